@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tarnwick {
+
+// Founder flock sizes by kind (rows) and FlockID 1 to 7 (columns 0 to 6).
+enum FlockKind { kRams = 0, kEwes = 1, kRamLambs = 2, kEweLambs = 3 };
+using FlockSizes = std::array<std::array<int, 7>, 4>;
+
+// The open project's state held in memory; written to ProjectVariables by saveProjectVariables.
+struct ProjectState {
+    std::int32_t curSheepID = 1;
+    int curDate = 0;    // day number
+    int startDate = 0;  // day number, 1 January of the start year
+    bool autoMate = false;
+    bool archiveSheep = true;
+    bool archiveReports = true;
+    int numTraits = 7;
+    bool reportsAvailable = false;
+    std::string projectFileName;  // empty until the project is saved
+    bool openTutorial = false;
+    FlockSizes startFlockSizes{};
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace tarnwick {
+
+class Session;
+
+// True when path names a file whose length is not 0. The empty text is false without asking
+// the file system; an empty file counts as missing.
+bool FileExists(const std::string& path);
+
+// True when the installation marker exists; otherwise shows why and returns false.
+bool checkResourceFile(Session& session);
+
+// Creates or empties "sheep_info.txt" and writes its title line.
+void openDebugFile(Session& session);
+
+struct RecoveryResult {
+    bool openIt = false;
+    std::string backupPath;
+};
+
+// Moves a working copy left by an abnormal end into the first free numbered backup.
+RecoveryResult recoverWorkingCopy(Session& session);
+
+enum class FirstWindow { None, Main, Splash };
+
+// The start-up sequence after seeding and fixing the paths: marker check, debugging file,
+// rescue, and the open of a rescued project through openProject (status 0 or 1 opened).
+FirstWindow runStartupSequence(Session& session, const std::function<int(const std::string&)>& openProject);
+
+}  // namespace tarnwick

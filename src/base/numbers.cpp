@@ -1,0 +1,38 @@
+#include "base/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tarnwick {
+
+std::int64_t roundHalfEven(double value) {
+    // nearbyint honours the current rounding mode, which is round-to-nearest-even by default.
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
+
+std::string shortestText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string sqlNumber(double value) {
+    if (value == 0.0) return "0";
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::string text = buffer;
+    // %G leaves trailing zeros out already, but writes exponents with at least two digits
+    // and a sign ("1.5E-05"), which is the form we want.
+    return text;
+}
+
+std::string ZeroPad(std::int32_t value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
+}  // namespace tarnwick

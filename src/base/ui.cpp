@@ -1,0 +1,18 @@
+#include "base/ui.h"
+
+namespace tarnwick {
+
+std::string joinLines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    bool first = true;
+    for (std::string_view line : lines) {
+        if (!first) text += '\n';
+        text += line;
+        first = false;
+    }
+    return text;
+}
+
+std::string pathLine(std::string_view path) { return "  " + std::string(path); }
+
+}  // namespace tarnwick

@@ -1,0 +1,27 @@
+#include "cli/console_ui.h"
+
+#include <iostream>
+
+namespace tarnwick {
+namespace {
+
+const char* iconWord(Icon icon) {
+    switch (icon) {
+    case Icon::Error: return "error";
+    case Icon::Warning: return "warning";
+    default: return "information";
+    }
+}
+
+}  // namespace
+
+Answer ConsoleUi::message(const std::string& text, Icon icon, Buttons buttons, std::string_view) {
+    std::cerr << iconWord(icon) << ": " << text << '\n';
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::OkCancel: return questionAnswer == Answer::Yes ? Answer::Ok : Answer::Cancel;
+    default: return questionAnswer;
+    }
+}
+
+}  // namespace tarnwick

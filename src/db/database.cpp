@@ -1,0 +1,280 @@
+#include "db/database.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <regex>
+#include <system_error>
+#include <utility>
+
+#include "db/jet_sql.h"
+
+namespace tarnwick {
+
+Database::Cached::~Cached() { sqlite3_finalize(stmt); }
+
+namespace {
+
+constexpr std::size_t kCacheLimit = 512;
+
+// A SELECT of plain columns from one table, whose rows can therefore be written back.
+// Returns the table name and the position of " FROM" where the rowid can be added.
+bool editableSelect(const std::string& sql, std::string& table, std::size_t& fromPos) {
+    static const std::regex pattern(R"(^\s*SELECT\s+([^()]+?)\s+FROM\s+(\w+)\s*(WHERE\b.*|ORDER\b.*|;?\s*)$)",
+                                    std::regex::icase);
+    static const std::regex excluded(R"(\b(DISTINCT|JOIN|UNION|GROUP|HAVING)\b)", std::regex::icase);
+    std::smatch match;
+    if (!std::regex_match(sql, match, pattern) || std::regex_search(sql, excluded)) return false;
+    table = match[2].str();
+    fromPos = static_cast<std::size_t>(match.position(1) + match.length(1));
+    return true;
+}
+
+Value columnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(stmt, column));
+    case SQLITE_NULL: return Value();
+    default: {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        return Value(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
+    }
+    }
+}
+
+bool isBlank(const char* tail) {
+    for (; *tail; ++tail)
+        if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') return false;
+    return true;
+}
+
+}  // namespace
+
+Database::~Database() { Close(); }
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)),
+      path_(std::move(other.path_)),
+      cache_(std::move(other.cache_)),
+      savepointDepth_(std::exchange(other.savepointDepth_, 0)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        Close();
+        db_ = std::exchange(other.db_, nullptr);
+        path_ = std::move(other.path_);
+        cache_ = std::move(other.cache_);
+        savepointDepth_ = std::exchange(other.savepointDepth_, 0);
+    }
+    return *this;
+}
+
+Database Database::openWithFlags(const std::filesystem::path& path, int flags) {
+    Database result;
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.string().c_str(), &handle, flags, nullptr);
+    result.db_ = handle;
+    result.path_ = path;
+    if (rc != SQLITE_OK) {
+        const std::string description = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        result.Close();
+        throw DbError(description);
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, 2000);
+    // Reading the schema is what tells a database from any other file.
+    try {
+        result.scalar("SELECT count(*) FROM sqlite_master");
+    } catch (const DbError&) {
+        result.Close();
+        throw;
+    }
+    return result;
+}
+
+Database Database::CreateDatabase(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) > 0)
+        throw DbError("Database already exists.");
+    return openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+Database Database::OpenDatabase(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw DbError("Could not find file '" + path.string() + "'.");
+    return openWithFlags(path, SQLITE_OPEN_READWRITE);
+}
+
+Database Database::OpenReadOnly(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw DbError("Could not find file '" + path.string() + "'.");
+    return openWithFlags(path, SQLITE_OPEN_READONLY);
+}
+
+void Database::Close() {
+    cache_.clear();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    savepointDepth_ = 0;
+}
+
+void Database::fail(std::string_view context) const {
+    std::string description = db_ ? sqlite3_errmsg(db_) : "The database is not open.";
+    if (!context.empty()) description += std::string(" (") + std::string(context) + ")";
+    throw DbError(description);
+}
+
+void Database::clearCache() { cache_.clear(); }
+
+Database::Cached& Database::prepare(std::string_view sql) {
+    if (!db_) throw DbError("The database is not open.");
+    const std::string key(sql);
+    if (auto found = cache_.find(key); found != cache_.end()) {
+        sqlite3_reset(found->second->stmt);
+        sqlite3_clear_bindings(found->second->stmt);
+        return *found->second;
+    }
+    if (cache_.size() >= kCacheLimit) clearCache();
+
+    auto cached = std::make_unique<Cached>();
+    std::string translated = translateJet(sql);
+    std::size_t fromPos = 0;
+    if (editableSelect(translated, cached->table, fromPos)) translated.insert(fromPos, ", _rowid_");
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(db_, translated.c_str(), static_cast<int>(translated.size() + 1),
+                           SQLITE_PREPARE_PERSISTENT, &cached->stmt, &tail) != SQLITE_OK)
+        fail();
+    if (!cached->stmt) throw DbError("The statement is empty.");
+    if (tail && !isBlank(tail)) throw DbError("Only one statement may be run at a time.");
+    return *cache_.emplace(key, std::move(cached)).first->second;
+}
+
+void Database::bindAll(sqlite3_stmt* stmt, const Value* params, std::size_t count) {
+    if (static_cast<int>(count) != sqlite3_bind_parameter_count(stmt))
+        throw DbError("Wrong number of parameters.");
+    for (std::size_t i = 0; i < count; ++i) {
+        const int index = static_cast<int>(i + 1);
+        const auto& data = params[i].data();
+        int rc = SQLITE_OK;
+        if (std::holds_alternative<std::monostate>(data))
+            rc = sqlite3_bind_null(stmt, index);
+        else if (const auto* n = std::get_if<std::int64_t>(&data))
+            rc = sqlite3_bind_int64(stmt, index, *n);
+        else if (const auto* d = std::get_if<double>(&data))
+            rc = sqlite3_bind_double(stmt, index, *d);
+        else {
+            const auto& text = std::get<std::string>(data);
+            rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) fail();
+    }
+}
+
+void Database::run(std::string_view sql, const Value* params, std::size_t count) {
+    Cached& cached = prepare(sql);
+    bindAll(cached.stmt, params, count);
+    int rc;
+    while ((rc = sqlite3_step(cached.stmt)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(cached.stmt);
+    if (rc != SQLITE_DONE) fail();
+}
+
+void Database::Execute(std::string_view sql, Params params) { run(sql, params.begin(), params.size()); }
+
+void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
+    run(sql, params.data(), params.size());
+}
+
+void Database::ExecuteScript(std::string_view sql) {
+    if (!db_) throw DbError("The database is not open.");
+    const std::string text(sql);
+    if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+}
+
+Recordset Database::select(std::string_view sql, const Value* params, std::size_t count) {
+    Cached& cached = prepare(sql);
+    bindAll(cached.stmt, params, count);
+    sqlite3_stmt* stmt = cached.stmt;
+    Recordset result;
+    result.db_ = this;
+    result.table_ = cached.table;
+    const int columnCount = sqlite3_column_count(stmt) - (cached.table.empty() ? 0 : 1);
+    result.columns_.reserve(static_cast<std::size_t>(columnCount));
+    for (int c = 0; c < columnCount; ++c) result.columns_.emplace_back(sqlite3_column_name(stmt, c));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(columnCount));
+        for (int c = 0; c < columnCount; ++c) row.push_back(columnValue(stmt, c));
+        result.rows_.push_back(std::move(row));
+        if (!cached.table.empty()) result.rowids_.push_back(sqlite3_column_int64(stmt, columnCount));
+    }
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) fail();
+    return result;
+}
+
+Recordset Database::OpenRecordset(std::string_view sql, Params params) {
+    return select(sql, params.begin(), params.size());
+}
+
+Recordset Database::OpenRecordset(std::string_view sql, const std::vector<Value>& params) {
+    return select(sql, params.data(), params.size());
+}
+
+Value Database::scalar(std::string_view sql, Params params) {
+    Cached& cached = prepare(sql);
+    bindAll(cached.stmt, params.begin(), params.size());
+    const int rc = sqlite3_step(cached.stmt);
+    Value result = rc == SQLITE_ROW ? columnValue(cached.stmt, 0) : Value();
+    sqlite3_reset(cached.stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail();
+    return result;
+}
+
+std::int64_t Database::changes() const { return db_ ? sqlite3_changes64(db_) : 0; }
+
+void Database::backupTo(const std::filesystem::path& target) {
+    if (!db_) throw DbError("The database is not open.");
+    sqlite3* destination = nullptr;
+    if (sqlite3_open_v2(target.string().c_str(), &destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        const std::string description = destination ? sqlite3_errmsg(destination) : "cannot open the target";
+        sqlite3_close_v2(destination);
+        throw DbError(description);
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(destination, "main", db_, "main");
+    int rc = SQLITE_ERROR;
+    if (backup) {
+        rc = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+    }
+    const std::string description = sqlite3_errmsg(destination);
+    sqlite3_close_v2(destination);
+    if (rc != SQLITE_DONE) throw DbError(description);
+}
+
+Transaction::Transaction(Database& db) : db_(db), name_("tw" + std::to_string(++db.savepointDepth_)) {
+    try {
+        db_.ExecuteScript("SAVEPOINT " + name_);
+    } catch (...) {
+        --db_.savepointDepth_;
+        throw;
+    }
+}
+
+Transaction::~Transaction() {
+    if (!open_ || !db_.isOpen()) return;
+    sqlite3_exec(db_.handle(), ("ROLLBACK TO " + name_ + "; RELEASE " + name_).c_str(), nullptr, nullptr, nullptr);
+    --db_.savepointDepth_;
+}
+
+void Transaction::commit() {
+    if (!open_) return;
+    db_.ExecuteScript("RELEASE " + name_);
+    open_ = false;
+    --db_.savepointDepth_;
+}
+
+}  // namespace tarnwick

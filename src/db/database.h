@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "db/recordset.h"
+#include "db/value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tarnwick {
+
+using Params = std::initializer_list<Value>;
+
+// The project database: a thin RAII owner of one sqlite3 connection. Statements may be
+// written in the Jet dialect (see translateJet); prepared statements are cached by their
+// text. Every failure throws DbError with the engine's description.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // A new, empty database file; fails when a non-empty file is already there.
+    static Database CreateDatabase(const std::filesystem::path& path);
+    // An existing database file, for reading and writing; fails on a missing file or one that
+    // is not a database.
+    static Database OpenDatabase(const std::filesystem::path& path);
+    // An existing file opened so that nothing can write it.
+    static Database OpenReadOnly(const std::filesystem::path& path);
+
+    bool isOpen() const { return db_ != nullptr; }
+    const std::filesystem::path& path() const { return path_; }
+    void Close();
+
+    // A statement that returns no rows. Text from outside goes in params, bound to "?".
+    void Execute(std::string_view sql, Params params = {});
+    void Execute(std::string_view sql, const std::vector<Value>& params);
+    // Several statements separated by semicolons, none with parameters.
+    void ExecuteScript(std::string_view sql);
+    // The rows of a SELECT, materialised, positioned on the first row.
+    Recordset OpenRecordset(std::string_view sql, Params params = {});
+    Recordset OpenRecordset(std::string_view sql, const std::vector<Value>& params);
+    // The first column of the first row, or null when there is none.
+    Value scalar(std::string_view sql, Params params = {});
+
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    std::int64_t changes() const;
+    sqlite3* handle() const { return db_; }
+
+    // Copies this database into a new file at target with the backup API (a consistent copy
+    // even of a database with open work).
+    void backupTo(const std::filesystem::path& target);
+
+private:
+    friend class Transaction;
+    friend class Recordset;
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        std::string table;  // set when the statement is a SELECT of one table with its rowid last
+        Cached() = default;
+        Cached(const Cached&) = delete;
+        Cached& operator=(const Cached&) = delete;
+        ~Cached();
+    };
+
+    static Database openWithFlags(const std::filesystem::path& path, int flags);
+    [[noreturn]] void fail(std::string_view context = {}) const;
+    Cached& prepare(std::string_view sql);
+    void bindAll(sqlite3_stmt* stmt, const Value* params, std::size_t count);
+    void run(std::string_view sql, const Value* params, std::size_t count);
+    Recordset select(std::string_view sql, const Value* params, std::size_t count);
+    void clearCache();
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path path_;
+    std::unordered_map<std::string, std::unique_ptr<Cached>> cache_;
+    int savepointDepth_ = 0;
+};
+
+// A transaction (a savepoint, so guards nest). Rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    std::string name_;
+    bool open_ = true;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "base/day_number.h"
+#include "base/numbers.h"
+#include "base/ui.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(DayNumber, KnownDatesAndRoundTrip) {
+    struct Case {
+        int year, month, day, number;
+    };
+    for (const Case c : {Case{1899, 12, 30, 0}, Case{1900, 3, 1, 61}, Case{2000, 1, 1, 36526},
+                         Case{2000, 12, 31, 36891}, Case{2100, 12, 31, 73415}}) {
+        EXPECT_EQ(dayNumber(c.year, c.month, c.day), c.number) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(calendarDate(c.number), (CalendarDate{c.year, c.month, c.day}));
+    }
+    EXPECT_EQ(formatDate(36526), "01/01/2000");
+    EXPECT_EQ(formatDate(36891), "12/31/2000");
+}
+
+TEST(Numbers, RoundHalfEven) {
+    const std::pair<double, long> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
+                                             {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
+    for (auto [value, expected] : cases) EXPECT_EQ(roundHalfEven(value), expected) << value;
+}
+
+TEST(Numbers, DecimalTexts) {
+    EXPECT_EQ(shortestText(0.1), "0.1");
+    EXPECT_EQ(shortestText(36526), "36526");
+    EXPECT_EQ(shortestText(-0.006), "-0.006");
+    EXPECT_EQ(sqlNumber(1.5e-05), "1.5E-05");
+    EXPECT_EQ(sqlNumber(0.0526), "0.0526");
+    EXPECT_EQ(sqlNumber(-3), "-3");
+    EXPECT_EQ(sqlNumber(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(sqlNumber(123456789012345678.0), "1.23456789012346E+17");
+}
+
+TEST(Numbers, ZeroPad) {
+    EXPECT_EQ(ZeroPad(7, 2), "07");
+    EXPECT_EQ(ZeroPad(123, 6), "000123");
+    EXPECT_EQ(ZeroPad(123, 2), "123");
+}
+
+TEST(Ui, MessageLines) {
+    EXPECT_EQ(joinLines({"a", "", pathLine("/x/y")}), "a\n\n  /x/y");
+}
+
+}  // namespace
+}  // namespace tarnwick

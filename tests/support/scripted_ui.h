@@ -1,0 +1,45 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/ui.h"
+
+namespace tarnwick::testing {
+
+struct RecordedMessage {
+    std::string text;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    std::string title;
+};
+
+// A Ui for tests: records every message exactly and answers questions, file dialogs and
+// input boxes from queues. A question with no queued answer fails the running test.
+class ScriptedUi : public Ui {
+public:
+    std::vector<RecordedMessage> messages;
+    std::deque<Answer> answers;
+    std::deque<std::string> fileNames;  // for open and save dialogs alike
+    std::deque<std::string> inputs;
+    std::vector<FileDialogRequest> fileDialogs;
+    int busyDepth = 0;
+    int mdiUpdates = 0;
+    int sideBarUpdates = 0;
+    int infoWindowUpdates = 0;
+
+    Answer message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) override;
+    std::string openFileName(const FileDialogRequest& request) override;
+    std::string saveFileName(const FileDialogRequest& request) override;
+    std::string inputBox(const std::string& prompt, std::string_view title, const std::string& defaultText) override;
+    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+    void update_MDISheep() override { ++mdiUpdates; }
+    void Update_SideBar() override { ++sideBarUpdates; }
+    void update_InfoWindows() override { ++infoWindowUpdates; }
+
+    // The texts of all messages so far, in order.
+    std::vector<std::string> texts() const;
+    const RecordedMessage& last() const;
+};
+
+}  // namespace tarnwick::testing
