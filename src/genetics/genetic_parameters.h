@@ -1,20 +1,44 @@
 #pragma once
 #include <array>
-#include <vector>
+
+#include "genetics/matrix.h"
 
 namespace tarnwick {
 
-using Matrix = std::vector<std::vector<double>>;
+class Session;
 
 // The genetic model of the open project, as the last load left it. Kept apart from the
-// sheep it acts on.
+// sheep it acts on. A load that fails part-way leaves it partly filled.
 struct GeneticParameters {
+    static constexpr int kMeanTraits = 5;  // birth, weaning, yearling, mature and fleece weight
+    static constexpr int kFlockCodes = 8;  // indexed by FlockID 1 to 7; 0 unused
+    static constexpr int kThresholdRows = 6;  // conception, then litter sizes 1|2 ... 5|6
+    static constexpr int kPeriods = 6;        // indexed by Orba period 1 to 5; 0 unused
+
     int numTraits = 7;
     Matrix gvMatrix;  // lower Cholesky factor of the additive genetic (co)variances
     Matrix evMatrix;  // lower Cholesky factor of the environmental (co)variances
-    std::array<double, 3> sexEffectMultiplier{};                            // by sex 1 ram, 2 ewe
-    std::array<std::array<double, 8>, 5> breedMeans{};                      // [trait 0..4][FlockID 0..7]
-    std::array<std::array<std::array<double, 6>, 6>, 8> fertilityMatrixes{};  // [FlockID][row 0..5][period 1..5]
+    std::array<double, 3> sexEffectMultiplier{};  // by sex: 1 ram, 2 ewe
+    std::array<std::array<double, kFlockCodes>, kMeanTraits> breedMeans{};  // [trait][FlockID]
+    std::array<std::array<std::array<double, kPeriods>, kThresholdRows>, kFlockCodes>
+        fertilityMatrixes{};  // [FlockID][row][period]
+
+    // Entries the model has no value for (FlockID 7, the threshold traits, codes out of
+    // range) read as 0.
+    double sexEffect(int sex) const;
+    double breedMean(int trait, int flockID) const;
+    double threshold(int flockID, int row, int period) const;
+
+    // Throws DbError "Subscript out of range" unless there are at least seven traits and both
+    // factors are numTraits square, as after a failed load of a project whose trait count is
+    // not 7; callers report it like any run-time error of the database.
+    void requireSevenTraits() const;
 };
+
+// Loads the genetic model of the open project from Genetics and ProjectVariables, shows any
+// failure and appends what it reads to the debugging file. Returns 0 loaded, 1 a table did
+// not have the expected rows, 2 a matrix is not a variance-covariance matrix or a run-time
+// error occurred.
+int LoadGeneticParameters(Session& session);
 
 }  // namespace tarnwick

@@ -1,0 +1,79 @@
+#include "genetics/traits.h"
+
+#include <vector>
+
+#include "app/session.h"
+
+namespace tarnwick {
+namespace {
+
+std::string columnName(std::string_view prefix, int trait) {
+    return std::string(prefix) + std::string(kTraitNames[trait]);
+}
+
+std::string traitSelectStatement(std::string_view table) {
+    return "SELECT bvLitterSize, bvFertility, bvBirthWeight, pheBirthWeight, bvWeaningWeight, pheWeaningWeight, "
+           "bvYearlingWeight, pheYearlingWeight, bvMatureWeight, pheMatureWeight, bvFleeceWeight, pheFleeceWeight "
+           "FROM " +
+           std::string(table) + " Where SheepID = ?";
+}
+
+std::string buildTraitUpdate(std::string_view table) {
+    std::string sql = "UPDATE " + std::string(table) + " SET ";
+    for (int trait = 0; trait < kTraitCount; ++trait) sql += columnName("bv", trait) + " = ?, ";
+    for (int trait = 0; trait < kPhenotypeCount; ++trait)
+        sql += columnName("phe", trait) + (trait + 1 < kPhenotypeCount ? " = ?, " : " = ?");
+    return sql + " WHERE SheepID = ?;";
+}
+
+struct TraitColumns {
+    std::array<std::string, kTraitCount> bv;
+    std::array<std::string, kPhenotypeCount> phe;
+};
+
+const TraitColumns& traitColumns() {
+    static const TraitColumns columns = [] {
+        TraitColumns built;
+        for (int trait = 0; trait < kTraitCount; ++trait) built.bv[trait] = columnName("bv", trait);
+        for (int trait = 0; trait < kPhenotypeCount; ++trait) built.phe[trait] = columnName("phe", trait);
+        return built;
+    }();
+    return columns;
+}
+
+}  // namespace
+
+void readTraitsIntoVector(Session& session, std::int32_t sheepID, int sex, TraitVector& bv, TraitVector& phe) {
+    static const std::string ramSelect = traitSelectStatement("Rams");
+    static const std::string eweSelect = traitSelectStatement("Ewes");
+    if (sex != kSexRam && sex != kSexEwe) {
+        session.ui.message("error in readTraitsIntoVector");
+        return;
+    }
+    const Recordset rs = session.projectDb.OpenRecordset(sex == kSexRam ? ramSelect : eweSelect, {sheepID});
+    const TraitColumns& columns = traitColumns();
+    for (int trait = 0; trait < kTraitCount; ++trait) bv[trait] = rs[columns.bv[trait]].toDouble();
+    for (int trait = 0; trait < kPhenotypeCount; ++trait) phe[trait] = rs[columns.phe[trait]].toDouble();
+}
+
+void writeTraitsFromVector(Session& session, std::int32_t sheepID, int sex, const TraitVector& bv,
+                           const TraitVector& phe) {
+    if (sex != kSexRam && sex != kSexEwe) {
+        session.ui.message("error in writeTraitsFromVector");
+        return;
+    }
+    std::vector<Value> values;
+    values.reserve(kTraitCount + kPhenotypeCount + 1);
+    for (int trait = 0; trait < kTraitCount; ++trait) values.emplace_back(bv[trait]);
+    for (int trait = 0; trait < kPhenotypeCount; ++trait) values.emplace_back(phe[trait]);
+    values.emplace_back(sheepID);
+    session.projectDb.Execute(traitUpdateStatement(sex), values);
+}
+
+const std::string& traitUpdateStatement(int sex) {
+    static const std::string ramUpdate = buildTraitUpdate("Rams");
+    static const std::string eweUpdate = buildTraitUpdate("Ewes");
+    return sex == kSexRam ? ramUpdate : eweUpdate;
+}
+
+}  // namespace tarnwick
