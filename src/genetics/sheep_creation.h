@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace tarnwick {
+
+class Session;
+
+// FlockID codes.
+inline constexpr int kDorset = 1;
+inline constexpr int kFinnsheep = 2;
+inline constexpr int kF1 = 3;
+inline constexpr int kF2 = 4;
+inline constexpr int kF3 = 5;
+inline constexpr int kSuffolk = 6;
+inline constexpr int kSuffolkOffspring = 7;
+
+// The highest SheepID before the counter counts as overflowed.
+inline constexpr std::int32_t kMaxSheepID = 999999;
+
+// The ID for a new sheep: curSheepID, which then moves on by one. Past 999999 every call
+// shows "ERROR: SheepID has overflowed." but still issues the ID.
+std::int32_t NextSheepID(Session& session);
+
+// The FlockID of a lamb whose parents belong to these two flocks, in either order.
+int OffspringFlock(int flockA, int flockB);
+
+struct NewSheep {
+    std::int32_t newID = 0;
+    int flockID = 0;
+};
+
+// The one way a sheep enters the farm. damID and sireID are 0 for a sheep without recorded
+// parents (founders and bought sheep), whose damFlock and sireFlock then give its own breed
+// or the two breeds it is a cross of. sex 1 ram, 2 ewe; status "A" or "L"; birthdate may
+// carry a fraction of a day and is stored as the nearest whole day. Draws the breeding values
+// and phenotypes, inserts the row, writes its traits and weighs it at the current date.
+// Database errors propagate; an unknown sex shows "error createSheep" and stores nothing.
+NewSheep createSheep(Session& session, std::int32_t damID, int damFlock, std::int32_t sireID, int sireFlock, int sex,
+                     std::string_view status, double birthdate, int litterSize);
+
+// Replaces every sheep and health record of the project with the founder flocks of
+// state.startFlockSizes, born around the current date, and restarts curSheepID at 1.
+// Database errors propagate, after the whole step has been undone.
+void FounderFlocks(Session& session);
+
+}  // namespace tarnwick
