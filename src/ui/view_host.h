@@ -1,0 +1,50 @@
+#pragma once
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace tarnwick {
+
+class Session;
+
+// What the main window offers the views of its client area and the information windows.
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+    // Repaints the top strip's labels for the label under the mouse (-1 for none).
+    virtual void Update_Menu(int currentMenuItem, bool mustRedraw) = 0;
+    // Shows the modeless ewe or ram information window, creating it when needed.
+    virtual void showEweInfo() = 0;
+    virtual void showRamInfo() = 0;
+};
+
+// A view of the main window's client area: Matings, Sell/Buy or Reports. Its objectName is
+// the view's window name ("FrmMatings", "FrmSell", "FrmReport"), which picks its label.
+class ViewWindow : public QWidget {
+public:
+    ViewWindow(Session& session, ViewHost& host, QWidget* parent = nullptr)
+        : QWidget(parent), session_(session), host_(host) {
+        setMouseTracking(true);
+    }
+    // Reloads everything the view shows from the project database.
+    virtual void update_Form() = 0;
+
+protected:
+    // The mouse over the view's background takes the highlight off the main window's labels.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        host_.Update_Menu(-1, false);
+        QWidget::mouseMoveEvent(event);
+    }
+
+    Session& session_;
+    ViewHost& host_;
+};
+
+// The modeless ewe and ram information windows, refreshed by the main window's
+// update_InfoWindows while they are shown.
+class InfoWindow : public QWidget {
+public:
+    using QWidget::QWidget;
+    virtual void update_Form() = 0;
+};
+
+}  // namespace tarnwick
