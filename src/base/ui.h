@@ -7,6 +7,8 @@
 // the console of the command-line tool, or a scripted double in tests.
 namespace tarnwick {
 
+class StartupOptions;  // app/startup_options.h
+
 inline constexpr std::string_view kAppTitle = "Tarnwick";
 
 enum class Icon { None, Error, Warning, Information, Question };
@@ -35,6 +37,13 @@ public:
     virtual std::string inputBox(const std::string& prompt, std::string_view title = kAppTitle,
                                  const std::string& defaultText = {}) = 0;
     virtual void setBusy(bool busy) = 0;
+
+    // The modal new-project options dialog. Returns once the person pressed "OK" on entries
+    // that passed the dialog's checks or pressed "Defaults"; the StartupOptions object makes
+    // those checks and stores the choice. A front end without the dialog leaves the defaults.
+    virtual void showStartupOptions(StartupOptions& dialog) { (void)dialog; }
+    // Closes every window of the front end, the most recently opened first (orderly end).
+    virtual void closeAllWindows() {}
 
     // Refresh requests to the main window; a front end without one ignores them.
     virtual void update_MDISheep() {}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/startup_options.h"
+
 namespace tarnwick::testing {
 
 Answer ScriptedUi::message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) {
@@ -46,6 +48,20 @@ std::string ScriptedUi::inputBox(const std::string& prompt, std::string_view, co
     std::string text = inputs.front();
     inputs.pop_front();
     return text;
+}
+
+void ScriptedUi::showStartupOptions(StartupOptions& dialog) {
+    if (startupOptions.empty()) {
+        ADD_FAILURE() << "unexpected new-project options dialog";
+    } else {
+        const auto press = std::move(startupOptions.front());
+        startupOptions.pop_front();
+        press(dialog);
+    }
+    if (!dialog.closed()) {
+        ADD_FAILURE() << "the new-project options dialog was left open";
+        dialog.pressDefaults();
+    }
 }
 
 std::vector<std::string> ScriptedUi::texts() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     std::deque<std::string> fileNames;  // for open and save dialogs alike
     std::deque<std::string> inputs;
     std::vector<FileDialogRequest> fileDialogs;
+    // One entry per showing of the new-project options dialog: it presses the dialog's
+    // buttons. The dialog must be closed (OK accepted, or Defaults) when it returns.
+    std::deque<std::function<void(StartupOptions&)>> startupOptions;
+    int windowsClosed = 0;
     int busyDepth = 0;
     int mdiUpdates = 0;
     int sideBarUpdates = 0;
@@ -33,6 +38,8 @@ public:
     std::string saveFileName(const FileDialogRequest& request) override;
     std::string inputBox(const std::string& prompt, std::string_view title, const std::string& defaultText) override;
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+    void showStartupOptions(StartupOptions& dialog) override;
+    void closeAllWindows() override { ++windowsClosed; }
     void update_MDISheep() override { ++mdiUpdates; }
     void Update_SideBar() override { ++sideBarUpdates; }
     void update_InfoWindows() override { ++infoWindowUpdates; }
