@@ -34,6 +34,9 @@ double curveWeight(RandomSource& random, const GrowthCurve& curve, double age) {
     return static_cast<double>(roundHalfEven(weight));
 }
 
+// Columns of the weighing SELECT, read by position because every sheep is weighed every period.
+enum WeighingColumn { kStatus, kBirthdate, kExitDate, kPheBirth, kPheWeaning, kPheYearling, kPheMature };
+
 bool onFarm(const std::string& status) { return status == "L" || status == "A"; }
 
 }  // namespace
@@ -55,12 +58,12 @@ void updateCurrentWeight(Session& session, std::int32_t sheepID, int sex) {
         session.ui.message("Error in updateCurrentWeight, SheepID is not valid.", Icon::Error);
         return;
     }
-    const double birthdate = rs["Birthdate"].toDouble();
-    const double age = onFarm(rs["Status"].toText())
+    const double birthdate = rs.field(kBirthdate).toDouble();
+    const double age = onFarm(rs.field(kStatus).toText())
                            ? session.state.curDate - birthdate - kOnFarmAgeOffset
-                           : rs["ExitDate"].toDouble() - birthdate;
-    const GrowthCurve curve{rs["pheBirthWeight"].toDouble(), rs["pheWeaningWeight"].toDouble(),
-                            rs["pheYearlingWeight"].toDouble(), rs["pheMatureWeight"].toDouble()};
+                           : rs.field(kExitDate).toDouble() - birthdate;
+    const GrowthCurve curve{rs.field(kPheBirth).toDouble(), rs.field(kPheWeaning).toDouble(),
+                            rs.field(kPheYearling).toDouble(), rs.field(kPheMature).toDouble()};
     const double weight = curveWeight(session.random, curve, static_cast<double>(roundHalfEven(age)));
     rs.Edit();
     rs.setField("currentWeight", roundHalfEven(weight + session.random.NormalDeviate() * 0.01 * weight));

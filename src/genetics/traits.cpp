@@ -18,27 +18,17 @@ std::string traitSelectStatement(std::string_view table) {
            std::string(table) + " Where SheepID = ?";
 }
 
+// Where each trait's breeding value and phenotype stand in the SELECT above; read by
+// position because this runs for every parent of every lamb.
+constexpr std::array<int, kTraitCount> kBvPosition = {2, 4, 6, 8, 10, 0, 1};
+constexpr std::array<int, kPhenotypeCount> kPhePosition = {3, 5, 7, 9, 11};
+
 std::string buildTraitUpdate(std::string_view table) {
     std::string sql = "UPDATE " + std::string(table) + " SET ";
     for (int trait = 0; trait < kTraitCount; ++trait) sql += columnName("bv", trait) + " = ?, ";
     for (int trait = 0; trait < kPhenotypeCount; ++trait)
         sql += columnName("phe", trait) + (trait + 1 < kPhenotypeCount ? " = ?, " : " = ?");
     return sql + " WHERE SheepID = ?;";
-}
-
-struct TraitColumns {
-    std::array<std::string, kTraitCount> bv;
-    std::array<std::string, kPhenotypeCount> phe;
-};
-
-const TraitColumns& traitColumns() {
-    static const TraitColumns columns = [] {
-        TraitColumns built;
-        for (int trait = 0; trait < kTraitCount; ++trait) built.bv[trait] = columnName("bv", trait);
-        for (int trait = 0; trait < kPhenotypeCount; ++trait) built.phe[trait] = columnName("phe", trait);
-        return built;
-    }();
-    return columns;
 }
 
 }  // namespace
@@ -51,9 +41,8 @@ void readTraitsIntoVector(Session& session, std::int32_t sheepID, int sex, Trait
         return;
     }
     const Recordset rs = session.projectDb.OpenRecordset(sex == kSexRam ? ramSelect : eweSelect, {sheepID});
-    const TraitColumns& columns = traitColumns();
-    for (int trait = 0; trait < kTraitCount; ++trait) bv[trait] = rs[columns.bv[trait]].toDouble();
-    for (int trait = 0; trait < kPhenotypeCount; ++trait) phe[trait] = rs[columns.phe[trait]].toDouble();
+    for (int trait = 0; trait < kTraitCount; ++trait) bv[trait] = rs.field(kBvPosition[trait]).toDouble();
+    for (int trait = 0; trait < kPhenotypeCount; ++trait) phe[trait] = rs.field(kPhePosition[trait]).toDouble();
 }
 
 void writeTraitsFromVector(Session& session, std::int32_t sheepID, int sex, const TraitVector& bv,
