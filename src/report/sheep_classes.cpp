@@ -1,0 +1,89 @@
+#include "report/sheep_classes.h"
+
+#include <string>
+
+#include "base/numbers.h"
+#include "db/database.h"
+#include "report/layout.h"
+#include "report/report_lines.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::string_view kClassOf =
+    "CASE WHEN Status = \"A\" OR Status = \"C\" THEN -1 WHEN currentWeight < 50 THEN 0 "
+    "WHEN currentWeight < 80 THEN 1 WHEN currentWeight < 120 THEN 2 WHEN currentWeight >= 120 THEN 3 END";
+
+std::string tallyStatement(std::string_view table, SheepListing listing) {
+    std::string sql = "SELECT " + std::string(kClassOf) +
+                      " AS SheepClass, COUNT(*) AS Sheep, COALESCE(SUM(currentWeight), 0) AS Weight FROM " +
+                      std::string(table);
+    sql += listing == SheepListing::OnFarm ? " WHERE Status IN (\"A\", \"L\")"
+                                           : " WHERE Status IN (\"C\", \"S\") AND (ExitDate >= ?)";
+    return sql + " GROUP BY SheepClass";
+}
+
+double dollarsPerPound(const Recordset& options, std::string_view centsColumn) {
+    return options[centsColumn].toDouble() / 100;
+}
+
+}  // namespace
+
+TableTally tallySheep(Database& db, std::string_view table, SheepListing listing, int exitOnOrAfter) {
+    Recordset rows = listing == SheepListing::OnFarm
+                         ? db.OpenRecordset(tallyStatement(table, listing))
+                         : db.OpenRecordset(tallyStatement(table, listing), {exitOnOrAfter});
+    TableTally tally;
+    for (; !rows.eof(); rows.MoveNext()) {
+        const Value& sheepClass = rows["SheepClass"];
+        if (sheepClass.isNull()) continue;  // a lamb without a weight is in no class
+        const ClassTally classTally{rows["Sheep"].toInt(), rows["Weight"].toInt64()};
+        const int index = sheepClass.toInt();
+        if (index < 0)
+            tally.adults = classTally;
+        else
+            tally.lambs[static_cast<std::size_t>(index)] = classTally;
+    }
+    return tally;
+}
+
+SheepValueTable::SheepValueTable(ReportLines& out, const Recordset& options) : out_(out), options_(options) {}
+
+void SheepValueTable::adultRow(std::string_view label, const ClassTally& tally, std::string_view priceColumn) {
+    perPoundRow(label, tally, dollarsPerPound(options_, priceColumn));
+}
+
+void SheepValueTable::lambRows(const std::array<ClassTally, kLambClasses>& lambs) {
+    hothouseRow(lambs[kHothouse], options_["HothouseLambsPrice"].toDouble());
+    perPoundRow("Intermediate ", lambs[kIntermediate], dollarsPerPound(options_, "IntermediateLambsPrice"));
+    perPoundRow("Heavyweight  ", lambs[kHeavyweight], dollarsPerPound(options_, "HeavyweightLambsPrice"));
+    perPoundRow("Hotel        ", lambs[kHotel], dollarsPerPound(options_, "HotelLambsPrice"));
+}
+
+void SheepValueTable::perPoundRow(std::string_view label, const ClassTally& tally, double price) {
+    std::string row(label);
+    row += PadNumber(tally.count, 8);
+    if (tally.count == 0) {
+        row += std::string(9, ' ') + MoneyText(price, 10, true) + "       ---" + MoneyText(0, 10);
+    } else {
+        const double weight = static_cast<double>(tally.totalWeight);
+        row += PadDecimal(weight / tally.count, 9, 0) + MoneyText(price, 10, true) +
+               MoneyText(price * weight / tally.count, 10) + MoneyText(price * weight, 10);
+        total_ += roundHalfEven(price * weight);
+    }
+    out_.line(row);
+}
+
+void SheepValueTable::hothouseRow(const ClassTally& tally, double pricePerHead) {
+    std::string row = "Hot House    " + PadNumber(tally.count, 8);
+    if (tally.count == 0) {
+        row += std::string(9, ' ') + "       ---" + MoneyText(pricePerHead, 10) + MoneyText(0, 10);
+    } else {
+        row += PadDecimal(static_cast<double>(tally.totalWeight) / tally.count, 9, 0) + "       ---" +
+               MoneyText(pricePerHead, 10) + MoneyText(pricePerHead * tally.count, 10);
+        total_ += roundHalfEven(pricePerHead * tally.count);
+    }
+    out_.line(row);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,40 @@
+#include "report/sheep_inventory.h"
+
+#include <string>
+
+#include "app/session.h"
+#include "report/farm_options_row.h"
+#include "report/layout.h"
+#include "report/report_lines.h"
+#include "report/sheep_classes.h"
+
+namespace tarnwick {
+
+Dollars WriteSheepInventory(Session& session, ReportLines& out) {
+    Database& db = session.projectDb;
+    const Recordset options = farmOptionsRow(db, "SELECT * FROM FarmOptionsGeneral");
+    const TableTally rams = tallySheep(db, "Rams", SheepListing::OnFarm);
+    const TableTally ewes = tallySheep(db, "Ewes", SheepListing::OnFarm);
+
+    out.line("Sheep Inventory ****************************");
+    out.line();
+    out.line("Category    ! Number ! Final  !  Value  !  Value  !  Total  !");
+    out.line("            !        ! wt, lb !  $/lb   !per head !  value  !");
+    SheepValueTable table(out, options);
+    out.line();
+    out.line("--Breeding Sheep");
+    table.adultRow("Rams         ", rams.adults, "BreedingRamValue");
+    table.adultRow("Ewes         ", ewes.adults, "BreedingEweValue");
+    out.line();
+    out.line("--Ram Lambs");
+    table.lambRows(rams.lambs);
+    out.line();
+    out.line("--Ewe Lambs");
+    table.lambRows(ewes.lambs);
+    out.line();
+    out.line("--Sheep Inventory Total" + std::string(27, ' ') + MoneyText(static_cast<double>(table.total()), 10));
+    out.endSection();
+    return table.total();
+}
+
+}  // namespace tarnwick
