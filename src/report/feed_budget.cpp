@@ -1,0 +1,115 @@
+#include "report/feed_budget.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/session.h"
+#include "base/numbers.h"
+#include "genetics/growth.h"
+#include "sim/lambing_calendar.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kGrowthEndAge = 219;  // a lamb still on the farm is counted to this age
+constexpr double kWeaningAge = 120;
+constexpr double kYearlingAge = 365;
+
+struct Lamb {
+    int birthdate;
+    std::optional<int> exitDate;
+    double currentWeight;
+    double weaningWeight;  // TrueWeaningWeight, or currentWeight before weaning
+    double pheWeaningWeight;
+    double pheYearlingWeight;
+};
+
+Lamb readLamb(const Recordset& row) {
+    Lamb lamb;
+    lamb.birthdate = row["Birthdate"].toInt();
+    if (!row["ExitDate"].isNull()) lamb.exitDate = row["ExitDate"].toInt();
+    lamb.currentWeight = row["currentWeight"].toDouble();
+    const Value& trueWeaning = row["TrueWeaningWeight"];
+    lamb.weaningWeight = trueWeaning.isNull() ? lamb.currentWeight : trueWeaning.toDouble();
+    lamb.pheWeaningWeight = row["pheWeaningWeight"].toDouble();
+    lamb.pheYearlingWeight = row["pheYearlingWeight"].toDouble();
+    return lamb;
+}
+
+// The lamb's weight on day, a day after weaning, read off its growth line.
+double weightOnDay(const Lamb& lamb, int weaningDay, int day) {
+    const double weaningAgeDay = lamb.birthdate + kWeaningAge;
+    if (day < weaningAgeDay)
+        return Interpolate(day, weaningDay, weaningAgeDay, lamb.weaningWeight, lamb.pheWeaningWeight);
+    return Interpolate(day, weaningAgeDay, lamb.birthdate + kYearlingAge, lamb.pheWeaningWeight,
+                       lamb.pheYearlingWeight);
+}
+
+double gainOfLamb(Ui& ui, const Lamb& lamb, int reportDate) {
+    const int yearStart = reportDate - 365;
+    const int endDay = lamb.exitDate ? *lamb.exitDate : lamb.birthdate + kGrowthEndAge;
+    const int weaningDay = nextOrbaPeriod(ui, lamb.birthdate + 15);
+    if (endDay <= weaningDay || endDay <= yearStart) return 0;
+
+    const double endWeight =
+        lamb.exitDate ? lamb.currentWeight
+                      : Interpolate(kGrowthEndAge, kWeaningAge, kYearlingAge, lamb.pheWeaningWeight,
+                                    lamb.pheYearlingWeight);
+    if (weaningDay < yearStart) return endWeight - weightOnDay(lamb, weaningDay, yearStart);
+    if (endDay > reportDate) return lamb.currentWeight - lamb.weaningWeight;
+    return endWeight - lamb.weaningWeight;
+}
+
+double gainInTable(Session& session, std::string_view table) {
+    const int d = session.state.curDate;
+    Recordset lambs = session.projectDb.OpenRecordset(
+        "SELECT ExitDate, TrueWeaningWeight, currentWeight, pheWeaningWeight, "
+        "pheYearlingWeight, Birthdate FROM " + std::string(table) + " WHERE ((Birthdate > ?) AND (Birthdate < ?))",
+        {d - 584, d - 73});
+    double gain = 0;
+    for (; !lambs.eof(); lambs.MoveNext()) gain += gainOfLamb(session.ui, readLamb(lambs), d);
+    return gain;
+}
+
+}  // namespace
+
+double ratioOrZero(double num, double den) { return den == 0 ? 0 : num / den; }
+
+PastureYield pastureYield(Recordset& pastures) {
+    PastureYield yield;
+    double pastureDdmAcres = 0;
+    double hayDdmAcres = 0;
+    for (; !pastures.eof(); pastures.MoveNext()) {
+        const double size = pastures["PastureSize"].toDouble();
+        const double pastureDdm = pastures["PastureDDM"].toDouble();
+        const double hayDdm = pastures["HayDDM"].toDouble();
+        const double hayEquivalent = pastures["HayEquivilant"].toDouble();
+        yield.acres = roundHalfEven(static_cast<double>(yield.acres) + size);
+        yield.pastureTons = roundHalfEven(static_cast<double>(yield.pastureTons) + pastureDdm / 100 * hayEquivalent / 100 * size);
+        yield.hayTons = roundHalfEven(static_cast<double>(yield.hayTons) + hayDdm / 100 * hayEquivalent / 100 * size);
+        pastureDdmAcres += pastureDdm / 100 * size;
+        hayDdmAcres += hayDdm / 100 * size;
+    }
+    yield.hayRate = ratioOrZero(hayDdmAcres, static_cast<double>(yield.acres));
+    yield.pastureRate = ratioOrZero(pastureDdmAcres, static_cast<double>(yield.acres));
+    return yield;
+}
+
+std::int64_t availableTons(const PastureYield& yield, std::int64_t hayPurchased) {
+    const auto hay = roundHalfEven(static_cast<double>(yield.hayTons) + yield.hayRate * static_cast<double>(hayPurchased));
+    return roundHalfEven(static_cast<double>(yield.pastureTons) * kTwoThirds + static_cast<double>(hay) * kOneThird);
+}
+
+std::int64_t lambingsInYear(Session& session) {
+    const int yearStart = session.state.curDate - 365;
+    return session.projectDb
+        .scalar("SELECT COALESCE(SUM(CASE WHEN LastLambed2 > ? THEN 2 ELSE 1 END), 0) FROM Ewes "
+                "WHERE ((Status = \"A\") AND (LastLambed > ?))",
+                {yearStart, yearStart})
+        .toInt64();
+}
+
+double lambGainInYear(Session& session) { return gainInTable(session, "Rams") + gainInTable(session, "Ewes"); }
+
+}  // namespace tarnwick
