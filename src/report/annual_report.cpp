@@ -1,0 +1,102 @@
+#include "report/annual_report.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/session.h"
+#include "base/day_number.h"
+#include "report/capital_inventory.h"
+#include "report/cost_sections.h"
+#include "report/farm_options_row.h"
+#include "report/feed.h"
+#include "report/flock_statistics.h"
+#include "report/net_farm_income.h"
+#include "report/report_lines.h"
+#include "report/sheep_inventory.h"
+#include "report/sheep_sales.h"
+
+namespace tarnwick {
+namespace {
+
+// Writes the whole text or reports the file system's reason; a partly written file is removed.
+bool writeReportFile(const std::string& path, const std::string& text, std::string& errorDescription) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        errorDescription = std::generic_category().message(errno);
+        return false;
+    }
+    const bool complete = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (complete && closed) return true;
+    errorDescription = std::generic_category().message(complete ? errno : writeError);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return false;
+}
+
+}  // namespace
+
+int CountAdultEwes(Session& session) {
+    return session.projectDb.scalar("SELECT COUNT(*) FROM Ewes WHERE Status = \"A\"").toInt();
+}
+
+void WriteReportHeader(Session& session, ReportLines& out) {
+    const Recordset farm = farmOptionsRow(session.projectDb, "SELECT FarmName FROM FarmOptionsGeneral");
+    const std::string stars(57, '*');
+    out.line(stars);
+    out.line("Tarnwick Annual Report       " + formatDate(session.state.curDate));
+    out.line(stars);
+    out.line();
+    out.line(farm["FarmName"].toText());
+    out.emptyLines(3);
+}
+
+AnnualReport composeAnnualReport(Session& session) {
+    ReportLines out;
+    ReportValues v;
+    v.adultEwes = CountAdultEwes(session);
+    WriteReportHeader(session, out);
+    WriteFlockStatistics(session, out);
+    v.sheepInventoryValue = WriteSheepInventory(session, out);
+    v.sales = WriteSheepSales(session, out);
+    v.farm = WriteFarmInventory(session, out);
+    v.equipmentInventoryValue = WriteEquipmentInventory(session, out);
+    v.buildingInventoryValue = WriteBuildingInventory(session, out);
+    v.feed = WriteFeed(session, out);
+    v.financing = WriteFinancing(session, out, v.farm.farmInventoryValue, v.sheepInventoryValue,
+                                 v.buildingInventoryValue, v.equipmentInventoryValue);
+    v.miscellaneousCosts = WriteMiscellaneousExpenses(session, out, v.adultEwes);
+    v.depreciation = WriteDepreciation(session, out, v.buildingInventoryValue, v.equipmentInventoryValue);
+
+    v.cashReceipts = v.feed.hayIncome + v.sales.sheepSalesIncome + v.sales.woolIncome;
+    v.cashExpenses = v.farm.landTaxes + v.feed.hayExpense + v.feed.grainExpense + v.financing.totalInterest +
+                     v.miscellaneousCosts;
+    Dollars bottomLine = v.cashReceipts;
+    WriteNetFarmIncome(out, v.sales, v.feed.hayIncome, bottomLine, v.cashExpenses, v.depreciation, v.adultEwes);
+    v.netFarmIncome = bottomLine;
+    WriteROLCM(session, out, bottomLine, v.adultEwes);
+    v.rolcm = bottomLine;
+    WriteROLM(session, out, bottomLine, v.financing.equity, v.adultEwes);
+    v.rolm = bottomLine;
+    return {out.text(), v};
+}
+
+ReportRun WriteAnnualReport(Session& session) {
+    const std::string& path = session.paths.annualReportPath;
+    ReportRun run;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    try {
+        run.text = composeAnnualReport(session).text;
+    } catch (const DbError& error) {
+        run.errorDescription = error.description();
+        return run;
+    }
+    run.written = writeReportFile(path, run.text, run.errorDescription);
+    return run;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "report/section_results.h"
+
+namespace tarnwick {
+
+class Session;
+class ReportLines;
+
+struct AnnualReport {
+    std::string text;  // lines ended by "\r\n", UTF-8
+    ReportValues values;
+};
+
+// The report of the current simulation date, from the open project database. Every section
+// in order, each handed the results of those before it. A failing query throws DbError.
+AnnualReport composeAnnualReport(Session& session);
+
+struct ReportRun {
+    bool written = false;
+    std::string text;              // what the file holds when written
+    std::string errorDescription;  // why not, when not written
+};
+
+// Writes the report of the current date to the annual report file, replacing it. When a
+// query or the file fails, the file is left absent and the run says why; nothing is shown,
+// so the caller decides how to tell the person.
+ReportRun WriteAnnualReport(Session& session);
+
+// The number of adult ewes ("A") in Ewes.
+int CountAdultEwes(Session& session);
+
+// The banner with the report date, and the farm name.
+void WriteReportHeader(Session& session, ReportLines& out);
+
+}  // namespace tarnwick
