@@ -1,0 +1,229 @@
+#include "report/report_archive.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/session.h"
+#include "report/annual_report.h"
+
+namespace tarnwick {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
+
+void showArchiveReadError(Session& session, const std::string& description) {
+    session.ui.message("ERROR: There has been an error reading from the ReportArchive\n"
+                       "table.  This error could occur if you manually delete records\n"
+                       "from the ReportArchive table.  Please use the 'Erase Report Archive'\n"
+                       "menu option to clear the ReportArchive table.\n\n" + description,
+                       Icon::Error);
+}
+
+void showExportWriteError(Session& session, const std::string& path, const std::string& description) {
+    session.ui.message(joinLines({"ERROR: The report archive could not be written to the file", pathLine(path), "",
+                                  description}),
+                       Icon::Error);
+}
+
+// A file beside the target, renamed over it once complete, so that a failed export leaves
+// whatever the target held untouched.
+fs::path partialFileFor(const fs::path& target) {
+    fs::path partial = target;
+    partial += ".partial";
+    return partial;
+}
+
+struct ExportFailure {
+    bool archiveRead = false;  // otherwise writing the file failed
+    std::string description;
+};
+
+std::string systemError() { return std::generic_category().message(errno); }
+
+bool writeReports(Session& session, std::FILE* file, int count, ExportFailure& failure) {
+    for (int id = 1; id <= count; ++id) {
+        Recordset report;
+        try {
+            report = session.projectDb.OpenRecordset("SELECT ReportText FROM ReportArchive WHERE ReportID = ?", {id});
+        } catch (const DbError& error) {
+            failure = {true, error.description()};
+            return false;
+        }
+        if (report.eof()) {
+            failure = {true, "Report number " + std::to_string(id) + " is missing."};
+            return false;
+        }
+        const std::string text = report["ReportText"].toText() + "\r\n";
+        if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+            failure = {false, systemError()};
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeArchiveFile(Session& session, const fs::path& path, int count, ExportFailure& failure) {
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    if (!file) {
+        failure = {false, systemError()};
+        return false;
+    }
+    bool written = writeReports(session, file, count, failure);
+    if (std::fclose(file) != 0 && written) {
+        failure = {false, systemError()};
+        written = false;
+    }
+    return written;
+}
+
+ExportOutcome exportTo(Session& session, const std::string& path, int count) {
+    const fs::path partial = partialFileFor(path);
+    ExportFailure failure;
+    if (writeArchiveFile(session, partial, count, failure)) {
+        std::error_code renameError;
+        fs::rename(partial, path, renameError);
+        if (!renameError) return ExportOutcome::Written;
+        failure = {false, renameError.message()};
+    }
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    if (failure.archiveRead) {
+        showArchiveReadError(session, failure.description);
+        return ExportOutcome::ReadFailed;
+    }
+    showExportWriteError(session, path, failure.description);
+    return ExportOutcome::WriteFailed;
+}
+
+// The number of stored reports, or -1 after reporting why the table cannot be read.
+int countReports(Session& session) {
+    try {
+        return session.projectDb.scalar("SELECT COUNT(*) FROM ReportArchive").toInt();
+    } catch (const DbError& error) {
+        showArchiveReadError(session, error.description());
+        return -1;
+    }
+}
+
+// The stored reports to export, or 0 after saying why there is nothing to do.
+int reportsToExport(Session& session, ExportOutcome& outcome) {
+    const int count = countReports(session);
+    if (count < 0) {
+        outcome = ExportOutcome::ReadFailed;
+        return 0;
+    }
+    if (count == 0) {
+        session.ui.message("You do not have any reports in the archive.\nThe export function has been canceled.",
+                           Icon::Warning);
+        outcome = ExportOutcome::NothingToExport;
+    }
+    return count;
+}
+
+bool executeErase(Session& session, std::initializer_list<std::string_view> statements, const char* failureText) {
+    try {
+        Transaction transaction(session.projectDb);
+        for (const auto statement : statements) session.projectDb.Execute(statement);
+        transaction.commit();
+        return true;
+    } catch (const DbError& error) {
+        session.ui.message(std::string(failureText) + "\n\n" + error.description(), Icon::Error);
+        return false;
+    }
+}
+
+}  // namespace
+
+int NextReportID(Session& session, bool& failed) {
+    failed = false;
+    try {
+        const Recordset ids = session.projectDb.OpenRecordset("SELECT ReportID FROM ReportArchive");
+        return ids.RecordCount() + 1;
+    } catch (const DbError& error) {
+        session.ui.message("There has been an error reading from the ReportArchive table.\r\r" + error.description(),
+                           Icon::Error);
+        failed = true;
+        return 0;
+    }
+}
+
+bool ArchiveReport(Session& session) {
+    const int reportDate = session.state.curDate;
+    const ReportRun run = WriteAnnualReport(session);
+    if (!run.written) {
+        session.ui.message("ERROR: The annual report could not be made, so it was not stored in the\r"
+                           "ReportArchive table.\r\r" + run.errorDescription,
+                           Icon::Error);
+        return false;
+    }
+    bool failed = false;
+    const int id = NextReportID(session, failed);
+    if (failed) return false;  // a report numbered 0 would never be exported
+    try {
+        session.projectDb.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (?, ?, ?)",
+                                  {id, reportDate, run.text});
+        return true;
+    } catch (const DbError& error) {
+        session.ui.message("ERROR: There has been an error writing to the ReportArchive table.\r\r" +
+                               error.description(),
+                           Icon::Error);
+        return false;
+    }
+}
+
+ExportOutcome ExportReportArchive(Session& session) {
+    ExportOutcome outcome = ExportOutcome::Written;
+    const int count = reportsToExport(session, outcome);
+    if (count == 0) return outcome;
+    FileDialogRequest request;
+    request.title = "Export Report Archive";
+    request.filter = kTextFileFilter;
+    request.startPath = (session.paths.appDir / "Report_Archive.txt").string();
+    request.confirmOverwrite = true;
+    const std::string path = session.ui.saveFileName(request);
+    if (path.empty()) return ExportOutcome::Cancelled;
+    return exportTo(session, path, count);
+}
+
+ExportOutcome ExportReportArchiveTo(Session& session, const std::string& path) {
+    ExportOutcome outcome = ExportOutcome::Written;
+    const int count = reportsToExport(session, outcome);
+    if (count == 0) return outcome;
+    return exportTo(session, path, count);
+}
+
+bool EraseReportArchive(Session& session) {
+    return executeErase(session, {"DELETE * FROM ReportArchive"},
+                        "ERROR: There has been an error trying to delete records\nfrom the ReportArchive table.");
+}
+
+bool EraseSheepArchive(Session& session) {
+    return executeErase(session, {"DELETE * FROM EweArchive", "DELETE * FROM RamArchive"},
+                        "ERROR: There has been an error trying to delete records\n"
+                        "from the EweArchive or RamArchive tables.");
+}
+
+void runEraseReportArchive(Session& session) {
+    const Answer answer = session.ui.message(
+        "The report archive stores all reports for your farm.\r"
+        "If you want to see past reports then it is recommended\r"
+        "that you keep this archive.\r\r"
+        "Are you sure that you want to erase the report archive?",
+        Icon::Warning, Buttons::YesNo);
+    if (answer == Answer::Yes && EraseReportArchive(session)) session.ui.message("Report archive has been erased.");
+}
+
+void runEraseSheepArchive(Session& session) {
+    const Answer answer = session.ui.message(
+        "The sheep archive stores all non-recent dead/sold/culled sheep.\r"
+        "If you want to analyze your database file with another program\r"
+        "it is recommended that you keep this archive.\r\r"
+        "Are you sure that you want to erase the sheep archive?",
+        Icon::Warning, Buttons::YesNo);
+    if (answer == Answer::Yes && EraseSheepArchive(session)) session.ui.message("Sheep archive has been erased.");
+}
+
+}  // namespace tarnwick

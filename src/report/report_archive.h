@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+namespace tarnwick {
+
+class Session;
+
+// Stores the report of the current date in ReportArchive under the next number. A report
+// that cannot be made, or an archive that cannot be read, is reported and nothing is
+// stored; the caller (the period run) goes on either way. Returns whether a row was added.
+bool ArchiveReport(Session& session);
+
+// 1 for an empty archive, else the number of stored reports plus one. When the table cannot
+// be read, shows why, sets failed and returns 0.
+int NextReportID(Session& session, bool& failed);
+
+enum class ExportOutcome { Written, NothingToExport, ReadFailed, Cancelled, WriteFailed };
+
+// The "Export Report Archive..." command: asks for a file and writes every stored report to
+// it in number order, each followed by a line end.
+ExportOutcome ExportReportArchive(Session& session);
+
+// The same export to a given file, without the dialog.
+ExportOutcome ExportReportArchiveTo(Session& session, const std::string& path);
+
+// Deletes every stored report; reports a failure. Returns whether it succeeded.
+bool EraseReportArchive(Session& session);
+
+// Deletes every row of EweArchive and RamArchive; reports a failure. Returns whether it
+// succeeded.
+bool EraseSheepArchive(Session& session);
+
+// The two erase commands of the Tools menu: ask first, then erase and confirm.
+void runEraseReportArchive(Session& session);
+void runEraseSheepArchive(Session& session);
+
+}  // namespace tarnwick
