@@ -25,15 +25,18 @@ struct Lamb {
     double pheYearlingWeight;
 };
 
+// The lamb query's columns, read by position: the loop runs once per lamb of two years.
+enum LambColumn { kExitDate, kTrueWeaningWeight, kCurrentWeight, kPheWeaningWeight, kPheYearlingWeight, kBirthdate };
+
 Lamb readLamb(const Recordset& row) {
     Lamb lamb;
-    lamb.birthdate = row["Birthdate"].toInt();
-    if (!row["ExitDate"].isNull()) lamb.exitDate = row["ExitDate"].toInt();
-    lamb.currentWeight = row["currentWeight"].toDouble();
-    const Value& trueWeaning = row["TrueWeaningWeight"];
+    lamb.birthdate = row.field(kBirthdate).toInt();
+    if (!row.field(kExitDate).isNull()) lamb.exitDate = row.field(kExitDate).toInt();
+    lamb.currentWeight = row.field(kCurrentWeight).toDouble();
+    const Value& trueWeaning = row.field(kTrueWeaningWeight);
     lamb.weaningWeight = trueWeaning.isNull() ? lamb.currentWeight : trueWeaning.toDouble();
-    lamb.pheWeaningWeight = row["pheWeaningWeight"].toDouble();
-    lamb.pheYearlingWeight = row["pheYearlingWeight"].toDouble();
+    lamb.pheWeaningWeight = row.field(kPheWeaningWeight).toDouble();
+    lamb.pheYearlingWeight = row.field(kPheYearlingWeight).toDouble();
     return lamb;
 }
 

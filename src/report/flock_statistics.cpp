@@ -44,6 +44,9 @@ void add(FlockCounts& counts, int flock, int amount = 1) {
     counts[static_cast<std::size_t>(flock)] += amount;
 }
 
+// The lamb query's columns, read by position in the per-lamb loop.
+enum LambColumn { kStatus, kExitDate, kBirthdate, kDamFlockID };
+
 void countLambs(Database& db, std::string_view table, const Window& window, FlockCounters& counters) {
     Recordset lambs = db.OpenRecordset(
         "SELECT Status, ExitDate, Birthdate, (SELECT FlockID FROM Ewes WHERE Ewes.SheepID = Lambs.DamID LIMIT 1) "
@@ -51,15 +54,15 @@ void countLambs(Database& db, std::string_view table, const Window& window, Floc
         {window.windowStart, window.windowEnd});
     for (; !lambs.eof(); lambs.MoveNext()) {
         int flock = 0;
-        if (!breedingFlock(lambs["DamFlockID"], flock)) continue;
+        if (!breedingFlock(lambs.field(kDamFlockID), flock)) continue;
         add(counters.lambsBorn, flock);
-        const Value& exitDate = lambs["ExitDate"];
+        const Value& exitDate = lambs.field(kExitDate);
         const bool weaned = (!exitDate.isNull() && exitDate.toInt() > window.weanedAfter) ||
-                            lambs["Status"].toText() == "L";
+                            lambs.field(kStatus).toText() == "L";
         if (weaned) {
             add(counters.lambsWeaned, flock);
             add(counters.lambsBornAlive, flock);
-        } else if (!exitDate.isNull() && exitDate.toInt() > lambs["Birthdate"].toInt()) {
+        } else if (!exitDate.isNull() && exitDate.toInt() > lambs.field(kBirthdate).toInt()) {
             add(counters.lambsBornAlive, flock);
         }
     }

@@ -1,0 +1,99 @@
+// The annual report of a 20,000-sheep farm: composing the text, and writing the report file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "app/session.h"
+#include "base/day_number.h"
+#include "base/ui.h"
+#include "db/default_data.h"
+#include "db/schema.h"
+#include "report/annual_report.h"
+
+namespace {
+
+using namespace tarnwick;
+
+constexpr int kRams = 500;
+constexpr int kEwes = 9000;
+constexpr int kLambs = 6000;
+constexpr int kGone = 4500;  // died, culled or sold within the last two years
+
+class SilentUi : public Ui {
+public:
+    Answer message(const std::string&, Icon, Buttons, std::string_view) override { return Answer::Ok; }
+    std::string openFileName(const FileDialogRequest&) override { return {}; }
+    std::string saveFileName(const FileDialogRequest&) override { return {}; }
+    std::string inputBox(const std::string&, std::string_view, const std::string&) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+void addSheep(Database& db, const char* table, int id, const char* status, int birth, Value exit, int weight,
+              int dam, std::mt19937& random) {
+    std::uniform_int_distribution<int> flock(1, 5);
+    db.Execute(std::string("INSERT INTO ") + table +
+                   " (SheepID, FlockID, Status, Birthdate, ExitDate, currentWeight, TrueWeaningWeight, "
+                   "pheWeaningWeight, pheYearlingWeight, pheFleeceWeight, DamID) VALUES (?, ?, ?, ?, ?, ?, ?, 62, 125, 7.2, ?)",
+               {id, flock(random), status, birth, exit, weight, weight > 60 ? Value(60.5) : Value(), dam});
+}
+
+void buildFarm(Session& session, int today) {
+    Database& db = session.projectDb;
+    createTables(db);
+    db.Execute("INSERT INTO ProjectVariables (curDate, curSheepID) VALUES (?, 1)", {today});
+    insertDefaultData(db, session.state);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> adultAge(400, 2000), lambAge(1, 210), goneAge(20, 700), weight(30, 140);
+    Transaction transaction(db);
+    int id = 1;
+    for (int i = 0; i < kRams; ++i) addSheep(db, "Rams", id++, "A", today - adultAge(random), {}, 240, 0, random);
+    const int firstEwe = id;
+    for (int i = 0; i < kEwes; ++i) {
+        addSheep(db, "Ewes", id, "A", today - adultAge(random), {}, 150, 0, random);
+        db.Execute("UPDATE Ewes SET LastLambed = ?, LastLambed2 = ? WHERE SheepID = ?",
+                   {today - lambAge(random), today - 200 - lambAge(random), id++});
+    }
+    for (int i = 0; i < kLambs; ++i)
+        addSheep(db, i % 2 ? "Rams" : "Ewes", id++, "L", today - lambAge(random), {}, weight(random),
+                 firstEwe + i % kEwes, random);
+    for (int i = 0; i < kGone; ++i) {
+        const int exit = today - goneAge(random);
+        addSheep(db, i % 2 ? "Rams" : "Ewes", id++, i % 3 == 0 ? "D" : i % 3 == 1 ? "C" : "S",
+                 exit - lambAge(random), exit, weight(random), firstEwe + i % kEwes, random);
+    }
+    transaction.commit();
+}
+
+struct BenchFarm {
+    BenchFarm()
+        : dir(std::filesystem::temp_directory_path() / ("tarnwick-report-bench-" + std::to_string(getpid()))),
+          session(ui, (std::filesystem::create_directories(dir), dir), 1) {
+        session.projectDb = Database::CreateDatabase(session.paths.workingCopyPath);
+        session.state.curDate = dayNumber(2006, 3, 15);
+        buildFarm(session, session.state.curDate);
+    }
+    ~BenchFarm() {
+        session.projectDb.Close();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    SilentUi ui;
+    Session session;
+};
+
+void BM_ComposeReport(benchmark::State& state) {
+    BenchFarm farm;
+    for (auto _ : state) benchmark::DoNotOptimize(composeAnnualReport(farm.session));
+}
+
+void BM_WriteReportFile(benchmark::State& state) {
+    BenchFarm farm;
+    for (auto _ : state) benchmark::DoNotOptimize(WriteAnnualReport(farm.session));
+}
+
+BENCHMARK(BM_ComposeReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteReportFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
