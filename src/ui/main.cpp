@@ -1,21 +1,28 @@
 #include <QApplication>
-#include <QMainWindow>
 
+#include "FrmSplash.h"
+#include "MDISheep.h"
+#include "app/open_project.h"
 #include "app/session.h"
 #include "app/startup.h"
 #include "qt_ui.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Tarnwick");
     tarnwick::QtUi ui;
     tarnwick::Session session(ui, QCoreApplication::applicationDirPath().toStdString(), tarnwick::clockSeed());
 
-    const auto first = tarnwick::runStartupSequence(session, [](const std::string&) { return 2; });
+    const auto first = tarnwick::runStartupSequence(
+        session, [&session](const std::string& path) { return tarnwick::openProject(session, path); });
     if (first == tarnwick::FirstWindow::None) return 0;
 
-    QMainWindow window;
-    window.setWindowTitle("Tarnwick");
-    window.resize(800, 600);
-    window.show();
+    if (first == tarnwick::FirstWindow::Main) {
+        tarnwick::MDISheep::showMainWindow(session);
+    } else {
+        auto* splash = new tarnwick::FrmSplash(session);
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->show();
+    }
     return app.exec();
 }

@@ -1,0 +1,27 @@
+#include "app/file_dialogs.h"
+
+#include "app/session.h"
+#include "app/startup.h"
+
+namespace tarnwick {
+
+std::string askOpenFileName(Session& session) {
+    FileDialogRequest request;
+    request.title = "Open Project";
+    request.filter = kProjectFileFilter;
+    request.startPath = session.paths.appDir.string();
+    request.mustExist = true;
+    return session.ui.openFileName(request);
+}
+
+std::string askSaveFileName(Session& session) {
+    FileDialogRequest request;
+    request.title = "Save Project As";
+    request.filter = kProjectFileFilter;
+    const std::string& projectFile = session.state.projectFileName;
+    request.startPath = FileExists(projectFile) ? projectFile : session.paths.appDir.string();
+    request.confirmOverwrite = true;
+    return session.ui.saveFileName(request);
+}
+
+}  // namespace tarnwick

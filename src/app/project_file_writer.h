@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+namespace tarnwick {
+
+// Replaces a project file all at once: the copy is written to a temporary file in the
+// target's folder, flushed to disk, and only then renamed over the target. Whatever goes
+// wrong before the rename, the old file stays as it was.
+class ProjectFileWriter {
+public:
+    explicit ProjectFileWriter(std::string target) : target_(std::move(target)) {}
+    ~ProjectFileWriter();  // removes a temporary file that was never committed
+    ProjectFileWriter(const ProjectFileWriter&) = delete;
+    ProjectFileWriter& operator=(const ProjectFileWriter&) = delete;
+
+    // Copies the database file at source into the temporary file (a consistent copy through
+    // the database engine) and flushes it. Throws DbError or std::system_error.
+    void writeFrom(const std::string& source);
+    // Renames the temporary file over the target and flushes the folder. Throws
+    // std::system_error.
+    void commit();
+
+    const std::string& temporaryPath() const { return temporary_; }
+
+private:
+    void createTemporary();
+
+    std::string target_;
+    std::string temporary_;
+    bool committed_ = false;
+};
+
+}  // namespace tarnwick

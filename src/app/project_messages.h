@@ -1,0 +1,27 @@
+#pragma once
+#include <exception>
+#include <string>
+
+namespace tarnwick {
+
+// The failure messages of the project file operations, line by line. Each ends with the
+// engine's or the file system's own description of the error.
+std::string deleteWorkingCopyMessage(const std::string& workingCopy, const std::string& description);
+std::string createDatabaseMessage(const std::string& workingCopy, const std::string& description);
+std::string manipulateDatabaseMessage(const std::string& workingCopy, const std::string& description);
+std::string openDatabaseMessage(const std::string& source, const std::string& description);
+std::string readDatabaseMessage(const std::string& source, const std::string& description);
+std::string copyDatabaseMessage(const std::string& source, const std::string& workingCopy,
+                                const std::string& description);
+// The save-copy message names the target; the save message of the other steps names the
+// project file in the same place.
+std::string saveProjectMessage(const std::string& target, const std::string& workingCopy,
+                               const std::string& description);
+
+// ProjectVariables has no row: how to mend the file by hand.
+std::string emptyProjectVariablesMessage();
+
+// The description a failure carries: the engine's text, or the file system's.
+std::string describe(const std::exception& error);
+
+}  // namespace tarnwick

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/open_project.h"
+#include "app/project_messages.h"
+#include "app/startup.h"
+#include "project_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::countRows;
+using testing::fileBytes;
+using testing::ProjectTest;
+
+const std::string kResetQuestion =
+    "Tarnwick has detected an error in the project's\nnon-sheep related information.\n\n"
+    "Would you like to reset all non-sheep related information?";
+
+class OpenProjectTest : public ProjectTest {
+protected:
+    bool hasIndex(Database& db, const std::string& name) {
+        return db.scalar("SELECT Count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {name}).toInt() > 0;
+    }
+    // After a refused open: no project database and no working copy of this session.
+    void expectNothingOpen() {
+        EXPECT_FALSE(session.projectDb.isOpen());
+        EXPECT_FALSE(session.workingCopyLock.held());
+        EXPECT_FALSE(fs::exists(session.paths.workingCopyPath));
+    }
+};
+
+TEST_F(OpenProjectTest, OpensACopyAndReadsTheProjectState) {
+    const std::string path = writeProjectFile("farm.mdb");
+    const std::string before = fileBytes(path);
+
+    EXPECT_EQ(openProject(session, path), 0);
+    EXPECT_TRUE(ui.messages.empty());
+    const ProjectState& state = session.state;
+    EXPECT_EQ(state.curSheepID, 30);
+    EXPECT_EQ(state.curDate, 37000);
+    EXPECT_EQ(state.startDate, 36526);
+    EXPECT_TRUE(state.autoMate);
+    EXPECT_FALSE(state.archiveSheep);
+    EXPECT_TRUE(state.archiveReports);
+    EXPECT_TRUE(state.reportsAvailable) << "474 days past the start";
+    EXPECT_TRUE(state.projectFileName.empty()) << "the caller sets the file name";
+    EXPECT_EQ(session.genetics.evMatrix.size(), 7u);
+
+    ASSERT_TRUE(session.projectDb.isOpen());
+    EXPECT_EQ(session.projectDb.path(), session.paths.workingCopyPath);
+    EXPECT_TRUE(session.workingCopyLock.held());
+    EXPECT_EQ(countRows(session.projectDb, "Ewes"), 3);
+    EXPECT_TRUE(hasIndex(session.projectDb, "EwesSheepID")) << "the working copy gets the lookup indexes";
+    EXPECT_TRUE(fileBytes(path) == before) << "the person's file is never written by an open";
+}
+
+TEST_F(OpenProjectTest, RefusesMissingFilesAndTheWorkingCopy) {
+    dir.write("empty.mdb", "");
+    for (const std::string& path : {dir.file("missing.mdb"), dir.file("empty.mdb")}) {
+        ui.messages.clear();
+        EXPECT_EQ(openProject(session, path), 2);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.last().text, "Cannot open a file which does not exist.");
+        EXPECT_EQ(ui.last().icon, Icon::Error);
+    }
+
+    const std::string workingCopy = session.paths.workingCopyPath;
+    writeProjectFile("sheep_project.tmp");
+    const std::string before = fileBytes(workingCopy);
+    for (const std::string& path : {workingCopy, (dir.path() / "." / "sheep_project.tmp").string()}) {
+        ui.messages.clear();
+        EXPECT_EQ(openProject(session, path), 2) << path;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.last().text,
+                  "WARNING: This file is used by Tarnwick and cannot be opened normally.\n\n  " + workingCopy);
+        EXPECT_EQ(ui.last().icon, Icon::Error);
+    }
+    EXPECT_TRUE(fileBytes(workingCopy) == before);
+}
+
+TEST_F(OpenProjectTest, DamagedFilesAreRefusedWithTheEnginesDescription) {
+    const std::string whole = fileBytes(writeProjectFile("whole.mdb"));
+    struct Case {
+        std::string name;
+        std::string expected;  // the whole message
+    };
+    const std::string notDatabase = dir.write("letter.mdb", "Dear shepherd, this is no database at all.");
+    const std::string truncated = dir.write("truncated.mdb", whole.substr(0, 3 * 4096));
+    const std::string noPurchases =
+        writeProjectFile("no_purchases.mdb", [](Database& db) { db.Execute("DROP TABLE SheepPurchases"); });
+    const std::string noVariablesTable =
+        writeProjectFile("no_variables.mdb", [](Database& db) { db.Execute("DROP TABLE ProjectVariables"); });
+    const std::string noEwesColumn = writeProjectFile("no_column.mdb", [](Database& db) {
+        db.Execute("DROP TABLE Ewes");
+        db.Execute("CREATE TABLE Ewes (FlockID LONG)");
+    });
+    const Case cases[] = {
+        {notDatabase, openDatabaseMessage(notDatabase, "file is not a database")},
+        {truncated, openDatabaseMessage(truncated, "database disk image is malformed")},
+        {noPurchases, readDatabaseMessage(noPurchases, "no such table: SheepPurchases")},
+        {noVariablesTable, readDatabaseMessage(noVariablesTable, "no such table: ProjectVariables")},
+        {noEwesColumn, readDatabaseMessage(noEwesColumn, "no such column: SheepID")},
+    };
+    for (const Case& c : cases) {
+        const std::string before = fileBytes(c.name);
+        ui.messages.clear();
+        EXPECT_EQ(openProject(session, c.name), 2) << c.name;
+        ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+        EXPECT_EQ(ui.last().text, c.expected);
+        EXPECT_EQ(ui.last().icon, Icon::Error);
+        EXPECT_TRUE(fileBytes(c.name) == before) << "never written: " << c.name;
+        expectNothingOpen();
+    }
+    EXPECT_EQ(openDatabaseMessage("/p.mdb", "why"), "There has been a critical error opening the database\n  /p.mdb\n\nwhy");
+    EXPECT_EQ(readDatabaseMessage("/p.mdb", "why"),
+              "ERROR: There has been a critical error reading from the database\n  /p.mdb\n\nwhy");
+}
+
+TEST_F(OpenProjectTest, AnEmptyProjectVariablesTableIsRefusedWithoutAnOffer) {
+    const std::string path = writeProjectFile("farm.mdb", [](Database& db) { db.Execute("DELETE FROM ProjectVariables"); });
+    EXPECT_EQ(openProject(session, path), 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.last().text,
+              "ERROR: the ProjectVariables table has no records.\n\n"
+              "If you have MSAccess try putting in the following values:\n\n"
+              "curSheepID : 500000\n"
+              "curDate : (your best guess as to the date the simulation was currently at)\n"
+              "AutoMate : 0\nArchiveSheep : 1\nArchiveReports : 1\nNumTraits : 7");
+    EXPECT_EQ(ui.last().icon, Icon::Error);
+    expectNothingOpen();
+}
+
+TEST_F(OpenProjectTest, DecliningTheRepairOpensTheProjectAsItIs) {
+    struct Case {
+        std::string damage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"DELETE FROM FarmOptionsGeneral", "ERROR: the FarmOptionsGeneral table has no records."},
+        {"DELETE FROM Flocks", "ERROR: the Flocks table has no records."},
+        {"DELETE FROM Flocks WHERE FlockID > 2", "ERROR: the Flocks table has less then 3 records."},
+        {"DELETE FROM FarmOptionsEquipment", "ERROR: the FarmOptionsEquipment table has no records."},
+        {"DELETE FROM FarmOptionsPasture", "ERROR: the FarmOptionsPasture table has no records."},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        const std::string path =
+            writeProjectFile("farm" + std::to_string(++number) + ".mdb", [&](Database& db) { db.Execute(c.damage); });
+        const std::string before = fileBytes(path);
+        ui.messages.clear();
+        ui.answers = {Answer::No};
+        EXPECT_EQ(openProject(session, path), 1) << c.damage;
+        ASSERT_EQ(ui.messages.size(), 2u) << c.damage;
+        EXPECT_EQ(ui.messages[0].text, c.message);
+        EXPECT_EQ(ui.messages[0].icon, Icon::Error);
+        EXPECT_EQ(ui.messages[1].text, kResetQuestion);
+        EXPECT_EQ(ui.messages[1].icon, Icon::Error);
+        EXPECT_EQ(ui.messages[1].buttons, Buttons::YesNo);
+        EXPECT_TRUE(fileBytes(path) == before) << "nothing written";
+        ASSERT_TRUE(session.projectDb.isOpen()) << "the project opens on its working copy";
+        EXPECT_EQ(session.projectDb.path(), session.paths.workingCopyPath);
+        EXPECT_EQ(countRows(session.projectDb, "Ewes"), 3);
+    }
+}
+
+TEST_F(OpenProjectTest, AcceptingTheRepairResetsTheWorkingCopyAndKeepsTheSheep) {
+    const std::string path = writeProjectFile("farm.mdb", [](Database& db) {
+        db.Execute("DELETE FROM FarmOptionsPasture");
+        db.Execute("UPDATE FarmOptionsGeneral SET FarmValue = 999");
+        db.Execute("INSERT INTO UserExpenses (UserExpenseID, UserExpenseName, UserExpenseCost) VALUES (6, 'Dogs', 80)");
+    });
+    const std::string before = fileBytes(path);
+    Database reference = Database::OpenReadOnly(writeProjectFile("reference.mdb"));
+
+    ui.answers = {Answer::Yes};
+    EXPECT_EQ(openProject(session, path), 0);
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].text, "ERROR: the FarmOptionsPasture table has no records.");
+    EXPECT_EQ(ui.messages[1].text, kResetQuestion);
+    EXPECT_EQ(ui.messages[2].text, "Reseting project information successful!");
+    EXPECT_EQ(ui.messages[2].icon, Icon::None);
+
+    Database& db = session.projectDb;
+    for (const char* table : {"FarmOptionsGeneral", "FarmOptionsPasture", "FarmOptionsEquipment", "UserExpenses",
+                              "Flocks", "Genetics", "Rams", "Ewes"})
+        EXPECT_EQ(tableText(db, table), tableText(reference, table)) << table;
+    EXPECT_TRUE(fileBytes(path) == before) << "the repair changes the file only when the project is saved";
+}
+
+TEST_F(OpenProjectTest, AnIncompleteGeneticModelLeadsToTheOfferAndStatusOne) {
+    const std::string path =
+        writeProjectFile("farm.mdb", [](Database& db) { db.Execute("DELETE FROM Genetics WHERE GeneticID = 50"); });
+    ui.answers = {Answer::Yes};
+    EXPECT_EQ(openProject(session, path), 1) << "the open stays at 1 whatever the offer gives";
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].text,
+              "There has been an error in the Genetics table\ntrying to read in the sex effect multiplier.");
+    EXPECT_EQ(ui.messages[1].text, kResetQuestion);
+    EXPECT_EQ(ui.messages[2].text, "Reseting project information successful!");
+    EXPECT_EQ(session.projectDb.scalar("SELECT Count(*) FROM Genetics WHERE GeneticID = 50").toInt(), 1);
+}
+
+TEST_F(OpenProjectTest, AnInvalidGeneticModelIsNotOpened) {
+    const std::string path =
+        writeProjectFile("farm.mdb", [](Database& db) { db.Execute("UPDATE Genetics SET BirthWeight = 0 WHERE GeneticID = 1"); });
+    EXPECT_EQ(openProject(session, path), 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.last().text, "ERROR: the GV matrix in the database is not a\nvariance co-variance matrix.");
+    expectNothingOpen();
+}
+
+TEST_F(OpenProjectTest, AWorkingCopyHeldByAnotherTarnwickStopsTheCopy) {
+    const std::string path = writeProjectFile("farm.mdb");
+    dir.write("sheep_project.tmp", "the other program's project");
+    WorkingCopyLock other;
+    ASSERT_TRUE(other.acquire(session.paths.workingCopyPath));
+
+    EXPECT_EQ(openProject(session, path), 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.last().text, "There has been a critical error copying the database\n\n"
+                              "If you have either of the following files open in a\n"
+                              "different application please exit Tarnwick, close the\n"
+                              "other application, and restart Tarnwick.\n\n  " +
+                                  path + "\n  " + session.paths.workingCopyPath +
+                                  "\n\nThe file is in use by a different application.");
+    EXPECT_EQ(ui.last().icon, Icon::Error);
+    EXPECT_EQ(fileBytes(session.paths.workingCopyPath), "the other program's project");
+    EXPECT_FALSE(session.projectDb.isOpen());
+}
+
+TEST_F(OpenProjectTest, ARescuedBackupOpensAtStartAsAnUnsavedProject) {
+    writeProjectFile("sheep_project.tmp");
+    ui.answers = {Answer::Yes};
+    const FirstWindow first =
+        runStartupSequence(session, [&](const std::string& backup) { return openProject(session, backup); });
+    EXPECT_EQ(first, FirstWindow::Main);
+    EXPECT_TRUE(session.projectDb.isOpen());
+    EXPECT_TRUE(session.state.projectFileName.empty());
+    EXPECT_TRUE(FileExists(session.paths.backup(1)));
+}
+
+}  // namespace
+}  // namespace tarnwick
