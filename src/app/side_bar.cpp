@@ -1,0 +1,29 @@
+#include "app/side_bar.h"
+
+#include "base/day_number.h"
+#include "db/database.h"
+
+namespace tarnwick {
+namespace {
+
+int countRows(Database& db, const std::string& from) {
+    return db.scalar("SELECT Count(*) " + from).toInt();
+}
+
+}  // namespace
+
+SideBarFigures sideBarFigures(Database& db, int curDate) {
+    const std::string today = std::to_string(curDate);
+    SideBarFigures figures;
+    figures.date = formatDate(curDate);
+    figures.ewesNotLambedInPastYear =
+        countRows(db, "FROM Ewes WHERE ((Status = \"A\") AND (" + today + " - Birthdate > (219 + 219)) AND ((IsNull(LastLambed)) OR (" +
+                          today + " - LastLambed > 365)))");
+    figures.rams = countRows(db, "FROM Rams WHERE Status = \"A\"");
+    figures.ewes = countRows(db, "FROM Ewes WHERE Status = \"A\"");
+    figures.ramLambs = countRows(db, "FROM Rams WHERE Status = \"L\"");
+    figures.eweLambs = countRows(db, "FROM Ewes WHERE Status = \"L\"");
+    return figures;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,23 @@
+#include "app/splash_choices.h"
+
+#include <string>
+
+#include "app/file_dialogs.h"
+#include "app/new_project.h"
+#include "app/open_project.h"
+#include "app/session.h"
+
+namespace tarnwick {
+
+bool splashNewProject(Session& session) { return !newProject(session); }
+
+bool splashOpenProject(Session& session) {
+    const std::string path = askOpenFileName(session);
+    if (path.empty()) return false;
+    BusyPointer busy(session.ui);
+    if (openProject(session, path) == 2) return false;
+    session.state.projectFileName = path;
+    return true;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarnwick {
+
+class Session;
+
+// The New and Open choices of the splash window. True when a project is open and the main
+// window takes over; false to stay on the splash window (any failure has been shown).
+bool splashNewProject(Session& session);
+bool splashOpenProject(Session& session);
+
+}  // namespace tarnwick
