@@ -1,6 +1,6 @@
 #include "cli/console_ui.h"
 
-#include <iostream>
+#include "app/startup_options.h"
 
 namespace tarnwick {
 namespace {
@@ -16,12 +16,16 @@ const char* iconWord(Icon icon) {
 }  // namespace
 
 Answer ConsoleUi::message(const std::string& text, Icon icon, Buttons buttons, std::string_view) {
-    std::cerr << iconWord(icon) << ": " << text << '\n';
+    errors_ << iconWord(icon) << ": " << text << '\n';
     switch (buttons) {
     case Buttons::Ok: return Answer::Ok;
     case Buttons::OkCancel: return questionAnswer == Answer::Yes ? Answer::Ok : Answer::Cancel;
     default: return questionAnswer;
     }
+}
+
+void ConsoleUi::showStartupOptions(StartupOptions& dialog) {
+    if (fillStartupOptions) fillStartupOptions(dialog);
 }
 
 }  // namespace tarnwick

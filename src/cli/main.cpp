@@ -1,17 +1,10 @@
 #include <iostream>
+#include <string>
+#include <vector>
 
-namespace {
-
-constexpr const char* kUsage = "usage: tarnwick-cli COMMAND FILE [OPTIONS]\n";
-
-}  // namespace
+#include "cli/cli_commands.h"
 
 int main(int argc, char** argv) {
-    (void)argv;
-    if (argc < 2) {
-        std::cerr << kUsage;
-        return 2;
-    }
-    std::cerr << kUsage;
-    return 2;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return tarnwick::runCli(args, std::cout, std::cerr);
 }

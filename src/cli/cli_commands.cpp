@@ -1,0 +1,107 @@
+#include "cli/cli_commands.h"
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "app/new_project.h"
+#include "app/open_project.h"
+#include "app/project_messages.h"
+#include "app/save_project.h"
+#include "app/session.h"
+#include "app/shut_down.h"
+#include "app/side_bar.h"
+#include "app/startup_options.h"
+#include "cli/cli_arguments.h"
+#include "cli/console_ui.h"
+#include "cli/private_directory.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kSucceeded = 0;
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+std::string absolutePath(const std::string& file) { return std::filesystem::absolute(file).lexically_normal().string(); }
+
+// Presses "OK" in the new-project options dialog with the values of the command line;
+// false when the dialog refused them (its warning has been shown). The dialog is then left
+// through "Defaults", as a person would have to.
+bool fillDialog(StartupOptions& dialog, const CliRequest& request) {
+    StartupOptions::Entry entry = dialog.initialEntry();
+    if (request.yearText) entry.yearText = *request.yearText;
+    for (const auto& [flock, counts] : request.flockCounts)
+        for (int column = 1; column <= StartupOptions::kCountColumns; ++column)
+            entry.cell(flock, column) = StartupOptions::typedCellText(flock, column, counts[column - 1]);
+    if (dialog.pressOk(entry)) return true;
+    dialog.pressDefaults();
+    return false;
+}
+
+int newCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirectory& directory) {
+    bool accepted = true;
+    ui.fillStartupOptions = [&](StartupOptions& dialog) { accepted = fillDialog(dialog, request); };
+    Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
+    if (newProject(session)) return kFailed;
+    bool failed = !accepted;
+    if (accepted) {
+        session.state.projectFileName = absolutePath(request.file);
+        failed = saveProject(session, false);
+    }
+    shutDown(session);
+    return failed ? kFailed : kSucceeded;
+}
+
+void printFigures(const SideBarFigures& figures, std::ostream& out) {
+    out << "Date: " << figures.date << '\n'
+        << "Rams: " << figures.rams << '\n'
+        << "Ewes: " << figures.ewes << '\n'
+        << "Ram Lambs: " << figures.ramLambs << '\n'
+        << "Ewe Lambs: " << figures.eweLambs << '\n'
+        << "Ewes that haven't lambed in past year: " << figures.ewesNotLambedInPastYear << '\n';
+}
+
+int statusCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirectory& directory, std::ostream& out) {
+    Session session(ui, directory.path(), 1);
+    const std::string file = absolutePath(request.file);
+    if (openProject(session, file) == 2) return kFailed;
+    int result = kSucceeded;
+    try {
+        printFigures(sideBarFigures(session.projectDb, session.state.curDate), out);
+    } catch (const DbError& error) {
+        ui.message(readDatabaseMessage(file, error.description()), Icon::Error, Buttons::Ok, kAppTitle);
+        result = kFailed;
+    }
+    shutDown(session);
+    return result;
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+    const CliParse parse = parseCliArguments(args);
+    if (!parse.request) {
+        errors << "tarnwick-cli: " << parse.usageProblem << '\n' << kCliUsage;
+        return kUsageError;
+    }
+    const CliRequest& request = *parse.request;
+    if (request.command == CliRequest::Command::Help) {
+        out << kCliUsage;
+        return kSucceeded;
+    }
+    ConsoleUi ui(errors);
+    std::unique_ptr<PrivateDirectory> directory;
+    try {
+        directory = std::make_unique<PrivateDirectory>();
+    } catch (const std::exception& error) {
+        ui.message("tarnwick-cli could not make its working directory.\n\n" + describe(error), Icon::Error,
+                   Buttons::Ok, kAppTitle);
+        return kFailed;
+    }
+    if (request.command == CliRequest::Command::New) return newCommand(request, ui, *directory);
+    return statusCommand(request, ui, *directory, out);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "base/day_number.h"
+#include "cli/cli_commands.h"
+#include "db/database.h"
+#include "support/test_dir.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+CliRun cli(const std::vector<std::string>& args) {
+    std::ostringstream out, errors;
+    CliRun run;
+    run.status = runCli(args, out, errors);
+    run.out = out.str();
+    run.errors = errors.str();
+    return run;
+}
+
+std::string sheepRows(const std::string& file) {
+    Database db = Database::OpenReadOnly(file);
+    std::string text;
+    for (const char* table : {"Rams", "Ewes"}) {
+        Recordset rs = db.OpenRecordset(std::string("SELECT * FROM ") + table + " ORDER BY SheepID");
+        for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
+            for (std::size_t c = 0; c < rs.columns().size(); ++c) text += rs.field(c).toText() + "|";
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    std::string file(const std::string& name) const { return dir.file(name); }
+    testing::TestDir dir;
+};
+
+TEST_F(CliTest, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"bogus", file("x.mdb")},
+        {"new"},
+        {"new", file("x.mdb"), file("y.mdb")},
+        {"new", file("x.mdb"), "--year"},
+        {"new", file("x.mdb"), "--flock", "7=1,1,1,1"},
+        {"new", file("x.mdb"), "--flock", "1=1,2,3"},
+        {"new", file("x.mdb"), "--flock", "1=1,2,3,4,5"},
+        {"new", file("x.mdb"), "--flock", "1"},
+        {"new", file("x.mdb"), "--seed", "-1"},
+        {"new", file("x.mdb"), "--colour", "red"},
+        {"status", file("x.mdb"), "--year", "2000"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(run.errors.find("usage: tarnwick-cli new FILE"), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_FALSE(fs::exists(file("x.mdb")));
+
+    const CliRun help = cli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: tarnwick-cli"), std::string::npos);
+}
+
+TEST_F(CliTest, NewWithASeedIsRepeatableAndStatusShowsTheSideBar) {
+    const CliRun first = cli({"new", file("x.mdb"), "--seed", "7"});
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.errors, "information: Simulation saved to:\n" + file("x.mdb") + "\n");
+    const std::string rows = sheepRows(file("x.mdb"));
+    EXPECT_FALSE(rows.empty());
+
+    ASSERT_EQ(cli({"new", file("x.mdb"), "--seed=7"}).status, 0) << "an existing FILE is replaced";
+    EXPECT_EQ(sheepRows(file("x.mdb")), rows);
+    ASSERT_EQ(cli({"new", file("y.mdb"), "--seed", "8"}).status, 0);
+    EXPECT_NE(sheepRows(file("y.mdb")), rows);
+
+    const CliRun status = cli({"status", file("x.mdb")});
+    ASSERT_EQ(status.status, 0) << status.errors;
+    const int year = calendarDate(todayDayNumber()).year;
+    EXPECT_EQ(status.out, "Date: 01/01/" + std::to_string(year) +
+                              "\nRams: 2\nEwes: 20\nRam Lambs: 0\nEwe Lambs: 0\n"
+                              "Ewes that haven't lambed in past year: 20\n");
+    EXPECT_TRUE(status.errors.empty());
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"x.mdb", "y.mdb"})) << "no working files beside the project";
+}
+
+TEST_F(CliTest, NewTakesTheYearAndFlocks) {
+    const CliRun run = cli({"new", file("x.mdb"), "--year", "2001", "--flock", "3=1,2,3,4", "--flock", "6=2,9,9,9",
+                         "--flock", "2=0,0,0,0", "--seed", "1"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const CliRun status = cli({"status", file("x.mdb")});
+    EXPECT_EQ(status.out, "Date: 01/01/2001\nRams: 4\nEwes: 12\nRam Lambs: 3\nEwe Lambs: 4\n"
+                          "Ewes that haven't lambed in past year: 12\n");
+}
+
+TEST_F(CliTest, ValuesTheDialogRefusesFailTheCommand) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {{"--year", "1899"}, "The start year must be between 1900 and 2100"},
+        {{"--year", "20x0"}, "The start year must be a valid number"},
+        {{"--flock", "3=0,0,0,x"}, "You have a non-numeric answer in row 3, col 4"},
+        {{"--flock", "1=1001,0,0,0"}, "The size of each flock must start between 0 and 1000 sheeps."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"new", file("x.mdb")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 1) << c.warning;
+        EXPECT_EQ(run.errors, "warning: " + c.warning + "\n");
+        EXPECT_FALSE(fs::exists(file("x.mdb")));
+    }
+}
+
+TEST_F(CliTest, StatusOfAFileThatIsNoProjectFails) {
+    const CliRun missing = cli({"status", file("missing.mdb")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.errors, "error: Cannot open a file which does not exist.\n");
+
+    const std::string letter = dir.write("letter.mdb", "no database");
+    const CliRun damaged = cli({"status", letter});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.errors, "error: There has been a critical error opening the database\n  " + letter +
+                                  "\n\nfile is not a database\n");
+    EXPECT_TRUE(damaged.out.empty());
+}
+
+}  // namespace
+}  // namespace tarnwick
