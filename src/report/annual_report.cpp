@@ -1,7 +1,5 @@
 #include "report/annual_report.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -16,28 +14,9 @@
 #include "report/report_lines.h"
 #include "report/sheep_inventory.h"
 #include "report/sheep_sales.h"
+#include "report/text_file.h"
 
 namespace tarnwick {
-namespace {
-
-// Writes the whole text or reports the file system's reason; a partly written file is removed.
-bool writeReportFile(const std::string& path, const std::string& text, std::string& errorDescription) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        errorDescription = std::generic_category().message(errno);
-        return false;
-    }
-    const bool complete = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (complete && closed) return true;
-    errorDescription = std::generic_category().message(complete ? errno : writeError);
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return false;
-}
-
-}  // namespace
 
 int CountAdultEwes(Session& session) {
     return session.projectDb.scalar("SELECT COUNT(*) FROM Ewes WHERE Status = \"A\"").toInt();
@@ -95,7 +74,7 @@ ReportRun WriteAnnualReport(Session& session) {
         run.errorDescription = error.description();
         return run;
     }
-    run.written = writeReportFile(path, run.text, run.errorDescription);
+    run.written = writeTextFile(path, run.text, run.errorDescription);
     return run;
 }
 

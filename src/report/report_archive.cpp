@@ -1,15 +1,12 @@
 #include "report/report_archive.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 #include "app/session.h"
 #include "report/annual_report.h"
+#include "report/text_file.h"
 
 namespace tarnwick {
-namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
@@ -28,74 +25,38 @@ void showExportWriteError(Session& session, const std::string& path, const std::
                        Icon::Error);
 }
 
-// A file beside the target, renamed over it once complete, so that a failed export leaves
-// whatever the target held untouched.
-fs::path partialFileFor(const fs::path& target) {
-    fs::path partial = target;
-    partial += ".partial";
-    return partial;
-}
-
-struct ExportFailure {
-    bool archiveRead = false;  // otherwise writing the file failed
-    std::string description;
-};
-
-std::string systemError() { return std::generic_category().message(errno); }
-
-bool writeReports(Session& session, std::FILE* file, int count, ExportFailure& failure) {
-    for (int id = 1; id <= count; ++id) {
-        Recordset report;
-        try {
-            report = session.projectDb.OpenRecordset("SELECT ReportText FROM ReportArchive WHERE ReportID = ?", {id});
-        } catch (const DbError& error) {
-            failure = {true, error.description()};
-            return false;
+// The stored reports 1 to count, each followed by a line end; false with the reason when one
+// cannot be read.
+bool archiveText(Session& session, int count, std::string& text, std::string& description) {
+    try {
+        for (int id = 1; id <= count; ++id) {
+            const Recordset report =
+                session.projectDb.OpenRecordset("SELECT ReportText FROM ReportArchive WHERE ReportID = ?", {id});
+            if (report.eof()) {
+                description = "Report number " + std::to_string(id) + " is missing.";
+                return false;
+            }
+            text += report["ReportText"].toText() + "\r\n";
         }
-        if (report.eof()) {
-            failure = {true, "Report number " + std::to_string(id) + " is missing."};
-            return false;
-        }
-        const std::string text = report["ReportText"].toText() + "\r\n";
-        if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-            failure = {false, systemError()};
-            return false;
-        }
-    }
-    return true;
-}
-
-bool writeArchiveFile(Session& session, const fs::path& path, int count, ExportFailure& failure) {
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (!file) {
-        failure = {false, systemError()};
+        return true;
+    } catch (const DbError& error) {
+        description = error.description();
         return false;
     }
-    bool written = writeReports(session, file, count, failure);
-    if (std::fclose(file) != 0 && written) {
-        failure = {false, systemError()};
-        written = false;
-    }
-    return written;
 }
 
 ExportOutcome exportTo(Session& session, const std::string& path, int count) {
-    const fs::path partial = partialFileFor(path);
-    ExportFailure failure;
-    if (writeArchiveFile(session, partial, count, failure)) {
-        std::error_code renameError;
-        fs::rename(partial, path, renameError);
-        if (!renameError) return ExportOutcome::Written;
-        failure = {false, renameError.message()};
-    }
-    std::error_code ignored;
-    fs::remove(partial, ignored);
-    if (failure.archiveRead) {
-        showArchiveReadError(session, failure.description);
+    std::string text;
+    std::string description;
+    if (!archiveText(session, count, text, description)) {
+        showArchiveReadError(session, description);
         return ExportOutcome::ReadFailed;
     }
-    showExportWriteError(session, path, failure.description);
-    return ExportOutcome::WriteFailed;
+    if (!writeTextFile(path, text, description)) {
+        showExportWriteError(session, path, description);
+        return ExportOutcome::WriteFailed;
+    }
+    return ExportOutcome::Written;
 }
 
 // The number of stored reports, or -1 after reporting why the table cannot be read.
