@@ -16,6 +16,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
+#include "cli/report_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -81,6 +82,9 @@ int statusCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirecto
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+    if (!args.empty() && args[0] == "report") return runReportCommand({args.begin() + 1, args.end()}, out, errors);
+    if (!args.empty() && args[0] == "export-archive")
+        return runExportArchiveCommand({args.begin() + 1, args.end()}, out, errors);
     const CliParse parse = parseCliArguments(args);
     if (!parse.request) {
         errors << "tarnwick-cli: " << parse.usageProblem << '\n' << kCliUsage;

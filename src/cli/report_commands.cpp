@@ -1,0 +1,124 @@
+#include "cli/report_commands.h"
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/open_project.h"
+#include "app/project_messages.h"
+#include "app/session.h"
+#include "app/shut_down.h"
+#include "cli/cli_arguments.h"
+#include "cli/console_ui.h"
+#include "cli/private_directory.h"
+#include "report/annual_report.h"
+#include "report/report_archive.h"
+#include "report/text_file.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int kSucceeded = 0;
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+struct FileAndOutput {
+    std::string file;
+    std::optional<std::string> outPath;
+};
+
+// "FILE [--out PATH]" or "FILE [--out=PATH]"; false with a problem otherwise.
+bool parseArguments(const std::vector<std::string>& args, FileAndOutput& parsed, std::string& problem) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--out" || arg.rfind("--out=", 0) == 0) {
+            const bool joined = arg.size() > 5;
+            if (!joined && i + 1 == args.size()) {
+                problem = "--out needs a path";
+                return false;
+            }
+            parsed.outPath = joined ? arg.substr(6) : args[++i];
+        } else if (arg.rfind("--", 0) == 0) {
+            problem = "unknown option " + arg;
+            return false;
+        } else if (parsed.file.empty()) {
+            parsed.file = arg;
+        } else {
+            problem = "only one project file can be named";
+            return false;
+        }
+    }
+    if (parsed.file.empty()) problem = "a project file is needed";
+    if (parsed.outPath && parsed.outPath->empty()) problem = "--out needs a path";
+    return problem.empty();
+}
+
+std::string absolutePath(const std::string& file) { return std::filesystem::absolute(file).lexically_normal().string(); }
+
+// Opens the project in a private application directory, runs the command on it and closes
+// it again. The command returns the exit status.
+int withProject(const std::vector<std::string>& args, bool outRequired, std::ostream& errors,
+                const std::function<int(Session&, const FileAndOutput&)>& command) {
+    FileAndOutput parsed;
+    std::string problem;
+    if (parseArguments(args, parsed, problem) && outRequired && !parsed.outPath) problem = "--out PATH is needed";
+    if (!problem.empty()) {
+        errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
+        return kUsageError;
+    }
+    ConsoleUi ui(errors);
+    std::unique_ptr<PrivateDirectory> directory;
+    try {
+        directory = std::make_unique<PrivateDirectory>();
+    } catch (const std::exception& error) {
+        ui.message("tarnwick-cli could not make its working directory.\n\n" + describe(error), Icon::Error,
+                   Buttons::Ok, kAppTitle);
+        return kFailed;
+    }
+    Session session(ui, directory->path(), clockSeed());
+    if (openProject(session, absolutePath(parsed.file)) == 2) return kFailed;
+    const int result = command(session, parsed);
+    shutDown(session);
+    return result;
+}
+
+int reportCommand(Session& session, const FileAndOutput& parsed, std::ostream& out) {
+    AnnualReport report;
+    try {
+        report = composeAnnualReport(session);
+    } catch (const DbError& error) {
+        session.ui.message("The annual report could not be made.\n\n" + error.description(), Icon::Error);
+        return kFailed;
+    }
+    if (!parsed.outPath) {
+        out << report.text << std::flush;
+        return out ? kSucceeded : kFailed;
+    }
+    const std::string path = absolutePath(*parsed.outPath);
+    std::string description;
+    if (writeTextFile(path, report.text, description)) return kSucceeded;
+    session.ui.message(joinLines({"The annual report could not be written to the file", pathLine(path), "",
+                                  description}),
+                       Icon::Error);
+    return kFailed;
+}
+
+}  // namespace
+
+int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+    return withProject(args, false, errors,
+                       [&](Session& session, const FileAndOutput& parsed) { return reportCommand(session, parsed, out); });
+}
+
+int runExportArchiveCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& errors) {
+    return withProject(args, true, errors, [](Session& session, const FileAndOutput& parsed) {
+        const ExportOutcome outcome = ExportReportArchiveTo(session, absolutePath(*parsed.outPath));
+        return outcome == ExportOutcome::Written ? kSucceeded : kFailed;
+    });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_commands.h"
+#include "db/database.h"
+#include "support/test_dir.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+CliRun cli(const std::vector<std::string>& args) {
+    std::ostringstream out, errors;
+    CliRun run;
+    run.status = runCli(args, out, errors);
+    run.out = out.str();
+    run.errors = errors.str();
+    return run;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::string kReportStart =
+    "*********************************************************\r\n"
+    "Tarnwick Annual Report       01/01/2001\r\n"
+    "*********************************************************\r\n"
+    "\r\n"
+    "Quillon University Teaching and Research Center\r\n";
+
+// One project made by "new" for the whole suite; each test works on its own copy.
+class ReportCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        made = std::make_unique<testing::TestDir>();
+        const CliRun run = cli({"new", made->file("farm.mdb"), "--year", "2001", "--seed", "3"});
+        ASSERT_EQ(run.status, 0) << run.errors;
+    }
+    static void TearDownTestSuite() { made.reset(); }
+
+    ReportCommandsTest() { fs::copy_file(made->file("farm.mdb"), project()); }
+    std::string project() const { return dir.file("farm.mdb"); }
+    void archive(std::initializer_list<std::string> texts) {
+        Database db = Database::OpenDatabase(project());
+        int id = 1;
+        for (const auto& text : texts)
+            db.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (?, 36892, ?)", {id++, text});
+    }
+
+    static inline std::unique_ptr<testing::TestDir> made;
+    testing::TestDir dir;
+};
+
+TEST_F(ReportCommandsTest, ReportGoesToStandardOutputOrToAFile) {
+    const CliRun printed = cli({"report", project()});
+    ASSERT_EQ(printed.status, 0) << printed.errors;
+    EXPECT_EQ(printed.out.rfind(kReportStart, 0), 0u);
+    EXPECT_NE(printed.out.find("\r\n--Net Farm Income "), std::string::npos);
+    EXPECT_TRUE(printed.errors.empty()) << printed.errors;
+
+    const CliRun written = cli({"report", project(), "--out", dir.file("report.txt")});
+    ASSERT_EQ(written.status, 0) << written.errors;
+    EXPECT_TRUE(written.out.empty());
+    EXPECT_EQ(readFile(dir.file("report.txt")).rfind(kReportStart, 0), 0u);
+    EXPECT_EQ(cli({"report", project(), "--out=" + dir.file("again.txt")}).status, 0);
+    EXPECT_TRUE(fs::exists(dir.file("again.txt")));
+}
+
+TEST_F(ReportCommandsTest, ExportArchiveWritesTheStoredReports) {
+    archive({"first report\r\n", "second report\r\n"});
+    const CliRun run = cli({"export-archive", project(), "--out", dir.file("archive.txt")});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(readFile(dir.file("archive.txt")), "first report\r\n\r\nsecond report\r\n\r\n");
+}
+
+TEST_F(ReportCommandsTest, AnEmptyArchiveWarnsAndWritesNothing) {
+    const CliRun run = cli({"export-archive", project(), "--out", dir.file("archive.txt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "warning: You do not have any reports in the archive.\nThe export function has been canceled.\n");
+    EXPECT_FALSE(fs::exists(dir.file("archive.txt")));
+}
+
+TEST_F(ReportCommandsTest, FailuresAreReported) {
+    const CliRun missing = cli({"report", dir.file("missing.mdb")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.errors, "error: Cannot open a file which does not exist.\n");
+
+    const CliRun unwritable = cli({"report", project(), "--out", dir.file("no folder/report.txt")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.errors.rfind("error: The annual report could not be written to the file\n  " +
+                                          dir.file("no folder/report.txt") + "\n\n",
+                                      0),
+              0u)
+        << unwritable.errors;
+}
+
+TEST_F(ReportCommandsTest, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"report"},
+        {"report", project(), "--out"},
+        {"report", project(), "--out="},
+        {"report", project(), "--colour", "red"},
+        {"report", project(), project()},
+        {"export-archive", project()},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(run.errors.find("tarnwick-cli report FILE [--out PATH]"), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
