@@ -69,7 +69,7 @@ TEST_F(CostSectionsTest, MiscellaneousExpensesOfTheYear) {
     purchase(2, 100, 150);
     purchase(1, 365, 200);  // exactly a year ago: not counted
     purchase(1, 10, 180);
-    const std::string longName = "Subscription to the county sheep breeders' newsletter";
+    const std::string longName = "Dues to the county sheep breeders association";  // 45 characters
     session.projectDb.Execute("UPDATE UserExpenses SET UserExpenseName = ? WHERE UserExpenseID = 5", {longName});
     ReportLines out;
     const Dollars costs = WriteMiscellaneousExpenses(session, out, 0);
