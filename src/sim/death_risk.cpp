@@ -1,0 +1,28 @@
+#include "sim/death_risk.h"
+
+#include "app/session.h"
+#include "base/numbers.h"
+#include "genetics/growth.h"
+#include "sim/lambing_calendar.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr double kDaysPerYear = 365.25;
+constexpr double kAgeingStarts = 8 * kDaysPerYear;  // 2922 days
+constexpr double kAgeingEnds = 15 * kDaysPerYear;   // 5478.75 days
+constexpr double kOldAgeDeathChance = 0.95;
+
+}  // namespace
+
+double adultDeathChance(double ageInDays, double youngChance) {
+    if (ageInDays < kAgeingStarts) return youngChance;
+    if (ageInDays > kAgeingEnds) return kOldAgeDeathChance;
+    return Interpolate(ageInDays, kAgeingStarts, kAgeingEnds, youngChance, kOldAgeDeathChance);
+}
+
+int dayOfDeathInPeriod(Session& session) {
+    return static_cast<int>(roundHalfEven(session.state.curDate - kOrbaPeriodDays * session.random.uniform()));
+}
+
+}  // namespace tarnwick

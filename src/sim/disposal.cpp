@@ -1,0 +1,72 @@
+#include "sim/disposal.h"
+
+#include <string>
+
+#include "app/session.h"
+#include "genetics/traits.h"
+
+namespace tarnwick {
+namespace {
+
+std::string_view healthDescription(std::string_view status) {
+    if (status == "D") return "Death";
+    if (status == "S") return "Sold";
+    if (status == "C") return "Culled";
+    return {};
+}
+
+Recordset openSheepForDisposal(Database& db, std::int32_t sheepID, int sex) {
+    if (sex == kSexRam) return db.OpenRecordset("SELECT SheepID, Status, ExitDate FROM Rams WHERE (SheepID=?);", {sheepID});
+    if (sex == kSexEwe)
+        return db.OpenRecordset(
+            "SELECT SheepID, Status, MatingStatus, MatedRamID, MatedRamID2, ExitDate FROM Ewes WHERE (SheepID=?);",
+            {sheepID});
+    return {};
+}
+
+// His open ewes keep him as the ram credited with a conception in the period just
+// simulated; pregnant ewes already name their sire in MatedRamID2.
+void releaseEwesOfRam(Database& db, std::int32_t ramID) {
+    db.Execute("UPDATE Ewes SET MatedRamID2 = MatedRamID WHERE ((MatedRamID = ?) AND (MatingStatus = 1))", {ramID});
+    db.Execute("UPDATE Ewes SET MatedRamID = null WHERE MatedRamID = ?", {ramID});
+}
+
+}  // namespace
+
+bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate, std::string_view status) {
+    Database& db = session.projectDb;
+    Transaction transaction(db);
+    Recordset sheep = openSheepForDisposal(db, sheepID, sex);
+    if (sheep.RecordCount() == 0) {
+        session.ui.message("Error culling sheep, no sheep with ID " + std::to_string(sheepID) + ".");
+        return false;
+    }
+    sheep.Edit();
+    sheep.setField("Status", status);
+    sheep.setField("ExitDate", exitDate);
+    if (sex == kSexRam)
+        releaseEwesOfRam(db, sheepID);
+    else if (const Value& ram = sheep["MatedRamID"]; !ram.isNull())
+        decrementTotalMates(session, ram.toInt());
+    sheep.Update();
+    AddHealthRecord(session, sheepID, session.state.curDate, healthDescription(status), status);
+    transaction.commit();
+    return true;
+}
+
+void AddHealthRecord(Session& session, std::int32_t sheepID, int day, std::string_view description,
+                     std::string_view healthType) {
+    session.projectDb.Execute(
+        "INSERT INTO HealthRecords(SheepID, HealthDescription, HealthDate, HealthType) VALUES (?, ?, ?, ?);",
+        {sheepID, description, day, healthType});
+}
+
+void incrementTotalMates(Session& session, std::int32_t ramID) {
+    session.projectDb.Execute("UPDATE rams SET TotalMates=TotalMates+1 WHERE SheepID=?;", {ramID});
+}
+
+void decrementTotalMates(Session& session, std::int32_t ramID) {
+    session.projectDb.Execute("UPDATE rams SET TotalMates=TotalMates-1 WHERE SheepID=?;", {ramID});
+}
+
+}  // namespace tarnwick

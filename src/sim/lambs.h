@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+namespace tarnwick {
+
+class Session;
+
+// The lamb stages of a period run: ram lambs (sex 1) or ewe lambs (sex 2) may die, are
+// weighed together with the young sheep of that sex that left during the period just
+// simulated, get their sixty-day and weaning weights once, in the first run after 15 days of
+// age, and become adults in the run in which they pass 219 days. Any other sex is reported
+// and does nothing.
+void ProcessLambs(Session& session, int sex);
+
+// The death test of one lamb in the period just simulated, with risks by age and by whether
+// it was a single: at birth and later in its birth period, or in a later period.
+void LambDeath(Session& session, std::int32_t sheepID, int sex, int litterSize, int birthdate);
+
+// Stores the lamb's weight at 60 days of age on the straight line from its birth weight to
+// its current weight.
+void ComputeSixtyDayWeight(Session& session, std::int32_t sheepID, int sex);
+
+}  // namespace tarnwick

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+namespace tarnwick {
+
+class Session;
+
+enum class RunOutcome {
+    Running,
+    Completed,       // all nine stages ran; the date moved on one period
+    AutoMateFailed,  // some flock had too few rams: the run ended in stage 3, the date stayed
+    Stopped,         // a stage hit a database error, was undone and reported; the run ended
+};
+
+// One click of the simulate control: the nine stages of a period run, one per tick, each in
+// its own transaction, so that an interrupted run leaves the project at a stage boundary.
+// The progress window ticks it from a timer and shows caption() between ticks; the
+// command-line tool calls runNextStage() until done(). The busy pointer is shown from the
+// first stage until the run ends.
+class PeriodRun {
+public:
+    static constexpr int kStageCount = 9;
+    static constexpr int kQuickTickMs = 1;
+    static constexpr int kPacedTickMs = 100;
+
+    explicit PeriodRun(Session& session);
+    ~PeriodRun();
+    PeriodRun(const PeriodRun&) = delete;
+    PeriodRun& operator=(const PeriodRun&) = delete;
+
+    void runNextStage();
+
+    bool done() const { return outcome_ != RunOutcome::Running; }
+    RunOutcome outcome() const { return outcome_; }
+    // The stage the next tick runs, 1 to 9.
+    int nextStage() const { return simStage_; }
+    // The one-line description of the next stage's work.
+    const std::string& caption() const { return caption_; }
+    // Milliseconds until the next tick: 1 when there is no new caption to paint, else 100.
+    int tickInterval() const { return tickInterval_; }
+
+private:
+    void runStage(int stage);
+    void afterStage(int stage);
+    void finish(RunOutcome outcome);
+    void reportStageFailure(const std::string& description);
+
+    Session& session_;
+    int simStage_ = 1;
+    RunOutcome outcome_ = RunOutcome::Running;
+    std::string caption_ = "Processing...";
+    int tickInterval_ = kQuickTickMs;
+    bool autoMateFailed_ = false;
+    bool busy_ = false;
+};
+
+// A whole run without a window, as the command-line tool clicks the simulate control: the
+// stages in a loop, then the reminder about adult Suffolk offspring.
+RunOutcome simulateOnePeriod(Session& session);
+
+}  // namespace tarnwick

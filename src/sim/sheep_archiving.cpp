@@ -1,0 +1,34 @@
+#include "sim/sheep_archiving.h"
+
+#include "app/session.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kArchiveAfterDays = 730;
+
+int cutoff(const Session& session) { return session.state.curDate - kArchiveAfterDays; }
+
+}  // namespace
+
+void ArchiveOldSheep(Session& session) {
+    Database& db = session.projectDb;
+    try {
+        db.Execute("INSERT INTO RamArchive SELECT * FROM Rams WHERE (ExitDate <= ?)", {cutoff(session)});
+        db.Execute("INSERT INTO EweArchive SELECT * FROM Ewes WHERE (ExitDate <= ?)", {cutoff(session)});
+        DeleteOldSheep(session);
+    } catch (const DbError& error) {
+        session.ui.message(joinLines({"ERROR: There has been an error moving dead/culled/sold",
+                                      "ewe or ram records that are more then 1 year old to",
+                                      "either the EweArchive table or the RamArchive table", "", error.description()}),
+                           Icon::Error);
+    }
+}
+
+void DeleteOldSheep(Session& session) {
+    Database& db = session.projectDb;
+    db.Execute("DELETE * FROM Rams WHERE (ExitDate <= ?)", {cutoff(session)});
+    db.Execute("DELETE * FROM Ewes WHERE (ExitDate <= ?)", {cutoff(session)});
+}
+
+}  // namespace tarnwick
