@@ -44,7 +44,11 @@ ProjectFileWriter::~ProjectFileWriter() {
 void ProjectFileWriter::createTemporary() {
     const fs::path target(target_);
     const fs::path folder = folderOf(target);
-    const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid()) + ".";
+    std::string stem(1, '.');
+    stem += target.filename().string();
+    stem += '.';
+    stem += std::to_string(::getpid());
+    stem += '.';
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string candidate = (folder / (stem + std::to_string(attempt) + ".tmp")).string();
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
