@@ -1,0 +1,121 @@
+#include "app/ram_info.h"
+
+#include "app/session.h"
+#include "genetics/traits.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::array<GridColumn, 17> kColumns = {{
+    {"SheepID", 900, true, 0},
+    {"FlockID", 1300, true, 1},
+    {"SireID", 700, true, 2},
+    {"DamID", 700, true, 3},
+    {"Status", 900, true, 4},
+    {"Birthdate", 1000, true, 15},
+    {"Exitdate", 1000, true, 16},
+    {"CurrentWeight", 1200, false, 7},
+    {"TotalMates", 1000, true, 8},
+    {"LitterSize", 1000, true, 9},
+    {"BirthWeight", 1200, false, 10},
+    {"60 Day Adj. Weight", 1500, false, 11},
+    {"YearlingWeight", 1200, false, 12},
+    {"MatureWeight", 1200, false, 13},
+    {"FleeceWeight", 1200, false, 14},
+    {"", 0, true, 15},
+    {"", 0, true, 16},
+}};
+
+std::vector<std::string> ramRow(const Recordset& ram, int today) {
+    const int age = ageInDays(ram, today);
+    const Value& exitDate = ram["Exitdate"];
+    return {
+        cells::number(ram["SheepID"]),
+        cells::flock(ram["FlockID"]),
+        cells::number(ram["SireID"]),
+        cells::number(ram["DamID"]),
+        cells::status(ram["Status"]),
+        cells::date(ram["Birthdate"]),
+        exitDate.isNull() ? "-Still on farm" : cells::date(exitDate),
+        isOnFarm(ram) ? cells::number(ram["currentWeight"]) : "-Not on farm",
+        cells::number(ram["TotalMates"]),
+        cells::number(ram["LitterSize"]),
+        cells::whole(ram["pheBirthWeight"]),
+        ram["SixtyDayWeight"].isNull() ? "-Unknown" : cells::whole(ram["SixtyDayWeight"]),
+        cells::wholeFromAge(age, 365, ram["pheYearlingWeight"]),
+        cells::wholeFromAge(age, 420, ram["pheMatureWeight"]),
+        cells::wholeFromAge(age, 365, ram["pheFleeceWeight"]),
+        cells::dayNumber(ram["Birthdate"], 0),
+        cells::dayNumber(exitDate, 0),
+    };
+}
+
+}  // namespace
+
+std::span<const GridColumn> ramGridColumns() { return kColumns; }
+
+std::string ramQuery(const RamFilters& filters) {
+    std::string sql = "SELECT * FROM Rams ";
+    bool partAppended = false;
+    for (int box = 0; box < static_cast<int>(filters.flocks.size()); ++box) {
+        if (!filters.flocks[box]) continue;
+        sql += partAppended ? " OR " : " WHERE ((";
+        sql += "(FlockID = " + std::to_string(box + 1) + ")";
+        partAppended = true;
+    }
+    if (partAppended) sql += ")";
+    if (!filters.includeDeadSold) {
+        sql += partAppended ? " AND " : " WHERE (";
+        sql += R"(((Status = "A") OR (Status = "L")))";
+        partAppended = true;
+    }
+    if (partAppended) sql += ")";
+    return sql;
+}
+
+std::optional<SheepGrid> loadRamGrid(Session& session, const RamFilters& filters) {
+    const int today = session.state.curDate;
+    return loadSheepGrid(session, kColumns, ramQuery(filters), "Rams", kNoRams,
+                         [today](const Recordset& ram) { return ramRow(ram, today); });
+}
+
+std::optional<SaleCount> sellRamRows(Session& session, const SheepGrid& grid, const GridState& state,
+                                     std::optional<RowRange> selection) {
+    const std::optional<RowRange> rows =
+        checkedRowRange(session.ui, grid, state, selection, kNoRams,
+                        "There are currently no rams in the table above available to select.", sellWholeRowWarning());
+    if (!rows) return std::nullopt;
+    const std::string question = "Are you sure you would like to sell all sheep that are\rin rows " +
+                                 std::to_string(rows->first) + " through " + std::to_string(rows->last) + "?";
+    if (session.ui.message(question, Icon::None, Buttons::YesNo) != Answer::Yes) return std::nullopt;
+
+    return sellRows(session, grid, *rows, kSexRam, [](char letter, std::int32_t) -> std::optional<std::string_view> {
+        if (letter == 'A') return "C";
+        if (letter == 'L') return "S";
+        return std::nullopt;
+    });
+}
+
+void showRamSaleSummary(Ui& ui, const SaleCount& sale) {
+    if (sale.skipped > 0)
+        ui.message(joinLines({"WARNING: " + std::to_string(sale.skipped) + " ineligible rams were selected.",
+                              "Ineligible rams are rams that have died or been sold.",
+                              "These sheep were skipped, other rams were sold successfully."}),
+                   Icon::Warning);
+    ui.message(joinLines({std::to_string(sale.sold()) + " out of " + std::to_string(sale.selected) + " rams were",
+                          "sold successfully."}));
+}
+
+std::string ramInfoTips() {
+    return joinLines({"Clicking on a column heading will make the grid sort by that column,",
+                      "clicking again will sort in reverse order.", "",
+                      "Resizing the form can be helpful if you want to look at this",
+                      "information while running the project.", "",
+                      "You can select multiple rams to sell by clicking and",
+                      "dragging vertically on the SheepID column (the leftmost column).", "",
+                      "This means that you can implement a genetic selection program by",
+                      "sorting the sheep, and then performing actions on groups of sheep",
+                      "that have traits that you are interested in."});
+}
+
+}  // namespace tarnwick

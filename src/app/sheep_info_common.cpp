@@ -1,0 +1,135 @@
+#include "app/sheep_info_common.h"
+
+#include <charconv>
+
+#include "app/flock_rules.h"
+#include "app/session.h"
+#include "base/day_number.h"
+#include "base/numbers.h"
+#include "sim/disposal.h"
+
+namespace tarnwick {
+
+namespace cells {
+
+std::string number(const Value& value) { return value.toText(); }
+
+std::string whole(const Value& value) {
+    if (value.isNull()) return {};
+    return std::to_string(roundHalfEven(value.toDouble()));
+}
+
+std::string date(const Value& day) { return day.isNull() ? std::string() : formatDate(day.toInt()); }
+
+std::string dayNumber(const Value& day, int whenNull) { return std::to_string(day.isNull() ? whenNull : day.toInt()); }
+
+std::string flock(const Value& flockID) {
+    const std::string name = flockID.isNull() ? std::string() : FlockName(static_cast<int>(flockID.toInt64()));
+    return flockID.toText() + " (" + name + ")";
+}
+
+std::string status(const Value& letter) {
+    const std::string text = letter.toText();
+    if (text == "A") return "A (Adult)";
+    if (text == "L") return "L (Lamb)";
+    if (text == "D") return "D (Dead)";
+    if (text == "C") return "C (Culled)";
+    if (text == "S") return "S (Sold)";
+    return text;
+}
+
+std::string wholeFromAge(int age, int minAge, const Value& value) { return age < minAge ? "-Unknown" : whole(value); }
+
+}  // namespace cells
+
+bool isOnFarm(const Recordset& sheep) {
+    const std::string status = sheep["Status"].toText();
+    return status == "A" || status == "L";
+}
+
+int ageInDays(const Recordset& sheep, int today) {
+    const Value& exitDate = sheep["Exitdate"];
+    const int referenceDay = isOnFarm(sheep) || exitDate.isNull() ? today : exitDate.toInt();
+    const Value& birthdate = sheep["Birthdate"];
+    return birthdate.isNull() ? 0 : referenceDay - birthdate.toInt();
+}
+
+std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const GridColumn> columns, const std::string& sql,
+                                       std::string_view table, std::string_view emptyText,
+                                       const RowBuilder& fillRow) {
+    SheepGrid grid(columns);
+    try {
+        Recordset sheep = session.projectDb.OpenRecordset(sql);
+        for (; !sheep.eof(); sheep.MoveNext()) grid.addRow(fillRow(sheep));
+    } catch (const DbError& error) {
+        session.ui.message(joinLines({"ERROR There has been an error opening the " + std::string(table) + " table.",
+                                      "", error.description()}),
+                           Icon::Error);
+        return std::nullopt;
+    }
+    if (grid.rowCount() == 0) {
+        std::vector<std::string> filler(columns.size(), "--");
+        filler[kSheepIDColumn] = std::string(emptyText);
+        grid.addRow(std::move(filler));
+    }
+    return grid;
+}
+
+std::optional<std::int32_t> sheepIDOfRow(const SheepGrid& grid, int dataRow) {
+    const std::string& text = grid.cell(dataRow, kSheepIDColumn);
+    std::int32_t id = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return id;
+}
+
+char statusLetterOfRow(const SheepGrid& grid, int dataRow) {
+    const std::string& text = grid.cell(dataRow, kStatusColumn);
+    return text.empty() ? '\0' : text.front();
+}
+
+std::optional<RowRange> checkedRowRange(Ui& ui, const SheepGrid& grid, const GridState& state,
+                                        std::optional<RowRange> selection, std::string_view emptyText,
+                                        std::string_view noSheepMessage, const std::string& wholeRowWarning) {
+    if (grid.cell(1, kSheepIDColumn) == emptyText) {
+        ui.message(std::string(noSheepMessage));
+        return std::nullopt;
+    }
+    if (!state.rowDown || !selection) {
+        ui.message(wholeRowWarning, Icon::Warning);
+        return std::nullopt;
+    }
+    return selection;
+}
+
+std::string sellWholeRowWarning() {
+    return joinLines({"To sell sheep you must click their SheepID (the leftmost", "column) to select the entire record."});
+}
+
+std::optional<SaleCount> sellRows(Session& session, const SheepGrid& grid, RowRange rows, int sex,
+                                  const ExitStatusOf& exitStatusOf) {
+    BusyPointer busy(session.ui);
+    SaleCount count{rows.count(), 0};
+    try {
+        Transaction transaction(session.projectDb);
+        for (int row = rows.first; row <= rows.last; ++row) {
+            const std::optional<std::int32_t> id = sheepIDOfRow(grid, row);
+            const std::optional<std::string_view> exitStatus =
+                id ? exitStatusOf(statusLetterOfRow(grid, row), *id) : std::nullopt;
+            if (!exitStatus || !DisposeSheep(session, *id, sex, session.state.curDate, *exitStatus)) ++count.skipped;
+        }
+        transaction.commit();
+    } catch (const DbError& error) {
+        showFlockChangeError(session.ui, error);
+        return std::nullopt;
+    }
+    session.ui.update_MDISheep();
+    return count;
+}
+
+void showFlockChangeError(Ui& ui, const DbError& error) {
+    ui.message(joinLines({"There has been an error saving information to the database.", "", error.description()}),
+               Icon::Error);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/sheep_grid.h"
+#include "db/value.h"
+
+// What the ewe and the ram information grids share: cell texts, loading, and selling a range.
+namespace tarnwick {
+
+class Recordset;
+class Session;
+class Ui;
+
+inline constexpr int kSheepIDColumn = 0;
+inline constexpr int kStatusColumn = 4;
+
+namespace cells {
+// The value in its shortest decimal form; the empty text for a missing value.
+std::string number(const Value& value);
+// The value to the nearest whole number, halves to the even neighbour.
+std::string whole(const Value& value);
+std::string date(const Value& day);  // "mm/dd/yyyy"
+// The whole day number, or whenNull.
+std::string dayNumber(const Value& day, int whenNull);
+// "1 (Dorset)"
+std::string flock(const Value& flockID);
+// "A (Adult)", "L (Lamb)", "D (Dead)", "C (Culled)", "S (Sold)"
+std::string status(const Value& letter);
+// value to the nearest whole number once the sheep is minAge days old, else "-Unknown".
+std::string wholeFromAge(int age, int minAge, const Value& value);
+}  // namespace cells
+
+// On the farm: status "A" or "L".
+bool isOnFarm(const Recordset& sheep);
+// Days from birth to today for a sheep on the farm, to its exit day for any other.
+int ageInDays(const Recordset& sheep, int today);
+
+// The rows of sql, one grid row each, built by fillRow; with no rows, the one row that names
+// the emptiness in the SheepID column and holds "--" in every other. A database failure is
+// reported as an error opening table and gives nothing.
+using RowBuilder = std::function<std::vector<std::string>(const Recordset& sheep)>;
+std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const GridColumn> columns, const std::string& sql,
+                                       std::string_view table, std::string_view emptyText,
+                                       const RowBuilder& fillRow);
+
+// The rows of a sale: how many were selected and how many could not be sold.
+struct SaleCount {
+    int selected = 0;
+    int skipped = 0;
+    int sold() const { return selected - skipped; }
+};
+
+// The SheepID in column 0 of a data row; nothing for the filler row.
+std::optional<std::int32_t> sheepIDOfRow(const SheepGrid& grid, int dataRow);
+// The first character of the Status cell of a data row.
+char statusLetterOfRow(const SheepGrid& grid, int dataRow);
+
+// The checks before selling or mating a range: the grid must hold sheep, and the selection
+// must be whole rows picked on the SheepID column. Shows the matching message and gives
+// the range only when both hold.
+std::optional<RowRange> checkedRowRange(Ui& ui, const SheepGrid& grid, const GridState& state,
+                                        std::optional<RowRange> selection, std::string_view emptyText,
+                                        std::string_view noSheepMessage, const std::string& wholeRowWarning);
+
+// The warning for a selection that is not whole rows, when selling.
+std::string sellWholeRowWarning();
+
+// Sells the sheep of the rows first to last of the grid, in one transaction, with the busy
+// pointer, and refreshes the main window. exitStatusOf gives the exit status for a row's
+// status letter and SheepID, or nothing when the row is skipped. A row whose sheep is no
+// longer in its table is skipped too. A database failure undoes the whole sale, is reported
+// and gives nothing.
+using ExitStatusOf = std::function<std::optional<std::string_view>(char statusLetter, std::int32_t sheepID)>;
+std::optional<SaleCount> sellRows(Session& session, const SheepGrid& grid, RowRange rows, int sex,
+                                  const ExitStatusOf& exitStatusOf);
+
+// Reports a database failure while changing the flock; nothing was changed.
+void showFlockChangeError(Ui& ui, const DbError& error);
+
+}  // namespace tarnwick

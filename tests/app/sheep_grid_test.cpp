@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/info_window_layout.h"
+#include "app/sheep_grid.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::array<GridColumn, 3> kColumns = {{
+    {"SheepID", 900, true, 0},
+    {"Weight", 1200, false, 1},
+    {"Date", 1000, true, 2},
+}};
+
+SheepGrid gridOf(std::initializer_list<std::vector<std::string>> rows) {
+    SheepGrid grid(kColumns);
+    for (const auto& row : rows) grid.addRow(row);
+    return grid;
+}
+
+std::vector<std::string> column(const SheepGrid& grid, int index) {
+    std::vector<std::string> texts;
+    for (int row = 1; row <= grid.rowCount(); ++row) texts.push_back(grid.cell(row, index));
+    return texts;
+}
+
+TEST(SheepGridSort, NumbersCompareAsNumbersAndEverythingElseAsText) {
+    SheepGrid grid = gridOf({{"1", "120"}, {"2", "-Not on farm"}, {"3", "9"}, {"4", "1.5"}, {"5", "-3"}, {"6", "95"}});
+    grid.sortRows(1, true);
+    // "-Not on farm" is text against every number and "-" sorts before the digits.
+    EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"-3", "-Not on farm", "1.5", "9", "95", "120"}));
+    grid.sortRows(1, false);
+    EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"120", "95", "9", "1.5", "-Not on farm", "-3"}));
+    EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"1", "6", "3", "4", "2", "5"}));
+}
+
+TEST(SheepGridSort, EqualKeysKeepTheirOrderAndTextSortsByCharacters) {
+    SheepGrid grid = gridOf({{"1", "b"}, {"2", "a"}, {"3", "b"}, {"4", "10 (x)"}, {"5", "9 (x)"}});
+    grid.sortRows(1, true);
+    EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"4", "5", "2", "1", "3"}));
+}
+
+TEST(SheepGridSort, MixedCellsThatCompareInACircleStillSortWithoutHarm) {
+    // 9 < 10 as numbers, "10" < "1a" < "9" as text: no consistent order exists.
+    SheepGrid grid = gridOf({{"1", "10"}, {"2", "9"}, {"3", "1a"}, {"4", "10"}, {"5", "9"}, {"6", "1a"}});
+    grid.sortRows(1, true);
+    auto texts = column(grid, 1);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"10", "10", "1a", "1a", "9", "9"}));
+}
+
+TEST(GridStateClicks, FirstClickOrderThenReversingThenRestoring) {
+    SheepGrid grid = gridOf({{"1", "5", "x"}});
+    GridState state;
+    auto clickHeading = [&](int column) {
+        state.pressHeading(column);
+        return state.clickHeading(column, grid);
+    };
+    // lastSortedCol starts at 0, so the first SheepID sort is descending.
+    auto sort = clickHeading(0);
+    ASSERT_TRUE(sort);
+    EXPECT_FALSE(sort->ascending);
+    EXPECT_EQ(state.lastSortedCol, -1);
+    EXPECT_TRUE(clickHeading(0)->ascending);
+    EXPECT_EQ(state.lastSortedCol, 0);
+
+    sort = clickHeading(1);  // descending first
+    EXPECT_EQ(sort->column, 1);
+    EXPECT_FALSE(sort->ascending);
+    EXPECT_TRUE(clickHeading(1)->ascending);
+    EXPECT_FALSE(clickHeading(1)->ascending);
+    EXPECT_TRUE(clickHeading(2)->ascending);
+}
+
+TEST(GridStateClicks, PressesDecideWhatTheSelectionIsAndWhetherAClickSorts) {
+    SheepGrid grid = gridOf({{"1", "5", "x"}});
+    GridState state;
+    state.pressCell(0);
+    EXPECT_TRUE(state.rowDown);
+    EXPECT_FALSE(state.colDown);
+    state.pressCell(2);
+    EXPECT_FALSE(state.rowDown);
+    EXPECT_FALSE(state.clickHeading(2, grid));  // a click after a press on a data cell
+    EXPECT_EQ(state.lastSortedCol, 0);
+
+    state.pressHeading(2);
+    EXPECT_FALSE(state.rowDown);
+    EXPECT_TRUE(state.colDown);
+    state.pressHeading(0);  // the top-left corner cell
+    EXPECT_TRUE(state.rowDown);
+    EXPECT_TRUE(state.colDown);
+    const auto sort = state.clickHeading(0, grid);
+    ASSERT_TRUE(sort);
+    EXPECT_EQ(sort->column, 0);
+}
+
+TEST(InfoWindowLayout, TallWindowsShowEverythingShortOnesOnlyTheGrid) {
+    const InfoWindowLayout full = infoWindowLayout(5070, 8490, true);
+    EXPECT_EQ(full.grid, (TwipsRect{120, 120, 8090, 3070}));
+    EXPECT_EQ(full.tips->top, 3470);
+    EXPECT_EQ(full.done->top, 4070);
+    EXPECT_EQ(full.done->left, 7290);
+    EXPECT_EQ(full.filters->top, 3370);
+    EXPECT_EQ(full.sell->top, 3470);
+    EXPECT_EQ(full.mate->top, 4070);
+
+    EXPECT_FALSE(infoWindowLayout(5070, 8490, false).mate);
+
+    const InfoWindowLayout narrow = infoWindowLayout(6000, 2400, true);
+    EXPECT_TRUE(narrow.grid && narrow.done && narrow.tips);
+    EXPECT_FALSE(narrow.filters || narrow.sell || narrow.mate);
+    EXPECT_FALSE(infoWindowLayout(6000, 1100, true).grid);
+    EXPECT_TRUE(infoWindowLayout(6000, 1100, true).done);
+    EXPECT_FALSE(infoWindowLayout(6000, 900, true).done);
+
+    const InfoWindowLayout small = infoWindowLayout(5000, 3000, true);
+    EXPECT_EQ(small.grid, (TwipsRect{120, 120, 2600, 4300}));
+    EXPECT_FALSE(small.done || small.tips || small.sell || small.filters);
+
+    const InfoWindowLayout tiny = infoWindowLayout(1000, 3000, true);
+    EXPECT_FALSE(tiny.grid || tiny.done || tiny.sell);
+}
+
+}  // namespace
+}  // namespace tarnwick
