@@ -1,0 +1,327 @@
+#include "FrmSettings.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/farm_option_checks.h"
+#include "app/number_text.h"
+#include "app/session.h"
+#include "grid_editor.h"
+#include "twips.h"
+
+namespace tarnwick {
+namespace {
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+bool isFenceLength(const OptionField& field) {
+    return field.column == kPermanentFencingColumn || field.column == kTemporaryFencingColumn;
+}
+
+std::string_view gridName(OptionsGrid grid) {
+    switch (grid) {
+    case OptionsGrid::Pastures: return "FlexPasture";
+    case OptionsGrid::Equipment: return "FlexEquipment";
+    default: return "FlexUserExpenses";
+    }
+}
+
+std::string_view addButtonName(OptionsGrid grid) {
+    switch (grid) {
+    case OptionsGrid::Pastures: return "CmdAddAcreage";
+    case OptionsGrid::Equipment: return "CmdAddEquipment";
+    default: return "CmdAddUserExpense";
+    }
+}
+
+void setCellText(QTableWidget& grid, int row, int column, const std::string& text) {
+    grid.setItem(row, column, new QTableWidgetItem(QString::fromStdString(text)));
+}
+
+void appendRow(QTableWidget& grid, const std::vector<std::string>& cells) {
+    const int row = grid.rowCount();
+    grid.insertRow(row);
+    for (std::size_t column = 0; column < cells.size(); ++column)
+        setCellText(grid, row, static_cast<int>(column), cells[column]);
+}
+
+GridRows rowsOf(const QTableWidget& grid) {
+    GridRows rows;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QTableWidgetItem* item = grid.item(row, column);
+            cells.push_back(item ? item->text().toStdString() : std::string());
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+QPushButton* makeButton(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+FrmSettings::FrmSettings(Session& session, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), session_(session) {
+    setObjectName("FrmSettings");
+    setWindowTitle("Farm Options");
+    std::optional<FarmOptionsData> loaded = loadFarmOptions(session_);
+    if (!loaded) return;
+    data_ = std::move(*loaded);
+    loaded_ = true;
+    buildWindow();
+    fillFieldsAndToolTips();
+    showPage(tabIndexOf(OptionsPage::Farm));
+    qApp->installEventFilter(this);
+}
+
+int FrmSettings::exec() {
+    if (!loaded_) return QDialog::Rejected;
+    adjustSize();
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    return QDialog::exec();
+}
+
+void FrmSettings::setVisible(bool visible) {
+    if (visible && !loaded_) return;
+    QDialog::setVisible(visible);
+}
+
+// ---- building
+
+void FrmSettings::buildWindow() {
+    tabs_ = new QTabBar;
+    tabs_->setObjectName("TabStrip");
+    pages_ = new QStackedWidget;
+    for (int index = 0; index < kOptionsPageCount; ++index) {
+        tabs_->addTab(qt(pageTitle(pageAt(index))));
+        pages_->addWidget(buildPage(pageAt(index)));
+    }
+    connect(tabs_, &QTabBar::currentChanged, this, &FrmSettings::onTabChanged);
+
+    QPushButton* ok = makeButton("CmdOK", "OK");
+    QPushButton* cancel = makeButton("CmdCancel", "Cancel");
+    connect(ok, &QPushButton::clicked, this, &FrmSettings::accept);
+    connect(cancel, &QPushButton::clicked, this, &FrmSettings::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(tabs_);
+    layout->addWidget(pages_);
+    layout->addLayout(buttons);
+}
+
+QWidget* FrmSettings::buildPage(OptionsPage page) {
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    if (page == OptionsPage::Fencing)
+        layout->addWidget(new QLabel("based on your total pasture size\nthere are suggested fencing lengths:"));
+    auto* fields = new QGridLayout;
+    addFieldRows(page, *fields);
+    layout->addLayout(fields);
+    if (page == OptionsPage::PastureTypes) {
+        layout->addWidget(buildGridSection(OptionsGrid::Pastures, data_.pastures));
+        layout->addWidget(buildPastureKey());
+    }
+    if (page == OptionsPage::Equipment) layout->addWidget(buildGridSection(OptionsGrid::Equipment, data_.equipment));
+    if (page == OptionsPage::Expenses) layout->addWidget(buildGridSection(OptionsGrid::Expenses, data_.expenses));
+    layout->addStretch();
+    return widget;
+}
+
+void FrmSettings::addFieldRows(OptionsPage page, QGridLayout& layout) {
+    for (const OptionField& field : kOptionFields) {
+        if (field.page != page) continue;
+        const int row = layout.rowCount();
+        auto* edit = new QLineEdit;
+        edit->setObjectName(qt(field.control));
+        edit->setFixedWidth(twipsX(this, field.scale == FieldScale::Text ? 4500 : 1200));
+        layout.addWidget(new QLabel(qt(field.caption)), row, 0);
+        layout.addWidget(edit, row, 1);
+        layout.addWidget(new QLabel(qt(field.unit)), row, 2);
+        fields_.emplace_back(&field, edit);
+        if (!isFenceLength(field)) continue;
+        auto* suggested = new QLabel("(suggested:          )");
+        suggested->setObjectName(field.column == kPermanentFencingColumn ? "LblPermanentSuggested"
+                                                                         : "LblTemporarySuggested");
+        (field.column == kPermanentFencingColumn ? permanentSuggested_ : temporarySuggested_) = suggested;
+        layout.addWidget(suggested, row, 3);
+    }
+}
+
+QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) {
+    const OptionsGridSpec& spec = gridSpec(which);
+    auto* grid = new QTableWidget(0, static_cast<int>(spec.columns.size()));
+    grid->setObjectName(qt(gridName(which)));
+    grid->verticalHeader()->hide();
+    int width = 0;
+    for (std::size_t i = 0; i < spec.columns.size(); ++i) {
+        const GridColumn& column = spec.columns[i];
+        grid->setHorizontalHeaderItem(static_cast<int>(i), new QTableWidgetItem(qt(column.heading)));
+        grid->setColumnWidth(static_cast<int>(i), twipsX(this, column.widthTwips));
+        grid->setColumnHidden(static_cast<int>(i), column.widthTwips == 0);
+        width += twipsX(this, column.widthTwips);
+    }
+    grid->setMinimumSize(width + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width(),
+                         twipsY(this, 2000));
+    for (const auto& row : rows) appendRow(*grid, row);
+
+    auto* editor = new GridEditor(*grid);
+    editor->editBox().setObjectName(QString(qt(gridName(which))) + "Edit");
+    section(which) = {grid, editor};
+    if (which == OptionsGrid::Pastures)
+        connect(editor, &GridEditor::cellEdited, this, &FrmSettings::onPastureCellEdited);
+
+    QPushButton* add = makeButton(addButtonName(which).data(), qt(spec.addButton));
+    connect(add, &QPushButton::clicked, this, [this, which] { addRow(which); });
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    layout->addWidget(add, 0, Qt::AlignLeft);
+    return widget;
+}
+
+QWidget* FrmSettings::buildPastureKey() {
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel("KEY\nAcres - Acres of pasture\nHay - Tons Hay Equivilant per year\n"
+                                 "Pas. DDM - DDM in pasture\nHay DDM - DDM in hay"));
+    pastureInfo_ = new QLabel;
+    pastureInfo_->setObjectName("LblPastureInfo");
+    pastureInfo_->setWordWrap(true);
+    layout->addWidget(pastureInfo_);
+    return widget;
+}
+
+void FrmSettings::fillFieldsAndToolTips() {
+    for (const auto& [field, edit] : fields_) {
+        edit->setText(QString::fromStdString(fieldDisplayText(*field, data_.general)));
+        if (!isFenceLength(*field)) edit->setToolTip(QString::fromStdString(fieldToolTip(*field, data_.general)));
+    }
+}
+
+// ---- pages
+
+void FrmSettings::onTabChanged(int index) {
+    if (index == shownPage_) return;
+    if (checkOptionsPage(session_, data_.general, pageAt(shownPage_), currentForm()) == CheckResult::Failed) {
+        const QSignalBlocker stayOnThePage(tabs_);
+        tabs_->setCurrentIndex(shownPage_);
+        return;
+    }
+    showPage(index);
+}
+
+void FrmSettings::showPage(int index) {
+    const OptionsPage page = pageAt(index);
+    if (page == OptionsPage::PastureTypes)
+        pastureInfo_->setText(QString::fromStdString(pastureAdviceText(computeFencingAdvice(currentForm().pastures))));
+    if (page == OptionsPage::Fencing) showFencingAdvice();
+    pages_->setCurrentIndex(index);
+    for (int other = 0; other < pages_->count(); ++other) pages_->widget(other)->setEnabled(other == index);
+    shownPage_ = index;
+}
+
+void FrmSettings::selectNextTab() { tabs_->setCurrentIndex((tabs_->currentIndex() + 1) % tabs_->count()); }
+
+void FrmSettings::showFencingAdvice() {
+    const FencingAdvice advice = computeFencingAdvice(currentForm().pastures);
+    permanentSuggested_->setText(QString::fromStdString(suggestedPermanentText(advice)));
+    temporarySuggested_->setText(QString::fromStdString(suggestedTemporaryText(advice)));
+    const QString tip = QString::fromStdString(fenceLengthToolTip(advice));
+    fieldEdit(kPermanentFencingColumn)->setToolTip(tip);
+    fieldEdit(kTemporaryFencingColumn)->setToolTip(tip);
+}
+
+void FrmSettings::onPastureCellEdited(int row, int column) {
+    if (column != pasture_cell::Acres) return;
+    if (!parseNumber(pastures_.grid->item(row, column)->text().toStdString())) return;
+    const FencingAdvice advice = computeFencingAdvice(currentForm().pastures);
+    pastureInfo_->setText(QString::fromStdString(pastureAdviceWhileEditingText(advice)));
+}
+
+void FrmSettings::addRow(OptionsGrid which) {
+    QTableWidget& grid = *section(which).grid;
+    const int number = newRowNumber(static_cast<std::size_t>(grid.rowCount()));
+    if (!insertOptionsGridRow(session_, which, number)) return;
+    std::vector<std::string> cells(gridSpec(which).newRowCells.begin(), gridSpec(which).newRowCells.end());
+    cells.push_back(std::to_string(number));
+    appendRow(grid, cells);
+    grid.setCurrentCell(grid.rowCount() - 1, 0);
+}
+
+// ---- closing
+
+void FrmSettings::accept() {
+    const FarmOptionsForm form = currentForm();
+    if (checkOptionsPage(session_, data_.general, pageAt(shownPage_), form) == CheckResult::Failed) return;
+    if (checkFencing(session_.ui, form) == CheckResult::Failed) return;
+    saveFarmOptions(session_, form);  // shows its own failure; the dialog closes either way
+    session_.ui.update_MDISheep();
+    QDialog::accept();
+}
+
+void FrmSettings::reject() {
+    if (loaded_) deleteUnnamedOptionRows(session_.projectDb);
+    QDialog::reject();
+}
+
+bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool controlTab = key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier;
+    if (!controlTab || static_cast<QWidget*>(watched)->window() != this) return QDialog::eventFilter(watched, event);
+    selectNextTab();
+    return true;
+}
+
+// ---- reading the controls
+
+FarmOptionsForm FrmSettings::currentForm() const {
+    FarmOptionsForm form;
+    for (const auto& [field, edit] : fields_) form.setText(field->column, edit->text().toStdString());
+    form.pastures = rowsOf(*pastures_.grid);
+    form.equipment = rowsOf(*equipment_.grid);
+    form.expenses = rowsOf(*expenses_.grid);
+    return form;
+}
+
+QLineEdit* FrmSettings::fieldEdit(std::string_view column) const {
+    for (const auto& [field, edit] : fields_)
+        if (field->column == column) return edit;
+    return nullptr;
+}
+
+FrmSettings::GridSection& FrmSettings::section(OptionsGrid grid) {
+    switch (grid) {
+    case OptionsGrid::Pastures: return pastures_;
+    case OptionsGrid::Equipment: return equipment_;
+    default: return expenses_;
+    }
+}
+
+}  // namespace tarnwick
