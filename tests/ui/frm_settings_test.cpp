@@ -119,6 +119,20 @@ TEST_F(FrmSettingsTest, CancelAndEscapeDropAddedRowsAndEdits) {
     EXPECT_EQ(ui.mdiUpdates, 0);
 }
 
+TEST_F(FrmSettingsTest, AFailedSaveIsReportedAndTheDialogClosesAnyway) {
+    auto dialog = open();
+    field(*dialog, "TxtFarmName").setText("Changed");
+    session.projectDb.Execute("DROP TABLE UserExpenses");
+    click(*dialog, "CmdOK");
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].icon, Icon::Error);
+    EXPECT_EQ(ui.messages[0].text.rfind("There has been an error saving information to the database.\n", 0), 0u);
+    EXPECT_EQ(stored("SELECT FarmName FROM FarmOptionsGeneral").toText(),
+              "Quillon University Teaching and Research Center");
+    EXPECT_EQ(ui.mdiUpdates, 1);
+}
+
 TEST_F(FrmSettingsTest, AnEmptyOptionsTableGivesTheErrorAndNoDialog) {
     session.projectDb.Execute("DELETE FROM FarmOptionsGeneral");
     FrmSettings dialog(session);
