@@ -9,6 +9,8 @@ const char* const kCliUsage =
     "       tarnwick-cli status FILE\n"
     "       tarnwick-cli report FILE [--out PATH]\n"
     "       tarnwick-cli export-archive FILE --out PATH\n"
+    "       tarnwick-cli simulate FILE [--periods N] [--auto-mate on|off] [--archive-sheep on|off]\n"
+    "                             [--archive-reports on|off] [--seed N]\n"
     "\n"
     "  new     makes a new project with the founder flocks and saves it as FILE\n"
     "          --year   the start year, 1900 to 2100 (default: this year)\n"
@@ -18,7 +20,10 @@ const char* const kCliUsage =
     "  status  prints the date and the head counts of the project in FILE\n"
     "  report  prints the annual report of the project in FILE for its current date,\n"
     "          or writes it to PATH\n"
-    "  export-archive  writes every report archived in FILE to PATH, in the order stored\n";
+    "  export-archive  writes every report archived in FILE to PATH, in the order stored\n"
+    "  simulate  runs N periods of 73 days (default 1) on the project in FILE, saves it and\n"
+    "          prints its new date; the switches given are set first and saved with it\n"
+    "          --seed   seeds the random numbers, so that the same seed gives the same runs\n";
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "cli/report_commands.h"
+#include "cli/simulate_command.h"
 
 namespace tarnwick {
 namespace {
@@ -85,6 +86,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!args.empty() && args[0] == "report") return runReportCommand({args.begin() + 1, args.end()}, out, errors);
     if (!args.empty() && args[0] == "export-archive")
         return runExportArchiveCommand({args.begin() + 1, args.end()}, out, errors);
+    if (!args.empty() && args[0] == "simulate") return runSimulateCommand({args.begin() + 1, args.end()}, out, errors);
     const CliParse parse = parseCliArguments(args);
     if (!parse.request) {
         errors << "tarnwick-cli: " << parse.usageProblem << '\n' << kCliUsage;

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/cli_commands.h"
+#include "db/database.h"
+#include "support/test_dir.h"
+
+namespace tarnwick {
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+CliRun cli(const std::vector<std::string>& args) {
+    std::ostringstream out, errors;
+    CliRun run;
+    run.status = runCli(args, out, errors);
+    run.out = out.str();
+    run.errors = errors.str();
+    return run;
+}
+
+class SimulateCommandTest : public ::testing::Test {
+protected:
+    std::string file(const std::string& name) const { return dir.file(name); }
+
+    // A new project from 1 January 2001 with the given founders of flock 1.
+    std::string newProject(const std::string& name, const std::string& dorsets = "1,10,0,0") {
+        const std::string path = file(name);
+        EXPECT_EQ(cli({"new", path, "--year", "2001", "--flock", "1=" + dorsets, "--seed", "3"}).status, 0);
+        return path;
+    }
+
+    static std::string variables(const std::string& path) {
+        Database db = Database::OpenReadOnly(path);
+        Recordset rs = db.OpenRecordset("SELECT curDate, AutoMate, ArchiveSheep, ArchiveReports FROM ProjectVariables");
+        return rs["curDate"].toText() + " " + std::to_string(rs["AutoMate"].toBool()) +
+               std::to_string(rs["ArchiveSheep"].toBool()) + std::to_string(rs["ArchiveReports"].toBool());
+    }
+
+    static std::string sheepRows(const std::string& path) {
+        Database db = Database::OpenReadOnly(path);
+        std::string text;
+        for (const char* table : {"Rams", "Ewes", "HealthRecords"}) {
+            Recordset rs = db.OpenRecordset(std::string("SELECT * FROM ") + table + " ORDER BY 1, 2");
+            for (; !rs.eof(); rs.MoveNext()) {
+                for (std::size_t c = 0; c < rs.columns().size(); ++c) text += rs.field(c).toText() + "|";
+                text += "\n";
+            }
+        }
+        return text;
+    }
+
+    testing::TestDir dir;
+};
+
+TEST_F(SimulateCommandTest, RunsThePeriodsSavesTheSwitchesAndPrintsTheDate) {
+    const std::string path = newProject("farm.mdb");
+    const CliRun run = cli({"simulate", path, "--periods", "5", "--auto-mate", "on", "--archive-sheep=off",
+                            "--archive-reports", "off", "--seed", "11"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, "Date: 01/01/2002\n");
+    EXPECT_EQ(variables(path), "37257 100");
+    EXPECT_GT(Database::OpenReadOnly(path).scalar("SELECT Count(*) FROM Ewes WHERE MatedRamID IS NOT NULL").toInt(), 0)
+        << "auto-mating ran";
+
+    const CliRun oneMore = cli({"simulate", path});
+    EXPECT_EQ(oneMore.status, 0);
+    EXPECT_EQ(oneMore.out, "Date: 03/15/2002\n");
+    EXPECT_EQ(variables(path), "37330 100") << "switches not given stay as saved";
+}
+
+TEST_F(SimulateCommandTest, TheSameSeedGivesTheSameFlock) {
+    const std::string first = newProject("first.mdb");
+    const std::string second = newProject("second.mdb");
+    for (const std::string& path : {first, second})
+        ASSERT_EQ(cli({"simulate", path, "--periods", "4", "--auto-mate", "on", "--seed", "21"}).status, 0);
+    EXPECT_EQ(sheepRows(first), sheepRows(second));
+    EXPECT_GT(sheepRows(first).size(), sheepRows(newProject("fresh.mdb")).size()) << "lambs were born";
+}
+
+TEST_F(SimulateCommandTest, TooFewRamsStopsTheRunsAndKeepsTheDate) {
+    const std::string path = newProject("crowded.mdb", "1,40,0,0");
+    const CliRun run = cli({"simulate", path, "--periods", "3", "--auto-mate", "on"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Date: 01/01/2001\n");
+    EXPECT_NE(run.errors.find("warning: You don't have enough rams to successfully mate with"), std::string::npos);
+    EXPECT_NE(run.errors.find("the simulation stopped after 0 of 3 periods"), std::string::npos);
+    EXPECT_EQ(variables(path), "36892 111") << "saved with auto-mating on, on the same date";
+}
+
+TEST_F(SimulateCommandTest, BadCommandLinesAreUsageErrorsAndChangeNothing) {
+    const std::string path = newProject("farm.mdb");
+    const std::string before = variables(path);
+    const std::vector<std::vector<std::string>> cases = {
+        {"simulate"},
+        {"simulate", path, file("other.mdb")},
+        {"simulate", path, "--periods"},
+        {"simulate", path, "--periods", "0"},
+        {"simulate", path, "--periods", "-2"},
+        {"simulate", path, "--periods", "two"},
+        {"simulate", path, "--auto-mate", "yes"},
+        {"simulate", path, "--archive-sheep=ON"},
+        {"simulate", path, "--archive-reports"},
+        {"simulate", path, "--seed", "-1"},
+        {"simulate", path, "--speed", "fast"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 2) << args.size();
+        EXPECT_NE(run.errors.find("usage: tarnwick-cli"), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(variables(path), before);
+}
+
+TEST_F(SimulateCommandTest, AFileThatIsNoProjectFails) {
+    const CliRun missing = cli({"simulate", file("missing.mdb")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.errors.find("Cannot open a file which does not exist."), std::string::npos);
+    const std::string text = dir.write("notes.mdb", "not a database");
+    const CliRun notProject = cli({"simulate", text});
+    EXPECT_EQ(notProject.status, 1);
+    EXPECT_TRUE(notProject.out.empty());
+}
+
+}  // namespace
+}  // namespace tarnwick
