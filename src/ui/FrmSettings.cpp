@@ -140,6 +140,7 @@ QWidget* FrmSettings::buildPage(OptionsPage page) {
         layout->addWidget(new QLabel("based on your total pasture size\nthere are suggested fencing lengths:"));
     auto* fields = new QGridLayout;
     addFieldRows(page, *fields);
+    fields->setColumnStretch(4, 1);  // keeps the fields and their units together on the left
     layout->addLayout(fields);
     if (page == OptionsPage::PastureTypes) {
         layout->addWidget(buildGridSection(OptionsGrid::Pastures, data_.pastures));
@@ -176,6 +177,8 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
     auto* grid = new QTableWidget(0, static_cast<int>(spec.columns.size()));
     grid->setObjectName(qt(gridName(which)));
     grid->verticalHeader()->hide();
+    grid->setWordWrap(false);
+    grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     int width = 0;
     for (std::size_t i = 0; i < spec.columns.size(); ++i) {
         const GridColumn& column = spec.columns[i];
@@ -184,8 +187,8 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
         grid->setColumnHidden(static_cast<int>(i), column.widthTwips == 0);
         width += twipsX(this, column.widthTwips);
     }
-    grid->setMinimumSize(width + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width(),
-                         twipsY(this, 2000));
+    grid->setFixedSize(width + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width(),
+                       twipsY(this, 2200));
     for (const auto& row : rows) appendRow(*grid, row);
 
     auto* editor = new GridEditor(*grid);
@@ -199,7 +202,7 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid);
+    layout->addWidget(grid, 0, Qt::AlignLeft);
     layout->addWidget(add, 0, Qt::AlignLeft);
     return widget;
 }
