@@ -69,6 +69,7 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
+// Every connection is used from one thread only, so SQLite's own mutexes are not needed.
 Database Database::openWithFlags(const std::filesystem::path& path, int flags) {
     Database result;
     sqlite3* handle = nullptr;
@@ -96,19 +97,19 @@ Database Database::CreateDatabase(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) > 0)
         throw DbError("Database already exists.");
-    return openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
 }
 
 Database Database::OpenDatabase(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw DbError("Could not find file '" + path.string() + "'.");
-    return openWithFlags(path, SQLITE_OPEN_READWRITE);
+    return openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
 }
 
 Database Database::OpenReadOnly(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw DbError("Could not find file '" + path.string() + "'.");
-    return openWithFlags(path, SQLITE_OPEN_READONLY);
+    return openWithFlags(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
 }
 
 void Database::Close() {

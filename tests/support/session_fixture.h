@@ -19,11 +19,15 @@ protected:
     // A working copy holding the tables and the default data, open as the project database.
     void makeDefaultProject() {
         session.projectDb = Database::CreateDatabase(session.paths.workingCopyPath);
+        // Tests need no protection against power cuts; syncing every commit makes them slow.
+        session.projectDb.ExecuteScript("PRAGMA synchronous = OFF");
+        Transaction tx(session.projectDb);
         createTables(session.projectDb);
         session.projectDb.Execute(
             "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
             "VALUES (36526, 1, False, True, True)");
         insertDefaultData(session.projectDb, session.state);
+        tx.commit();
     }
 
     TestDir dir;
