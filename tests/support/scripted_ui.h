@@ -40,7 +40,12 @@ public:
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
     void showStartupOptions(StartupOptions& dialog) override;
     void closeAllWindows() override { ++windowsClosed; }
-    void update_MDISheep() override { ++mdiUpdates; }
+    // Stands in for the main window's refresh of its current view, when a test sets it.
+    std::function<void()> onUpdateMDISheep;
+    void update_MDISheep() override {
+        ++mdiUpdates;
+        if (onUpdateMDISheep) onUpdateMDISheep();
+    }
     void Update_SideBar() override { ++sideBarUpdates; }
     void update_InfoWindows() override { ++infoWindowUpdates; }
 
