@@ -1,0 +1,56 @@
+#pragma once
+#include "view_host.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tarnwick {
+
+class DetailBox;
+class SheepList;
+
+// The Matings view: which adult ram each available ewe is to be mated with. Rams on the left,
+// available ewes without a ram in the middle, ewes with their ram on the right; a ram takes at
+// most 40 ewes.
+class FrmMatings : public ViewWindow {
+    Q_OBJECT
+public:
+    FrmMatings(Session& session, ViewHost& host, QWidget* parent = nullptr);
+
+    void update_Form() override;
+    void update_LstRams();
+    void update_LstNotMated();
+    void update_LstMated();
+    void update_RamDetails();
+    void update_EweDetails();
+    void update_Buttons();
+
+private:
+    void buildLists();
+    void buildButtons();
+    void buildDetails();
+
+    void mateSelected();
+    void clearSelected();
+    void mateCurrentEwe();
+    void clearCurrentMating();
+    void autoMate();
+    void afterAssignmentsChanged();
+
+    SheepList* LstRams = nullptr;
+    SheepList* LstNotMated = nullptr;
+    SheepList* LstMated = nullptr;
+    QPushButton* CmdMateSelected = nullptr;
+    QPushButton* CmdClearSelected = nullptr;
+    QPushButton* CmdAutoMate = nullptr;
+    QPushButton* CmdRamInfo = nullptr;
+    QPushButton* CmdEweInfo = nullptr;
+    DetailBox* TxtRamFlock = nullptr;
+    DetailBox* TxtRamTotalMates = nullptr;
+    DetailBox* TxtRamBirthdate = nullptr;
+    DetailBox* TxtEweFlock = nullptr;
+    DetailBox* TxtEweLastLambed = nullptr;
+    DetailBox* TxtEweBirthdate = nullptr;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,53 @@
+#pragma once
+#include "view_host.h"
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+
+namespace tarnwick {
+
+class DetailBox;
+class SheepList;
+
+// The Sell/Buy view: sell rams and ewes one at a time (double-click) or by selection on the
+// right; buy new adult Dorset, Finnsheep or Suffolk sheep on the left. Sales are final.
+class FrmSell : public ViewWindow {
+    Q_OBJECT
+public:
+    FrmSell(Session& session, ViewHost& host, QWidget* parent = nullptr);
+
+    void update_Form() override;
+    void update_LstRams();
+    void update_LstEwes();
+    void update_RamDisplay();
+    void update_EweDisplay();
+
+private:
+    void buildBuyHalf();
+    void buildSellHalf();
+    void buildDetails();
+
+    void sellCurrent(SheepList& list, int sex);
+    void sellSelected(SheepList& list, int sex);
+    void updateDisplayOf(const SheepList& list);
+    void buy();
+
+    QButtonGroup* OpBuy = nullptr;
+    QLineEdit* TxtBuy = nullptr;
+    QPushButton* CmdBuy = nullptr;
+    SheepList* LstRams = nullptr;
+    SheepList* LstEwes = nullptr;
+    QPushButton* CmdSellRams = nullptr;
+    QPushButton* CmdSellEwes = nullptr;
+    QPushButton* CmdRamInfo = nullptr;
+    QPushButton* CmdEweInfo = nullptr;
+    DetailBox* TxtRamWeight = nullptr;
+    DetailBox* TxtRamTotalMates = nullptr;
+    DetailBox* TxtRamBirthdate = nullptr;
+    DetailBox* TxtEweWeight = nullptr;
+    DetailBox* TxtEweLastLambed = nullptr;
+    DetailBox* TxtEweBirthdate = nullptr;
+};
+
+}  // namespace tarnwick
