@@ -2,6 +2,7 @@
 
 #include "app/project_variables.h"
 #include "app/session.h"
+#include "genetics/traits.h"
 #include "report/report_archive.h"
 #include "sim/auto_mate.h"
 #include "sim/births.h"
@@ -11,7 +12,6 @@
 #include "sim/ram_processing.h"
 #include "sim/sheep_archiving.h"
 #include "sim/suffolk_reminder.h"
-#include "genetics/traits.h"
 
 namespace tarnwick {
 namespace {
