@@ -109,5 +109,17 @@ TEST_F(AutoMateTest, OnlyAvailableAdultEwesAreAssigned) {
     EXPECT_EQ(mates(ram), 1);
 }
 
+TEST_F(AutoMateTest, ARamWithoutAnIDIsReportedAndTheAssignmentGoesOn) {
+    addEwes(kDorset, 3);
+    session.projectDb.Execute("INSERT INTO Rams (SheepID, FlockID, Status, TotalMates) VALUES (null, 1, 'A', 0)");
+    const std::int32_t ram = addRam(kDorset);
+    EXPECT_FALSE(AutoMateFlocks(session));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "ERROR assigning null matedRamID's");
+    EXPECT_EQ(ui.messages[0].icon, Icon::None);
+    EXPECT_EQ(ewesOf(ram), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Rams WHERE SheepID IS NULL AND TotalMates = 2"), 1);
+}
+
 }  // namespace
 }  // namespace tarnwick::testing
