@@ -54,11 +54,13 @@ void addFlock(Database& db) {
     }
     for (int n = 0; n < kLambs; ++n) {
         const int id = kRams + kEwes + 1 + n;
-        const char* table = n % 2 ? "INSERT INTO Rams (SheepID, FlockID, Status, Birthdate, TotalMates, currentWeight) "
-                                    "VALUES (?, ?, 'L', ?, 0, 60)"
-                                  : "INSERT INTO Ewes (SheepID, FlockID, Status, MatingStatus, Birthdate, currentWeight) "
-                                    "VALUES (?, ?, 'L', 1, ?, 60)";
-        db.Execute(table, {id, 1 + n % 7, kToday - 100 - n % 100});
+        const char* ramLamb =
+            "INSERT INTO Rams (SheepID, FlockID, Status, Birthdate, TotalMates, currentWeight) "
+            "VALUES (?, ?, 'L', ?, 0, 60)";
+        const char* eweLamb =
+            "INSERT INTO Ewes (SheepID, FlockID, Status, MatingStatus, Birthdate, currentWeight) "
+            "VALUES (?, ?, 'L', 1, ?, 60)";
+        db.Execute(n % 2 ? ramLamb : eweLamb, {id, 1 + n % 7, kToday - 100 - n % 100});
     }
     adding.commit();
 }

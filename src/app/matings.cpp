@@ -94,14 +94,18 @@ std::string matedEweEntry(int eweFlock, std::int32_t eweID, int ramFlock, std::i
 
 EntryList loadMatingRams(Session& session) {
     return readEntries(session, "SELECT SheepID, FlockID FROM Rams WHERE ((Status=\"A\") AND (FlockID < 7));", {},
-                       [](const Recordset&, int flockID, std::int32_t ramID) { return matingRamEntry(flockID, ramID); });
+                       [](const Recordset&, int flockID, std::int32_t ramID) {
+                           return matingRamEntry(flockID, ramID);
+                       });
 }
 
 EntryList loadEwesWithoutMate(Session& session) {
     const std::string sql =
         "SELECT SheepID, FlockID FROM Ewes WHERE ((IsNull(MatedRamID)) AND " + std::string(kAvailableEwes) + ");";
     return readEntries(session, sql, {session.state.curDate + kDetectablePregnancyDays},
-                       [](const Recordset&, int flockID, std::int32_t eweID) { return matingEweEntry(flockID, eweID); });
+                       [](const Recordset&, int flockID, std::int32_t eweID) {
+                           return matingEweEntry(flockID, eweID);
+                       });
 }
 
 // The ram's flock is read with the ewe, so that a long list takes one query, not one per ewe.
@@ -120,7 +124,8 @@ EntryList loadEwesWithMate(Session& session) {
 std::optional<RamMatingDetails> ramMatingDetails(Session& session, std::int32_t ramID) {
     try {
         Database& db = session.projectDb;
-        const Recordset ram = db.OpenRecordset("SELECT TotalMates, Birthdate, FlockID FROM Rams WHERE SheepID = ?", {ramID});
+        const Recordset ram =
+            db.OpenRecordset("SELECT TotalMates, Birthdate, FlockID FROM Rams WHERE SheepID = ?", {ramID});
         if (ram.RecordCount() == 0) return std::nullopt;
         return RamMatingDetails{optionalInt(ram["TotalMates"]), optionalInt(ram["Birthdate"]),
                                 flockName(db, ram["FlockID"])};

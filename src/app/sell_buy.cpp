@@ -104,8 +104,9 @@ std::string saleEweEntry(std::string_view status, int flockID, std::int32_t eweI
 }
 
 EntryList loadRamsForSale(Session& session) {
-    return readSaleEntries(session, "SELECT SheepID, FlockID, Status FROM Rams WHERE ((Status=\"A\") OR (Status=\"L\"));",
-                           {}, saleRamEntry);
+    return readSaleEntries(session,
+                           "SELECT SheepID, FlockID, Status FROM Rams WHERE ((Status=\"A\") OR (Status=\"L\"));", {},
+                           saleRamEntry);
 }
 
 EntryList loadEwesForSale(Session& session) {

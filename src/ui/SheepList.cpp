@@ -84,7 +84,8 @@ void SheepList::setCurrentRow(int row) {
 bool SheepList::isSelected(int row) const { return selectionModel()->isSelected(model_->index(row)); }
 
 void SheepList::setSelected(int row, bool selected) {
-    selectionModel()->select(model_->index(row), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    const auto command = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+    selectionModel()->select(model_->index(row), command);
 }
 
 std::vector<int> SheepList::selectedRows() const {

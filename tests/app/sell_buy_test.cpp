@@ -45,8 +45,9 @@ TEST_F(SellBuyTest, ListsHoldEverySheepThatCanBeSoldInTextOrder) {
     set("Ewes", addEwe(kDorset), "Status", "C");
 
     EXPECT_EQ(texts(loadRamsForSale(session)), (Texts{saleRamEntry("A", 6, adultRam), saleRamEntry("L", 7, ramLamb)}));
-    EXPECT_EQ(texts(loadEwesForSale(session)), (Texts{saleEweEntry("A", 1, lambingIn59), saleEweEntry("A", 7, offspringEwe),
-                            saleEweEntry("L", 7, eweLamb)}));
+    EXPECT_EQ(texts(loadEwesForSale(session)),
+              (Texts{saleEweEntry("A", 1, lambingIn59), saleEweEntry("A", 7, offspringEwe),
+                     saleEweEntry("L", 7, eweLamb)}));
     EXPECT_EQ(entryOf(loadRamsForSale(session), ramLamb).status, "L");
 }
 

@@ -56,7 +56,9 @@ TEST_F(FrmMatingsTest, ListsShowTheEligibleSheepAndTheFirstEntriesDetails) {
 
 TEST_F(FrmMatingsTest, EmptyFarmShowsBareCaptionsAndDisabledButtons) {
     const auto view = openMatings();
-    for (const char* box : {"TxtRamFlock", "TxtRamTotalMates", "TxtRamBirthdate"}) EXPECT_TRUE(detail(*view, box).endsWith(":"));
+    EXPECT_EQ(detail(*view, "TxtRamFlock"), "Flock:");
+    EXPECT_EQ(detail(*view, "TxtRamTotalMates"), "Total Mates:");
+    EXPECT_EQ(detail(*view, "TxtRamBirthdate"), "Birthdate:");
     EXPECT_EQ(detail(*view, "TxtEweLastLambed"), "Last Lambed:");
     EXPECT_FALSE(button(*view, "CmdMateSelected").isEnabled());
     EXPECT_FALSE(button(*view, "CmdAutoMate").isEnabled());

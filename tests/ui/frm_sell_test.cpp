@@ -104,7 +104,7 @@ TEST_F(FrmSellTest, SellingSelectedEntriesKeepsTheFocusWhereItWas) {
     pick(ewes(*view), {2, 3, 7}, 5);
 
     button(*view, "CmdSellEwes").click();
-    for (const int row : {2, 3, 7}) EXPECT_EQ(get("Ewes", flock[static_cast<std::size_t>(row)], "Status").toText(), "C");
+    for (const std::size_t row : {2u, 3u, 7u}) EXPECT_EQ(get("Ewes", flock[row], "Status").toText(), "C");
     EXPECT_EQ(ewes(*view).count(), 7);
     EXPECT_EQ(ewes(*view).currentRow(), 3);
     EXPECT_EQ(selected(ewes(*view)), std::vector<int>{3});
