@@ -1,0 +1,46 @@
+#include "FrmEweInfo.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "SheepGridModel.h"
+#include "SheepGridView.h"
+#include "app/session.h"
+
+namespace tarnwick {
+
+FrmEweInfo::FrmEweInfo(Session& session, ViewHost&)
+    : SheepInfoWindow(session, {"FrmEweInfo", "Ewe Info", eweGridColumns(), QSize(8490, 5070), true}) {
+    ChkFilter[0] = addFilter(0, "Dorset", 120, 120, 960, true);
+    ChkFilter[1] = addFilter(1, "Finnsheep", 1080, 120, 1200, true);
+    ChkFilter[2] = addFilter(2, "F1", 2280, 120, 600, true);
+    ChkFilter[3] = addFilter(3, "F2", 2880, 120, 600, true);
+    ChkFilter[4] = addFilter(4, "F3", 3480, 120, 600, true);
+    ChkFilter[6] = addFilter(6, "Suffolk offspring", 2400, 480, 1755, true);
+    ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 120, 480, 2280, false);
+    ChkFilter[8] = addFilter(8, "Restrict to live Ewes that haven't lambed in 1 year", 120, 840, 4035, false);
+    connect(CmdMate, &QPushButton::clicked, this, &FrmEweInfo::assignMate);
+    finishCreation();
+}
+
+std::optional<SheepGrid> FrmEweInfo::loadGrid() { return loadEweGrid(session_, filters_); }
+
+void FrmEweInfo::filtersChanged() {
+    for (int index = 0; index < static_cast<int>(filters_.flocks.size()); ++index)
+        filters_.flocks[index] = ChkFilter[index] && ChkFilter[index]->isChecked();
+    filters_.includeDeadSold = ChkFilter[7]->isChecked();
+    filters_.notLambedInYear = ChkFilter[8]->isChecked();
+}
+
+void FrmEweInfo::sell() {
+    if (const std::optional<SaleCount> sale = sellEweRows(session_, model_->grid(), state_, grid_->selectedRows())) {
+        grid_->selectDataRow(1);
+        showEweSaleSummary(session_.ui, *sale);
+    }
+}
+
+void FrmEweInfo::assignMate() { tarnwick::assignMate(session_, model_->grid(), state_, grid_->selectedRows()); }
+
+std::string FrmEweInfo::tips() const { return eweInfoTips(); }
+
+}  // namespace tarnwick

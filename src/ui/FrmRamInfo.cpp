@@ -1,0 +1,41 @@
+#include "FrmRamInfo.h"
+
+#include <QCheckBox>
+
+#include "SheepGridModel.h"
+#include "SheepGridView.h"
+#include "app/session.h"
+
+namespace tarnwick {
+
+FrmRamInfo::FrmRamInfo(Session& session, ViewHost&)
+    : SheepInfoWindow(session, {"FrmRamInfo", "Ram Info", ramGridColumns(), QSize(8310, 5085), false}) {
+    ChkFilter[0] = addFilter(0, "Dorset", 120, 120, 960, true);
+    ChkFilter[1] = addFilter(1, "Finnsheep", 1080, 120, 1200, true);
+    ChkFilter[2] = addFilter(2, "F1", 2280, 120, 600, true);
+    ChkFilter[3] = addFilter(3, "F2", 2880, 120, 600, true);
+    ChkFilter[4] = addFilter(4, "F3", 3480, 120, 600, true);
+    ChkFilter[5] = addFilter(5, "Suffolk", 2400, 480, 1755, true);
+    ChkFilter[6] = addFilter(6, "Suffolk offspring", 2400, 840, 1755, true);
+    ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 120, 480, 2280, false);
+    finishCreation();
+}
+
+std::optional<SheepGrid> FrmRamInfo::loadGrid() { return loadRamGrid(session_, filters_); }
+
+void FrmRamInfo::filtersChanged() {
+    for (int index = 0; index < static_cast<int>(filters_.flocks.size()); ++index)
+        filters_.flocks[index] = ChkFilter[index]->isChecked();
+    filters_.includeDeadSold = ChkFilter[7]->isChecked();
+}
+
+void FrmRamInfo::sell() {
+    if (const std::optional<SaleCount> sale = sellRamRows(session_, model_->grid(), state_, grid_->selectedRows())) {
+        grid_->selectDataRow(1);
+        showRamSaleSummary(session_.ui, *sale);
+    }
+}
+
+std::string FrmRamInfo::tips() const { return ramInfoTips(); }
+
+}  // namespace tarnwick

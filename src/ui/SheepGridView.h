@@ -1,0 +1,51 @@
+#pragma once
+#include <QTableView>
+#include <optional>
+
+#include "app/sheep_grid.h"
+
+namespace tarnwick {
+
+class SheepGridModel;
+
+// An information grid: one fixed heading row and the SheepID column fixed at the left, which
+// stays in place while the other columns scroll sideways. Pressing and dragging on the
+// SheepID column selects whole rows, a heading selects its column; the hidden key columns
+// are never shown. The SheepID heading is the grid's top-left corner cell.
+class SheepGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit SheepGridView(QWidget* parent = nullptr);
+
+    void setGridModel(SheepGridModel* model);
+
+    // The first and last data row of the selection, numbered from 1.
+    std::optional<RowRange> selectedRows() const;
+    void selectDataColumn(int column);
+    void selectDataRow(int dataRow);
+    // Never scrolls a cell of the fixed column into view: it is always in view.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+    // The view of the fixed SheepID column, laid over the first column of this one.
+    QTableView& sheepIDColumn() const { return *sheepIDColumn_; }
+
+signals:
+    void cellPressed(int column);
+    void headingPressed(int column);
+    void headingClicked(int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void connectSheepIDColumn();
+    void applyColumns();
+    void placeSheepIDColumn();
+
+    SheepGridModel* model_ = nullptr;
+    QTableView* sheepIDColumn_;
+};
+
+}  // namespace tarnwick
