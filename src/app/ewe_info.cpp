@@ -7,15 +7,15 @@
 #include "base/numbers.h"
 #include "genetics/traits.h"
 #include "report/layout.h"
+#include "sim/auto_mate.h"
 #include "sim/disposal.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr int kMaxMates = 40;
 constexpr std::array<int, 6> kFlockBoxes = {0, 1, 2, 3, 4, 6};  // no box for Suffolk
 
-constexpr std::array<GridColumn, 24> kColumns = {{
+constexpr std::array<InfoColumn, 24> kColumns = {{
     {"SheepID", 900, true, 0},
     {"FlockID", 1300, true, 1},
     {"SireID", 700, true, 2},
@@ -102,7 +102,7 @@ std::string rowsText(RowRange rows, std::string_view between) {
 
 }  // namespace
 
-std::span<const GridColumn> eweGridColumns() { return kColumns; }
+std::span<const InfoColumn> eweGridColumns() { return kColumns; }
 
 std::string eweQuery(const EweFilters& filters, int today) {
     std::string sql = "SELECT * FROM Ewes ";

@@ -27,7 +27,7 @@ struct EweFilters {
 
 // The 24 columns; columns 21 to 23 are the hidden sort keys of Birthdate, Exitdate and
 // LastLambed.
-std::span<const GridColumn> eweGridColumns();
+std::span<const InfoColumn> eweGridColumns();
 
 // The SELECT of the ewes the check boxes ask for; today is the current simulation day.
 std::string eweQuery(const EweFilters& filters, int today);

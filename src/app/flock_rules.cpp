@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/session.h"
+#include "sim/auto_mate.h"
 
 namespace tarnwick {
 
@@ -17,7 +18,7 @@ bool detectablyPregnant(const Value& matingStatus, const Value& nextLambing, int
     if (matingStatus.isNull()) return true;
     const std::int64_t status = matingStatus.toInt64();
     if (status == 1) return false;
-    if (status == 2 && !nextLambing.isNull() && nextLambing.toInt64() - day > 58) return false;
+    if (status == 2 && !nextLambing.isNull() && nextLambing.toInt64() - day > kDetectablePregnancyDays) return false;
     return true;
 }
 

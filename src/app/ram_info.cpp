@@ -6,7 +6,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array<GridColumn, 17> kColumns = {{
+constexpr std::array<InfoColumn, 17> kColumns = {{
     {"SheepID", 900, true, 0},
     {"FlockID", 1300, true, 1},
     {"SireID", 700, true, 2},
@@ -52,7 +52,7 @@ std::vector<std::string> ramRow(const Recordset& ram, int today) {
 
 }  // namespace
 
-std::span<const GridColumn> ramGridColumns() { return kColumns; }
+std::span<const InfoColumn> ramGridColumns() { return kColumns; }
 
 std::string ramQuery(const RamFilters& filters) {
     std::string sql = "SELECT * FROM Rams ";

@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 // One column of an information grid. Columns of width 0 hold sort keys and are never shown.
-struct GridColumn {
+struct InfoColumn {
     std::string_view heading;
     int widthTwips = 0;
     bool ascendingFirst = true;  // the order of the first sort by this column
@@ -26,12 +26,12 @@ struct RowRange {
 // that reads as a number keeps that number, so that sorting compares numbers as numbers.
 class SheepGrid {
 public:
-    explicit SheepGrid(std::span<const GridColumn> columns) : columns_(columns) {}
+    explicit SheepGrid(std::span<const InfoColumn> columns) : columns_(columns) {}
 
     int columnCount() const { return static_cast<int>(columns_.size()); }
     int rowCount() const { return rowCount_; }
-    const GridColumn& column(int index) const { return columns_[index]; }
-    std::span<const GridColumn> columns() const { return columns_; }
+    const InfoColumn& column(int index) const { return columns_[index]; }
+    std::span<const InfoColumn> columns() const { return columns_; }
 
     // dataRow from 1 to rowCount().
     const std::string& cell(int dataRow, int column) const;
@@ -48,7 +48,7 @@ private:
     }
     bool less(std::size_t a, std::size_t b) const;
 
-    std::span<const GridColumn> columns_;
+    std::span<const InfoColumn> columns_;
     int rowCount_ = 0;
     std::vector<std::string> texts_;               // row by row
     std::vector<std::optional<double>> numbers_;   // the same cells read as numbers

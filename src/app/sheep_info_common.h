@@ -45,7 +45,7 @@ int ageInDays(const Recordset& sheep, int today);
 // the emptiness in the SheepID column and holds "--" in every other. A database failure is
 // reported as an error opening table and gives nothing.
 using RowBuilder = std::function<std::vector<std::string>(const Recordset& sheep)>;
-std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const GridColumn> columns, const std::string& sql,
+std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoColumn> columns, const std::string& sql,
                                        std::string_view table, std::string_view emptyText,
                                        const RowBuilder& fillRow);
 

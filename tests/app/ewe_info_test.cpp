@@ -377,3 +377,33 @@ TEST_F(AssignMateTest, ASelectionThatIsNotWholeRowsIsRefused) {
 
 }  // namespace
 }  // namespace tarnwick::testing
+
+namespace tarnwick::testing {
+namespace {
+
+TEST_F(EweInfoTest, UnreadableTableIsReportedAndGivesNoGrid) {
+    session.projectDb.Execute("DROP TABLE Ewes");
+    EXPECT_FALSE(loadEweGrid(session, {}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.last().text.rfind("ERROR There has been an error opening the Ewes table.\n\n", 0), 0u);
+    EXPECT_GT(ui.last().text.size(), std::string("ERROR There has been an error opening the Ewes table.\n\n").size());
+    EXPECT_EQ(ui.last().icon, Icon::Error);
+}
+
+TEST_F(EweSaleTest, AFailureHalfwayUndoesTheWholeSale) {
+    // The health record of the second sale cannot be written.
+    session.projectDb.Execute(
+        "CREATE TRIGGER refuse AFTER INSERT ON HealthRecords WHEN NEW.SheepID = 7 BEGIN SELECT RAISE(ABORT, 'disk "
+        "full'); END");
+    ui.answers = {Answer::Yes};
+    EXPECT_FALSE(sellEweRows(session, grid, wholeRows(), RowRange{6, 7}));
+    EXPECT_EQ(ui.last().text, "There has been an error saving information to the database.\n\ndisk full");
+    EXPECT_EQ(get("Ewes", 6, "Status").toText(), "A");
+    EXPECT_EQ(get("Rams", 50, "TotalMates").toInt(), 1);
+    EXPECT_EQ(session.projectDb.scalar("SELECT Count(*) FROM HealthRecords").toInt(), 0);
+    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick::testing

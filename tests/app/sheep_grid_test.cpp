@@ -8,7 +8,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array<GridColumn, 3> kColumns = {{
+constexpr std::array<InfoColumn, 3> kColumns = {{
     {"SheepID", 900, true, 0},
     {"Weight", 1200, false, 1},
     {"Date", 1000, true, 2},
