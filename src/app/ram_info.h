@@ -22,7 +22,7 @@ struct RamFilters {
 };
 
 // The 17 columns; columns 15 and 16 are the hidden sort keys of Birthdate and Exitdate.
-std::span<const GridColumn> ramGridColumns();
+std::span<const InfoColumn> ramGridColumns();
 
 std::string ramQuery(const RamFilters& filters);
 

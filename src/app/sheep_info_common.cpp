@@ -54,7 +54,7 @@ int ageInDays(const Recordset& sheep, int today) {
     return birthdate.isNull() ? 0 : referenceDay - birthdate.toInt();
 }
 
-std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const GridColumn> columns, const std::string& sql,
+std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoColumn> columns, const std::string& sql,
                                        std::string_view table, std::string_view emptyText,
                                        const RowBuilder& fillRow) {
     SheepGrid grid(columns);
