@@ -88,7 +88,9 @@ std::string parseArguments(const std::vector<std::string>& args, SimulateRequest
     return request.file.empty() ? "a project file is needed" : std::string();
 }
 
-std::string absolutePath(const std::string& file) { return std::filesystem::absolute(file).lexically_normal().string(); }
+std::string absolutePath(const std::string& file) {
+    return std::filesystem::absolute(file).lexically_normal().string();
+}
 
 void applySwitches(const SimulateRequest& request, ProjectState& state) {
     if (request.autoMate) state.autoMate = *request.autoMate;

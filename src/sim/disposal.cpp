@@ -16,7 +16,8 @@ std::string_view healthDescription(std::string_view status) {
 }
 
 Recordset openSheepForDisposal(Database& db, std::int32_t sheepID, int sex) {
-    if (sex == kSexRam) return db.OpenRecordset("SELECT SheepID, Status, ExitDate FROM Rams WHERE (SheepID=?);", {sheepID});
+    if (sex == kSexRam)
+        return db.OpenRecordset("SELECT SheepID, Status, ExitDate FROM Rams WHERE (SheepID=?);", {sheepID});
     if (sex == kSexEwe)
         return db.OpenRecordset(
             "SELECT SheepID, Status, MatingStatus, MatedRamID, MatedRamID2, ExitDate FROM Ewes WHERE (SheepID=?);",

@@ -37,8 +37,8 @@ constexpr double kSixtyDays = 60;
 bool onFarm(const std::string& status) { return status == "L" || status == "A"; }
 
 void recordLambDeaths(Session& session, const std::string& table, int sex) {
-    Recordset lambs =
-        session.projectDb.OpenRecordset("SELECT Birthdate, LitterSize, SheepID FROM " + table + " WHERE (Status=\"L\")");
+    Recordset lambs = session.projectDb.OpenRecordset("SELECT Birthdate, LitterSize, SheepID FROM " + table +
+                                                      " WHERE (Status=\"L\")");
     for (; !lambs.eof(); lambs.MoveNext())
         LambDeath(session, lambs["SheepID"].toInt(), sex, lambs["LitterSize"].toInt(), lambs["Birthdate"].toInt());
 }

@@ -79,7 +79,8 @@ TEST_F(BirthsTest, LambsTakeTheirFlockFromBothParents) {
         int sireFlock;
         int lambFlock;
     };
-    for (const Case& c : {Case{kDorset, kSuffolk, kSuffolkOffspring}, Case{kF1, kF1, kF2}, Case{kDorset, kFinnsheep, kF1}}) {
+    for (const Case& c :
+         {Case{kDorset, kSuffolk, kSuffolkOffspring}, Case{kF1, kF1, kF2}, Case{kDorset, kFinnsheep, kF1}}) {
         const std::int32_t sire = addRam(c.sireFlock);
         const std::int32_t ewe = addEwe(c.damFlock);
         makePregnant(ewe, sire, session.state.curDate - 5);

@@ -75,7 +75,8 @@ TEST_F(PeriodRunTest, ReportsAreArchivedFromTheRunAfterTheyBecameAvailable) {
         const int stored = count("SELECT Count(*) FROM ReportArchive");
         EXPECT_EQ(stored, run <= 5 ? 0 : run - 5) << run;
     }
-    Recordset first = session.projectDb.OpenRecordset("SELECT ReportID, ReportDate FROM ReportArchive ORDER BY ReportID");
+    Recordset first =
+        session.projectDb.OpenRecordset("SELECT ReportID, ReportDate FROM ReportArchive ORDER BY ReportID");
     EXPECT_EQ(first["ReportID"].toInt(), 1);
     EXPECT_EQ(first["ReportDate"].toInt(), dayNumber(2001, 1, 1)) << "the report as of the old date";
 
