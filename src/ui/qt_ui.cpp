@@ -5,6 +5,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "FrmStartupOptions.h"
+#include "MDISheep.h"
+
 namespace tarnwick {
 namespace {
 
@@ -29,52 +32,85 @@ QMessageBox::StandardButtons qtButtons(Buttons buttons) {
     }
 }
 
-// "Name (*.mdb)|*.mdb|All Files (*.*)|*.*|" -> "Name (*.mdb);;All Files (*)"
-QString qtFilter(const std::string& filter) {
-    const QStringList parts = toQt(filter).split('|', Qt::SkipEmptyParts);
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1];
-        pattern.replace("*.*", "*");
-        QString label = parts[i];
-        entries << label.left(label.indexOf('(')).trimmed() + " (" + pattern + ")";
+// What closing the box without a button means: the box's "no" or "cancel".
+Answer escapeAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    default: return Answer::Cancel;
     }
-    return entries.join(";;");
 }
 
 }  // namespace
 
+QString qtFileFilter(const std::string& filter) {
+    const QStringList parts = toQt(filter).split('|', Qt::SkipEmptyParts);
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace("*.*", "*").replace(';', ' ');
+        const QString& label = parts[i];
+        const qsizetype bracket = label.indexOf('(');
+        entries << (bracket < 0 ? label : label.left(bracket)).trimmed() + " (" + pattern + ")";
+    }
+    return entries.join(";;");
+}
+
+QString messageBoxText(const std::string& text) {
+    QString shown = toQt(text);
+    shown.replace("\r\n", "\n").replace('\r', '\n');
+    return shown;
+}
+
+QWidget* QtUi::dialogParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return mainWindow_;
+}
+
 Answer QtUi::message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) {
-    QMessageBox box(qtIcon(icon), toQt(title), toQt(text), qtButtons(buttons), parent_);
+    QMessageBox box(qtIcon(icon), toQt(title), messageBoxText(text), qtButtons(buttons), dialogParent());
+    // A box shown in the middle of a long operation still takes the normal pointer.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = box.exec();
     QApplication::restoreOverrideCursor();
     switch (result) {
+    case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
-    default: return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel);
+    default: return escapeAnswer(buttons);
     }
 }
 
 std::string QtUi::openFileName(const FileDialogRequest& request) {
-    return QFileDialog::getOpenFileName(parent_, toQt(request.title), toQt(request.startPath),
-                                        qtFilter(request.filter), nullptr, QFileDialog::ReadOnly)
-        .toStdString();
+    QFileDialog dialog(dialogParent(), toQt(request.title), toQt(request.startPath), qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::string QtUi::saveFileName(const FileDialogRequest& request) {
-    const QFileDialog::Options options =
-        request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(parent_, toQt(request.title), toQt(request.startPath),
-                                        qtFilter(request.filter), nullptr, options)
-        .toStdString();
+    QFileDialog dialog(dialogParent(), toQt(request.title), {}, qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    const QFileInfo start(toQt(request.startPath));
+    if (start.isDir()) {
+        dialog.setDirectory(start.absoluteFilePath());
+    } else {
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::string QtUi::inputBox(const std::string& prompt, std::string_view title, const std::string& defaultText) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent_, toQt(title), toQt(prompt), QLineEdit::Normal, toQt(defaultText), &ok);
+    const QString text = QInputDialog::getText(dialogParent(), toQt(title), toQt(prompt), QLineEdit::Normal,
+                                               toQt(defaultText), &ok);
     return ok ? text.toStdString() : std::string();
 }
 
@@ -83,6 +119,33 @@ void QtUi::setBusy(bool busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void QtUi::showStartupOptions(StartupOptions& dialog) {
+    FrmStartupOptions window(dialog, dialogParent());
+    window.exec();
+}
+
+void QtUi::closeAllWindows() {
+    // The main window goes last: it was opened first, and everything else belongs beside it.
+    QList<QPointer<QWidget>> others;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != mainWindow_) others << window;
+    for (const QPointer<QWidget>& window : others)
+        if (window) window->close();
+    if (mainWindow_) mainWindow_->closeAfterShutDown();
+}
+
+void QtUi::update_MDISheep() {
+    if (mainWindow_) mainWindow_->update_MDISheep();
+}
+
+void QtUi::Update_SideBar() {
+    if (mainWindow_) mainWindow_->Update_SideBar();
+}
+
+void QtUi::update_InfoWindows() {
+    if (mainWindow_) mainWindow_->update_InfoWindows();
 }
 
 }  // namespace tarnwick

@@ -6,19 +6,37 @@
 
 namespace tarnwick {
 
-// The Ui seam over Qt: message boxes, file dialogs, the input box and the busy pointer.
+class MDISheep;
+
+// The Ui seam over Qt: message boxes, file dialogs, the input box, the busy pointer, the
+// new-project options dialog, and the refresh requests handed on to the main window.
 class QtUi : public Ui {
 public:
-    void setParentWindow(QWidget* window) { parent_ = window; }
+    // The main window that receives the refresh requests; none until one is created.
+    void setMainWindow(MDISheep* window) { mainWindow_ = window; }
 
     Answer message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) override;
     std::string openFileName(const FileDialogRequest& request) override;
     std::string saveFileName(const FileDialogRequest& request) override;
     std::string inputBox(const std::string& prompt, std::string_view title, const std::string& defaultText) override;
     void setBusy(bool busy) override;
+    void showStartupOptions(StartupOptions& dialog) override;
+    void closeAllWindows() override;
+
+    void update_MDISheep() override;
+    void Update_SideBar() override;
+    void update_InfoWindows() override;
 
 private:
-    QPointer<QWidget> parent_;
+    QWidget* dialogParent() const;
+
+    QPointer<MDISheep> mainWindow_;
 };
+
+// "Name (*.mdb)|*.mdb|All Files (*.*)|*.*|" as a file dialog's filter: "Name (*.mdb);;All Files (*)".
+QString qtFileFilter(const std::string& filter);
+
+// Message text as a message box shows it: carriage returns become line breaks.
+QString messageBoxText(const std::string& text);
 
 }  // namespace tarnwick

@@ -1,0 +1,406 @@
+#include "MDISheep.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "FrmAbout.h"
+#include "FrmEweInfo.h"
+#include "FrmMatings.h"
+#include "FrmRamInfo.h"
+#include "FrmReport.h"
+#include "FrmSell.h"
+#include "FrmSettings.h"
+#include "FrmSimProgress.h"
+#include "MenuStrip.h"
+#include "ModResFiles.h"
+#include "SideBar.h"
+#include "app/backup_files.h"
+#include "app/file_commands.h"
+#include "app/reset_options.h"
+#include "app/save_project.h"
+#include "app/session.h"
+#include "app/side_bar.h"
+#include "help_links.h"
+#include "open_website.h"
+#include "qt_ui.h"
+#include "report/report_archive.h"
+#include "sim/suffolk_reminder.h"
+#include "twips.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kWindowHeight = 6700;
+constexpr int kWindowWidth = 10340;
+
+int labelOfView(const QString& name) {
+    if (name == "FrmSell") return MDISheep::kSellLabel;
+    if (name == "FrmReport") return MDISheep::kReportsLabel;
+    return MDISheep::kMatingsLabel;
+}
+
+// Runs one step of a refresh; a step that fails is skipped and the next one runs.
+template <typename Step>
+void ignoringFailure(Step step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+MDISheep::MDISheep(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+    setObjectName("MDISheep");
+    openSimulationFile_ = true;
+    buildWindow();
+    resize(twipsSize(this, kWindowWidth, kWindowHeight));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    orba_ = loadResourceBitmap(kSimulateBitmap);
+    orba_h_ = loadResourceBitmap(kSimulateHighlightedBitmap);
+    sideBar_->showSimulatePicture(orba_);
+    orbaHighlighted_ = false;
+
+    for (int label = 0; label < MenuStrip::kLabelCount; ++label) {
+        labelColours_[kUnderMouse][label] = QColor(255, 0, 0);
+        labelColours_[kNormal][label] = QColor(0, 0, 255);
+        labelColours_[kGrey][label] = QColor(192, 192, 192);
+    }
+    reset_MDISheep();
+}
+
+MDISheep::~MDISheep() {
+    delete eweInfo_;
+    delete ramInfo_;
+}
+
+MDISheep* MDISheep::showMainWindow(Session& session) {
+    auto* window = new MDISheep(session);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* qtUi = dynamic_cast<QtUi*>(&session.ui)) qtUi->setMainWindow(window);
+    window->show();
+    return window;
+}
+
+void MDISheep::buildWindow() {
+    menus_ = buildMainMenuBar(*menuBar());
+    connectMenus();
+
+    auto* centre = new QWidget(this);
+    centre->setMouseTracking(true);
+    auto* columns = new QHBoxLayout(centre);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(0);
+    menuStrip_ = new MenuStrip(centre);
+    left->addWidget(menuStrip_);
+    clientArea_ = new QMdiArea(centre);
+    clientArea_->setObjectName("ClientArea");
+    clientArea_->viewport()->setMouseTracking(true);
+    clientArea_->viewport()->installEventFilter(this);
+    left->addWidget(clientArea_, 1);
+    columns->addLayout(left, 1);
+    sideBar_ = new SideBar(centre);
+    columns->addWidget(sideBar_);
+    setCentralWidget(centre);
+
+    connect(menuStrip_, &MenuStrip::labelHovered, this, [this](int index) { Update_Menu(index, false); });
+    connect(menuStrip_, &MenuStrip::labelClicked, this, &MDISheep::clickMenuLabel);
+    connect(menuStrip_, &MenuStrip::backgroundHovered, this, [this] { Update_Menu(-1, false); });
+    connect(sideBar_, &SideBar::backgroundHovered, this, [this] { Update_Menu(-1, false); });
+    connect(sideBar_, &SideBar::simulateHovered, this, &MDISheep::highlightSimulatePicture);
+    connect(sideBar_, &SideBar::simulateClicked, this, &MDISheep::simulatePeriod);
+    connect(sideBar_, &SideBar::autoMateChanged, this, [this](bool on) { session_.state.autoMate = on; });
+}
+
+void MDISheep::connectMenus() {
+    connect(menus_.MnuNew, &QAction::triggered, this, &MDISheep::newProjectChosen);
+    connect(menus_.MnuOpen, &QAction::triggered, this, &MDISheep::openProjectChosen);
+    connect(menus_.MnuSave, &QAction::triggered, this, [this] { saveChosen(false); });
+    connect(menus_.MnuSaveAs, &QAction::triggered, this, [this] { saveChosen(true); });
+    connect(menus_.MnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.MnuFarmOptions, &QAction::triggered, this, &MDISheep::showFarmOptions);
+    connect(menus_.MnuViewRamInfo, &QAction::triggered, this, &MDISheep::showRamInfo);
+    connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
+    connectToolsMenu();
+    connectHelpMenu();
+}
+
+void MDISheep::connectToolsMenu() {
+    connect(menus_.MnuExportReportArchive, &QAction::triggered, this, [this] { ExportReportArchive(session_); });
+    connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
+        session_.state.archiveSheep = !session_.state.archiveSheep;
+        Update_Menu_Bar();
+    });
+    connect(menus_.mnuArchiveReports, &QAction::triggered, this, [this] {
+        session_.state.archiveReports = !session_.state.archiveReports;
+        Update_Menu_Bar();
+    });
+    connect(menus_.MnuEraseSheepArchive, &QAction::triggered, this, [this] { runEraseSheepArchive(session_); });
+    connect(menus_.MnuEraseReportArchive, &QAction::triggered, this, [this] {
+        runEraseReportArchive(session_);
+        Update_Menu_Bar();
+    });
+    connect(menus_.MnuResetOptions, &QAction::triggered, this, [this] { resetOptionsCommand(session_); });
+    connect(menus_.MnuDeleteBackups, &QAction::triggered, this, [this] { deleteBackupFiles(session_); });
+}
+
+void MDISheep::connectHelpMenu() {
+    connect(menus_.MnuTarnwickDocumentation, &QAction::triggered, this,
+            [this] { openWebsite(session_.paths.documentationIndex()); });
+    connect(menus_.MnuORBAOverview, &QAction::triggered, this, [this] { openWebsite(kOrbaSystemUrl); });
+    connect(menus_.MnuQuillonWebsite, &QAction::triggered, this, [this] { openWebsite(kSheepWebsiteUrl); });
+    connect(menus_.MnuAbout, &QAction::triggered, this, &MDISheep::showAbout);
+}
+
+void MDISheep::reset_MDISheep() {
+    Update_Caption();
+    labelStates_[kMatingsLabel] = kCurrent;
+    labelStates_[kSellLabel] = kAvailable;
+    labelStates_[kReportsLabel] = session_.state.reportsAvailable ? kAvailable : kUnavailable;
+    Update_Menu(-1, true);
+    Update_Menu_Bar();
+    Update_SideBar();
+
+    // The matings view is made afresh, so that it reads the new project.
+    ViewWindow* previous = currentView_;
+    try {
+        if (previous && previous->objectName() != "FrmMatings") {
+            smartShow(createView(kMatingsLabel));
+            destroyView(previous);
+        } else {
+            destroyView(previous);
+            smartShow(createView(kMatingsLabel));
+        }
+    } catch (...) {
+        if (!currentView_) smartShow(createView(kMatingsLabel));
+    }
+}
+
+void MDISheep::update_MDISheep() {
+    ignoringFailure([this] { update_CurrentForm(); });
+    ignoringFailure([this] { Update_Caption(); });
+    ignoringFailure([this] { Update_Menu_Bar(); });
+    ignoringFailure([this] { Update_SideBar(); });
+    ignoringFailure([this] { update_InfoWindows(); });
+}
+
+void MDISheep::update_CurrentForm() {
+    if (currentView_) currentView_->update_Form();
+}
+
+void MDISheep::Update_Caption() {
+    const std::string& file = session_.state.projectFileName;
+    setWindowTitle(file.empty() ? QString("Tarnwick (this project has not been saved)")
+                                : "Tarnwick (" + QString::fromStdString(file) + ")");
+}
+
+void MDISheep::Update_Menu_Bar() {
+    menus_.MnuSave->setEnabled(!session_.state.projectFileName.empty());
+    if (session_.projectDb.isOpen()) {
+        bool failed = false;
+        menus_.MnuExportReportArchive->setEnabled(NextReportID(session_, failed) != 1);
+    }
+    menus_.mnuArchiveSheep->setChecked(session_.state.archiveSheep);
+    menus_.mnuArchiveReports->setChecked(session_.state.archiveReports);
+}
+
+void MDISheep::Update_SideBar() {
+    if (session_.projectDb.isOpen())
+        ignoringFailure([this] { sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate)); });
+    sideBar_->showAutoMate(session_.state.autoMate);
+}
+
+void MDISheep::update_InfoWindows() {
+    for (InfoWindow* window : {eweInfo_.data(), ramInfo_.data()})
+        if (window && window->isVisible()) window->update_Form();
+}
+
+void MDISheep::Update_Menu(int currentMenuItem, bool mustRedraw) {
+    if (orbaHighlighted_) {
+        sideBar_->showSimulatePicture(orba_);
+        orbaHighlighted_ = false;
+    }
+    bool announce = false;
+    if (labelStates_[kReportsLabel] == kUnavailable && session_.state.reportsAvailable) {
+        labelStates_[kReportsLabel] = kAvailable;
+        announce = true;
+    }
+    if (mustRedraw || currentMenuItem != hoveredLabel_) {
+        hoveredLabel_ = currentMenuItem;
+        for (int i = 0; i < MenuStrip::kLabelCount; ++i) {
+            if (labelStates_[i] > kCurrent)
+                menuStrip_->paintLabel(i, labelColours_[kGrey][i], false);
+            else
+                menuStrip_->paintLabel(i, labelColours_[i == currentMenuItem ? kUnderMouse : kNormal][i],
+                                       labelStates_[i] == kCurrent);
+        }
+    }
+    if (announce) session_.ui.message("The Reports view has become available.");
+}
+
+void MDISheep::smartShow(ViewWindow* frm) {
+    if (!frm) return;
+    const int label = labelOfView(frm->objectName());
+    for (int& state : labelStates_)
+        if (state < kUnavailable) state = kAvailable;
+    labelStates_[label] = kCurrent;
+    QWidget* frame = frm->parentWidget();
+    frame->hide();
+    Update_FormPosition(frm);
+    frame->show();
+    currentView_ = frm;
+    Update_Menu(-1, true);
+}
+
+void MDISheep::Update_FormPosition(ViewWindow* frm) {
+    if (QWidget* frame = frm ? frm->parentWidget() : nullptr) frame->setGeometry(twipsRect(this, 50, 50, 7404, 4776));
+}
+
+ViewWindow* MDISheep::createView(int index) {
+    ViewWindow* view = nullptr;
+    switch (index) {
+    case kSellLabel: view = new FrmSell(session_, *this, nullptr); break;
+    case kReportsLabel: view = new FrmReport(session_, *this, nullptr); break;
+    default: view = new FrmMatings(session_, *this, nullptr); break;
+    }
+    QMdiSubWindow* frame = clientArea_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
+    frame->setObjectName(view->objectName() + "Frame");
+    return view;
+}
+
+void MDISheep::destroyView(ViewWindow* view) {
+    if (!view) return;
+    QWidget* frame = view->parentWidget();
+    delete (frame ? frame : static_cast<QWidget*>(view));
+}
+
+void MDISheep::clickMenuLabel(int index) {
+    const int state = labelStates_[index];
+    if (state <= kAvailable) {
+        if (index == kOptionsLabel) {
+            showFarmOptions();
+            return;
+        }
+        switchToView(index);
+    } else if (state == kUnavailable && index == kReportsLabel) {
+        session_.ui.message("Reports are not available until the simulation has been run for 1 year.");
+    }
+}
+
+void MDISheep::switchToView(int index) {
+    BusyPointer busy(session_.ui);
+    ViewWindow* previous = currentView_;
+    ignoringFailure([&] {
+        smartShow(createView(index));
+        destroyView(previous);
+    });
+}
+
+void MDISheep::highlightSimulatePicture() {
+    if (orbaHighlighted_) return;
+    sideBar_->showSimulatePicture(orba_h_);
+    orbaHighlighted_ = true;
+}
+
+void MDISheep::simulatePeriod() {
+    {
+        FrmSimProgress progress(session_, this);
+        progress.exec();
+    }
+    SuffolkOffspringReminder(session_);
+    Update_Menu(-1, true);
+    update_MDISheep();
+}
+
+void MDISheep::newProjectChosen() {
+    const FileCommandOutcome outcome = newProjectCommand(session_);
+    if (outcome == FileCommandOutcome::ShutDown) {
+        closeAfterShutDown();
+        return;
+    }
+    if (outcome == FileCommandOutcome::Unchanged) return;
+    openSimulationFile_ = true;
+    reset_MDISheep();
+    if (outcome == FileCommandOutcome::NewProject) openTutorialIfAsked();
+}
+
+void MDISheep::openProjectChosen() {
+    const FileCommandOutcome outcome = openProjectCommand(session_);
+    if (outcome == FileCommandOutcome::ShutDown) {
+        closeAfterShutDown();
+        return;
+    }
+    if (outcome == FileCommandOutcome::Unchanged) return;
+    openSimulationFile_ = true;
+    reset_MDISheep();
+}
+
+void MDISheep::openTutorialIfAsked() {
+    if (session_.state.openTutorial) openWebsite(session_.paths.documentationIndex());
+}
+
+void MDISheep::saveChosen(bool saveAs) {
+    saveProject(session_, saveAs);
+    Update_Caption();
+    // "Save Project" becomes available as soon as the project has a file.
+    Update_Menu_Bar();
+}
+
+void MDISheep::showFarmOptions() {
+    FrmSettings dialog(session_, this);
+    dialog.exec();
+}
+
+void MDISheep::showAbout() {
+    FrmAbout about(this);
+    about.exec();
+}
+
+void MDISheep::openWebsite(const std::string& url) { tarnwick::openWebsite(session_.ui, url); }
+
+void MDISheep::showEweInfo() {
+    BusyPointer busy(session_.ui);
+    if (!eweInfo_) eweInfo_ = new FrmEweInfo(session_, *this);
+    eweInfo_->show();
+    eweInfo_->raise();
+    eweInfo_->activateWindow();
+}
+
+void MDISheep::showRamInfo() {
+    BusyPointer busy(session_.ui);
+    if (!ramInfo_) ramInfo_ = new FrmRamInfo(session_, *this);
+    ramInfo_->show();
+    ramInfo_->raise();
+    ramInfo_->activateWindow();
+}
+
+void MDISheep::closeAfterShutDown() {
+    shutDownDone_ = true;
+    openSimulationFile_ = false;
+    close();
+}
+
+void MDISheep::closeEvent(QCloseEvent* event) {
+    if (shutDownDone_ || closeMainWindow(session_, openSimulationFile_)) {
+        shutDownDone_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool MDISheep::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && watched == clientArea_->viewport()) Update_Menu(-1, false);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,107 @@
+#pragma once
+#include <QColor>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <array>
+#include <string>
+
+#include "MainMenuBar.h"
+#include "view_host.h"
+
+class QMdiArea;
+
+namespace tarnwick {
+
+class MenuStrip;
+class Session;
+class SideBar;
+
+// The main window of an open project: the top strip with the view labels, the side bar, the
+// menus, and the client area that holds exactly one view. It owns the refresh protocol that
+// brings everything shown up to date after the flock changed.
+class MDISheep : public QMainWindow, public ViewHost {
+    Q_OBJECT
+public:
+    enum LabelState { kAvailable = 1, kCurrent = 2, kUnavailable = 3 };
+    enum LabelColour { kUnderMouse = 0, kNormal = 1, kGrey = 2 };
+    static constexpr int kMatingsLabel = 0;
+    static constexpr int kSellLabel = 1;
+    static constexpr int kReportsLabel = 2;
+    static constexpr int kOptionsLabel = 3;
+
+    explicit MDISheep(Session& session, QWidget* parent = nullptr);
+    ~MDISheep() override;
+
+    // A main window for the session's open project, shown, deleted when it closes, and
+    // receiving the refresh requests of the core.
+    static MDISheep* showMainWindow(Session& session);
+
+    void reset_MDISheep();
+    void update_MDISheep();
+    void update_CurrentForm();
+    void Update_Caption();
+    void Update_Menu_Bar();
+    void Update_SideBar();
+    void update_InfoWindows();
+    void Update_Menu(int currentMenuItem, bool mustRedraw) override;
+    void smartShow(ViewWindow* frm);
+    void Update_FormPosition(ViewWindow* frm);
+    void openWebsite(const std::string& url);
+
+    void showEweInfo() override;
+    void showRamInfo() override;
+
+    // One click of the simulate picture: one Orba period and its follow-up.
+    void simulatePeriod();
+    // Closes the window without offering to save: shutDown has already run.
+    void closeAfterShutDown();
+
+    ViewWindow* currentView() const { return currentView_; }
+    int labelState(int index) const { return labelStates_[index]; }
+    bool openSimulationFile() const { return openSimulationFile_; }
+    MenuStrip& menuStrip() const { return *menuStrip_; }
+    SideBar& sideBar() const { return *sideBar_; }
+    const MainMenuBar& menus() const { return menus_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void connectMenus();
+    void connectToolsMenu();
+    void connectHelpMenu();
+    void clickMenuLabel(int index);
+    void switchToView(int index);
+    ViewWindow* createView(int index);
+    void destroyView(ViewWindow* view);
+    void highlightSimulatePicture();
+    void newProjectChosen();
+    void openProjectChosen();
+    void saveChosen(bool saveAs);
+    void showFarmOptions();
+    void showAbout();
+    void openTutorialIfAsked();
+
+    Session& session_;
+    MainMenuBar menus_;
+    MenuStrip* menuStrip_ = nullptr;
+    SideBar* sideBar_ = nullptr;
+    QMdiArea* clientArea_ = nullptr;
+    QPointer<ViewWindow> currentView_;
+    QPointer<InfoWindow> eweInfo_;
+    QPointer<InfoWindow> ramInfo_;
+
+    bool openSimulationFile_ = true;
+    bool shutDownDone_ = false;
+    QPixmap orba_;
+    QPixmap orba_h_;
+    bool orbaHighlighted_ = false;
+    std::array<int, 4> labelStates_{};
+    std::array<std::array<QColor, 4>, 3> labelColours_{};
+    int hoveredLabel_ = -1;
+};
+
+}  // namespace tarnwick

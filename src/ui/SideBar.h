@@ -1,0 +1,52 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+
+namespace tarnwick {
+
+class HoverLabel;
+struct SideBarFigures;
+
+// The white bar along the main window's right edge: the date, the head counts, the simulate
+// picture and the "Auto-Mate every period" check box.
+class SideBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLabelCount = 12;  // LblSideBar0 to LblSideBar11
+
+    explicit SideBar(QWidget* parent = nullptr);
+
+    void showFigures(const SideBarFigures& figures);
+    // Ticks or clears the check box without reporting it as the person's choice.
+    void showAutoMate(bool on);
+    void showSimulatePicture(const QPixmap& picture);
+
+    QLabel* label(int index) const { return labels_[index]; }
+    HoverLabel* simulatePicture() const { return simulate_; }
+    QCheckBox* autoMateBox() const { return autoMate_; }
+
+signals:
+    void simulateHovered();
+    void simulateClicked();
+    void autoMateChanged(bool on);
+    // The mouse is over the bar's background, the simulate caption or the check box.
+    void backgroundHovered();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* addLabel(int index, const QString& text);
+    QWidget* line();
+
+    std::array<QLabel*, kLabelCount> labels_{};
+    HoverLabel* simulate_ = nullptr;
+    QCheckBox* autoMate_ = nullptr;
+    QLabel* simulateCaption_ = nullptr;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "ui/FrmSimProgress.h"
+#include "ui/HoverLabel.h"
+#include "ui/MenuStrip.h"
+#include "ui/SideBar.h"
+#include "shell_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::click;
+using testing::kBlue;
+using testing::MainWindowTest;
+using testing::textColour;
+
+constexpr const char* kAnnouncement = "The Reports view has become available.";
+
+int countOf(const std::vector<std::string>& texts, const std::string& text) {
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+class PeriodRunWindowTest : public MainWindowTest {
+protected:
+    // The captions the progress window shows, in order, for one whole run.
+    std::vector<QString> runShowingCaptions() {
+        FrmSimProgress progress(session);
+        std::vector<QString> captions;
+        QObject::connect(&progress, &FrmSimProgress::captionShown,
+                         [&](const QString& caption) { captions.push_back(caption); });
+        progress.exec();
+        outcome = progress.outcome();
+        return captions;
+    }
+
+    RunOutcome outcome = RunOutcome::Running;
+};
+
+TEST_F(PeriodRunWindowTest, ProgressWindowNamesEachStageAndMovesTheDateOn) {
+    addFounders();
+    const std::vector<QString> captions = runShowingCaptions();
+    const std::vector<QString> expected{"Moving Sheep and Report To Archive...",
+                                        "Processing Rams...",
+                                        "Processing Ewes...",
+                                        "Processing Births...",
+                                        "Saving Project Variables...",
+                                        "Processing Ram Lambs...",
+                                        "Processing Ewe Lambs..."};
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(outcome, RunOutcome::Completed) << testing::joined(ui.texts());
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 3, 14));
+    EXPECT_EQ(ui.busyDepth, 0) << "the normal pointer is back";
+}
+
+TEST_F(PeriodRunWindowTest, WithoutArchivingTheFirstCaptionNamesTheRams) {
+    session.state.archiveSheep = session.state.archiveReports = false;
+    session.state.autoMate = true;
+    addFounders();
+    const std::vector<QString> captions = runShowingCaptions();
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(captions[0], "Auto-Mating...");
+    EXPECT_EQ(captions[1], "Processing Rams...");
+}
+
+TEST_F(PeriodRunWindowTest, FailedAutoMatingClosesTheWindowAndKeepsTheDate) {
+    session.state.autoMate = true;
+    addFounders(40);  // forty Dorset ewes are too many for one ram
+    runShowingCaptions();
+    EXPECT_EQ(outcome, RunOutcome::AutoMateFailed);
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 1, 1));
+    EXPECT_FALSE(ui.messages.empty()) << "auto-mating says why";
+}
+
+TEST_F(PeriodRunWindowTest, ReportsAreAnnouncedOnceAfterTheRunThatPassesOneYear) {
+    addFounders();
+    session.state.curDate = dayNumber(2000, 8, 7);
+    MDISheep& main = openWindow();
+    HoverLabel& simulate = *main.sideBar().simulatePicture();
+
+    click(simulate);
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 10, 19));
+    EXPECT_EQ(countOf(ui.texts(), kAnnouncement), 0);
+    EXPECT_EQ(main.labelState(MDISheep::kReportsLabel), MDISheep::kUnavailable);
+
+    click(simulate);
+    EXPECT_EQ(session.state.curDate, dayNumber(2001, 1, 1));
+    EXPECT_EQ(countOf(ui.texts(), kAnnouncement), 1);
+    EXPECT_EQ(ui.last().icon, Icon::None);
+    EXPECT_EQ(main.labelState(MDISheep::kReportsLabel), MDISheep::kAvailable);
+    EXPECT_EQ(textColour(*main.menuStrip().label(MDISheep::kReportsLabel)), kBlue);
+    EXPECT_EQ(main.sideBar().label(1)->text(), "01/01/2001") << "the side bar follows the run";
+
+    main.Update_Menu(-1, true);
+    click(simulate);
+    EXPECT_EQ(countOf(ui.texts(), kAnnouncement), 1) << "announced exactly once";
+}
+
+TEST_F(PeriodRunWindowTest, ReminderAboutAdultSuffolkOffspringFollowsTheRun) {
+    addFounders();
+    session.projectDb.Execute("UPDATE Ewes SET FlockID = 7 WHERE SheepID = (SELECT Min(SheepID) FROM Ewes)");
+    MDISheep& main = openWindow();
+    click(*main.sideBar().simulatePicture());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.last().text.rfind("REMINDER: You have adult Suffolk offspring (FlockID 7)\n", 0), 0u);
+    EXPECT_EQ(ui.last().icon, Icon::Warning);
+}
+
+TEST_F(PeriodRunWindowTest, TheReportsViewIsWrittenAfreshAfterARun) {
+    addFounders();
+    session.state.curDate = dayNumber(2001, 1, 1);
+    session.state.reportsAvailable = true;
+    MDISheep& main = openWindow();
+    click(*main.menuStrip().label(MDISheep::kReportsLabel));
+    ASSERT_EQ(main.currentView()->objectName(), "FrmReport");
+
+    click(*main.sideBar().simulatePicture());
+    const std::string report = testing::readFile(session.paths.annualReportPath);
+    EXPECT_NE(report.find("03/15/2001"), std::string::npos) << "the report of the new date";
+}
+
+}  // namespace
+}  // namespace tarnwick
