@@ -35,9 +35,9 @@ void resetOptionsCommand(Session& session) {
     BusyPointer busy(session.ui);
     if (!restoreDefaultData(session)) return;
     if (LoadGeneticParameters(session) != 0)
-        session.ui.message(
-            joinLines({"Resetting project information was not successful.", "", "You may have to start a new project."}),
-            Icon::Error);
+        session.ui.message(joinLines({"Resetting project information was not successful.", "",
+                                      "You may have to start a new project."}),
+                           Icon::Error);
     session.ui.update_MDISheep();
     session.ui.message("Farm options have been reset.");
 }

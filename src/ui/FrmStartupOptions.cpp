@@ -33,6 +33,7 @@ QTableWidget* makeGrid(QWidget* parent) {
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return grid;
 }
 
@@ -47,7 +48,7 @@ FrmStartupOptions::FrmStartupOptions(StartupOptions& options, QWidget* parent)
     layout->addWidget(new QLabel("Choose the starting size of your flocks:", this));
 
     FlexFlocks = makeGrid(this);
-    layout->addWidget(FlexFlocks);
+    layout->addWidget(FlexFlocks, 0, Qt::AlignLeft);
     editor_ = new GridEditor(*FlexFlocks);
     editor_->editBox().setAlignment(Qt::AlignCenter);
     editor_->setLockedCells([](int row, int column) { return !StartupOptions::cellOffered(row + 1, column + 1); });

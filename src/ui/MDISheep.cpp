@@ -37,6 +37,10 @@ namespace {
 
 constexpr int kWindowHeight = 6700;
 constexpr int kWindowWidth = 10340;
+constexpr int kViewLeft = 50;
+constexpr int kViewTop = 50;
+constexpr int kViewWidth = 7404;
+constexpr int kViewHeight = 4776;
 
 int labelOfView(const QString& name) {
     if (name == "FrmSell") return MDISheep::kSellLabel;
@@ -59,7 +63,9 @@ MDISheep::MDISheep(Session& session, QWidget* parent) : QMainWindow(parent), ses
     setObjectName("MDISheep");
     openSimulationFile_ = true;
     buildWindow();
-    resize(twipsSize(this, kWindowWidth, kWindowHeight));
+    // Wide enough for a whole view beside the side bar, whatever the side bar's font needs.
+    const int viewRoom = twipsX(this, kViewLeft + kViewWidth + kViewLeft) + 2 * clientArea_->frameWidth();
+    resize(qMax(twipsX(this, kWindowWidth), sideBar_->width() + viewRoom), twipsY(this, kWindowHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -262,7 +268,8 @@ void MDISheep::smartShow(ViewWindow* frm) {
 }
 
 void MDISheep::Update_FormPosition(ViewWindow* frm) {
-    if (QWidget* frame = frm ? frm->parentWidget() : nullptr) frame->setGeometry(twipsRect(this, 50, 50, 7404, 4776));
+    if (QWidget* frame = frm ? frm->parentWidget() : nullptr)
+        frame->setGeometry(twipsRect(this, kViewLeft, kViewTop, kViewWidth, kViewHeight));
 }
 
 ViewWindow* MDISheep::createView(int index) {

@@ -44,7 +44,6 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
     setPalette(colours);
     setFont(sansFont(9.75));
     setMouseTracking(true);
-    setFixedWidth(twipsX(this, kBarWidth));
 
     auto* layout = new QVBoxLayout(this);
     auto* date = new QGridLayout;
@@ -55,7 +54,10 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
 
     auto* counts = new QGridLayout;
     const std::array<std::pair<int, const char*>, 4> rows{
-        {{kRamsCaption, "Rams:"}, {kEwesCaption, "Ewes:"}, {kRamLambsCaption, "Ram Lambs:"}, {kEweLambsCaption, "Ewe Lambs:"}}};
+        {{kRamsCaption, "Rams:"},
+         {kEwesCaption, "Ewes:"},
+         {kRamLambsCaption, "Ram Lambs:"},
+         {kEweLambsCaption, "Ewe Lambs:"}}};
     for (int row = 0; row < 4; ++row) {
         counts->addWidget(addLabel(rows[row].first, rows[row].second), row, 0);
         counts->addWidget(addLabel(rows[row].first - 1, "0"), row, 1);
@@ -89,6 +91,9 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
     connect(autoMate_, &QCheckBox::toggled, this, &SideBar::autoMateChanged);
     layout->addWidget(autoMate_);
     layout->addStretch();
+    // The platform's sans face is wider than the one the bar was drawn for: the bar grows to
+    // keep every caption whole.
+    setFixedWidth(qMax(twipsX(this, kBarWidth), layout->minimumSize().width()));
 }
 
 QLabel* SideBar::addLabel(int index, const QString& text) {

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <filesystem>
 
+#include "app/startup_options.h"
 #include "ui/HoverLabel.h"
 #include "ui/MenuStrip.h"
 #include "ui/ModResFiles.h"
@@ -259,6 +260,25 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
     }
 }
 
+TEST_F(MainWindowTest, InformationWindowsOpenOnceBesideTheMainWindow) {
+    MDISheep& main = openWindow();
+    const auto shown = [](const char* name) {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == name && window->isVisible()) ++count;
+        return count;
+    };
+    main.menus().MnuViewEweInfo->trigger();
+    main.menus().MnuViewEweInfo->trigger();
+    main.menus().MnuViewRamInfo->trigger();
+    EXPECT_EQ(shown("FrmEweInfo"), 1);
+    EXPECT_EQ(shown("FrmRamInfo"), 1);
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    window.reset();
+    EXPECT_EQ(shown("FrmEweInfo"), 0) << "they go with the main window";
+}
+
 TEST_F(MainWindowTest, MissingLocalDocumentationIsReportedWithItsPath) {
     MDISheep& main = openWindow();
     main.menus().MnuTarnwickDocumentation->trigger();
@@ -274,6 +294,26 @@ TEST_F(MainWindowTest, ResetOptionsRefreshesTheWindowThroughTheUi) {
     main.menus().MnuResetOptions->trigger();
     EXPECT_EQ(ui.mdiUpdates, 1);
     EXPECT_EQ(ui.last().text, "Farm options have been reset.");
+}
+
+TEST_F(MainWindowTest, NewProjectReplacesTheProjectAndResetsTheWindow) {
+    session.state.reportsAvailable = true;
+    session.state.projectFileName = dir.file("old.mdb");
+    MDISheep& main = openWindow();
+    click(menuLabel(main, MDISheep::kReportsLabel));
+    EXPECT_EQ(sideBarText(2), "0");
+
+    ui.answers.push_back(Answer::No);
+    ui.startupOptions.push_back([](StartupOptions& dialog) { dialog.pressDefaults(); });
+    main.menus().MnuNew->trigger();
+
+    EXPECT_EQ(ui.messages.front().text, "Would you like to save your current project?");
+    EXPECT_EQ(main.windowTitle(), "Tarnwick (this project has not been saved)");
+    EXPECT_FALSE(main.menus().MnuSave->isEnabled());
+    EXPECT_EQ(main.currentView()->objectName(), "FrmMatings");
+    EXPECT_EQ(main.labelState(MDISheep::kReportsLabel), MDISheep::kUnavailable);
+    EXPECT_EQ(sideBarText(2), "2") << "the new founders";
+    EXPECT_TRUE(main.openSimulationFile());
 }
 
 TEST_F(MainWindowTest, ClosingAsksToSaveAndCancelKeepsTheWindow) {

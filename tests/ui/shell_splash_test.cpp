@@ -57,7 +57,8 @@ protected:
 
 TEST(ResourcePictures, EveryPictureIsBuiltInAtItsSize) {
     EXPECT_EQ(loadResourcePicture(kSplashBanner).size(), QSize(312, 75));
-    for (int id = kNewItem; id <= kExitItemHighlighted; ++id) EXPECT_EQ(loadResourcePicture(id).size(), QSize(175, 35)) << id;
+    for (int id = kNewItem; id <= kExitItemHighlighted; ++id)
+        EXPECT_EQ(loadResourcePicture(id).size(), QSize(175, 35)) << id;
     EXPECT_EQ(loadResourcePicture(kLogo).size(), QSize(240, 253));
     EXPECT_EQ(loadResourceBitmap(kSimulateBitmap).size(), QSize(98, 77));
     EXPECT_EQ(loadResourceBitmap(kSimulateHighlightedBitmap).size(), QSize(98, 77));
