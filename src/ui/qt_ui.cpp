@@ -56,6 +56,13 @@ QString qtFileFilter(const std::string& filter) {
     return entries.join(";;");
 }
 
+QString defaultSuffixFor(const std::string& filter) {
+    const QStringList parts = toQt(filter).split('|', Qt::SkipEmptyParts);
+    if (parts.size() < 2 || !parts[1].startsWith("*.")) return {};
+    const QString suffix = parts[1].mid(2);
+    return suffix.contains('*') || suffix.contains(';') ? QString() : suffix;
+}
+
 QString messageBoxText(const std::string& text) {
     QString shown = toQt(text);
     shown.replace("\r\n", "\n").replace('\r', '\n');
@@ -96,6 +103,7 @@ std::string QtUi::saveFileName(const FileDialogRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    dialog.setDefaultSuffix(defaultSuffixFor(request.filter));
     const QFileInfo start(toQt(request.startPath));
     if (start.isDir()) {
         dialog.setDirectory(start.absoluteFilePath());

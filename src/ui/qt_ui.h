@@ -36,6 +36,10 @@ private:
 // "Name (*.mdb)|*.mdb|All Files (*.*)|*.*|" as a file dialog's filter: "Name (*.mdb);;All Files (*)".
 QString qtFileFilter(const std::string& filter);
 
+// The extension a name typed without one receives in a save dialog: that of the filter's first
+// choice ("mdb" for "MSAccess Database Files (*.mdb)|*.mdb|..."), or none.
+QString defaultSuffixFor(const std::string& filter);
+
 // Message text as a message box shows it: carriage returns become line breaks.
 QString messageBoxText(const std::string& text);
 

@@ -49,6 +49,8 @@ TEST(QtUiSeam, FiltersBecomeFileDialogFilters) {
     EXPECT_EQ(qtFileFilter("MSAccess Database Files (*.mdb)|*.mdb|All Files (*.*)|*.*|"),
               "MSAccess Database Files (*.mdb);;All Files (*)");
     EXPECT_EQ(qtFileFilter("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"), "Text Files (*.txt);;All Files (*)");
+    EXPECT_EQ(defaultSuffixFor("MSAccess Database Files (*.mdb)|*.mdb|All Files (*.*)|*.*|"), "mdb");
+    EXPECT_EQ(defaultSuffixFor("All Files (*.*)|*.*|"), "");
 }
 
 TEST(QtUiSeam, BusyPointerNestsAndComesBack) {
