@@ -116,7 +116,12 @@ constexpr std::array<Expense, 5> kExpenses = {{
 constexpr std::array<const char*, 7> kFlockNames = {"Dorset", "Finnsheep", "F1", "F2",
                                                    "F3",     "Suffolk",   "Suffolk offspring"};
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    std::string result(1, '"');
+    result.append(text);
+    result += '"';
+    return result;
+}
 
 template <std::size_t N>
 std::string numberList(const std::array<double, N>& values) {

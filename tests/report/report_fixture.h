@@ -16,16 +16,16 @@ struct Sheep {
     int id = 0;
     int flock = 1;
     std::string status = "A";
-    std::optional<int> birth;
-    std::optional<int> exit;
+    std::optional<int> birth{};
+    std::optional<int> exit{};
     std::optional<int> weight = 100;
-    std::optional<double> trueWeaning;
+    std::optional<double> trueWeaning{};
     double pheWeaning = 60;
     double pheYearling = 110;
     double fleece = 7;
     int dam = 0;
-    std::optional<int> lastLambed;
-    std::optional<int> lastLambed2;
+    std::optional<int> lastLambed{};
+    std::optional<int> lastLambed2{};
 };
 
 // A default project whose report date is 15 March 2002, with helpers to add sheep and read

@@ -96,7 +96,7 @@ TEST_F(EweProcessingTest, UntestedEwesAreLeftAsTheyWereAndLogNothing) {
     const std::string text = debugText();
     EXPECT_NE(text.find("\"Process Ewes, check pregnancy (1 true, 0 false)\"\n\n"), std::string::npos);
     for (auto ewe : {offspring, withoutRam, alreadyPregnant})
-        EXPECT_EQ(text.find("\n" + std::to_string(ewe) + ","), std::string::npos) << ewe;
+        EXPECT_EQ(text.find(std::string(1, '\n').append(std::to_string(ewe)).append(",")), std::string::npos) << ewe;
 }
 
 TEST_F(EweProcessingTest, EwesOfARamWhoDiedAreTestedWithHimAsTheSire) {

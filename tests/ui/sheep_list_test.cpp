@@ -38,11 +38,15 @@ TEST(RemoveListEntry, KeepsASensibleCurrentEntry) {
         EXPECT_EQ(list.currentRow(), c.currentAfter);
         if (c.currentAfter >= 0) {
             EXPECT_EQ(list.selectedRows(), std::vector<int>{c.currentAfter});
-            if (c.removed != c.current) EXPECT_EQ(list.currentEntry()->sheepID, currentSheep);
+            if (c.removed != c.current) {
+                EXPECT_EQ(list.currentEntry()->sheepID, currentSheep);
+            }
         } else {
             EXPECT_TRUE(list.selectedRows().empty());
         }
-        if (c.firstAfter >= 0) EXPECT_EQ(list.entryAt(0).sheepID, c.firstAfter);
+        if (c.firstAfter >= 0) {
+            EXPECT_EQ(list.entryAt(0).sheepID, c.firstAfter);
+        }
     }
 }
 
