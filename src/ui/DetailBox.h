@@ -21,8 +21,15 @@ public:
 
     // "Caption: value", or the caption with nothing after its colon and space when there is no
     // value; a sheep that is not shown at all gets the bare "Caption:".
-    void showValue(const QString& caption, const QString& value) { setText(caption + ": " + value); }
-    void showCaption(const QString& caption) { setText(caption + ":"); }
+    void showValue(const QString& caption, const QString& value) { display(caption + ": " + value); }
+    void showCaption(const QString& caption) { display(caption + ":"); }
+
+private:
+    // A line too long for the box keeps its caption in view.
+    void display(const QString& text) {
+        setText(text);
+        setCursorPosition(0);
+    }
 };
 
 inline QString numberText(const std::optional<int>& value) { return value ? QString::number(*value) : QString(); }

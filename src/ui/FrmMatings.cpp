@@ -94,8 +94,9 @@ void FrmMatings::buildButtons() {
 }
 
 void FrmMatings::buildDetails() {
+    // Each box runs up to the next control on its right.
     const auto place = [this](DetailBox* box, int left, int top) {
-        box->setGeometry(twipsRect(this, left, top, 1600, 240));
+        box->setGeometry(twipsRect(this, left, top, left < 1800 ? 1680 : 1980, 240));
         return box;
     };
     TxtRamFlock = place(new DetailBox("TxtRamFlock", this), 120, 3360);

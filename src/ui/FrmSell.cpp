@@ -103,7 +103,7 @@ void FrmSell::buildSellHalf() {
     caption(this, "All Rams", twipsRect(this, 3360, 600, 1200, 255));
     LstRams = saleList(this, "LstRams", twipsRect(this, 3000, 840, 1935, 1815));
     caption(this, "All Eligible Ewes", twipsRect(this, 5520, 360, 1500, 255));
-    caption(this, "(not detectably pregnant)", twipsRect(this, 5280, 600, 1900, 255));
+    caption(this, "(not detectably pregnant)", twipsRect(this, 5160, 600, 2200, 255));
     LstEwes = saleList(this, "LstEwes", twipsRect(this, 5160, 840, 1935, 1815));
     CmdSellRams = button(this, "CmdSellRams", "Sell selected rams", twipsRect(this, 3120, 2880, 1695, 375));
     CmdSellEwes = button(this, "CmdSellEwes", "Sell selected ewes", twipsRect(this, 5280, 2880, 1695, 375));
