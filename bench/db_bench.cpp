@@ -50,7 +50,7 @@ void BM_RawUpdates(benchmark::State& state) {
     const std::string path = benchFile();
     makeFlock(path).Close();
     sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt* update = nullptr;
     sqlite3_prepare_v2(db, "UPDATE Ewes SET currentWeight = ? WHERE SheepID = ?", -1, &update, nullptr);
     for (auto _ : state) {
