@@ -98,14 +98,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kSucceeded;
     }
     ConsoleUi ui(errors);
-    std::unique_ptr<PrivateDirectory> directory;
-    try {
-        directory = std::make_unique<PrivateDirectory>();
-    } catch (const std::exception& error) {
-        ui.message("tarnwick-cli could not make its working directory.\n\n" + describe(error), Icon::Error,
-                   Buttons::Ok, kAppTitle);
-        return kFailed;
-    }
+    const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
+    if (!directory) return kFailed;
     if (request.command == CliRequest::Command::New) return newCommand(request, ui, *directory);
     return statusCommand(request, ui, *directory, out);
 }

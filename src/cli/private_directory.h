@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 
 namespace tarnwick {
 
@@ -17,5 +18,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+class Ui;
+
+// A new private directory, or none after telling the person why it could not be made.
+std::unique_ptr<PrivateDirectory> makePrivateDirectory(Ui& ui);
 
 }  // namespace tarnwick

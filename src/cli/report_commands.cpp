@@ -71,14 +71,8 @@ int withProject(const std::vector<std::string>& args, bool outRequired, std::ost
         return kUsageError;
     }
     ConsoleUi ui(errors);
-    std::unique_ptr<PrivateDirectory> directory;
-    try {
-        directory = std::make_unique<PrivateDirectory>();
-    } catch (const std::exception& error) {
-        ui.message("tarnwick-cli could not make its working directory.\n\n" + describe(error), Icon::Error,
-                   Buttons::Ok, kAppTitle);
-        return kFailed;
-    }
+    const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
+    if (!directory) return kFailed;
     Session session(ui, directory->path(), clockSeed());
     if (openProject(session, absolutePath(parsed.file)) == 2) return kFailed;
     const int result = command(session, parsed);

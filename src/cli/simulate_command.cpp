@@ -131,14 +131,8 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
         return kUsageError;
     }
     ConsoleUi ui(errors);
-    std::unique_ptr<PrivateDirectory> directory;
-    try {
-        directory = std::make_unique<PrivateDirectory>();
-    } catch (const std::exception& error) {
-        ui.message("tarnwick-cli could not make its working directory.\n\n" + describe(error), Icon::Error,
-                   Buttons::Ok, kAppTitle);
-        return kFailed;
-    }
+    const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
+    if (!directory) return kFailed;
     return simulateProject(request, ui, *directory, out, errors);
 }
 
