@@ -52,18 +52,11 @@ std::string perYear(int age, const Value& total) {
 std::vector<std::string> eweRow(const Recordset& ewe, int today) {
     const bool onFarm = isOnFarm(ewe);
     const int age = ageInDays(ewe, today);
-    const Value& exitDate = ewe["Exitdate"];
     const Value& matedRam = ewe["MatedRamID"];
     const Value& lastLambed = ewe["LastLambed"];
     const std::string notOnFarm = "-Not on farm";
-    return {
-        cells::number(ewe["SheepID"]),
-        cells::flock(ewe["FlockID"]),
-        cells::number(ewe["SireID"]),
-        cells::number(ewe["DamID"]),
-        cells::status(ewe["Status"]),
-        cells::date(ewe["Birthdate"]),
-        exitDate.isNull() ? "-Still on farm" : cells::date(exitDate),
+    std::vector<std::string> row = identityCells(ewe);
+    row.insert(row.end(), {
         onFarm ? (detectablyPregnant(ewe["MatingStatus"], ewe["NextLambing"], today) ? "True" : "False") : notOnFarm,
         onFarm ? cells::number(ewe["currentWeight"]) : notOnFarm,
         matedRam.isNull() ? "-No Mate" : cells::number(matedRam),
@@ -72,16 +65,10 @@ std::vector<std::string> eweRow(const Recordset& ewe, int today) {
         cells::number(ewe["TotalLambs"]),
         perYear(age, ewe["TotalBirths"]),
         perYear(age, ewe["TotalLambs"]),
-        cells::number(ewe["LitterSize"]),
-        cells::whole(ewe["pheBirthWeight"]),
-        ewe["SixtyDayWeight"].isNull() ? "-Unknown" : cells::whole(ewe["SixtyDayWeight"]),
-        cells::wholeFromAge(age, 365, ewe["pheYearlingWeight"]),
-        cells::wholeFromAge(age, 420, ewe["pheMatureWeight"]),
-        cells::wholeFromAge(age, 365, ewe["pheFleeceWeight"]),
-        cells::dayNumber(ewe["Birthdate"], 0),
-        cells::dayNumber(exitDate, 0),
-        lastLambed.isNull() ? "0" : std::to_string(-lastLambed.toInt64()),
-    };
+    });
+    appendTraitAndDateKeyCells(row, ewe, age);
+    row.push_back(lastLambed.isNull() ? "0" : std::to_string(-lastLambed.toInt64()));
+    return row;
 }
 
 // A whole number as a person types it, with spaces around it allowed; nothing for anything
@@ -96,38 +83,19 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     return value;
 }
 
-std::string rowsText(RowRange rows, std::string_view between) {
-    return std::to_string(rows.first) + std::string(between) + std::to_string(rows.last);
-}
-
 }  // namespace
 
 std::span<const InfoColumn> eweGridColumns() { return kColumns; }
 
 std::string eweQuery(const EweFilters& filters, int today) {
-    std::string sql = "SELECT * FROM Ewes ";
-    bool partAppended = false;
-    for (const int box : kFlockBoxes) {
-        if (!filters.flocks[box]) continue;
-        sql += partAppended ? " OR " : " WHERE ((";
-        sql += "(FlockID = " + std::to_string(box + 1) + ")";
-        partAppended = true;
-    }
-    if (partAppended) sql += ")";
-    if (!filters.includeDeadSold) {
-        sql += partAppended ? " AND " : " WHERE (";
-        sql += R"(((Status = "A") OR (Status = "L")))";
-        partAppended = true;
-    }
+    std::vector<std::string> conditions;
+    if (!filters.includeDeadSold) conditions.emplace_back(kOnFarmCondition);
     if (filters.notLambedInYear) {
         const std::string day = std::to_string(today);
-        sql += partAppended ? " AND " : " WHERE (";
-        sql += R"(((Status = "A") AND ()" + day + " - Birthdate > (219 + 219)) AND ((IsNull(LastLambed)) OR (" + day +
-               " - LastLambed > 365)))";
-        partAppended = true;
+        conditions.push_back(R"(((Status = "A") AND ()" + day + " - Birthdate > (219 + 219)) AND " +
+                             "((IsNull(LastLambed)) OR (" + day + " - LastLambed > 365)))");
     }
-    if (partAppended) sql += ")";
-    return sql;
+    return sheepGridQuery("SELECT * FROM Ewes ", kFlockBoxes, filters.flocks, conditions);
 }
 
 std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters) {
@@ -256,15 +224,7 @@ void assignMateToRows(Session& session, const SheepGrid& grid, std::int32_t ramI
 }
 
 std::string eweInfoTips() {
-    return joinLines({"Clicking on a column heading will make the grid sort by that column,",
-                      "clicking again will sort in reverse order.", "",
-                      "Resizing the form can be helpful if you want to look at this",
-                      "information while running the project.", "",
-                      "You can select multiple ewes to sell or mate by clicking and",
-                      "dragging vertically on the SheepID column (the leftmost column).", "",
-                      "This means that you can implement a genetic selection program by",
-                      "sorting the sheep, and then performing actions on groups of sheep",
-                      "that have traits that you are interested in."});
+    return sheepInfoTips("You can select multiple ewes to sell or mate by clicking and");
 }
 
 }  // namespace tarnwick

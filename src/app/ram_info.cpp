@@ -6,6 +6,8 @@
 namespace tarnwick {
 namespace {
 
+constexpr std::array<int, 7> kFlockBoxes = {0, 1, 2, 3, 4, 5, 6};
+
 constexpr std::array<InfoColumn, 17> kColumns = {{
     {"SheepID", 900, true, 0},
     {"FlockID", 1300, true, 1},
@@ -27,27 +29,11 @@ constexpr std::array<InfoColumn, 17> kColumns = {{
 }};
 
 std::vector<std::string> ramRow(const Recordset& ram, int today) {
-    const int age = ageInDays(ram, today);
-    const Value& exitDate = ram["Exitdate"];
-    return {
-        cells::number(ram["SheepID"]),
-        cells::flock(ram["FlockID"]),
-        cells::number(ram["SireID"]),
-        cells::number(ram["DamID"]),
-        cells::status(ram["Status"]),
-        cells::date(ram["Birthdate"]),
-        exitDate.isNull() ? "-Still on farm" : cells::date(exitDate),
-        isOnFarm(ram) ? cells::number(ram["currentWeight"]) : "-Not on farm",
-        cells::number(ram["TotalMates"]),
-        cells::number(ram["LitterSize"]),
-        cells::whole(ram["pheBirthWeight"]),
-        ram["SixtyDayWeight"].isNull() ? "-Unknown" : cells::whole(ram["SixtyDayWeight"]),
-        cells::wholeFromAge(age, 365, ram["pheYearlingWeight"]),
-        cells::wholeFromAge(age, 420, ram["pheMatureWeight"]),
-        cells::wholeFromAge(age, 365, ram["pheFleeceWeight"]),
-        cells::dayNumber(ram["Birthdate"], 0),
-        cells::dayNumber(exitDate, 0),
-    };
+    std::vector<std::string> row = identityCells(ram);
+    row.push_back(isOnFarm(ram) ? cells::number(ram["currentWeight"]) : "-Not on farm");
+    row.push_back(cells::number(ram["TotalMates"]));
+    appendTraitAndDateKeyCells(row, ram, ageInDays(ram, today));
+    return row;
 }
 
 }  // namespace
@@ -55,22 +41,9 @@ std::vector<std::string> ramRow(const Recordset& ram, int today) {
 std::span<const InfoColumn> ramGridColumns() { return kColumns; }
 
 std::string ramQuery(const RamFilters& filters) {
-    std::string sql = "SELECT * FROM Rams ";
-    bool partAppended = false;
-    for (int box = 0; box < static_cast<int>(filters.flocks.size()); ++box) {
-        if (!filters.flocks[box]) continue;
-        sql += partAppended ? " OR " : " WHERE ((";
-        sql += "(FlockID = " + std::to_string(box + 1) + ")";
-        partAppended = true;
-    }
-    if (partAppended) sql += ")";
-    if (!filters.includeDeadSold) {
-        sql += partAppended ? " AND " : " WHERE (";
-        sql += R"(((Status = "A") OR (Status = "L")))";
-        partAppended = true;
-    }
-    if (partAppended) sql += ")";
-    return sql;
+    std::vector<std::string> conditions;
+    if (!filters.includeDeadSold) conditions.emplace_back(kOnFarmCondition);
+    return sheepGridQuery("SELECT * FROM Rams ", kFlockBoxes, filters.flocks, conditions);
 }
 
 std::optional<SheepGrid> loadRamGrid(Session& session, const RamFilters& filters) {
@@ -106,16 +79,6 @@ void showRamSaleSummary(Ui& ui, const SaleCount& sale) {
                           "sold successfully."}));
 }
 
-std::string ramInfoTips() {
-    return joinLines({"Clicking on a column heading will make the grid sort by that column,",
-                      "clicking again will sort in reverse order.", "",
-                      "Resizing the form can be helpful if you want to look at this",
-                      "information while running the project.", "",
-                      "You can select multiple rams to sell by clicking and",
-                      "dragging vertically on the SheepID column (the leftmost column).", "",
-                      "This means that you can implement a genetic selection program by",
-                      "sorting the sheep, and then performing actions on groups of sheep",
-                      "that have traits that you are interested in."});
-}
+std::string ramInfoTips() { return sheepInfoTips("You can select multiple rams to sell by clicking and"); }
 
 }  // namespace tarnwick

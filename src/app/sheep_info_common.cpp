@@ -42,6 +42,67 @@ std::string wholeFromAge(int age, int minAge, const Value& value) { return age <
 
 }  // namespace cells
 
+std::vector<std::string> identityCells(const Recordset& sheep) {
+    const Value& exitDate = sheep["Exitdate"];
+    return {
+        cells::number(sheep["SheepID"]),
+        cells::flock(sheep["FlockID"]),
+        cells::number(sheep["SireID"]),
+        cells::number(sheep["DamID"]),
+        cells::status(sheep["Status"]),
+        cells::date(sheep["Birthdate"]),
+        exitDate.isNull() ? "-Still on farm" : cells::date(exitDate),
+    };
+}
+
+void appendTraitAndDateKeyCells(std::vector<std::string>& row, const Recordset& sheep, int age) {
+    row.insert(row.end(), {
+        cells::number(sheep["LitterSize"]),
+        cells::whole(sheep["pheBirthWeight"]),
+        sheep["SixtyDayWeight"].isNull() ? "-Unknown" : cells::whole(sheep["SixtyDayWeight"]),
+        cells::wholeFromAge(age, 365, sheep["pheYearlingWeight"]),
+        cells::wholeFromAge(age, 420, sheep["pheMatureWeight"]),
+        cells::wholeFromAge(age, 365, sheep["pheFleeceWeight"]),
+        cells::dayNumber(sheep["Birthdate"], 0),
+        cells::dayNumber(sheep["Exitdate"], 0),
+    });
+}
+
+std::string sheepGridQuery(std::string select, std::span<const int> flockBoxes, std::span<const bool> ticked,
+                           std::span<const std::string> conditions) {
+    std::string sql = std::move(select);
+    bool partAppended = false;
+    for (const int box : flockBoxes) {
+        if (!ticked[box]) continue;
+        sql += partAppended ? " OR " : " WHERE ((";
+        sql += "(FlockID = " + std::to_string(box + 1) + ")";
+        partAppended = true;
+    }
+    if (partAppended) sql += ")";
+    for (const std::string& condition : conditions) {
+        sql += partAppended ? " AND " : " WHERE (";
+        sql += condition;
+        partAppended = true;
+    }
+    if (partAppended) sql += ")";
+    return sql;
+}
+
+std::string rowsText(RowRange rows, std::string_view between) {
+    return std::to_string(rows.first) + std::string(between) + std::to_string(rows.last);
+}
+
+std::string sheepInfoTips(std::string_view selectLine) {
+    return joinLines({"Clicking on a column heading will make the grid sort by that column,",
+                      "clicking again will sort in reverse order.", "",
+                      "Resizing the form can be helpful if you want to look at this",
+                      "information while running the project.", "", selectLine,
+                      "dragging vertically on the SheepID column (the leftmost column).", "",
+                      "This means that you can implement a genetic selection program by",
+                      "sorting the sheep, and then performing actions on groups of sheep",
+                      "that have traits that you are interested in."});
+}
+
 bool isOnFarm(const Recordset& sheep) {
     const std::string status = sheep["Status"].toText();
     return status == "A" || status == "L";

@@ -36,6 +36,27 @@ std::string status(const Value& letter);
 std::string wholeFromAge(int age, int minAge, const Value& value);
 }  // namespace cells
 
+// The first seven cells of a grid row: SheepID, FlockID, SireID, DamID, Status, Birthdate
+// and Exitdate.
+std::vector<std::string> identityCells(const Recordset& sheep);
+// The cells LitterSize, BirthWeight, sixty day weight, YearlingWeight, MatureWeight and
+// FleeceWeight, then the hidden sort keys of Birthdate and Exitdate, appended to row.
+void appendTraitAndDateKeyCells(std::vector<std::string>& row, const Recordset& sheep, int age);
+
+// An information grid's query: select, then the ticked boxes among flockBoxes ORed in one
+// bracket, then each of conditions ANDed, the whole WHERE in brackets. ticked is indexed by
+// FlockID - 1.
+std::string sheepGridQuery(std::string select, std::span<const int> flockBoxes, std::span<const bool> ticked,
+                           std::span<const std::string> conditions);
+// The condition of a query that keeps only the sheep on the farm.
+inline constexpr std::string_view kOnFarmCondition = R"(((Status = "A") OR (Status = "L")))";
+
+// "first" + between + "last".
+std::string rowsText(RowRange rows, std::string_view between);
+
+// The window's tips; selectLine tells what a range of rows can be selected for.
+std::string sheepInfoTips(std::string_view selectLine);
+
 // On the farm: status "A" or "L".
 bool isOnFarm(const Recordset& sheep);
 // Days from birth to today for a sheep on the farm, to its exit day for any other.

@@ -11,11 +11,7 @@ namespace tarnwick {
 
 FrmEweInfo::FrmEweInfo(Session& session, ViewHost&)
     : SheepInfoWindow(session, {"FrmEweInfo", "Ewe Info", eweGridColumns(), QSize(8490, 5070), true}) {
-    ChkFilter[0] = addFilter(0, "Dorset", 120, 120, 960, true);
-    ChkFilter[1] = addFilter(1, "Finnsheep", 1080, 120, 1200, true);
-    ChkFilter[2] = addFilter(2, "F1", 2280, 120, 600, true);
-    ChkFilter[3] = addFilter(3, "F2", 2880, 120, 600, true);
-    ChkFilter[4] = addFilter(4, "F3", 3480, 120, 600, true);
+    addDorsetToF3Filters(ChkFilter);
     ChkFilter[6] = addFilter(6, "Suffolk offspring", 2400, 480, 1755, true);
     ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 120, 480, 2280, false);
     ChkFilter[8] = addFilter(8, "Restrict to live Ewes that haven't lambed in 1 year", 120, 840, 4035, false);

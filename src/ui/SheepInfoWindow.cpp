@@ -73,6 +73,14 @@ QCheckBox* SheepInfoWindow::addFilter(int index, const QString& text, int left, 
     return box;
 }
 
+void SheepInfoWindow::addDorsetToF3Filters(std::span<QCheckBox*> boxes) {
+    boxes[0] = addFilter(0, "Dorset", 120, 120, 960, true);
+    boxes[1] = addFilter(1, "Finnsheep", 1080, 120, 1200, true);
+    boxes[2] = addFilter(2, "F1", 2280, 120, 600, true);
+    boxes[3] = addFilter(3, "F2", 2880, 120, 600, true);
+    boxes[4] = addFilter(4, "F3", 3480, 120, 600, true);
+}
+
 QPushButton* SheepInfoWindow::addButton(const char* name, const QString& text) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);

@@ -36,6 +36,8 @@ protected:
 
     // A filter box in the frame, at a place in twips inside it. Clicking it reloads the grid.
     QCheckBox* addFilter(int index, const QString& text, int left, int top, int width, bool ticked);
+    // The boxes of the flocks Dorset to F3, into boxes[0] to boxes[4].
+    void addDorsetToF3Filters(std::span<QCheckBox*> boxes);
     QPushButton* addButton(const char* name, const QString& text);
     // Creation's first load; the subclass calls it once its filters are in place.
     void finishCreation();
