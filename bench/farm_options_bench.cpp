@@ -1,52 +1,24 @@
 // Opening and saving the farm options dialog's data on a default project: what OK and the
 // dialog's opening cost besides drawing the window.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "app/farm_option_fields.h"
 #include "app/farm_options_store.h"
-#include "app/session.h"
-#include "db/default_data.h"
-#include "db/schema.h"
+#include "bench_support.h"
 
 namespace {
 
 using namespace tarnwick;
-
-class SilentUi : public Ui {
-public:
-    Answer message(const std::string&, Icon, Buttons, std::string_view) override { return Answer::Ok; }
-    std::string openFileName(const FileDialogRequest&) override { return {}; }
-    std::string saveFileName(const FileDialogRequest&) override { return {}; }
-    std::string inputBox(const std::string&, std::string_view, const std::string&) override { return {}; }
-    void setBusy(bool) override {}
-};
-
-std::filesystem::path freshDirectory() {
-    const auto dir = std::filesystem::temp_directory_path() / ("tarnwick-options-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using namespace tarnwick::bench;
 
 // A session in a fresh directory with a default project open.
-struct DefaultProject {
-    DefaultProject() : dir(freshDirectory()), session(ui, dir, 1) {
+struct DefaultProject : BenchSession {
+    DefaultProject() : BenchSession("tarnwick-options-bench", 1) {
         std::filesystem::remove(session.paths.workingCopyPath);
-        session.projectDb = Database::CreateDatabase(session.paths.workingCopyPath);
-        createTables(session.projectDb);
-        session.projectDb.Execute("INSERT INTO ProjectVariables (curDate, curSheepID) VALUES (36526, 1)");
-        insertDefaultData(session.projectDb, session.state);
+        makeDefaultProject(session, "INSERT INTO ProjectVariables (curDate, curSheepID) VALUES (36526, 1)");
     }
-    ~DefaultProject() {
-        session.projectDb.Close();
-        std::filesystem::remove_all(dir);
-    }
-
-    std::filesystem::path dir;
-    SilentUi ui;
-    Session session;
 };
 
 FarmOptionsForm formShowing(const FarmOptionsData& data) {

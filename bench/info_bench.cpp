@@ -1,30 +1,17 @@
 // The ewe information grid over 20,000 ewes: loading it (the query, every cell text and the
 // number reading of every cell) and sorting it by a column, as a heading click does.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
 
 #include "app/ewe_info.h"
-#include "app/session.h"
-#include "db/schema.h"
+#include "bench_support.h"
 
 namespace {
 
 using namespace tarnwick;
+using namespace tarnwick::bench;
 
 constexpr int kEwes = 20000;
 constexpr int kToday = 37257;
-
-class SilentUi : public Ui {
-public:
-    Answer message(const std::string&, Icon, Buttons, std::string_view) override { return Answer::Ok; }
-    std::string openFileName(const FileDialogRequest&) override { return {}; }
-    std::string saveFileName(const FileDialogRequest&) override { return {}; }
-    std::string inputBox(const std::string&, std::string_view, const std::string&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 // Ewes of every flock and age, some pregnant, some mated, some that lambed, a few gone.
 void addFlock(Database& db) {
@@ -46,25 +33,16 @@ void addFlock(Database& db) {
     adding.commit();
 }
 
-struct Project {
-    SilentUi ui;
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tarnwick-info-bench-" + std::to_string(getpid()));
-    Session session{ui, dir, 1};
+struct Project : BenchSession {
     EweFilters everyEwe;
 
-    Project() {
-        std::filesystem::create_directories(dir);
+    Project() : BenchSession("tarnwick-info-bench", 1) {
         session.projectDb = Database::CreateDatabase(dir / "flock.mdb");
         createTables(session.projectDb);
         addFlock(session.projectDb);
         session.state.curDate = kToday;
         everyEwe.flocks.fill(false);
         everyEwe.includeDeadSold = true;
-    }
-    ~Project() {
-        session.projectDb.Close();
-        std::filesystem::remove_all(dir);
     }
 };
 

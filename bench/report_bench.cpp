@@ -1,34 +1,22 @@
 // The annual report of a 20,000-sheep farm: composing the text, and writing the report file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <random>
+#include <string>
 
-#include "app/session.h"
 #include "base/day_number.h"
-#include "base/ui.h"
-#include "db/default_data.h"
-#include "db/schema.h"
+#include "bench_support.h"
 #include "report/annual_report.h"
 
 namespace {
 
 using namespace tarnwick;
+using namespace tarnwick::bench;
 
 constexpr int kRams = 500;
 constexpr int kEwes = 9000;
 constexpr int kLambs = 6000;
 constexpr int kGone = 4500;  // died, culled or sold within the last two years
-
-class SilentUi : public Ui {
-public:
-    Answer message(const std::string&, Icon, Buttons, std::string_view) override { return Answer::Ok; }
-    std::string openFileName(const FileDialogRequest&) override { return {}; }
-    std::string saveFileName(const FileDialogRequest&) override { return {}; }
-    std::string inputBox(const std::string&, std::string_view, const std::string&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 void addSheep(Database& db, const char* table, int id, const char* status, int birth, Value exit, int weight,
               int dam, std::mt19937& random) {
@@ -39,11 +27,7 @@ void addSheep(Database& db, const char* table, int id, const char* status, int b
                {id, flock(random), status, birth, exit, weight, weight > 60 ? Value(60.5) : Value(), dam});
 }
 
-void buildFarm(Session& session, int today) {
-    Database& db = session.projectDb;
-    createTables(db);
-    db.Execute("INSERT INTO ProjectVariables (curDate, curSheepID) VALUES (?, 1)", {today});
-    insertDefaultData(db, session.state);
+void addFlock(Database& db, int today) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> adultAge(400, 2000), lambAge(1, 210), goneAge(20, 700), weight(30, 140);
     Transaction transaction(db);
@@ -66,21 +50,13 @@ void buildFarm(Session& session, int today) {
     transaction.commit();
 }
 
-struct BenchFarm {
-    BenchFarm()
-        : dir(std::filesystem::temp_directory_path() / ("tarnwick-report-bench-" + std::to_string(getpid()))),
-          session(ui, (std::filesystem::create_directories(dir), dir), 1) {
-        session.projectDb = Database::CreateDatabase(session.paths.workingCopyPath);
-        session.state.curDate = dayNumber(2006, 3, 15);
-        buildFarm(session, session.state.curDate);
+struct BenchFarm : BenchSession {
+    BenchFarm() : BenchSession("tarnwick-report-bench", 1) {
+        const int today = dayNumber(2006, 3, 15);
+        session.state.curDate = today;
+        makeDefaultProject(session, "INSERT INTO ProjectVariables (curDate, curSheepID) VALUES (?, 1)", {today});
+        addFlock(session.projectDb, today);
     }
-    ~BenchFarm() {
-        session.projectDb.Close();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-    SilentUi ui;
-    Session session;
 };
 
 void BM_ComposeReport(benchmark::State& state) {

@@ -2,35 +2,20 @@
 // queries, the entry texts and the sort), auto-mating the whole farm on demand, and buying
 // 1,000 sheep at once.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
 
 #include "app/matings.h"
 #include "app/sell_buy.h"
-#include "app/session.h"
-#include "db/default_data.h"
-#include "db/schema.h"
-#include "genetics/genetic_parameters.h"
+#include "bench_support.h"
 
 namespace {
 
 using namespace tarnwick;
+using namespace tarnwick::bench;
 
 constexpr int kRams = 1000;
 constexpr int kEwes = 15000;
 constexpr int kLambs = 4000;
 constexpr int kToday = 37257;
-
-class SilentUi : public Ui {
-public:
-    Answer message(const std::string&, Icon, Buttons, std::string_view) override { return Answer::Ok; }
-    std::string openFileName(const FileDialogRequest&) override { return {}; }
-    std::string saveFileName(const FileDialogRequest&) override { return {}; }
-    std::string inputBox(const std::string&, std::string_view, const std::string&) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 // Adult rams of every flock, adult ewes of flocks 1 to 7 (half of flocks 1 to 5 assigned to a
 // ram of their flock, some pregnant), and lambs of both sexes: 20,000 sheep on the farm.
@@ -65,28 +50,15 @@ void addFlock(Database& db) {
     adding.commit();
 }
 
-struct Farm {
-    SilentUi ui;
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tarnwick-views-bench-" + std::to_string(getpid()));
-    Session session{ui, dir, 7};
-
-    Farm() {
-        std::filesystem::create_directories(dir);
-        session.projectDb = Database::CreateDatabase(session.paths.workingCopyPath);
-        createTables(session.projectDb);
-        session.projectDb.Execute(
-            "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
-            "VALUES (37257, 1, False, True, True)");
-        insertDefaultData(session.projectDb, session.state);
-        if (LoadGeneticParameters(session) != 0) throw std::runtime_error("the default model did not load");
+struct Farm : BenchSession {
+    Farm() : BenchSession("tarnwick-views-bench", 7) {
+        makeDefaultProject(session,
+                           "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
+                           "VALUES (37257, 1, False, True, True)");
+        loadDefaultGeneticModel(session);
         addFlock(session.projectDb);
         session.state.curDate = session.state.startDate = kToday;
         session.state.curSheepID = kRams + kEwes + kLambs + 1;
-    }
-    ~Farm() {
-        session.projectDb.Close();
-        std::filesystem::remove_all(dir);
     }
 };
 
