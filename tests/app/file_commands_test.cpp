@@ -15,10 +15,7 @@
 namespace tarnwick {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::countRows;
-using testing::fileBytes;
-using testing::ProjectTest;
+using namespace testing::project_test_names;
 
 const std::string kSaveQuestion = "Would you like to save your current project?";
 const std::string kReopenQuestion =

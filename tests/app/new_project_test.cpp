@@ -11,10 +11,7 @@
 namespace tarnwick {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::countRows;
-using testing::fileBytes;
-using testing::ProjectTest;
+using namespace testing::project_test_names;
 
 TEST_F(ProjectTest, StateRightAfterNew) {
     int busyDuringDialog = -1;

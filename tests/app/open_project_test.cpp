@@ -10,10 +10,7 @@
 namespace tarnwick {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::countRows;
-using testing::fileBytes;
-using testing::ProjectTest;
+using namespace testing::project_test_names;
 
 const std::string kResetQuestion =
     "Tarnwick has detected an error in the project's\nnon-sheep related information.\n\n"

@@ -70,4 +70,12 @@ protected:
     }
 };
 
+// The names the tests of project files use unqualified, for `using namespace`.
+namespace project_test_names {
+namespace fs = std::filesystem;
+using tarnwick::testing::countRows;
+using tarnwick::testing::fileBytes;
+using tarnwick::testing::ProjectTest;
+}  // namespace project_test_names
+
 }  // namespace tarnwick::testing

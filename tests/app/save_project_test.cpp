@@ -17,10 +17,7 @@
 namespace tarnwick {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::countRows;
-using testing::fileBytes;
-using testing::ProjectTest;
+using namespace testing::project_test_names;
 
 class SaveProjectTest : public ProjectTest {
 protected:
