@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/cli_commands.h"
+#include "cli_run.h"
 #include "db/database.h"
 #include "support/test_dir.h"
 
@@ -13,20 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string errors;
-};
-
-CliRun cli(const std::vector<std::string>& args) {
-    std::ostringstream out, errors;
-    CliRun run;
-    run.status = runCli(args, out, errors);
-    run.out = out.str();
-    run.errors = errors.str();
-    return run;
-}
+using testing::cli;
+using testing::CliRun;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

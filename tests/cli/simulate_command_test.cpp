@@ -1,28 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/cli_commands.h"
+#include "cli_run.h"
 #include "db/database.h"
 #include "support/test_dir.h"
 
 namespace tarnwick {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string errors;
-};
-
-CliRun cli(const std::vector<std::string>& args) {
-    std::ostringstream out, errors;
-    CliRun run;
-    run.status = runCli(args, out, errors);
-    run.out = out.str();
-    run.errors = errors.str();
-    return run;
-}
+using testing::cli;
+using testing::CliRun;
 
 class SimulateCommandTest : public ::testing::Test {
 protected:
