@@ -16,16 +16,9 @@ namespace tarnwick {
 namespace {
 
 using testing::ReportTest;
+using testing::sp;
+using testing::row;
 using testing::Sheep;
-
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-// label followed by spaces to width, then each field right-aligned in its own width.
-std::string row(const std::string& label, int width, std::initializer_list<std::pair<std::string, int>> fields = {}) {
-    std::string text = label + sp(width - static_cast<int>(label.size()));
-    for (const auto& [field, fieldWidth] : fields) text += sp(fieldWidth - static_cast<int>(field.size())) + field;
-    return text;
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

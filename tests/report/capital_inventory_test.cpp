@@ -10,8 +10,7 @@ namespace tarnwick {
 namespace {
 
 using testing::ReportTest;
-
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::sp;
 
 class CapitalInventoryTest : public ReportTest {
 protected:

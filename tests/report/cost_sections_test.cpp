@@ -10,14 +10,8 @@ namespace tarnwick {
 namespace {
 
 using testing::ReportTest;
-
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-// label followed by spaces to width, then each field right-aligned in its own width.
-std::string row(const std::string& label, int width, std::initializer_list<std::pair<std::string, int>> fields) {
-    std::string text = label + sp(width - static_cast<int>(label.size()));
-    for (const auto& [field, fieldWidth] : fields) text += sp(fieldWidth - static_cast<int>(field.size())) + field;
-    return text;
-}
+using testing::sp;
+using testing::row;
 
 class CostSectionsTest : public ReportTest {
 protected:

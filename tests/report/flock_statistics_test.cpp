@@ -10,9 +10,9 @@ namespace tarnwick {
 namespace {
 
 using testing::ReportTest;
+using testing::sp;
 using testing::Sheep;
 
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 const std::string kDashes = "         ---         ---         ---";
 
 class FlockStatisticsTest : public ReportTest {

@@ -10,8 +10,8 @@ namespace tarnwick {
 namespace {
 
 using testing::ReportTest;
+using testing::sp;
 
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string figure(const std::string& label, const std::string& amount, const std::string& perEwe) {
     return label + sp(20 - static_cast<int>(label.size())) + sp(12 - static_cast<int>(amount.size())) + amount +
            sp(12 - static_cast<int>(perEwe.size())) + perEwe;

@@ -1,8 +1,10 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/day_number.h"
@@ -10,6 +12,16 @@
 #include "support/session_fixture.h"
 
 namespace tarnwick::testing {
+
+inline std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// label followed by spaces to width, then each field right-aligned in its own width.
+inline std::string row(const std::string& label, int width,
+                       std::initializer_list<std::pair<std::string, int>> fields = {}) {
+    std::string text = label + sp(width - static_cast<int>(label.size()));
+    for (const auto& [field, fieldWidth] : fields) text += sp(fieldWidth - static_cast<int>(field.size())) + field;
+    return text;
+}
 
 // One row of Rams or Ewes with only the columns the report reads.
 struct Sheep {

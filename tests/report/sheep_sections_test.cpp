@@ -11,9 +11,8 @@ namespace tarnwick {
 namespace {
 
 using testing::ReportTest;
+using testing::sp;
 using testing::Sheep;
-
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 class SheepSectionsTest : public ReportTest {
 protected:
