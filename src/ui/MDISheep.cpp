@@ -330,25 +330,20 @@ void MDISheep::simulatePeriod() {
 
 void MDISheep::newProjectChosen() {
     const FileCommandOutcome outcome = newProjectCommand(session_);
-    if (outcome == FileCommandOutcome::ShutDown) {
-        closeAfterShutDown();
-        return;
-    }
-    if (outcome == FileCommandOutcome::Unchanged) return;
-    openSimulationFile_ = true;
-    reset_MDISheep();
-    if (outcome == FileCommandOutcome::NewProject) openTutorialIfAsked();
+    if (showLoadedProject(outcome) && outcome == FileCommandOutcome::NewProject) openTutorialIfAsked();
 }
 
-void MDISheep::openProjectChosen() {
-    const FileCommandOutcome outcome = openProjectCommand(session_);
+void MDISheep::openProjectChosen() { showLoadedProject(openProjectCommand(session_)); }
+
+bool MDISheep::showLoadedProject(FileCommandOutcome outcome) {
     if (outcome == FileCommandOutcome::ShutDown) {
         closeAfterShutDown();
-        return;
+        return false;
     }
-    if (outcome == FileCommandOutcome::Unchanged) return;
+    if (outcome == FileCommandOutcome::Unchanged) return false;
     openSimulationFile_ = true;
     reset_MDISheep();
+    return true;
 }
 
 void MDISheep::openTutorialIfAsked() {
@@ -374,21 +369,18 @@ void MDISheep::showAbout() {
 
 void MDISheep::openWebsite(const std::string& url) { tarnwick::openWebsite(session_.ui, url); }
 
-void MDISheep::showEweInfo() {
+template <class Window>
+void MDISheep::showInfoWindow(QPointer<InfoWindow>& window) {
     BusyPointer busy(session_.ui);
-    if (!eweInfo_) eweInfo_ = new FrmEweInfo(session_, *this);
-    eweInfo_->show();
-    eweInfo_->raise();
-    eweInfo_->activateWindow();
+    if (!window) window = new Window(session_, *this);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
-void MDISheep::showRamInfo() {
-    BusyPointer busy(session_.ui);
-    if (!ramInfo_) ramInfo_ = new FrmRamInfo(session_, *this);
-    ramInfo_->show();
-    ramInfo_->raise();
-    ramInfo_->activateWindow();
-}
+void MDISheep::showEweInfo() { showInfoWindow<FrmEweInfo>(eweInfo_); }
+
+void MDISheep::showRamInfo() { showInfoWindow<FrmRamInfo>(ramInfo_); }
 
 void MDISheep::closeAfterShutDown() {
     shutDownDone_ = true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MainMenuBar.h"
+#include "app/file_commands.h"
 #include "view_host.h"
 
 class QMdiArea;
@@ -80,10 +81,16 @@ private:
     void highlightSimulatePicture();
     void newProjectChosen();
     void openProjectChosen();
+    // After a file command: closes the window after a shut-down, shows the project when one
+    // was loaded. True when one was.
+    bool showLoadedProject(FileCommandOutcome outcome);
     void saveChosen(bool saveAs);
     void showFarmOptions();
     void showAbout();
     void openTutorialIfAsked();
+    // Brings the information window to the front, made first when there is none.
+    template <class Window>
+    void showInfoWindow(QPointer<InfoWindow>& window);
 
     Session& session_;
     MainMenuBar menus_;
