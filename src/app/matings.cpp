@@ -1,7 +1,5 @@
 #include "app/matings.h"
 
-#include <functional>
-
 #include "app/session.h"
 #include "base/numbers.h"
 #include "sim/auto_mate.h"
@@ -17,34 +15,6 @@ constexpr std::string_view kAvailableEwes =
 
 std::string sheepEntry(std::string_view kind, int flockID, std::int32_t sheepID) {
     return std::string(kind) + " " + ZeroPad(flockID, 2) + "-" + ZeroPad(sheepID, 6);
-}
-
-std::optional<int> optionalInt(const Value& value) {
-    if (value.isNull()) return std::nullopt;
-    return value.toInt();
-}
-
-using EntryText = std::function<std::string(const Recordset& row, int flockID, std::int32_t sheepID)>;
-
-// One entry per row (with SheepID and FlockID columns), sorted as a list box sorts them.
-EntryList readEntries(Session& session, std::string_view sql, Params params, const EntryText& text) {
-    EntryList entries;
-    try {
-        Recordset rows = session.projectDb.OpenRecordset(sql, params);
-        entries.reserve(static_cast<std::size_t>(rows.RecordCount()));
-        for (rows.MoveFirst(); !rows.eof(); rows.MoveNext()) {
-            ListEntry entry;
-            entry.sheepID = rows["SheepID"].toInt();
-            entry.flockID = rows["FlockID"].toInt();
-            entry.text = text(rows, entry.flockID, entry.sheepID);
-            entries.push_back(std::move(entry));
-        }
-    } catch (const DbError& error) {
-        showViewDatabaseError(session.ui, error);
-        entries.clear();
-    }
-    sortByText(entries);
-    return entries;
 }
 
 std::string flockName(Database& db, const Value& flockID) {
@@ -94,18 +64,14 @@ std::string matedEweEntry(int eweFlock, std::int32_t eweID, int ramFlock, std::i
 
 EntryList loadMatingRams(Session& session) {
     return readEntries(session, "SELECT SheepID, FlockID FROM Rams WHERE ((Status=\"A\") AND (FlockID < 7));", {},
-                       [](const Recordset&, int flockID, std::int32_t ramID) {
-                           return matingRamEntry(flockID, ramID);
-                       });
+                       [](const Recordset&, ListEntry& ram) { ram.text = matingRamEntry(ram.flockID, ram.sheepID); });
 }
 
 EntryList loadEwesWithoutMate(Session& session) {
     const std::string sql =
         "SELECT SheepID, FlockID FROM Ewes WHERE ((IsNull(MatedRamID)) AND " + std::string(kAvailableEwes) + ");";
     return readEntries(session, sql, {session.state.curDate + kDetectablePregnancyDays},
-                       [](const Recordset&, int flockID, std::int32_t eweID) {
-                           return matingEweEntry(flockID, eweID);
-                       });
+                       [](const Recordset&, ListEntry& ewe) { ewe.text = matingEweEntry(ewe.flockID, ewe.sheepID); });
 }
 
 // The ram's flock is read with the ewe, so that a long list takes one query, not one per ewe.
@@ -115,9 +81,9 @@ EntryList loadEwesWithMate(Session& session) {
         "FROM Ewes LEFT JOIN Rams ON Rams.SheepID = Ewes.MatedRamID WHERE ((NOT IsNull(Ewes.MatedRamID)) AND " +
         std::string(kAvailableEwes) + ");";
     return readEntries(session, sql, {session.state.curDate + kDetectablePregnancyDays},
-                       [](const Recordset& row, int flockID, std::int32_t eweID) {
+                       [](const Recordset& row, ListEntry& ewe) {
                            const int ramFlock = optionalInt(row["RamFlockID"]).value_or(0);
-                           return matedEweEntry(flockID, eweID, ramFlock, row["MatedRamID"].toInt());
+                           ewe.text = matedEweEntry(ewe.flockID, ewe.sheepID, ramFlock, row["MatedRamID"].toInt());
                        });
 }
 

@@ -22,32 +22,13 @@ std::string saleEntry(std::string_view kind, std::string_view status, int flockI
     return std::string(kind) + " " + std::string(status) + " " + ZeroPad(flockID, 2) + "-" + ZeroPad(sheepID, 6);
 }
 
-std::optional<int> optionalInt(const Value& value) {
-    if (value.isNull()) return std::nullopt;
-    return value.toInt();
-}
-
 using SaleText = std::string (*)(std::string_view status, int flockID, std::int32_t sheepID);
 
 EntryList readSaleEntries(Session& session, std::string_view sql, Params params, SaleText text) {
-    EntryList entries;
-    try {
-        Recordset rows = session.projectDb.OpenRecordset(sql, params);
-        entries.reserve(static_cast<std::size_t>(rows.RecordCount()));
-        for (rows.MoveFirst(); !rows.eof(); rows.MoveNext()) {
-            ListEntry entry;
-            entry.sheepID = rows["SheepID"].toInt();
-            entry.flockID = rows["FlockID"].toInt();
-            entry.status = rows["Status"].toText();
-            entry.text = text(entry.status, entry.flockID, entry.sheepID);
-            entries.push_back(std::move(entry));
-        }
-    } catch (const DbError& error) {
-        showViewDatabaseError(session.ui, error);
-        entries.clear();
-    }
-    sortByText(entries);
-    return entries;
+    return readEntries(session, sql, params, [text](const Recordset& row, ListEntry& entry) {
+        entry.status = row["Status"].toText();
+        entry.text = text(entry.status, entry.flockID, entry.sheepID);
+    });
 }
 
 void showUnexpectedStatus(Ui& ui, int sex) {

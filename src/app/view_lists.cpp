@@ -2,10 +2,36 @@
 
 #include <algorithm>
 
+#include "app/session.h"
 #include "base/ui.h"
 #include "db/value.h"
 
 namespace tarnwick {
+
+EntryList readEntries(Session& session, std::string_view sql, Params params, const EntryFill& fill) {
+    EntryList entries;
+    try {
+        Recordset rows = session.projectDb.OpenRecordset(sql, params);
+        entries.reserve(static_cast<std::size_t>(rows.RecordCount()));
+        for (rows.MoveFirst(); !rows.eof(); rows.MoveNext()) {
+            ListEntry entry;
+            entry.sheepID = rows["SheepID"].toInt();
+            entry.flockID = rows["FlockID"].toInt();
+            fill(rows, entry);
+            entries.push_back(std::move(entry));
+        }
+    } catch (const DbError& error) {
+        showViewDatabaseError(session.ui, error);
+        entries.clear();
+    }
+    sortByText(entries);
+    return entries;
+}
+
+std::optional<int> optionalInt(const Value& value) {
+    if (value.isNull()) return std::nullopt;
+    return value.toInt();
+}
 
 void sortByText(EntryList& entries) {
     std::stable_sort(entries.begin(), entries.end(),

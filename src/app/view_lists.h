@@ -1,13 +1,18 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "db/database.h"
+
 namespace tarnwick {
 
 class DbError;
+class Session;
 class Ui;
 
 // One sheep as an entry of a list of the Matings or Sell/Buy view. The text is what the list
@@ -19,6 +24,16 @@ struct ListEntry {
     std::string status;  // "A" or "L" in the Sell/Buy lists
 };
 using EntryList = std::vector<ListEntry>;
+
+// Completes, from its row, an entry whose SheepID and FlockID are already read.
+using EntryFill = std::function<void(const Recordset& row, ListEntry& entry)>;
+
+// One entry per row of sql (with SheepID and FlockID columns), sorted as a list box sorts
+// them. A database failure is shown and gives no entries.
+EntryList readEntries(Session& session, std::string_view sql, Params params, const EntryFill& fill);
+
+// The number of a column that may be null; nothing for null.
+std::optional<int> optionalInt(const Value& value);
 
 // Puts the entries in the order of a sorted list box: by their text.
 void sortByText(EntryList& entries);
