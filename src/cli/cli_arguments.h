@@ -8,6 +8,11 @@
 
 namespace tarnwick {
 
+// Exit statuses of tarnwick-cli.
+inline constexpr int kSucceeded = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsageError = 2;
+
 // A command line of tarnwick-cli, read but not yet checked against the project rules.
 struct CliRequest {
     enum class Command { Help, New, Status };

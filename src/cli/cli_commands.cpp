@@ -22,10 +22,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kSucceeded = 0;
-constexpr int kFailed = 1;
-constexpr int kUsageError = 2;
-
 std::string absolutePath(const std::string& file) { return std::filesystem::absolute(file).lexically_normal().string(); }
 
 // Presses "OK" in the new-project options dialog with the values of the command line;

@@ -22,10 +22,6 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int kSucceeded = 0;
-constexpr int kFailed = 1;
-constexpr int kUsageError = 2;
-
 struct FileAndOutput {
     std::string file;
     std::optional<std::string> outPath;
