@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "base/ui.h"
 #include "db/default_data.h"
 #include "db/schema.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
+#include "session/session.h"
 
 namespace tarnwick::bench {
 
@@ -58,7 +59,7 @@ inline void makeDefaultProject(Session& session, std::string_view projectVariabl
     session.projectDb = Database::CreateDatabase(session.paths.workingCopyPath);
     createTables(session.projectDb);
     session.projectDb.Execute(projectVariablesInsert, projectVariables);
-    insertDefaultData(session.projectDb, session.state);
+    insertDefaultData(session.projectDb, session.state.numTraits);
 }
 
 inline void loadDefaultGeneticModel(Session& session) {

@@ -10,10 +10,10 @@
 #include "app/new_project.h"
 #include "app/open_project.h"
 #include "app/save_project.h"
-#include "app/session.h"
 #include "app/startup_options.h"
 #include "db/default_data.h"
 #include "db/schema.h"
+#include "session/session.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ std::string writeLargeProject(const fs::path& folder) {
     createTables(db);
     db.Execute("INSERT INTO ProjectVariables (curSheepID, curDate, startDate, AutoMate, numTraits, ArchiveSheep, "
                "ArchiveReports) VALUES (21001, 40000, 36526, False, 7, True, True)");
-    ProjectState scratch;
-    insertDefaultData(db, scratch);
+    int numTraits = 0;
+    insertDefaultData(db, numTraits);
     for (int id = 1; id <= kEwes; ++id)
         db.Execute("INSERT INTO Ewes (SheepID, FlockID, Status, MatingStatus, Birthdate, bvBirthWeight, "
                    "pheBirthWeight) VALUES (?, 1, \"A\", 1, 38000, 0.1, 6.2)",

@@ -9,12 +9,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/project_variables.h"
-#include "app/session.h"
 #include "db/default_data.h"
 #include "db/schema.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "genetics/sheep_creation.h"
+#include "session/project_variables.h"
+#include "session/session.h"
 #include "sim/period_run.h"
 
 namespace {
@@ -58,7 +59,7 @@ public:
             createTables(db);
             db.Execute("INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
                        "VALUES (36892, 1, True, True, True)");
-            insertDefaultData(db, session.state);
+            insertDefaultData(db, session.state.numTraits);
             transaction.commit();
         }
         if (LoadGeneticParameters(session) != 0) throw std::runtime_error("the default model did not load");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "app/startup.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "app/flock_rules.h"
-#include "app/session.h"
 #include "base/numbers.h"
 #include "genetics/traits.h"
 #include "report/layout.h"
+#include "session/session.h"
 #include "sim/auto_mate.h"
 #include "sim/disposal.h"
 

@@ -9,7 +9,7 @@
 #include "app/farm_options_record.h"
 #include "app/fencing_advice.h"
 #include "app/number_text.h"
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/farm_option_fields.h"
 #include "app/number_text.h"
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

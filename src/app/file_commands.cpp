@@ -6,8 +6,8 @@
 #include "app/new_project.h"
 #include "app/open_project.h"
 #include "app/save_project.h"
-#include "app/session.h"
 #include "app/shut_down.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

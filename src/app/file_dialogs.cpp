@@ -1,7 +1,7 @@
 #include "app/file_dialogs.h"
 
-#include "app/session.h"
 #include "app/startup.h"
+#include "session/session.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "app/matings.h"
 
-#include "app/session.h"
 #include "base/numbers.h"
+#include "session/session.h"
 #include "sim/auto_mate.h"
 #include "sim/disposal.h"
 

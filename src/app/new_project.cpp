@@ -5,14 +5,15 @@
 #include <string>
 
 #include "app/project_messages.h"
-#include "app/project_variables.h"
-#include "app/session.h"
 #include "app/startup_options.h"
 #include "app/working_copy.h"
 #include "db/default_data.h"
 #include "db/schema.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "genetics/sheep_creation.h"
+#include "session/project_variables.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {
@@ -33,7 +34,7 @@ void buildProjectTables(Session& session) {
     Transaction build(db);
     createTables(db);
     insertProjectVariables(session);
-    insertDefaultData(db, session.state);
+    insertDefaultData(db, session.state.numTraits);
     saveProjectVariables(session);
     build.commit();
 }

@@ -6,11 +6,12 @@
 #include "app/project_check.h"
 #include "app/project_messages.h"
 #include "app/project_reset.h"
-#include "app/project_variables.h"
-#include "app/session.h"
 #include "app/startup.h"
 #include "app/working_copy.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
+#include "session/project_variables.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,9 @@
 #include "app/project_reset.h"
 
-#include "app/session.h"
 #include "db/default_data.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
+#include "session/session.h"
 
 namespace tarnwick {
 
@@ -15,7 +16,7 @@ ResetOffer offerReset(Session& session) {
 
     {
         Transaction rebuild(session.projectDb);
-        insertDefaultData(session.projectDb, session.state);
+        insertDefaultData(session.projectDb, session.state.numTraits);
         rebuild.commit();
     }
     const int status = LoadGeneticParameters(session);

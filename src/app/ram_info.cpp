@@ -1,7 +1,7 @@
 #include "app/ram_info.h"
 
-#include "app/session.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,9 @@
 #include "app/reset_options.h"
 
-#include "app/session.h"
 #include "db/default_data.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {
@@ -12,7 +13,7 @@ bool restoreDefaultData(Session& session) {
     const int traitsBefore = session.state.numTraits;
     try {
         Transaction reset(session.projectDb);
-        insertDefaultData(session.projectDb, session.state);
+        insertDefaultData(session.projectDb, session.state.numTraits);
         reset.commit();
         return true;
     } catch (const DbError& error) {

@@ -6,9 +6,9 @@
 #include "app/open_project.h"
 #include "app/project_file_writer.h"
 #include "app/project_messages.h"
-#include "app/project_variables.h"
-#include "app/session.h"
 #include "app/working_copy.h"
+#include "session/project_variables.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "app/number_text.h"
-#include "app/project_variables.h"
-#include "app/session.h"
 #include "base/numbers.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
+#include "session/project_variables.h"
+#include "session/session.h"
 #include "sim/auto_mate.h"
 #include "sim/disposal.h"
 

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "app/flock_rules.h"
-#include "app/session.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
+#include "session/session.h"
 #include "sim/disposal.h"
 
 namespace tarnwick {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/session.h"
 #include "app/startup.h"
 #include "app/working_copy.h"
+#include "session/session.h"
 
 namespace tarnwick {
 

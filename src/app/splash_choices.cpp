@@ -5,7 +5,7 @@
 #include "app/file_dialogs.h"
 #include "app/new_project.h"
 #include "app/open_project.h"
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarnwick {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
 #include "base/ui.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace fs = std::filesystem;

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/project_state.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
 #include "base/ui.h"
+#include "session/project_state.h"
 
 namespace tarnwick {
 namespace {

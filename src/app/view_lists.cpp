@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "base/ui.h"
 #include "db/value.h"
+#include "session/session.h"
 
 namespace tarnwick {
 

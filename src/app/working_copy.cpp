@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/session.h"
 #include "db/schema.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace fs = std::filesystem;

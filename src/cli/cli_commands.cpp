@@ -9,7 +9,6 @@
 #include "app/open_project.h"
 #include "app/project_messages.h"
 #include "app/save_project.h"
-#include "app/session.h"
 #include "app/shut_down.h"
 #include "app/side_bar.h"
 #include "app/startup_options.h"
@@ -18,6 +17,7 @@
 #include "cli/private_directory.h"
 #include "cli/report_commands.h"
 #include "cli/simulate_command.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

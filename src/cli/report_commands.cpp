@@ -9,7 +9,6 @@
 
 #include "app/open_project.h"
 #include "app/project_messages.h"
-#include "app/session.h"
 #include "app/shut_down.h"
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
@@ -17,6 +16,7 @@
 #include "report/annual_report.h"
 #include "report/report_archive.h"
 #include "report/text_file.h"
+#include "session/session.h"
 
 namespace tarnwick {
 

@@ -11,12 +11,12 @@
 #include "app/open_project.h"
 #include "app/project_messages.h"
 #include "app/save_project.h"
-#include "app/session.h"
 #include "app/shut_down.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
+#include "session/session.h"
 #include "sim/period_run.h"
 
 namespace tarnwick {

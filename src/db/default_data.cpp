@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "app/project_state.h"
 #include "base/numbers.h"
 #include "db/database.h"
 #include "db/farm_options.h"
@@ -166,8 +165,8 @@ void insertWeightRow(Database& db, int geneticId, const Five& values) {
 
 }  // namespace
 
-void insertDefaultData(Database& db, ProjectState& state) {
-    state.numTraits = 7;
+void insertDefaultData(Database& db, int& numTraits) {
+    numTraits = 7;
     for (const char* table : {"Genetics", "FarmOptionsGeneral", "FarmOptionsPasture", "FarmOptionsEquipment",
                               "UserExpenses", "Flocks"})
         db.Execute(std::string("DELETE * FROM ") + table);

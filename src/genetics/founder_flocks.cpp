@@ -1,10 +1,10 @@
 // FounderFlocks: the unrelated sheep a new project starts with.
 #include <array>
 
-#include "app/session.h"
 #include "genetics/reproduction.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

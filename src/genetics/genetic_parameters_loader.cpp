@@ -5,10 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/session.h"
 #include "base/ui.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,8 @@
 #include "genetics/growth.h"
 
-#include "app/session.h"
 #include "base/numbers.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

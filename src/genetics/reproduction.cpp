@@ -1,7 +1,7 @@
 #include "genetics/reproduction.h"
 
-#include "app/session.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

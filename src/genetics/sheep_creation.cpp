@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "base/numbers.h"
 #include "genetics/growth.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

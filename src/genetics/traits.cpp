@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

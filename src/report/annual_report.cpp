@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
 #include "base/day_number.h"
 #include "report/capital_inventory.h"
 #include "report/cost_sections.h"
@@ -15,6 +14,7 @@
 #include "report/sheep_inventory.h"
 #include "report/sheep_sales.h"
 #include "report/text_file.h"
+#include "session/session.h"
 
 namespace tarnwick {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "base/numbers.h"
 #include "report/feed_budget.h"
 #include "report/layout.h"
 #include "report/report_lines.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

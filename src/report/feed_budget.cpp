@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "base/numbers.h"
+#include "calendar/lambing_calendar.h"
 #include "genetics/growth.h"
-#include "sim/lambing_calendar.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

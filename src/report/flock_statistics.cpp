@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "report/layout.h"
 #include "report/report_lines.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "report/annual_report.h"
 #include "report/text_file.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

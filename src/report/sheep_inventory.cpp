@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "report/farm_options_row.h"
 #include "report/layout.h"
 #include "report/report_lines.h"
 #include "report/sheep_classes.h"
+#include "session/session.h"
 
 namespace tarnwick {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "base/numbers.h"
 #include "report/farm_options_row.h"
 #include "report/layout.h"
 #include "report/report_lines.h"
 #include "report/sheep_classes.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

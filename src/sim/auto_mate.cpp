@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/session.h"
 #include "base/ui.h"
 #include "genetics/sheep_creation.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/session.h"
+#include "calendar/lambing_calendar.h"
 #include "genetics/reproduction.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
-#include "sim/lambing_calendar.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -1,9 +1,9 @@
 #include "sim/death_risk.h"
 
-#include "app/session.h"
 #include "base/numbers.h"
+#include "calendar/lambing_calendar.h"
 #include "genetics/growth.h"
-#include "sim/lambing_calendar.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

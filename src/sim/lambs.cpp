@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "base/numbers.h"
+#include "calendar/lambing_calendar.h"
 #include "genetics/growth.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 #include "sim/death_risk.h"
 #include "sim/disposal.h"
-#include "sim/lambing_calendar.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,8 @@
 #include "sim/ram_processing.h"
 
-#include "app/session.h"
 #include "genetics/growth.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 #include "sim/death_risk.h"
 #include "sim/disposal.h"
 

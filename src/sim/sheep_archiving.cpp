@@ -1,6 +1,6 @@
 #include "sim/sheep_archiving.h"
 
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

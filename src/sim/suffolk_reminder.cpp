@@ -1,6 +1,6 @@
 #include "sim/suffolk_reminder.h"
 
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "SheepGridModel.h"
 #include "SheepGridView.h"
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarnwick {
 

@@ -6,7 +6,7 @@
 #include "DetailBox.h"
 #include "SheepList.h"
 #include "app/matings.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "fonts.h"
 #include "twips.h"
 

@@ -9,9 +9,9 @@
 #include <QTextDocument>
 
 #include "WrapButton.h"
-#include "app/session.h"
 #include "app/startup.h"
 #include "base/day_number.h"
+#include "session/session.h"
 #include "fonts.h"
 #include "report/annual_report.h"
 #include "twips.h"

@@ -10,7 +10,7 @@
 #include "DetailBox.h"
 #include "SheepList.h"
 #include "app/sell_buy.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "fonts.h"
 #include "genetics/traits.h"
 #include "twips.h"

@@ -17,7 +17,7 @@
 
 #include "app/farm_option_checks.h"
 #include "app/number_text.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "grid_editor.h"
 #include "twips.h"
 

@@ -9,7 +9,7 @@
 #include "SheepGridModel.h"
 #include "SheepGridView.h"
 #include "app/info_window_layout.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "fonts.h"
 #include "twips.h"
 

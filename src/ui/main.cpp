@@ -3,8 +3,8 @@
 #include "FrmSplash.h"
 #include "MDISheep.h"
 #include "app/open_project.h"
-#include "app/session.h"
 #include "app/startup.h"
+#include "session/session.h"
 #include "qt_ui.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,8 @@
 
 #include "app/new_project.h"
 #include "app/project_messages.h"
-#include "app/project_variables.h"
 #include "base/day_number.h"
+#include "session/project_variables.h"
 #include "project_fixture.h"
 
 namespace tarnwick {

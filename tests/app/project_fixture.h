@@ -40,8 +40,8 @@ protected:
             db.ExecuteScript(std::string("DROP INDEX IF EXISTS ") + index);
         db.Execute("INSERT INTO ProjectVariables (curSheepID, curDate, startDate, AutoMate, numTraits, ArchiveSheep, "
                    "ArchiveReports) VALUES (30, 37000, 36526, True, 7, False, True)");
-        ProjectState scratch;
-        insertDefaultData(db, scratch);
+        int numTraits = 0;
+        insertDefaultData(db, numTraits);
         for (int id : {1, 2})
             db.Execute("INSERT INTO Rams (SheepID, FlockID, Status, Birthdate, TotalMates) VALUES (?, 1, \"A\", 35500, 0)",
                        {id});

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/project_state.h"
-#include "app/project_variables.h"
 #include "app/startup_options.h"
 #include "base/day_number.h"
+#include "session/project_state.h"
+#include "session/project_variables.h"
 #include "support/scripted_ui.h"
 
 namespace tarnwick {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/project_state.h"
 #include "db/database.h"
 #include "db/default_data.h"
 #include "db/schema.h"
@@ -30,7 +29,7 @@ protected:
     }
     testing::TestDir dir;
     Database db;
-    ProjectState state;
+    int numTraits = 0;
 };
 
 TEST_F(SchemaTest, FourteenTablesWithTheirColumnsInOrder) {
@@ -71,10 +70,10 @@ TEST_F(SchemaTest, NoKeyRejectsDuplicateRows) {
 }
 
 TEST_F(SchemaTest, DefaultDataIsTheTeachingFarm) {
-    state.numTraits = 3;
+    numTraits = 3;
     db.Execute("UPDATE ProjectVariables SET NumTraits = 3");
-    insertDefaultData(db, state);
-    EXPECT_EQ(state.numTraits, 7);
+    insertDefaultData(db, numTraits);
+    EXPECT_EQ(numTraits, 7);
     EXPECT_EQ(db.scalar("SELECT numTraits FROM ProjectVariables").toInt(), 7);
 
     Recordset farm = db.OpenRecordset("SELECT * FROM FarmOptionsGeneral");
@@ -107,15 +106,15 @@ TEST_F(SchemaTest, DefaultDataIsTheTeachingFarm) {
 }
 
 TEST_F(SchemaTest, ResetReplacesUserRowsAndKeepsSheep) {
-    insertDefaultData(db, state);
+    insertDefaultData(db, numTraits);
     const std::string once = dump();
     db.Execute("INSERT INTO UserExpenses (UserExpenseID, UserExpenseName, UserExpenseCost) VALUES (6, \"Dog\", 5)");
     db.Execute("INSERT INTO FarmOptionsPasture (PastureID, PastureName) VALUES (5, \"Back field\")");
     db.Execute("UPDATE FarmOptionsGeneral SET FarmValue = 999");
     db.Execute("INSERT INTO Ewes (SheepID, FlockID, Status) VALUES (7, 1, \"A\")");
     db.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (1, 36526, \"r\")");
-    insertDefaultData(db, state);
-    insertDefaultData(db, state);
+    insertDefaultData(db, numTraits);
+    insertDefaultData(db, numTraits);
     EXPECT_EQ(count("UserExpenses"), 5);
     EXPECT_EQ(count("FarmOptionsPasture"), 4);
     EXPECT_EQ(db.scalar("SELECT FarmValue FROM FarmOptionsGeneral").toInt(), 300);

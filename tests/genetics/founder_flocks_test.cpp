@@ -5,7 +5,8 @@
 
 #include "db/default_data.h"
 #include "db/schema.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "genetics/sheep_creation.h"
 #include "support/session_fixture.h"
 
@@ -31,7 +32,7 @@ void prepareProject(Session& session) {
     session.projectDb.Execute(
         "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
         "VALUES (36892, 40, False, True, True)");
-    insertDefaultData(session.projectDb, session.state);
+    insertDefaultData(session.projectDb, session.state.numTraits);
     ASSERT_EQ(LoadGeneticParameters(session), 0);
     session.state.startDate = session.state.curDate = kJan2001;
     setDefaultFlockSizes(session.state);

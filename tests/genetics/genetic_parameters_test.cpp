@@ -5,7 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "support/session_fixture.h"
 
 namespace tarnwick {

@@ -4,7 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
 #include "support/session_fixture.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "genetics/reproduction.h"
 #include "genetics/traits.h"
 #include "support/session_fixture.h"

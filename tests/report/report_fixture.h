@@ -54,7 +54,7 @@ protected:
         session.projectDb.Execute(
             "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
             "VALUES (36526, 1, False, True, True)");
-        insertDefaultData(session.projectDb, session.state);
+        insertDefaultData(session.projectDb, session.state.numTraits);
         session.state.curDate = d;
     }
 

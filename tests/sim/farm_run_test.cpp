@@ -2,13 +2,14 @@
 // outcome completely.
 #include <gtest/gtest.h>
 
-#include "app/project_variables.h"
-#include "app/session.h"
 #include "base/day_number.h"
 #include "db/default_data.h"
 #include "db/schema.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "genetics/sheep_creation.h"
+#include "session/project_variables.h"
+#include "session/session.h"
 #include "sim/period_run.h"
 #include "support/scripted_ui.h"
 #include "support/test_dir.h"
@@ -27,7 +28,7 @@ public:
         createTables(db);
         db.Execute("INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
                    "VALUES (36892, 1, False, True, True)");
-        insertDefaultData(db, session.state);
+        insertDefaultData(db, session.state.numTraits);
         loaded = LoadGeneticParameters(session) == 0;
         ProjectState& state = session.state;
         state.startDate = state.curDate = dayNumber(2001, 1, 1);

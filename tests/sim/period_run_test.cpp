@@ -1,6 +1,6 @@
 #include "sim/period_run.h"
 
-#include "sim/period_date.h"
+#include "calendar/period_date.h"
 #include "sim/suffolk_reminder.h"
 #include "sim_fixture.h"
 

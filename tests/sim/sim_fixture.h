@@ -3,13 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "app/project_variables.h"
 #include "base/day_number.h"
 #include "db/default_data.h"
 #include "db/schema.h"
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
+#include "session/project_variables.h"
 #include "support/session_fixture.h"
 
 namespace tarnwick::testing {
@@ -29,7 +30,7 @@ protected:
         createTables(db);
         db.Execute("INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
                    "VALUES (37257, 1, False, True, True)");
-        insertDefaultData(db, session.state);
+        insertDefaultData(db, session.state.numTraits);
         ensureIndexes(db);
         transaction.commit();
         ASSERT_EQ(LoadGeneticParameters(session), 0);

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "app/session.h"
 #include "db/default_data.h"
 #include "db/schema.h"
+#include "session/session.h"
 #include "support/scripted_ui.h"
 #include "support/test_dir.h"
 
@@ -26,7 +26,7 @@ protected:
         session.projectDb.Execute(
             "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
             "VALUES (36526, 1, False, True, True)");
-        insertDefaultData(session.projectDb, session.state);
+        insertDefaultData(session.projectDb, session.state.numTraits);
         tx.commit();
     }
 

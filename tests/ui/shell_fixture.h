@@ -6,15 +6,16 @@
 #include <memory>
 #include <sstream>
 
+#include "base/day_number.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
+#include "genetics/sheep_creation.h"
+#include "session/project_variables.h"
+#include "session/session.h"
 #include "ui/HoverLabel.h"
 #include "ui/MDISheep.h"
 #include "ui/MenuStrip.h"
 #include "ui/SideBar.h"
-#include "app/session.h"
-#include "base/day_number.h"
-#include "app/project_variables.h"
-#include "genetics/genetic_parameters.h"
-#include "genetics/sheep_creation.h"
 #include "window_test.h"
 
 // Readable QString values in failure messages.

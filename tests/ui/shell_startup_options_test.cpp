@@ -2,10 +2,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "app/project_state.h"
-#include "app/project_variables.h"
 #include "app/startup_options.h"
 #include "base/day_number.h"
+#include "session/project_state.h"
+#include "session/project_variables.h"
 #include "support/scripted_ui.h"
 #include "ui/FrmStartupOptions.h"
 #include "window_test.h"

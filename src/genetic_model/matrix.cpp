@@ -1,8 +1,8 @@
-#include "genetics/matrix.h"
+#include "genetic_model/matrix.h"
 
 #include <cmath>
 
-#include "genetics/random_source.h"
+#include "genetic_model/random_source.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "app/working_copy_lock.h"
+#include "session/working_copy_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,11 +1,9 @@
 #pragma once
 #include <array>
 
-#include "genetics/matrix.h"
+#include "genetic_model/matrix.h"
 
 namespace tarnwick {
-
-class Session;
 
 // The genetic model of the open project, as the last load left it. Kept apart from the
 // sheep it acts on. A load that fails part-way leaves it partly filled.
@@ -34,11 +32,5 @@ struct GeneticParameters {
     // not 7; callers report it like any run-time error of the database.
     void requireSevenTraits() const;
 };
-
-// Loads the genetic model of the open project from Genetics and ProjectVariables, shows any
-// failure and appends what it reads to the debugging file. Returns 0 loaded, 1 a table did
-// not have the expected rows, 2 a matrix is not a variance-covariance matrix or a run-time
-// error occurred.
-int LoadGeneticParameters(Session& session);
 
 }  // namespace tarnwick

@@ -1,8 +1,8 @@
-#include "sim/lambing_calendar.h"
+#include "calendar/lambing_calendar.h"
 
-#include "app/session.h"
 #include "base/day_number.h"
 #include "base/ui.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

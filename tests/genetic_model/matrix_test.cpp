@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "genetics/matrix.h"
-#include "genetics/random_source.h"
+#include "genetic_model/matrix.h"
+#include "genetic_model/random_source.h"
 
 namespace tarnwick {
 namespace {

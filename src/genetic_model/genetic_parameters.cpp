@@ -1,4 +1,4 @@
-#include "genetics/genetic_parameters.h"
+#include "genetic_model/genetic_parameters.h"
 
 #include "db/value.h"
 

@@ -1,4 +1,4 @@
-#include "app/debug_log.h"
+#include "session/debug_log.h"
 
 #include "base/numbers.h"
 

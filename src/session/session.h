@@ -2,14 +2,14 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/app_paths.h"
-#include "app/debug_log.h"
-#include "app/project_state.h"
-#include "app/working_copy_lock.h"
 #include "base/ui.h"
 #include "db/database.h"
-#include "genetics/genetic_parameters.h"
-#include "genetics/random_source.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetic_model/random_source.h"
+#include "session/app_paths.h"
+#include "session/debug_log.h"
+#include "session/project_state.h"
+#include "session/working_copy_lock.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/day_number.h"
-#include "sim/lambing_calendar.h"
+#include "calendar/lambing_calendar.h"
 #include "support/scripted_ui.h"
 
 namespace tarnwick {

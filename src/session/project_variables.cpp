@@ -1,9 +1,9 @@
-#include "app/project_variables.h"
+#include "session/project_variables.h"
 
 #include <string>
 
-#include "app/session.h"
 #include "base/day_number.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
-#include "sim/period_date.h"
+#include "calendar/period_date.h"
 
 #include "base/day_number.h"
-#include "sim/lambing_calendar.h"
+#include "calendar/lambing_calendar.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "genetics/random_source.h"
+#include "genetic_model/random_source.h"
 
 #include <chrono>
 #include <cmath>

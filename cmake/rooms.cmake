@@ -1,0 +1,32 @@
+# The rooms of the code, lowest first, each with the rooms it may use directly. A room may
+# include headers of these rooms and of everything below them, never of a room above.
+# src/CMakeLists.txt builds one library per core room from this list, and the
+# include_layers test checks the real includes against it.
+set(TARNWICK_CORE_ROOMS base db genetic_model session genetics calendar report sim app)
+
+set(TARNWICK_ROOM_base_USES "")
+set(TARNWICK_ROOM_db_USES base)
+set(TARNWICK_ROOM_genetic_model_USES db)
+set(TARNWICK_ROOM_session_USES genetic_model)
+set(TARNWICK_ROOM_genetics_USES session)
+set(TARNWICK_ROOM_calendar_USES session)
+set(TARNWICK_ROOM_report_USES calendar genetics)
+set(TARNWICK_ROOM_sim_USES report)
+set(TARNWICK_ROOM_app_USES sim)
+# The two front ends sit on top of the core.
+set(TARNWICK_ROOM_cli_USES app)
+set(TARNWICK_ROOM_ui_USES app)
+
+# Sets out_var to every room that room may include: itself and all it uses, directly or not.
+function(tarnwick_rooms_below room out_var)
+  set(reach ${room})
+  set(queue ${TARNWICK_ROOM_${room}_USES})
+  while(queue)
+    list(POP_FRONT queue next)
+    if(NOT next IN_LIST reach)
+      list(APPEND reach ${next})
+      list(APPEND queue ${TARNWICK_ROOM_${next}_USES})
+    endif()
+  endwhile()
+  set(${out_var} ${reach} PARENT_SCOPE)
+endfunction()
