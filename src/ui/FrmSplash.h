@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <array>
 
+class QLayout;
+
 namespace tarnwick {
 
 class HoverLabel;
@@ -29,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildPictureMenu();
+    QLayout* buildPictureMenu();
     void newProjectChosen();
     void openProjectChosen();
     void showAbout();

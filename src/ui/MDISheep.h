@@ -52,9 +52,12 @@ public:
 
     void showEweInfo() override;
     void showRamInfo() override;
+    void showStatusMessage(const QString& text) override;
 
     // One click of the simulate picture: one Orba period and its follow-up.
     void simulatePeriod();
+    // "Simulate several periods...": asks how many, then runs them as one.
+    void simulateSeveralPeriods();
     // Closes the window without offering to save: shutDown has already run.
     void closeAfterShutDown();
 
@@ -75,6 +78,12 @@ private:
     void connectToolsMenu();
     void connectHelpMenu();
     void clickMenuLabel(int index);
+    void updateViewActions();
+    void simulatePeriods(int count);
+    void exportReportArchive();
+    // The window size at which the view's controls have the room they need.
+    QSize sizeForView(const ViewWindow& view) const;
+    void makeRoomFor(const ViewWindow& view);
     void switchToView(int index);
     ViewWindow* createView(int index);
     void destroyView(ViewWindow* view);

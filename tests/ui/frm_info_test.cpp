@@ -28,6 +28,7 @@ public:
     void Update_Menu(int, bool) override {}
     void showEweInfo() override {}
     void showRamInfo() override {}
+    void showStatusMessage(const QString&) override {}
 };
 
 class FrmInfoTest : public InfoTest {

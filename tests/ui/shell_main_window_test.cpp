@@ -126,14 +126,17 @@ TEST_F(MainWindowTest, ClickingTheCurrentLabelDoesNothingAndSwitchingDestroysThe
     EXPECT_EQ(clientArea.subWindowList().size(), 1);
 }
 
-TEST_F(MainWindowTest, ViewsSitAtTheirPlaceWithoutATitleBar) {
+TEST_F(MainWindowTest, ViewsFillTheClientAreaWithoutATitleBar) {
     MDISheep& main = openWindow();
     const QWidget* frame = main.currentView()->parentWidget();
     ASSERT_NE(dynamic_cast<const QMdiSubWindow*>(frame), nullptr);
     EXPECT_TRUE(frame->windowFlags() & Qt::FramelessWindowHint);
-    const int dpi = main.logicalDpiX();
-    EXPECT_EQ(frame->geometry().topLeft(), QPoint(qRound(50.0 * dpi / 1440), qRound(50.0 * main.logicalDpiY() / 1440)));
-    EXPECT_EQ(frame->width(), qRound(7404.0 * dpi / 1440));
+    const QSize margin(qRound(50.0 * main.logicalDpiX() / 1440), qRound(50.0 * main.logicalDpiY() / 1440));
+    EXPECT_EQ(frame->geometry().topLeft(), QPoint(margin.width(), margin.height()));
+    EXPECT_GE(frame->width(), qRound(7404.0 * main.logicalDpiX() / 1440)) << "at least its layout size";
+    const QWidget& clientArea = *testing::child<QMdiArea>(main, "ClientArea").viewport();
+    const QSize margins(qRound(100.0 * main.logicalDpiX() / 1440), qRound(100.0 * main.logicalDpiY() / 1440));
+    EXPECT_EQ(frame->size(), clientArea.size() - margins) << "the view fills the client area beside its margins";
 }
 
 TEST_F(MainWindowTest, ResetMakesTheMatingsViewAfresh) {
@@ -250,12 +253,12 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
         {m.MnuResetOptions, "Reset Options"},
         {m.MnuDeleteBackups, "Delete backups files"},
         {m.MnuTarnwickDocumentation, "Tarnwick Documentation (local)"},
-        {m.MnuORBAOverview, "Quillon ORBA system website (www)"},
-        {m.MnuQuillonWebsite, "Quillon Sheep web site (www)"},
+        {m.MnuORBAOverview, "Sheep reproduction on Wikipedia (www)"},
+        {m.MnuQuillonWebsite, "Sheep husbandry on Wikipedia (www)"},
         {m.MnuAbout, "About..."},
     };
     for (const auto& [action, caption] : items) {
-        EXPECT_EQ(action->text(), caption);
+        EXPECT_EQ(action->text().remove('&'), caption);
         EXPECT_TRUE(action->isEnabled()) << caption;
     }
 }
