@@ -61,7 +61,8 @@ void ignoringFailure(Step step) {
 
 }  // namespace
 
-MDISheep::MDISheep(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+MDISheep::MDISheep(Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), windowPlaces_(new WindowPlaces(this)) {
     setObjectName("MDISheep");
     openSimulationFile_ = true;
     buildWindow();
@@ -431,7 +432,10 @@ void MDISheep::openWebsite(const std::string& url) { tarnwick::openWebsite(sessi
 template <class Window>
 void MDISheep::showInfoWindow(QPointer<InfoWindow>& window) {
     BusyPointer busy(session_.ui);
-    if (!window) window = new Window(session_, *this);
+    if (!window) {
+        window = new Window(session_, *this);
+        windowPlaces_->keep(*window);
+    }
     bringToFront(*window);
 }
 

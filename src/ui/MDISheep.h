@@ -17,6 +17,7 @@ namespace tarnwick {
 class MenuStrip;
 class Session;
 class SideBar;
+class WindowPlaces;
 
 // The main window of an open project: the top strip with the view labels, the side bar, the
 // menus, and the client area that holds exactly one view. It owns the refresh protocol that
@@ -109,6 +110,8 @@ private:
     QPointer<ViewWindow> currentView_;
     QPointer<InfoWindow> eweInfo_;
     QPointer<InfoWindow> ramInfo_;
+    // The information windows open where they were last closed.
+    WindowPlaces* windowPlaces_;
 
     bool openSimulationFile_ = true;
     bool shutDownDone_ = false;

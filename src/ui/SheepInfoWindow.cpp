@@ -138,7 +138,6 @@ void SheepInfoWindow::finishCreation() {
     const QSize layoutSize(startTwips_.width() - kBorderTwips, startTwips_.height() - kCaptionAndBorderTwips);
     const QSize everything(layout()->totalMinimumSize().width(), heightWithControls(true, true, true));
     resize(openingSize(*this, layoutSize, everything));
-    keepPlaceForSession(*this);
     showControlsThatFit();
 }
 

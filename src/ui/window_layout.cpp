@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -14,29 +13,6 @@
 #include "twips.h"
 
 namespace tarnwick {
-namespace {
-
-// Records a window's place when it closes, under its object name.
-class PlaceKeeper : public QObject {
-public:
-    using QObject::QObject;
-
-    static QHash<QString, QByteArray>& places() {
-        static QHash<QString, QByteArray> byName;
-        return byName;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            const auto* window = static_cast<QWidget*>(watched);
-            places().insert(window->objectName(), window->saveGeometry());
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
 
 int widestText(const QFontMetrics& metrics, const QStringList& texts) {
     int widest = 0;
@@ -95,10 +71,18 @@ void bringToFront(QWidget& window) {
     window.activateWindow();
 }
 
-void keepPlaceForSession(QWidget& window) {
-    const auto place = PlaceKeeper::places().constFind(window.objectName());
-    if (place != PlaceKeeper::places().constEnd()) window.restoreGeometry(*place);
-    window.installEventFilter(new PlaceKeeper(&window));
+void WindowPlaces::keep(QWidget& window) {
+    const auto place = places_.constFind(window.objectName());
+    if (place != places_.constEnd()) window.restoreGeometry(*place);
+    window.installEventFilter(this);
+}
+
+bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        const auto* window = static_cast<QWidget*>(watched);
+        places_.insert(window->objectName(), window->saveGeometry());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tarnwick

@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QObject>
 #include <QSize>
 #include <QStringList>
 #include <initializer_list>
@@ -42,8 +44,21 @@ void chainTabOrder(std::initializer_list<QWidget*> widgets);
 // maximised window stays maximised), raised and made the active window.
 void bringToFront(QWidget& window);
 
-// Gives the window the size and position that the window of the same object name had when it
-// last closed in this run of the program, and records its place each time it closes.
-void keepPlaceForSession(QWidget& window);
+// The size and position of top-level windows by object name, for as long as it lives (the
+// main window keeps one for the whole run of the program).
+class WindowPlaces : public QObject {
+public:
+    using QObject::QObject;
+
+    // Gives the window the place the window of the same object name had when it last closed,
+    // and records its place each time it closes.
+    void keep(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<QString, QByteArray> places_;
+};
 
 }  // namespace tarnwick
