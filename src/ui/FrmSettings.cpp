@@ -171,8 +171,13 @@ void FrmSettings::addFieldRows(OptionsPage page, QGridLayout& layout) {
         else
             edit->setFixedWidth(twipsX(this, 1200));
         layout.addWidget(new QLabel(qt(field.caption)), row, 0);
-        layout.addWidget(edit, row, 1);
-        layout.addWidget(new QLabel(qt(field.unit)), row, 2);
+        // A text field runs on over the columns of the units, which it has none of.
+        if (field.scale == FieldScale::Text) {
+            layout.addWidget(edit, row, 1, 1, 3);
+        } else {
+            layout.addWidget(edit, row, 1);
+            layout.addWidget(new QLabel(qt(field.unit)), row, 2);
+        }
         fields_.emplace_back(&field, edit);
         if (!isFenceLength(field)) continue;
         auto* suggested = new QLabel("(suggested:          )");

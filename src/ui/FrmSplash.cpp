@@ -133,8 +133,10 @@ void FrmSplash::chooseItem(int item) {
     case kNewItem: newProjectChosen(); break;
     case kOpenItem: openProjectChosen(); break;
     case kAboutItem: showAbout(); break;
-    default: close(); break;
+    default: close(); return;
     }
+    // Back from a dialog, the keyboard is the splash's again.
+    if (isVisible()) activateWindow();
 }
 
 void FrmSplash::newProjectChosen() {
@@ -156,6 +158,13 @@ void FrmSplash::handOverToMainWindow() {
 void FrmSplash::showAbout() {
     FrmAbout about(this);
     about.exec();
+}
+
+// Window managers do not hand the focus to a splash window of their own accord, and its items
+// are reached with the keyboard too.
+void FrmSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
 }
 
 void FrmSplash::mouseMoveEvent(QMouseEvent* event) {
