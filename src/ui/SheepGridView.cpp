@@ -19,6 +19,8 @@ SheepGridView::SheepGridView(QWidget* parent) : QTableView(parent), sheepIDColum
     horizontalHeader()->setHighlightSections(true);
     // A cell shows its text on one line; its column is made wide enough for it.
     setWordWrap(false);
+    // Tab goes on to the window's buttons and filters; the arrow keys move about the grid.
+    setTabKeyNavigation(false);
 
     QTableView& fixed = *sheepIDColumn_;
     fixed.setFocusPolicy(Qt::NoFocus);

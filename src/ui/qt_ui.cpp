@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "FrmStartupOptions.h"
 #include "MDISheep.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -39,6 +41,15 @@ Answer escapeAnswer(Buttons buttons) {
     case Buttons::YesNo: return Answer::No;
     default: return Answer::Cancel;
     }
+}
+
+// A message comes in lines of its own; the box would break a long one again at half the
+// screen's width and leave its last word alone on a line. It is made as wide as its widest
+// line instead, up to most of the screen.
+void keepLinesWhole(QMessageBox& box) {
+    int widest = widestText(box.fontMetrics(), box.text().split('\n'));
+    if (const QScreen* screen = box.screen()) widest = qMin(widest, screen->availableGeometry().width() * 3 / 4);
+    box.setStyleSheet(QString("QLabel#qt_msgbox_label { min-width: %1px; }").arg(widest));
 }
 
 }  // namespace
@@ -93,6 +104,7 @@ void QtUi::returnTo(QWidget* window) {
 Answer QtUi::message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) {
     QWidget* parent = dialogParent();
     QMessageBox box(qtIcon(icon), toQt(title), messageBoxText(text), qtButtons(buttons), parent);
+    keepLinesWhole(box);
     // A box shown in the middle of a long operation still takes the normal pointer.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = box.exec();

@@ -339,6 +339,7 @@ TEST_F(FrmInfoTest, TabOrderFollowsTheScreen) {
                                    "cmdDone"}));
     EXPECT_EQ(order(*rams), (Texts{"FlexGrid", "CmdSell", "ChkFilter0", "ChkFilter1", "ChkFilter2", "ChkFilter3",
                                    "ChkFilter4", "ChkFilter7", "ChkFilter5", "ChkFilter6", "CmdTips", "cmdDone"}));
+    EXPECT_FALSE(gridOf(*ewes).tabKeyNavigation()) << "Tab leaves the grid for the next control";
 }
 
 TEST_F(FrmInfoTest, ColumnWidthsSurviveReloadsAndSorts) {
