@@ -43,7 +43,8 @@ void SheepGridView::connectSheepIDColumn() {
     connect(fixed.verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixed.verticalScrollBar(), &QAbstractSlider::setValue);
 
-    connect(this, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) { emit cellPressed(index.column()); });
+    connect(this, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { emit cellPressed(index.column()); });
     connect(&fixed, &QAbstractItemView::pressed, this, [this] { emit cellPressed(0); });
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this, &SheepGridView::headingPressed);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SheepGridView::headingClicked);
