@@ -45,6 +45,12 @@ bool isPlainDecimal(std::string_view text) {
 
 std::optional<double> parseNumber(std::string_view text) { return parseNumberTimesPowerOfTen(text, 0); }
 
+bool isPlainWholeNumber(std::string_view text) {
+    text = trimSpaces(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return !text.empty() && skipDigits(text, 0) == text.size();
+}
+
 std::optional<double> parseNumberTimesPowerOfTen(std::string_view text, int power) {
     text = trimSpaces(text);
     bool negative = false;

@@ -12,6 +12,10 @@ namespace tarnwick {
 // does not fit a double. The decimal point is always ".", whatever the locale.
 std::optional<double> parseNumber(std::string_view text);
 
+// True for a plain whole number: optional surrounding spaces, an optional sign and digits only
+// ("12", " -3 ", "+7"); false for "2.0", "1e2" and anything else.
+bool isPlainWholeNumber(std::string_view text);
+
 // The typed number times 10 to the power given, shifted in its decimal form so that a typed
 // 2.345 times 100 is exactly 234.5 (and not the 234.50000000000003 of binary multiplication).
 std::optional<double> parseNumberTimesPowerOfTen(std::string_view text, int power);

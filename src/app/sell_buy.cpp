@@ -1,7 +1,5 @@
 #include "app/sell_buy.h"
 
-#include <cmath>
-
 #include "app/number_text.h"
 #include "base/numbers.h"
 #include "genetics/sheep_creation.h"
@@ -156,7 +154,7 @@ std::optional<int> checkPurchaseQuantity(Ui& ui, std::string_view quantityText) 
         warnQuantity(ui, joinLines({"Please enter a valid number for the number of sheep", "you want to purchase."}));
         return std::nullopt;
     }
-    if (*quantity != std::floor(*quantity)) {
+    if (!isPlainWholeNumber(quantityText)) {
         warnQuantity(ui, "Sheep can only be bought in increments of one unfortunately.");
         return std::nullopt;
     }

@@ -12,10 +12,12 @@ int countRows(Database& db, const std::string& from) {
 
 }  // namespace
 
-SideBarFigures sideBarFigures(Database& db, int curDate) {
+SideBarFigures sideBarFigures(Database& db, int curDate, int startDate) {
     const std::string today = std::to_string(curDate);
     SideBarFigures figures;
     figures.date = formatDate(curDate);
+    // Every project starts on 1 January and every period run keeps the years aligned.
+    figures.farmYear = calendarDate(curDate).year - calendarDate(startDate).year + 1;
     figures.ewesNotLambedInPastYear =
         countRows(db, "FROM Ewes WHERE ((Status = \"A\") AND (" + today + " - Birthdate > (219 + 219)) AND ((IsNull(LastLambed)) OR (" +
                           today + " - LastLambed > 365)))");

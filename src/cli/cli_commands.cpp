@@ -67,7 +67,7 @@ int statusCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirecto
     if (openProject(session, file) == 2) return kFailed;
     int result = kSucceeded;
     try {
-        printFigures(sideBarFigures(session.projectDb, session.state.curDate), out);
+        printFigures(sideBarFigures(session.projectDb, session.state.curDate, session.state.startDate), out);
     } catch (const DbError& error) {
         ui.message(readDatabaseMessage(file, error.description()), Icon::Error, Buttons::Ok, kAppTitle);
         result = kFailed;

@@ -135,18 +135,18 @@ bool ArchiveReport(Session& session) {
     }
 }
 
-ExportOutcome ExportReportArchive(Session& session) {
+ExportResult ExportReportArchive(Session& session) {
     ExportOutcome outcome = ExportOutcome::Written;
     const int count = reportsToExport(session, outcome);
-    if (count == 0) return outcome;
+    if (count == 0) return {outcome, {}};
     FileDialogRequest request;
     request.title = "Export Report Archive";
     request.filter = kTextFileFilter;
     request.startPath = (session.paths.appDir / "Report_Archive.txt").string();
     request.confirmOverwrite = true;
     const std::string path = session.ui.saveFileName(request);
-    if (path.empty()) return ExportOutcome::Cancelled;
-    return exportTo(session, path, count);
+    if (path.empty()) return {ExportOutcome::Cancelled, {}};
+    return {exportTo(session, path, count), path};
 }
 
 ExportOutcome ExportReportArchiveTo(Session& session, const std::string& path) {

@@ -16,9 +16,14 @@ int NextReportID(Session& session, bool& failed);
 
 enum class ExportOutcome { Written, NothingToExport, ReadFailed, Cancelled, WriteFailed };
 
+struct ExportResult {
+    ExportOutcome outcome = ExportOutcome::Cancelled;
+    std::string path;  // the file chosen, when one was
+};
+
 // The "Export Report Archive..." command: asks for a file and writes every stored report to
 // it in number order, each followed by a line end.
-ExportOutcome ExportReportArchive(Session& session);
+ExportResult ExportReportArchive(Session& session);
 
 // The same export to a given file, without the dialog.
 ExportOutcome ExportReportArchiveTo(Session& session, const std::string& path);

@@ -2,7 +2,10 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStringList>
 #include <optional>
+
+#include "window_layout.h"
 
 namespace tarnwick {
 
@@ -24,6 +27,13 @@ public:
     void showValue(const QString& caption, const QString& value) { display(caption + ": " + value); }
     void showCaption(const QString& caption) { display(caption + ":"); }
 
+    // Wide enough for the caption followed by the widest of the values it may show.
+    void fitValues(const QString& caption, const QStringList& values) {
+        QStringList lines;
+        for (const QString& value : values) lines << caption + ": " + value;
+        setMinimumWidth(lineEditWidthFor(*this, lines));
+    }
+
 private:
     // A line too long for the box keeps its caption in view.
     void display(const QString& text) {
@@ -38,6 +48,15 @@ inline QString numberText(const std::optional<int>& value) { return value ? QStr
 inline QString shortDateText(const std::optional<int>& dayNumber) {
     if (!dayNumber) return {};
     return QLocale::system().toString(QDate(1899, 12, 30).addDays(*dayNumber), QLocale::ShortFormat);
+}
+
+// Dates in the system's short form as wide as any the detail boxes show: a two-digit day of
+// every month.
+inline QStringList shortDateSamples() {
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month)
+        dates << QLocale::system().toString(QDate(2000, month, 28), QLocale::ShortFormat);
+    return dates;
 }
 
 }  // namespace tarnwick

@@ -12,9 +12,9 @@ namespace tarnwick {
 FrmEweInfo::FrmEweInfo(Session& session, ViewHost&)
     : SheepInfoWindow(session, {"FrmEweInfo", "Ewe Info", eweGridColumns(), QSize(8490, 5070), true}) {
     addDorsetToF3Filters(ChkFilter);
-    ChkFilter[6] = addFilter(6, "Suffolk offspring", 2400, 480, 1755, true);
-    ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 120, 480, 2280, false);
-    ChkFilter[8] = addFilter(8, "Restrict to live Ewes that haven't lambed in 1 year", 120, 840, 4035, false);
+    ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 1, 0, 2, false);
+    ChkFilter[6] = addFilter(6, "Suffolk offspring", 1, 2, 3, true);
+    ChkFilter[8] = addFilter(8, "Restrict to live Ewes that haven't lambed in 1 year", 2, 0, 5, false);
     connect(CmdMate, &QPushButton::clicked, this, &FrmEweInfo::assignMate);
     finishCreation();
 }

@@ -1,38 +1,25 @@
 #include "FrmMatings.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
 #include "DetailBox.h"
 #include "SheepList.h"
+#include "app/flock_rules.h"
 #include "app/matings.h"
-#include "session/session.h"
 #include "fonts.h"
+#include "session/session.h"
 #include "twips.h"
+#include "view_widgets.h"
 
 namespace tarnwick {
 namespace {
 
-QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height = 255) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setGeometry(twipsRect(parent, left, top, width, height));
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* made = new QPushButton(text, parent);
-    made->setObjectName(name);
-    made->setGeometry(geometry);
-    return made;
-}
-
-SheepList* list(QWidget* parent, const char* name, QAbstractItemView::SelectionMode mode, QRect geometry) {
-    auto* made = new SheepList(mode, parent);
-    made->setObjectName(name);
-    made->setGeometry(geometry);
-    return made;
-}
+// The lists' widths in the layout, which are also their shares of any room the view gains.
+constexpr int kRamsWidth = 1452;
+constexpr int kNotMatedWidth = 1572;
+constexpr int kMatedWidth = 2892;
 
 // How many of the first `done` selected rows lay above the focus.
 int doneAboveFocus(const std::vector<int>& selectedRows, std::size_t done, int focus) {
@@ -54,21 +41,21 @@ std::vector<std::int32_t> sheepOfRows(const SheepList& list, const std::vector<i
 FrmMatings::FrmMatings(Session& session, ViewHost& host, QWidget* parent) : ViewWindow(session, host, parent) {
     setObjectName("FrmMatings");
     setFont(sansFont(8.25));
-    resize(twipsSize(this, 7404, 4776));
     buildLists();
     buildButtons();
     buildDetails();
+    layOut();
+    resize(twipsSize(this, kLayoutWidthTwips, kLayoutHeightTwips).expandedTo(minimumSizeHint()));
     update_Form();
 }
 
 void FrmMatings::buildLists() {
-    caption(this, "Rams", 720, 240, 1000);
-    LstRams = list(this, "LstRams", QAbstractItemView::SingleSelection, twipsRect(this, 120, 600, 1452, 2205));
-    caption(this, "Available Ewes with no mates", 1920, 120, 1335, 435);
-    LstNotMated =
-        list(this, "LstNotMated", QAbstractItemView::ExtendedSelection, twipsRect(this, 1800, 600, 1572, 2205));
-    caption(this, "Available Ewes with mates", 4680, 240, 2400);
-    LstMated = list(this, "LstMated", QAbstractItemView::ExtendedSelection, twipsRect(this, 4200, 600, 2892, 2595));
+    LstRams = makeSheepList(this, "LstRams", QAbstractItemView::SingleSelection,
+                            {QString::fromStdString(matingRamEntry(6, 888888))}, kRamsWidth);
+    LstNotMated = makeSheepList(this, "LstNotMated", QAbstractItemView::ExtendedSelection,
+                                {QString::fromStdString(matingEweEntry(5, 888888))}, kNotMatedWidth);
+    LstMated = makeSheepList(this, "LstMated", QAbstractItemView::ExtendedSelection,
+                             {QString::fromStdString(matedEweEntry(5, 888888, 6, 888888))}, kMatedWidth);
 
     connect(LstRams, &SheepList::currentEntryChanged, this, &FrmMatings::update_RamDetails);
     connect(LstNotMated, &SheepList::currentEntryChanged, this, &FrmMatings::update_EweDetails);
@@ -77,14 +64,14 @@ void FrmMatings::buildLists() {
 }
 
 void FrmMatings::buildButtons() {
-    caption(this, "Mate Selected", 3480, 720, 700, 435);
-    CmdMateSelected = button(this, "CmdMateSelected", ">>", twipsRect(this, 3480, 1200, 495, 375));
-    caption(this, "Clear Selected", 3480, 2280, 700, 435);
-    CmdClearSelected = button(this, "CmdClearSelected", "<<", twipsRect(this, 3480, 2760, 495, 372));
-    CmdRamInfo = button(this, "CmdRamInfo", "More Ram Info...", twipsRect(this, 240, 4200, 1335, 375));
-    CmdEweInfo = button(this, "CmdEweInfo", "More Ewe Info...", twipsRect(this, 2040, 4200, 1335, 375));
-    caption(this, "(Select multiple ewes by holding down the shift key or ctrl key)", 3840, 3720, 1935, 615);
-    CmdAutoMate = button(this, "CmdAutoMate", "Auto-Mate", twipsRect(this, 5880, 3840, 1095, 375));
+    CmdMateSelected = makeButton(this, "CmdMateSelected", ">>");
+    CmdClearSelected = makeButton(this, "CmdClearSelected", "<<");
+    CmdRamInfo = makeButton(this, "CmdRamInfo", "More Ram Info...");
+    CmdEweInfo = makeButton(this, "CmdEweInfo", "More Ewe Info...");
+    CmdAutoMate = makeButton(this, "CmdAutoMate", "Auto-Mate");
+    // The lists come before the buttons between them and those below them.
+    chainTabOrder({LstRams, LstNotMated, CmdMateSelected, CmdClearSelected, LstMated, CmdRamInfo, CmdEweInfo,
+                   CmdAutoMate});
 
     connect(CmdMateSelected, &QPushButton::clicked, this, &FrmMatings::mateSelected);
     connect(CmdClearSelected, &QPushButton::clicked, this, &FrmMatings::clearSelected);
@@ -94,17 +81,80 @@ void FrmMatings::buildButtons() {
 }
 
 void FrmMatings::buildDetails() {
-    // Each box runs up to the next control on its right.
-    const auto place = [this](DetailBox* box, int left, int top) {
-        box->setGeometry(twipsRect(this, left, top, left < 1800 ? 1680 : 1980, 240));
-        return box;
+    const QStringList dates = shortDateSamples();
+    QStringList flocks;
+    for (int flock = 1; flock <= 7; ++flock) flocks << QString::fromStdString(FlockName(flock));
+    const auto box = [this](const char* name, const QString& caption, const QStringList& values) {
+        auto* made = new DetailBox(name, this);
+        made->fitValues(caption, values);
+        return made;
     };
-    TxtRamFlock = place(new DetailBox("TxtRamFlock", this), 120, 3360);
-    TxtRamTotalMates = place(new DetailBox("TxtRamTotalMates", this), 120, 3600);
-    TxtRamBirthdate = place(new DetailBox("TxtRamBirthdate", this), 120, 3840);
-    TxtEweFlock = place(new DetailBox("TxtEweFlock", this), 1800, 3360);
-    TxtEweLastLambed = place(new DetailBox("TxtEweLastLambed", this), 1800, 3600);
-    TxtEweBirthdate = place(new DetailBox("TxtEweBirthdate", this), 1800, 3840);
+    TxtRamFlock = box("TxtRamFlock", "Flock", flocks);
+    TxtRamTotalMates = box("TxtRamTotalMates", "Total Mates", {"40"});
+    TxtRamBirthdate = box("TxtRamBirthdate", "Birthdate", dates);
+    TxtEweFlock = box("TxtEweFlock", "Flock", flocks);
+    TxtEweLastLambed = box("TxtEweLastLambed", "Last Lambed", dates);
+    TxtEweBirthdate = box("TxtEweBirthdate", "Birthdate", dates);
+}
+
+// Rams, ewes without a mate, the mating buttons and the ewes with mates side by side, each list
+// with its details and button below it. The lists take the room the view gains.
+void FrmMatings::layOut() {
+    auto* grid = new QGridLayout(this);
+    const int margin = twipsX(this, 120);
+    grid->setContentsMargins(margin, margin, margin, margin);
+
+    grid->addWidget(makeCaption(this, "Rams", Qt::AlignHCenter), 0, 0);
+    QLabel* notMatedCaption = makeCaption(this, "Available Ewes with no mates", Qt::AlignHCenter);
+    fitWrappingLabel(*notMatedCaption, 1335);
+    grid->addWidget(notMatedCaption, 0, 1);
+    grid->addWidget(makeCaption(this, "Available Ewes with mates", Qt::AlignHCenter), 0, 3);
+
+    grid->addWidget(LstRams, 1, 0);
+    grid->addWidget(LstNotMated, 1, 1);
+    grid->addLayout(matingButtons(), 1, 2);
+    grid->addWidget(LstMated, 1, 3);
+
+    grid->addLayout(detailLines({TxtRamFlock, TxtRamTotalMates, TxtRamBirthdate}), 2, 0);
+    grid->addLayout(detailLines({TxtEweFlock, TxtEweLastLambed, TxtEweBirthdate}), 2, 1);
+    grid->addWidget(CmdRamInfo, 3, 0, Qt::AlignLeft);
+    grid->addWidget(CmdEweInfo, 3, 1, Qt::AlignLeft);
+
+    auto* autoMateRow = new QHBoxLayout;
+    QLabel* note = makeCaption(this, "(Select multiple ewes by holding down the shift key or ctrl key)");
+    fitWrappingLabel(*note, 1935);
+    autoMateRow->addWidget(note, 0, Qt::AlignTop);
+    autoMateRow->addStretch();
+    autoMateRow->addWidget(CmdAutoMate, 0, Qt::AlignTop);
+    grid->addLayout(autoMateRow, 2, 2, 2, 2);
+
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, kRamsWidth);
+    grid->setColumnStretch(1, kNotMatedWidth);
+    grid->setColumnStretch(3, kMatedWidth);
+}
+
+QLayout* FrmMatings::matingButtons() {
+    QLabel* mateCaption = makeCaption(this, "Mate Selected", Qt::AlignHCenter);
+    fitWrappingLabel(*mateCaption, 700);
+    QLabel* clearCaption = makeCaption(this, "Clear Selected", Qt::AlignHCenter);
+    fitWrappingLabel(*clearCaption, 700);
+    auto* column = new QVBoxLayout;
+    column->addStretch(1);
+    column->addWidget(mateCaption);
+    column->addWidget(CmdMateSelected);
+    column->addStretch(3);
+    column->addWidget(clearCaption);
+    column->addWidget(CmdClearSelected);
+    column->addStretch(1);
+    return column;
+}
+
+QLayout* FrmMatings::detailLines(std::initializer_list<DetailBox*> boxes) {
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(0);
+    for (DetailBox* box : boxes) lines->addWidget(box);
+    return lines;
 }
 
 void FrmMatings::update_Form() {

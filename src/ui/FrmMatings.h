@@ -1,7 +1,9 @@
 #pragma once
+#include <initializer_list>
+
 #include "view_host.h"
 
-class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace tarnwick {
@@ -29,6 +31,9 @@ private:
     void buildLists();
     void buildButtons();
     void buildDetails();
+    void layOut();
+    QLayout* matingButtons();
+    QLayout* detailLines(std::initializer_list<DetailBox*> boxes);
 
     void mateSelected();
     void clearSelected();

@@ -11,9 +11,9 @@ namespace tarnwick {
 FrmRamInfo::FrmRamInfo(Session& session, ViewHost&)
     : SheepInfoWindow(session, {"FrmRamInfo", "Ram Info", ramGridColumns(), QSize(8310, 5085), false}) {
     addDorsetToF3Filters(ChkFilter);
-    ChkFilter[5] = addFilter(5, "Suffolk", 2400, 480, 1755, true);
-    ChkFilter[6] = addFilter(6, "Suffolk offspring", 2400, 840, 1755, true);
-    ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 120, 480, 2280, false);
+    ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 1, 0, 2, false);
+    ChkFilter[5] = addFilter(5, "Suffolk", 1, 2, 3, true);
+    ChkFilter[6] = addFilter(6, "Suffolk offspring", 2, 2, 3, true);
     finishCreation();
 }
 

@@ -1,20 +1,23 @@
 #include "FrmReport.h"
 
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
-#include "WrapButton.h"
 #include "app/startup.h"
 #include "base/day_number.h"
 #include "session/session.h"
 #include "fonts.h"
 #include "report/annual_report.h"
 #include "twips.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -44,24 +47,32 @@ FrmReport::FrmReport(Session& session, ViewHost& host, QWidget* parent) : ViewWi
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichTextBox1->setFont(fixedFont());
-    RichTextBox1->setGeometry(twipsRect(this, 120, 120, 7092, 3612));
+    RichTextBox1->setMinimumHeight(6 * QFontMetrics(RichTextBox1->font()).height());
 
     Label1 = new QLabel("NOTE: Look under View to find the FarmOptions window, and under \"Tools\" to export your "
                         "archived reports to a text file.",
                         this);
     Label1->setObjectName("Label1");
-    Label1->setWordWrap(true);
-    Label1->setGeometry(twipsRect(this, 240, 3960, 3492, 732));
+    fitWrappingLabel(*Label1, 3492);
 
-    CmdSave = new WrapButton("Save this report to a text file", this);
+    CmdSave = new QPushButton("Save this report to a text file", this);
     CmdSave->setObjectName("CmdSave");
-    CmdSave->setGeometry(twipsRect(this, 4200, 3960, 1452, 615));
     connect(CmdSave, &QPushButton::clicked, this, &FrmReport::saveReport);
-
-    CmdPrint = new WrapButton("Print this report", this);
+    CmdPrint = new QPushButton("Print this report", this);
     CmdPrint->setObjectName("CmdPrint");
-    CmdPrint->setGeometry(twipsRect(this, 6120, 3960, 972, 615));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmReport::printReport);
+
+    // The report takes every bit of room the view gains; the note and buttons stay below it.
+    auto* layout = new QVBoxLayout(this);
+    const int margin = twipsX(this, 120);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(RichTextBox1, 1);
+    auto* below = new QHBoxLayout;
+    below->addWidget(Label1, 1, Qt::AlignTop);
+    below->addWidget(CmdSave, 0, Qt::AlignTop);
+    below->addWidget(CmdPrint, 0, Qt::AlignTop);
+    layout->addLayout(below);
+    resize(twipsSize(this, kLayoutWidthTwips, kLayoutHeightTwips).expandedTo(minimumSizeHint()));
 
     update_Form();
 }
@@ -117,8 +128,8 @@ void FrmReport::saveReport() {
     request.filter = kTextFileFilter;
     request.startPath = (session_.paths.appDir / defaultSaveName(session_.state.curDate).toStdString()).string();
     request.confirmOverwrite = true;
-    const std::string path = session_.ui.saveFileName(request);
-    if (!path.empty()) saveTo(QString::fromStdString(path));
+    const QString path = QString::fromStdString(session_.ui.saveFileName(request));
+    if (!path.isEmpty() && saveTo(path)) host_.showStatusMessage("Report saved to " + path);
 }
 
 }  // namespace tarnwick

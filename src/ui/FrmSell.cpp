@@ -2,10 +2,13 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "DetailBox.h"
 #include "SheepList.h"
@@ -14,101 +17,119 @@
 #include "fonts.h"
 #include "genetics/traits.h"
 #include "twips.h"
+#include "view_widgets.h"
 
 namespace tarnwick {
 namespace {
 
-QLabel* caption(QWidget* parent, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setGeometry(geometry);
-    return label;
-}
+constexpr int kListWidth = 1935;
 
-QLabel* heading(QWidget* parent, const QString& text, QRect geometry) {
-    QLabel* label = caption(parent, text, geometry);
+QLabel* heading(QWidget* parent, const QString& text) {
+    QLabel* label = makeCaption(parent, text, Qt::AlignHCenter);
     label->setFont(serifFont(20.25, true));
-    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
-QFrame* line(QWidget* parent, QFrame::Shape shape, QRect geometry) {
+QFrame* line(QWidget* parent, QFrame::Shape shape) {
     auto* made = new QFrame(parent);
     made->setFrameShape(shape);
-    made->setGeometry(geometry);
+    made->setFrameShadow(QFrame::Plain);
     return made;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* made = new QPushButton(text, parent);
-    made->setObjectName(name);
-    made->setGeometry(geometry);
-    return made;
-}
+// The buy choices top to bottom, the ewes first.
+constexpr int kBuyChoicesOnScreen[] = {3, 4, 0, 1, 2};
 
-SheepList* saleList(QWidget* parent, const char* name, QRect geometry) {
-    auto* made = new SheepList(QAbstractItemView::ExtendedSelection, parent);
-    made->setObjectName(name);
-    made->setGeometry(geometry);
-    return made;
+QStringList entrySamples(std::string (*entry)(std::string_view, int, std::int32_t)) {
+    return {QString::fromStdString(entry("A", 7, 888888)), QString::fromStdString(entry("L", 7, 888888))};
 }
-
-// Where each buy choice sits, top to bottom the ewes first: its index and its top.
-struct BuyButtonPlace {
-    int choice;
-    int top;
-};
-constexpr BuyButtonPlace kBuyButtonPlaces[] = {{3, 1680}, {4, 2040}, {0, 2640}, {1, 3000}, {2, 3360}};
 
 }  // namespace
 
 FrmSell::FrmSell(Session& session, ViewHost& host, QWidget* parent) : ViewWindow(session, host, parent) {
     setObjectName("FrmSell");
     setFont(sansFont(8.25));
-    resize(twipsSize(this, 7404, 4776));
-    buildBuyHalf();
-    buildSellHalf();
+    auto* halves = new QHBoxLayout(this);
+    const int margin = twipsX(this, 120);
+    halves->setContentsMargins(margin, margin, margin, margin);
+    halves->addLayout(buildBuyHalf());
+    halves->addWidget(line(this, QFrame::VLine));
+    halves->addLayout(buildSellHalf(), 1);
     buildDetails();
+    resize(twipsSize(this, kLayoutWidthTwips, kLayoutHeightTwips).expandedTo(minimumSizeHint()));
     update_Form();
 }
 
-void FrmSell::buildBuyHalf() {
-    line(this, QFrame::Box, twipsRect(this, 120, 120, 2400, 960));
-    caption(this, "WARNING:", twipsRect(this, 600, 240, 1200, 255));
-    caption(this, "All sales are final, you cannot cancel any transactions", twipsRect(this, 240, 480, 2160, 495));
-    heading(this, "Buy", twipsRect(this, 720, 1200, 975, 480));
-    line(this, QFrame::HLine, twipsRect(this, 120, 2390, 2400, 20));
+// The warning, the buy choices and the quantity, at the top of the left half.
+QLayout* FrmSell::buildBuyHalf() {
+    auto* warning = new QFrame(this);
+    warning->setFrameShape(QFrame::Box);
+    auto* warningLines = new QVBoxLayout(warning);
+    warningLines->addWidget(makeCaption(warning, "WARNING:", Qt::AlignHCenter));
+    QLabel* final = makeCaption(warning, "All sales are final, you cannot cancel any transactions");
+    fitWrappingLabel(*final, 2160);
+    warningLines->addWidget(final);
 
+    auto* half = new QVBoxLayout;
+    half->addWidget(warning);
+    half->addWidget(heading(this, "Buy"));
+    half->addWidget(line(this, QFrame::HLine));
     OpBuy = new QButtonGroup(this);
-    for (const BuyButtonPlace& place : kBuyButtonPlaces) {
-        const BuyChoice& choice = kBuyChoices[static_cast<std::size_t>(place.choice)];
+    for (const int index : kBuyChoicesOnScreen) {
+        const BuyChoice& choice = kBuyChoices[static_cast<std::size_t>(index)];
         auto* option = new QRadioButton(QString::fromUtf8(choice.caption.data(), choice.caption.size()), this);
-        option->setObjectName(QString("OpBuy%1").arg(place.choice));
-        option->setGeometry(twipsRect(this, 120, place.top, 2000, 255));
-        OpBuy->addButton(option, place.choice);
+        option->setObjectName(QString("OpBuy%1").arg(index));
+        OpBuy->addButton(option, index);
+        half->addWidget(option);
     }
 
-    caption(this, "# of sheep", twipsRect(this, 1440, 3720, 1095, 255));
     TxtBuy = new QLineEdit("1", this);
     TxtBuy->setObjectName("TxtBuy");
     TxtBuy->setAlignment(Qt::AlignRight);
-    TxtBuy->setGeometry(twipsRect(this, 1440, 4080, 855, 285));
-    CmdBuy = button(this, "CmdBuy", "BUY", twipsRect(this, 240, 4080, 975, 375));
+    TxtBuy->setMinimumWidth(twipsX(this, 855));
+    CmdBuy = makeButton(this, "CmdBuy", "BUY");
     connect(CmdBuy, &QPushButton::clicked, this, &FrmSell::buy);
+    auto* quantity = new QGridLayout;
+    quantity->addWidget(makeCaption(this, "# of sheep"), 0, 1);
+    quantity->addWidget(CmdBuy, 1, 0);
+    quantity->addWidget(TxtBuy, 1, 1);
+    half->addLayout(quantity);
+    half->addStretch();
+    return half;
 }
 
-void FrmSell::buildSellHalf() {
-    line(this, QFrame::VLine, twipsRect(this, 2750, 240, 20, 4200));
-    heading(this, "Sell", twipsRect(this, 4440, 0, 975, 480));
-    caption(this, "All Rams", twipsRect(this, 3360, 600, 1200, 255));
-    LstRams = saleList(this, "LstRams", twipsRect(this, 3000, 840, 1935, 1815));
-    caption(this, "All Eligible Ewes", twipsRect(this, 5520, 360, 1500, 255));
-    caption(this, "(not detectably pregnant)", twipsRect(this, 5160, 600, 2200, 255));
-    LstEwes = saleList(this, "LstEwes", twipsRect(this, 5160, 840, 1935, 1815));
-    CmdSellRams = button(this, "CmdSellRams", "Sell selected rams", twipsRect(this, 3120, 2880, 1695, 375));
-    CmdSellEwes = button(this, "CmdSellEwes", "Sell selected ewes", twipsRect(this, 5280, 2880, 1695, 375));
-    CmdRamInfo = button(this, "CmdRamInfo", "More Ram Info...", twipsRect(this, 3240, 4200, 1455, 375));
-    CmdEweInfo = button(this, "CmdEweInfo", "More Ewe Info...", twipsRect(this, 5400, 4200, 1455, 375));
+// The two lists side by side under their captions, each with its button, details and
+// information button below it. The lists take the room the view gains.
+QLayout* FrmSell::buildSellHalf() {
+    LstRams = makeSheepList(this, "LstRams", QAbstractItemView::ExtendedSelection, entrySamples(saleRamEntry),
+                            kListWidth);
+    LstEwes = makeSheepList(this, "LstEwes", QAbstractItemView::ExtendedSelection, entrySamples(saleEweEntry),
+                            kListWidth);
+    CmdSellRams = makeButton(this, "CmdSellRams", "Sell selected rams");
+    CmdSellEwes = makeButton(this, "CmdSellEwes", "Sell selected ewes");
+    CmdRamInfo = makeButton(this, "CmdRamInfo", "More Ram Info...");
+    CmdEweInfo = makeButton(this, "CmdEweInfo", "More Ewe Info...");
+
+    auto* eweCaptions = new QVBoxLayout;
+    eweCaptions->setSpacing(0);
+    eweCaptions->addWidget(makeCaption(this, "All Eligible Ewes", Qt::AlignHCenter));
+    eweCaptions->addWidget(makeCaption(this, "(not detectably pregnant)", Qt::AlignHCenter));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(heading(this, "Sell"), 0, 0, 1, 2);
+    grid->addWidget(makeCaption(this, "All Rams", Qt::AlignHCenter), 1, 0, Qt::AlignBottom);
+    grid->addLayout(eweCaptions, 1, 1);
+    grid->addWidget(LstRams, 2, 0);
+    grid->addWidget(LstEwes, 2, 1);
+    grid->addWidget(CmdSellRams, 3, 0, Qt::AlignLeft);
+    grid->addWidget(CmdSellEwes, 3, 1, Qt::AlignLeft);
+    detailRows_[0] = new QVBoxLayout;
+    detailRows_[1] = new QVBoxLayout;
+    grid->addLayout(detailRows_[0], 4, 0);
+    grid->addLayout(detailRows_[1], 4, 1);
+    grid->addWidget(CmdRamInfo, 5, 0, Qt::AlignLeft);
+    grid->addWidget(CmdEweInfo, 5, 1, Qt::AlignLeft);
+    grid->setRowStretch(2, 1);
 
     connect(LstRams, &SheepList::currentEntryChanged, this, &FrmSell::update_RamDisplay);
     connect(LstEwes, &SheepList::currentEntryChanged, this, &FrmSell::update_EweDisplay);
@@ -118,19 +139,26 @@ void FrmSell::buildSellHalf() {
     connect(CmdSellEwes, &QPushButton::clicked, this, [this] { sellSelected(*LstEwes, kSexEwe); });
     connect(CmdRamInfo, &QPushButton::clicked, this, [this] { host_.showRamInfo(); });
     connect(CmdEweInfo, &QPushButton::clicked, this, [this] { host_.showEweInfo(); });
+    return grid;
 }
 
 void FrmSell::buildDetails() {
-    const auto place = [this](DetailBox* box, int left, int top) {
-        box->setGeometry(twipsRect(this, left, top, 1900, 240));
-        return box;
+    const QStringList dates = shortDateSamples();
+    const QStringList weights{"888"};
+    const auto box = [this](int side, const char* name, const QString& caption, const QStringList& values) {
+        auto* made = new DetailBox(name, this);
+        made->fitValues(caption, values);
+        detailRows_[side]->addWidget(made);
+        return made;
     };
-    TxtRamWeight = place(new DetailBox("TxtRamWeight", this), 3120, 3360);
-    TxtRamTotalMates = place(new DetailBox("TxtRamTotalMates", this), 3120, 3600);
-    TxtRamBirthdate = place(new DetailBox("TxtRamBirthdate", this), 3120, 3840);
-    TxtEweWeight = place(new DetailBox("TxtEweWeight", this), 5280, 3360);
-    TxtEweLastLambed = place(new DetailBox("TxtEweLastLambed", this), 5280, 3600);
-    TxtEweBirthdate = place(new DetailBox("TxtEweBirthdate", this), 5280, 3840);
+    detailRows_[0]->setSpacing(0);
+    detailRows_[1]->setSpacing(0);
+    TxtRamWeight = box(0, "TxtRamWeight", "Weight", weights);
+    TxtRamTotalMates = box(0, "TxtRamTotalMates", "Total Mates", {"40"});
+    TxtRamBirthdate = box(0, "TxtRamBirthdate", "Birthdate", dates);
+    TxtEweWeight = box(1, "TxtEweWeight", "Weight", weights);
+    TxtEweLastLambed = box(1, "TxtEweLastLambed", "Last Lambed", dates);
+    TxtEweBirthdate = box(1, "TxtEweBirthdate", "Birthdate", dates);
 }
 
 void FrmSell::update_Form() {

@@ -1,7 +1,11 @@
 #pragma once
+#include <array>
+
 #include "view_host.h"
 
 class QButtonGroup;
+class QLayout;
+class QVBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -24,8 +28,8 @@ public:
     void update_EweDisplay();
 
 private:
-    void buildBuyHalf();
-    void buildSellHalf();
+    QLayout* buildBuyHalf();
+    QLayout* buildSellHalf();
     void buildDetails();
 
     void sellCurrent(SheepList& list, int sex);
@@ -48,6 +52,7 @@ private:
     DetailBox* TxtEweWeight = nullptr;
     DetailBox* TxtEweLastLambed = nullptr;
     DetailBox* TxtEweBirthdate = nullptr;
+    std::array<QVBoxLayout*, 2> detailRows_{};  // the ram's and the ewe's detail lines
 };
 
 }  // namespace tarnwick

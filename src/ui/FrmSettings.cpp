@@ -14,12 +14,14 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/farm_option_checks.h"
 #include "app/number_text.h"
 #include "session/session.h"
 #include "grid_editor.h"
 #include "twips.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -46,6 +48,11 @@ std::string_view addButtonName(OptionsGrid grid) {
     }
 }
 
+QString cellText(const QTableWidget& grid, int row, int column) {
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
 void setCellText(QTableWidget& grid, int row, int column, const std::string& text) {
     grid.setItem(row, column, new QTableWidgetItem(QString::fromStdString(text)));
 }
@@ -61,10 +68,8 @@ GridRows rowsOf(const QTableWidget& grid) {
     GridRows rows;
     for (int row = 0; row < grid.rowCount(); ++row) {
         std::vector<std::string> cells;
-        for (int column = 0; column < grid.columnCount(); ++column) {
-            const QTableWidgetItem* item = grid.item(row, column);
-            cells.push_back(item ? item->text().toStdString() : std::string());
-        }
+        for (int column = 0; column < grid.columnCount(); ++column)
+            cells.push_back(cellText(grid, row, column).toStdString());
         rows.push_back(std::move(cells));
     }
     return rows;
@@ -127,9 +132,8 @@ void FrmSettings::buildWindow() {
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(tabs_);
-    layout->addWidget(pages_);
+    layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
 }
 
@@ -142,13 +146,17 @@ QWidget* FrmSettings::buildPage(OptionsPage page) {
     addFieldRows(page, *fields);
     fields->setColumnStretch(4, 1);  // keeps the fields and their units together on the left
     layout->addLayout(fields);
+    // A page with a grid gives the grid the room the dialog gains.
     if (page == OptionsPage::PastureTypes) {
-        layout->addWidget(buildGridSection(OptionsGrid::Pastures, data_.pastures));
+        layout->addWidget(buildGridSection(OptionsGrid::Pastures, data_.pastures), 1);
         layout->addWidget(buildPastureKey());
+    } else if (page == OptionsPage::Equipment) {
+        layout->addWidget(buildGridSection(OptionsGrid::Equipment, data_.equipment), 1);
+    } else if (page == OptionsPage::Expenses) {
+        layout->addWidget(buildGridSection(OptionsGrid::Expenses, data_.expenses), 1);
+    } else {
+        layout->addStretch();
     }
-    if (page == OptionsPage::Equipment) layout->addWidget(buildGridSection(OptionsGrid::Equipment, data_.equipment));
-    if (page == OptionsPage::Expenses) layout->addWidget(buildGridSection(OptionsGrid::Expenses, data_.expenses));
-    layout->addStretch();
     return widget;
 }
 
@@ -158,10 +166,18 @@ void FrmSettings::addFieldRows(OptionsPage page, QGridLayout& layout) {
         const int row = layout.rowCount();
         auto* edit = new QLineEdit;
         edit->setObjectName(qt(field.control));
-        edit->setFixedWidth(twipsX(this, field.scale == FieldScale::Text ? 4500 : 1200));
+        if (field.scale == FieldScale::Text)
+            edit->setMinimumWidth(twipsX(this, 4500));  // widened to its text once it is filled
+        else
+            edit->setFixedWidth(twipsX(this, 1200));
         layout.addWidget(new QLabel(qt(field.caption)), row, 0);
-        layout.addWidget(edit, row, 1);
-        layout.addWidget(new QLabel(qt(field.unit)), row, 2);
+        // A text field runs on over the columns of the units, which it has none of.
+        if (field.scale == FieldScale::Text) {
+            layout.addWidget(edit, row, 1, 1, 3);
+        } else {
+            layout.addWidget(edit, row, 1);
+            layout.addWidget(new QLabel(qt(field.unit)), row, 2);
+        }
         fields_.emplace_back(&field, edit);
         if (!isFenceLength(field)) continue;
         auto* suggested = new QLabel("(suggested:          )");
@@ -177,19 +193,11 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
     auto* grid = new QTableWidget(0, static_cast<int>(spec.columns.size()));
     grid->setObjectName(qt(gridName(which)));
     grid->verticalHeader()->hide();
-    grid->setWordWrap(false);
     grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    int width = 0;
-    for (std::size_t i = 0; i < spec.columns.size(); ++i) {
-        const GridColumn& column = spec.columns[i];
-        grid->setHorizontalHeaderItem(static_cast<int>(i), new QTableWidgetItem(qt(column.heading)));
-        grid->setColumnWidth(static_cast<int>(i), twipsX(this, column.widthTwips));
-        grid->setColumnHidden(static_cast<int>(i), column.widthTwips == 0);
-        width += twipsX(this, column.widthTwips);
-    }
-    grid->setFixedSize(width + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width(),
-                       twipsY(this, 2200));
+    for (std::size_t i = 0; i < spec.columns.size(); ++i)
+        grid->setHorizontalHeaderItem(static_cast<int>(i), new QTableWidgetItem(qt(spec.columns[i].heading)));
     for (const auto& row : rows) appendRow(*grid, row);
+    fitGridColumns(*grid, spec);
 
     auto* editor = new GridEditor(*grid);
     editor->editBox().setObjectName(QString(qt(gridName(which))) + "Edit");
@@ -202,9 +210,30 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid, 0, Qt::AlignLeft);
+    layout->addWidget(grid, 1);
     layout->addWidget(add, 0, Qt::AlignLeft);
     return widget;
+}
+
+// Each column is at least its layout width and wide enough for its (bold when selected)
+// heading and its cells; the last column takes any room the dialog gains.
+void FrmSettings::fitGridColumns(QTableWidget& grid, const OptionsGridSpec& spec) {
+    grid.setWordWrap(false);
+    int width = 0;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const int layoutWidth = spec.columns[static_cast<std::size_t>(column)].widthTwips;
+        grid.setColumnHidden(column, layoutWidth == 0);
+        if (layoutWidth == 0) continue;
+        // The widest cell with the grid's line beside it.
+        const int cells = static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(column);
+        const int heading = grid.horizontalHeader()->sectionSizeHint(column);
+        const int fitted = std::max({twipsX(this, layoutWidth), heading, cells});
+        grid.setColumnWidth(column, fitted);
+        width += fitted;
+    }
+    grid.horizontalHeader()->setStretchLastSection(true);
+    grid.setMinimumSize(width + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width(),
+                        twipsY(this, 2200));
 }
 
 QWidget* FrmSettings::buildPastureKey() {
@@ -223,6 +252,8 @@ QWidget* FrmSettings::buildPastureKey() {
 void FrmSettings::fillFieldsAndToolTips() {
     for (const auto& [field, edit] : fields_) {
         edit->setText(QString::fromStdString(fieldDisplayText(*field, data_.general)));
+        if (field->scale == FieldScale::Text)
+            edit->setMinimumWidth(std::max(edit->minimumWidth(), lineEditWidthFor(*edit, {edit->text()})));
         if (!isFenceLength(*field)) edit->setToolTip(QString::fromStdString(fieldToolTip(*field, data_.general)));
     }
 }
@@ -284,7 +315,6 @@ void FrmSettings::accept() {
     if (checkOptionsPage(session_, data_.general, pageAt(shownPage_), form) == CheckResult::Failed) return;
     if (checkFencing(session_.ui, form) == CheckResult::Failed) return;
     saveFarmOptions(session_, form);  // shows its own failure; the dialog closes either way
-    session_.ui.update_MDISheep();
     QDialog::accept();
 }
 

@@ -26,7 +26,8 @@ class Session;
 // exec() returns at once without showing anything. Its controls carry the names of the option
 // fields ("TxtFarmName", ...), "TabStrip", "CmdOK", "CmdCancel", the grids "FlexPasture",
 // "FlexEquipment", "FlexUserExpenses" with their "Add" buttons, and the labels "LblPastureInfo",
-// "LblPermanentSuggested" and "LblTemporarySuggested".
+// "LblPermanentSuggested" and "LblTemporarySuggested". OK saves and closes; the main window
+// then refreshes what shows the options.
 class FrmSettings : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ private:
     QWidget* buildPage(OptionsPage page);
     void addFieldRows(OptionsPage page, QGridLayout& layout);
     QWidget* buildGridSection(OptionsGrid grid, const GridRows& rows);
+    void fitGridColumns(QTableWidget& grid, const OptionsGridSpec& spec);
     QWidget* buildPastureKey();
     void fillFieldsAndToolTips();
 

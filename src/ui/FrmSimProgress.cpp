@@ -1,7 +1,9 @@
 #include "FrmSimProgress.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "fonts.h"
@@ -9,18 +11,32 @@
 
 namespace tarnwick {
 
-FrmSimProgress::FrmSimProgress(Session& session, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), run_(session) {
+FrmSimProgress::FrmSimProgress(Session& session, int periodCount, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session),
+      periodCount_(qMax(1, periodCount)),
+      run_(std::make_unique<PeriodRun>(session)) {
     setObjectName("FrmSimProgress");
     setWindowTitle("Simulating...");
     setModal(true);
-    setFixedSize(twipsSize(this, 4665, 885));
 
-    LblTask = new QLabel(QString::fromStdString(run_.caption()), this);
+    LblTask = new QLabel(captionText(), this);
     LblTask->setObjectName("LblTask");
     LblTask->setFont(sansFont(9.75));
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(LblTask);
+    if (periodCount_ > 1) {
+        CmdCancel = new QPushButton("Cancel", this);
+        CmdCancel->setObjectName("CmdCancel");
+        connect(CmdCancel, &QPushButton::clicked, this, &FrmSimProgress::reject);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(CmdCancel);
+        layout->addLayout(buttons);
+    }
+    const QSize layoutSize = twipsSize(this, 4665, 885);
+    LblTask->setMinimumWidth(layoutSize.width() - layout->contentsMargins().left() - layout->contentsMargins().right());
 
     TimerSimulate.setSingleShot(true);
     TimerSimulate.setInterval(PeriodRun::kQuickTickMs);
@@ -35,26 +51,58 @@ void FrmSimProgress::showEvent(QShowEvent* event) {
 }
 
 void FrmSimProgress::closeEvent(QCloseEvent* event) {
-    if (run_.done())
+    if (finished_)
         QDialog::closeEvent(event);
     else
         event->ignore();
 }
 
+void FrmSimProgress::reject() {
+    if (periodCount_ == 1 || stopRequested_) return;
+    stopRequested_ = true;
+    CmdCancel->setEnabled(false);
+    CmdCancel->setText("Stopping...");
+}
+
 // The timer is single-shot and started again only after the caption is set, so a long stage
 // never overlaps the next and the caption is painted before the next stage begins.
 void FrmSimProgress::tick() {
-    run_.runNextStage();
-    if (run_.done()) {
+    run_->runNextStage();
+    if (run_->done() && !startNextPeriod()) {
+        finished_ = true;
         accept();
         return;
     }
-    const QString caption = QString::fromStdString(run_.caption());
-    if (caption != LblTask->text()) {
-        LblTask->setText(caption);
-        emit captionShown(caption);
-    }
-    TimerSimulate.start(run_.tickInterval());
+    showCaption();
+    // Between the periods of a long run the caption is painted all the same; the run does
+    // not wait a tenth of a second for each.
+    TimerSimulate.start(periodCount_ > 1 ? PeriodRun::kQuickTickMs : run_->tickInterval());
+}
+
+bool FrmSimProgress::startNextPeriod() {
+    const RunOutcome outcome = run_->outcome();
+    if (outcome == RunOutcome::Completed) ++periodsCompleted_;
+    emit periodEnded(period_, outcome);
+    if (outcome != RunOutcome::Completed || stopRequested_ || period_ == periodCount_) return false;
+    ++period_;
+    run_ = std::make_unique<PeriodRun>(session_);
+    return true;
+}
+
+QString FrmSimProgress::captionText() const {
+    const QString caption = QString::fromStdString(run_->caption());
+    if (periodCount_ == 1) return caption;
+    return QString("Period %1 of %2: %3").arg(period_).arg(periodCount_).arg(caption);
+}
+
+void FrmSimProgress::showCaption() {
+    const QString caption = captionText();
+    if (caption == LblTask->text()) return;
+    LblTask->setText(caption);
+    // The window grows for a longer caption but does not shrink back for a shorter one.
+    LblTask->setMinimumWidth(qMax(LblTask->minimumWidth(), LblTask->sizeHint().width()));
+    layout()->activate();
+    emit captionShown(caption);
 }
 
 }  // namespace tarnwick

@@ -1,39 +1,61 @@
 #pragma once
 #include <QDialog>
 #include <QTimer>
+#include <memory>
 
 #include "sim/period_run.h"
 
 class QLabel;
+class QPushButton;
 
 namespace tarnwick {
 
 class Session;
 
-// The modal window of one period run: its timer runs the stages one per tick and the window
-// shows, between ticks, what the next stage does. It closes itself when the run ends.
+// The modal window of a period run: its timer runs the stages one per tick and the window
+// shows, between ticks, what the next stage does. It closes itself when the run ends. Asked
+// for several periods it runs them one after the other, names the period in its caption
+// ("Period 3 of 10: Processing Ewes..."), and ends at the first period that does not complete;
+// Escape or "Cancel" stops it once the period under way is complete.
 class FrmSimProgress : public QDialog {
     Q_OBJECT
 public:
-    FrmSimProgress(Session& session, QWidget* parent = nullptr);
+    FrmSimProgress(Session& session, int periodCount = 1, QWidget* parent = nullptr);
 
-    RunOutcome outcome() const { return run_.outcome(); }
+    // How the last period run ended.
+    RunOutcome outcome() const { return run_->outcome(); }
+    // The periods that ran to the end.
+    int periodsCompleted() const { return periodsCompleted_; }
 
 signals:
     // The caption changed to name the next stage's work.
     void captionShown(const QString& caption);
+    // A period run ended (1 for the first); the next one, if any, starts after this.
+    void periodEnded(int period, RunOutcome outcome);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // The run cannot be abandoned half way: Escape does nothing.
-    void reject() override {}
+    // A single period cannot be abandoned half way: Escape does nothing. Several periods stop
+    // after the one under way.
+    void reject() override;
 
 private:
     void tick();
+    // The next period run, or false when the run of periods is over.
+    bool startNextPeriod();
+    QString captionText() const;
+    void showCaption();
 
-    PeriodRun run_;
+    Session& session_;
+    const int periodCount_;
+    int period_ = 1;
+    int periodsCompleted_ = 0;
+    bool stopRequested_ = false;
+    bool finished_ = false;
+    std::unique_ptr<PeriodRun> run_;
     QLabel* LblTask = nullptr;
+    QPushButton* CmdCancel = nullptr;
     QTimer TimerSimulate;
     bool started_ = false;
 };

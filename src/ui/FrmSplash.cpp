@@ -1,8 +1,11 @@
 #include "FrmSplash.h"
 
+#include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "FrmAbout.h"
 #include "HoverLabel.h"
@@ -14,27 +17,32 @@
 #include "fonts.h"
 #include "open_website.h"
 #include "twips.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr int kLineTop = 4920;
-constexpr std::array<int, FrmSplash::kItemCount> kItemTops{2400, 3000, 3600, 4200};
+constexpr int kMargin = 480;
+constexpr int kContentWidth = 4572;
+constexpr int kItemIndent = 720;
+constexpr std::array<const char*, FrmSplash::kItemCount> kItemNames{"New project", "Open project",
+                                                                     "About Tarnwick", "Exit"};
 
-QLabel* addGreenLabel(QWidget* parent, const char* text, const QRect& place) {
+QLabel* addGreenLabel(QWidget* parent, const char* name, const char* text) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setFont(serifFont(12, true, true, true));
     QPalette green = label->palette();
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
     label->setPalette(green);
-    label->setGeometry(place);
     return label;
 }
 
 }  // namespace
 
-FrmSplash::FrmSplash(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), session_(session) {
+// A splash window: no title bar and no place in the task bar. Its layout size grows only when
+// its texts need more room.
+FrmSplash::FrmSplash(Session& session, QWidget* parent) : QWidget(parent, Qt::SplashScreen), session_(session) {
     setObjectName("FrmSplash");
     setWindowTitle("Tarnwick");
     setAutoFillBackground(true);
@@ -42,52 +50,81 @@ FrmSplash::FrmSplash(Session& session, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setMouseTracking(true);
-    setFixedSize(twipsSize(this, 5595, 6480));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+
+    auto* layout = new QVBoxLayout(this);
+    const int margin = twipsX(this, kMargin);
+    layout->setContentsMargins(margin, margin, margin, margin);
 
     auto* banner = new QLabel(this);
     banner->setObjectName("ImgBanner");
     banner->setScaledContents(true);
-    banner->setGeometry(twipsRect(this, 480, 480, 4572, 972));
+    banner->setFixedSize(twipsSize(this, kContentWidth, 972));
     banner->setPixmap(loadResourcePicture(kSplashBanner));
     banner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(banner, 0, Qt::AlignHCenter);
 
     auto* rights = new QLabel(kRightsText, this);
     rights->setObjectName("LblRights");
-    rights->setWordWrap(true);
     rights->setAlignment(Qt::AlignCenter);
     rights->setFont(sansFont(8.25));
-    rights->setGeometry(twipsRect(this, 480, 1560, 4572, 720));
+    fitWrappingLabel(*rights, kContentWidth);
     rights->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(rights);
 
-    buildPictureMenu();
-    addGreenLabel(this, kVersionText, twipsRect(this, 480, 5040, 4572, 360))->setObjectName("LblVersion");
-    addGreenLabel(this, kReleaseText, twipsRect(this, 480, 5460, 4572, 360))->setObjectName("LblRelease");
+    layout->addLayout(buildPictureMenu());
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    layout->addWidget(rule);
+    for (QLabel* label : {addGreenLabel(this, "LblVersion", kVersionText),
+                          addGreenLabel(this, "LblRelease", kReleaseText)}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+
+    setFixedSize(twipsSize(this, 5595, 6480).expandedTo(minimumSizeHint()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
-void FrmSplash::buildPictureMenu() {
+// Each item is a pair of pictures in one place, exactly one of them shown. Tab moves between
+// the items and lights up the one it reaches, as the mouse does; Space or Enter chooses it.
+QLayout* FrmSplash::buildPictureMenu() {
+    auto* items = new QGridLayout;
+    items->setContentsMargins(twipsX(this, kItemIndent), twipsY(this, 120), 0, twipsY(this, 120));
+    items->setColumnStretch(1, 1);
     for (int item = 0; item < kItemCount; ++item) {
         for (int highlighted = 0; highlighted < 2; ++highlighted) {
             const int index = 2 * item + highlighted;
             auto* picture = new HoverLabel(this);
             picture->setObjectName(QString("imgMnu%1").arg(index));
             picture->setScaledContents(true);
-            picture->setGeometry(twipsRect(this, 1200, kItemTops[item], 3012, 492));
+            picture->setFixedSize(twipsSize(this, 3012, 492));
             picture->setPixmap(loadResourcePicture(ResourcePicture::kNewItem + index));
             picture->setCursor(Qt::PointingHandCursor);
+            picture->makeKeyboardReachable(kItemNames[item]);
             connect(picture, &HoverLabel::hovered, this, [this, item] { highlightItem(item); });
             connect(picture, &HoverLabel::clicked, this, [this, item] { chooseItem(item); });
+            connect(picture, &HoverLabel::focusEntered, this, [this, item](Qt::FocusReason reason) {
+                if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) highlightItem(item);
+            });
+            items->addWidget(picture, item, 0);
             imgMnu_[index] = picture;
         }
     }
     highlightItem(-1);
+    return items;
 }
 
 void FrmSplash::highlightItem(int item) {
     for (int j = 0; j < kItemCount; ++j) {
-        imgMnu_[2 * j]->setVisible(j != item);
-        imgMnu_[2 * j + 1]->setVisible(j == item);
+        HoverLabel* shown = imgMnu_[2 * j + (j == item ? 1 : 0)];
+        HoverLabel* hidden = imgMnu_[2 * j + (j == item ? 0 : 1)];
+        shown->setVisible(true);
+        // The focus stays with the item rather than moving on to the next one.
+        if (hidden->hasFocus()) shown->setFocus(Qt::OtherFocusReason);
+        hidden->setVisible(false);
     }
 }
 
@@ -96,8 +133,10 @@ void FrmSplash::chooseItem(int item) {
     case kNewItem: newProjectChosen(); break;
     case kOpenItem: openProjectChosen(); break;
     case kAboutItem: showAbout(); break;
-    default: close(); break;
+    default: close(); return;
     }
+    // Back from a dialog, the keyboard is the splash's again.
+    if (isVisible()) activateWindow();
 }
 
 void FrmSplash::newProjectChosen() {
@@ -121,17 +160,24 @@ void FrmSplash::showAbout() {
     about.exec();
 }
 
+// Window managers do not hand the focus to a splash window of their own accord, and its items
+// are reached with the keyboard too.
+void FrmSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
+}
+
 void FrmSplash::mouseMoveEvent(QMouseEvent* event) {
     highlightItem(-1);
     QWidget::mouseMoveEvent(event);
 }
 
+// Without a title bar the window draws its own border.
 void FrmSplash::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    const int lineY = twipsY(this, kLineTop);
-    painter.drawLine(twipsX(this, 480), lineY, width() - twipsX(this, 480), lineY);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace tarnwick

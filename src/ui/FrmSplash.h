@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <array>
 
+class QLayout;
+
 namespace tarnwick {
 
 class HoverLabel;
@@ -25,11 +27,12 @@ public:
     void chooseItem(int item);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildPictureMenu();
+    QLayout* buildPictureMenu();
     void newProjectChosen();
     void openProjectChosen();
     void showAbout();

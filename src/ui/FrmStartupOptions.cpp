@@ -1,7 +1,6 @@
 #include "FrmStartupOptions.h"
 
 #include <QCheckBox>
-#include <array>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +8,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "app/startup_options.h"
 #include "grid_editor.h"
@@ -26,15 +27,26 @@ QTableWidget* makeGrid(QWidget* parent) {
     auto* grid = new QTableWidget(kRows, kColumns, parent);
     grid->setObjectName("FlexFlocks");
     grid->setHorizontalHeaderLabels({"Rams", "Ewes", "Ram Lambs", "Ewe Lambs"});
-    grid->verticalHeader()->setFixedWidth(twipsX(grid, kNameWidth));
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int column = 0; column < kColumns; ++column) grid->setColumnWidth(column, twipsX(grid, kCountWidths[column]));
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return grid;
+}
+
+// The count columns share the grid's width equally, each at least as wide as the widest of
+// their layout widths and (bold when selected) headings; the rows share its height.
+void fitGrid(QTableWidget& grid) {
+    QHeaderView& names = *grid.verticalHeader();
+    names.setMinimumWidth(qMax(twipsX(&grid, kNameWidth), names.sizeHint().width()));
+    names.setSectionResizeMode(QHeaderView::Stretch);
+    QHeaderView& headings = *grid.horizontalHeader();
+    int widest = 0;
+    for (int column = 0; column < kColumns; ++column)
+        widest = std::max({widest, twipsX(&grid, kCountWidths[column]), headings.sectionSizeHint(column)});
+    headings.setMinimumSectionSize(widest);
+    headings.setSectionResizeMode(QHeaderView::Stretch);
+    const int height = headings.sizeHint().height() + kRows * names.defaultSectionSize();
+    grid.setMinimumSize(names.minimumWidth() + kColumns * widest + 2 * grid.frameWidth(),
+                        height + 2 * grid.frameWidth());
 }
 
 }  // namespace
@@ -44,11 +56,10 @@ FrmStartupOptions::FrmStartupOptions(StartupOptions& options, QWidget* parent)
     setObjectName("FrmStartupOptions");
     setWindowTitle("Project startup options");
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(new QLabel("Choose the starting size of your flocks:", this));
 
     FlexFlocks = makeGrid(this);
-    layout->addWidget(FlexFlocks, 0, Qt::AlignLeft);
+    layout->addWidget(FlexFlocks, 1);
     editor_ = new GridEditor(*FlexFlocks);
     editor_->editBox().setAlignment(Qt::AlignCenter);
     editor_->setLockedCells([](int row, int column) { return !StartupOptions::cellOffered(row + 1, column + 1); });
@@ -85,6 +96,8 @@ FrmStartupOptions::FrmStartupOptions(StartupOptions& options, QWidget* parent)
     connect(defaults, &QPushButton::clicked, this, &FrmStartupOptions::pressDefaults);
 
     fillGrid();
+    fitGrid(*FlexFlocks);
+    resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void FrmStartupOptions::fillGrid() {

@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
 
 #include "FrmAbout.h"
 #include "FrmEweInfo.h"
@@ -21,6 +23,7 @@
 #include "SideBar.h"
 #include "app/backup_files.h"
 #include "app/file_commands.h"
+#include "app/period_count.h"
 #include "app/reset_options.h"
 #include "app/save_project.h"
 #include "app/side_bar.h"
@@ -31,6 +34,7 @@
 #include "report/report_archive.h"
 #include "sim/suffolk_reminder.h"
 #include "twips.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -39,8 +43,6 @@ constexpr int kWindowHeight = 6700;
 constexpr int kWindowWidth = 10340;
 constexpr int kViewLeft = 50;
 constexpr int kViewTop = 50;
-constexpr int kViewWidth = 7404;
-constexpr int kViewHeight = 4776;
 
 int labelOfView(const QString& name) {
     if (name == "FrmSell") return MDISheep::kSellLabel;
@@ -59,15 +61,12 @@ void ignoringFailure(Step step) {
 
 }  // namespace
 
-MDISheep::MDISheep(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+MDISheep::MDISheep(Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), windowPlaces_(new WindowPlaces(this)) {
     setObjectName("MDISheep");
     openSimulationFile_ = true;
     buildWindow();
-    // Wide enough for a whole view beside the side bar, whatever the side bar's font needs.
-    const int viewRoom = twipsX(this, kViewLeft + kViewWidth + kViewLeft) + 2 * clientArea_->frameWidth();
-    resize(qMax(twipsX(this, kWindowWidth), sideBar_->width() + viewRoom), twipsY(this, kWindowHeight));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    resize(twipsSize(this, kWindowWidth, kWindowHeight));
 
     orba_ = loadResourceBitmap(kSimulateBitmap);
     orba_h_ = loadResourceBitmap(kSimulateHighlightedBitmap);
@@ -80,6 +79,7 @@ MDISheep::MDISheep(Session& session, QWidget* parent) : QMainWindow(parent), ses
         labelColours_[kGrey][label] = QColor(192, 192, 192);
     }
     reset_MDISheep();
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 MDISheep::~MDISheep() {
@@ -112,6 +112,9 @@ void MDISheep::buildWindow() {
     clientArea_->setObjectName("ClientArea");
     clientArea_->viewport()->setMouseTracking(true);
     clientArea_->viewport()->installEventFilter(this);
+    // A view that needs more room than the client area has can be scrolled into sight.
+    clientArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    clientArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     left->addWidget(clientArea_, 1);
     columns->addLayout(left, 1);
     sideBar_ = new SideBar(centre);
@@ -133,6 +136,8 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuSave, &QAction::triggered, this, [this] { saveChosen(false); });
     connect(menus_.MnuSaveAs, &QAction::triggered, this, [this] { saveChosen(true); });
     connect(menus_.MnuExit, &QAction::triggered, this, &QWidget::close);
+    for (int label = kMatingsLabel; label <= kReportsLabel; ++label)
+        connect(menus_.viewAction(label), &QAction::triggered, this, [this, label] { clickMenuLabel(label); });
     connect(menus_.MnuFarmOptions, &QAction::triggered, this, &MDISheep::showFarmOptions);
     connect(menus_.MnuViewRamInfo, &QAction::triggered, this, &MDISheep::showRamInfo);
     connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
@@ -141,7 +146,9 @@ void MDISheep::connectMenus() {
 }
 
 void MDISheep::connectToolsMenu() {
-    connect(menus_.MnuExportReportArchive, &QAction::triggered, this, [this] { ExportReportArchive(session_); });
+    connect(menus_.MnuSimulatePeriod, &QAction::triggered, this, &MDISheep::simulatePeriod);
+    connect(menus_.MnuSimulatePeriods, &QAction::triggered, this, &MDISheep::simulateSeveralPeriods);
+    connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
         session_.state.archiveSheep = !session_.state.archiveSheep;
         Update_Menu_Bar();
@@ -221,7 +228,8 @@ void MDISheep::Update_Menu_Bar() {
 
 void MDISheep::Update_SideBar() {
     if (session_.projectDb.isOpen())
-        ignoringFailure([this] { sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate)); });
+        ignoringFailure([this] { sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate,
+                                                                      session_.state.startDate)); });
     sideBar_->showAutoMate(session_.state.autoMate);
 }
 
@@ -250,6 +258,7 @@ void MDISheep::Update_Menu(int currentMenuItem, bool mustRedraw) {
                                        labelStates_[i] == kCurrent);
         }
     }
+    updateViewActions();
     if (announce) session_.ui.message("The Reports view has become available.");
 }
 
@@ -261,15 +270,40 @@ void MDISheep::smartShow(ViewWindow* frm) {
     labelStates_[label] = kCurrent;
     QWidget* frame = frm->parentWidget();
     frame->hide();
+    makeRoomFor(*frm);
     Update_FormPosition(frm);
     frame->show();
     currentView_ = frm;
     Update_Menu(-1, true);
 }
 
+// The view fills the client area beside its margins, but never gets less room than its controls
+// need: the client area then scrolls.
 void MDISheep::Update_FormPosition(ViewWindow* frm) {
-    if (QWidget* frame = frm ? frm->parentWidget() : nullptr)
-        frame->setGeometry(twipsRect(this, kViewLeft, kViewTop, kViewWidth, kViewHeight));
+    QWidget* frame = frm ? frm->parentWidget() : nullptr;
+    if (!frame) return;
+    const QSize margins = twipsSize(this, kViewLeft + kViewLeft, kViewTop + kViewTop);
+    const QSize size = (clientArea_->viewport()->size() - margins).expandedTo(frame->minimumSizeHint());
+    // The client area scrolls by moving its windows; the view keeps its place in what scrolls.
+    const QPoint scrolled(clientArea_->horizontalScrollBar()->value(), clientArea_->verticalScrollBar()->value());
+    frame->setGeometry(QRect(QPoint(twipsX(this, kViewLeft), twipsY(this, kViewTop)) - scrolled, size));
+}
+
+QSize MDISheep::sizeForView(const ViewWindow& view) const {
+    const QSize room = view.parentWidget()->minimumSizeHint() +
+                       twipsSize(this, kViewLeft + kViewLeft, kViewTop + kViewTop) +
+                       QSize(2 * clientArea_->frameWidth(), 2 * clientArea_->frameWidth());
+    const int width = qMax(menuStrip_->minimumWidth(), room.width()) + sideBar_->width();
+    const int height = qMax(menuStrip_->height() + room.height(), sideBar_->minimumSizeHint().height());
+    return QSize(width, height + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+}
+
+// A window at its normal size grows, within the screen, so that the view needs no scrolling.
+void MDISheep::makeRoomFor(const ViewWindow& view) {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    QSize wanted = size().expandedTo(sizeForView(view));
+    if (const QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
+    if (wanted != size()) resize(wanted);
 }
 
 ViewWindow* MDISheep::createView(int index) {
@@ -318,14 +352,38 @@ void MDISheep::highlightSimulatePicture() {
     orbaHighlighted_ = true;
 }
 
-void MDISheep::simulatePeriod() {
+void MDISheep::simulatePeriod() { simulatePeriods(1); }
+
+void MDISheep::simulateSeveralPeriods() {
+    if (const std::optional<int> count = askPeriodCount(session_.ui)) simulatePeriods(*count);
+}
+
+// The follow-up comes once, after the last period.
+void MDISheep::simulatePeriods(int count) {
     {
-        FrmSimProgress progress(session_, this);
+        FrmSimProgress progress(session_, count, this);
         progress.exec();
     }
     SuffolkOffspringReminder(session_);
     Update_Menu(-1, true);
     update_MDISheep();
+}
+
+void MDISheep::exportReportArchive() {
+    const ExportResult result = ExportReportArchive(session_);
+    if (result.outcome == ExportOutcome::Written)
+        showStatusMessage("Report archive exported to " + QString::fromStdString(result.path));
+}
+
+void MDISheep::showStatusMessage(const QString& text) { statusBar()->showMessage(text); }
+
+// A view item can be chosen exactly when its label can be clicked; the current view's is ticked.
+void MDISheep::updateViewActions() {
+    for (int label = kMatingsLabel; label <= kReportsLabel; ++label) {
+        QAction* action = menus_.viewAction(label);
+        action->setEnabled(labelStates_[label] != kUnavailable);
+        action->setChecked(labelStates_[label] == kCurrent);
+    }
 }
 
 void MDISheep::newProjectChosen() {
@@ -357,9 +415,11 @@ void MDISheep::saveChosen(bool saveAs) {
     Update_Menu_Bar();
 }
 
+// Only the Reports view shows farm options: the other views keep their selections.
 void MDISheep::showFarmOptions() {
     FrmSettings dialog(session_, this);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted && currentView_ && currentView_->objectName() == "FrmReport")
+        ignoringFailure([this] { currentView_->update_Form(); });
 }
 
 void MDISheep::showAbout() {
@@ -372,10 +432,11 @@ void MDISheep::openWebsite(const std::string& url) { tarnwick::openWebsite(sessi
 template <class Window>
 void MDISheep::showInfoWindow(QPointer<InfoWindow>& window) {
     BusyPointer busy(session_.ui);
-    if (!window) window = new Window(session_, *this);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (!window) {
+        window = new Window(session_, *this);
+        windowPlaces_->keep(*window);
+    }
+    bringToFront(*window);
 }
 
 void MDISheep::showEweInfo() { showInfoWindow<FrmEweInfo>(eweInfo_); }
@@ -398,7 +459,10 @@ void MDISheep::closeEvent(QCloseEvent* event) {
 }
 
 bool MDISheep::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && watched == clientArea_->viewport()) Update_Menu(-1, false);
+    if (watched == clientArea_->viewport()) {
+        if (event->type() == QEvent::MouseMove) Update_Menu(-1, false);
+        if (event->type() == QEvent::Resize) Update_FormPosition(currentView_);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

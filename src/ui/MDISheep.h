@@ -17,6 +17,7 @@ namespace tarnwick {
 class MenuStrip;
 class Session;
 class SideBar;
+class WindowPlaces;
 
 // The main window of an open project: the top strip with the view labels, the side bar, the
 // menus, and the client area that holds exactly one view. It owns the refresh protocol that
@@ -52,9 +53,12 @@ public:
 
     void showEweInfo() override;
     void showRamInfo() override;
+    void showStatusMessage(const QString& text) override;
 
     // One click of the simulate picture: one Orba period and its follow-up.
     void simulatePeriod();
+    // "Simulate several periods...": asks how many, then runs them as one.
+    void simulateSeveralPeriods();
     // Closes the window without offering to save: shutDown has already run.
     void closeAfterShutDown();
 
@@ -75,6 +79,12 @@ private:
     void connectToolsMenu();
     void connectHelpMenu();
     void clickMenuLabel(int index);
+    void updateViewActions();
+    void simulatePeriods(int count);
+    void exportReportArchive();
+    // The window size at which the view's controls have the room they need.
+    QSize sizeForView(const ViewWindow& view) const;
+    void makeRoomFor(const ViewWindow& view);
     void switchToView(int index);
     ViewWindow* createView(int index);
     void destroyView(ViewWindow* view);
@@ -100,6 +110,8 @@ private:
     QPointer<ViewWindow> currentView_;
     QPointer<InfoWindow> eweInfo_;
     QPointer<InfoWindow> ramInfo_;
+    // The information windows open where they were last closed.
+    WindowPlaces* windowPlaces_;
 
     bool openSimulationFile_ = true;
     bool shutDownDone_ = false;

@@ -1,56 +1,95 @@
 #include "MainMenuBar.h"
 
+#include <QActionGroup>
 #include <QMenuBar>
 
 namespace tarnwick {
 namespace {
 
-QAction* addItem(QMenu* menu, const char* caption, const char* name) {
+QAction* addItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
+    action->setShortcut(shortcut);
     return action;
+}
+
+void addFileMenu(QMenuBar& bar, MainMenuBar& items) {
+    QMenu* file = bar.addMenu("&File");
+    items.MnuNew = addItem(file, "&New Project", "MnuNew", QKeySequence::New);
+    items.MnuOpen = addItem(file, "&Open Project...", "MnuOpen", QKeySequence::Open);
+    file->addSeparator();
+    items.MnuSave = addItem(file, "&Save Project", "MnuSave", QKeySequence::Save);
+    items.MnuSaveAs = addItem(file, "Save Project &As...", "MnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    items.MnuExit = addItem(file, "E&xit", "MnuExit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void addViewMenu(QMenuBar& bar, MainMenuBar& items) {
+    QMenu* view = bar.addMenu("&View");
+    items.MnuViewMatings = addItem(view, "&Matings", "MnuViewMatings", QKeySequence(Qt::CTRL | Qt::Key_1));
+    items.MnuViewSellBuy = addItem(view, "&Sell/Buy", "MnuViewSellBuy", QKeySequence(Qt::CTRL | Qt::Key_2));
+    items.MnuViewReports = addItem(view, "&Reports", "MnuViewReports", QKeySequence(Qt::CTRL | Qt::Key_3));
+    auto* views = new QActionGroup(view);
+    for (QAction* action : {items.MnuViewMatings, items.MnuViewSellBuy, items.MnuViewReports}) {
+        action->setCheckable(true);
+        views->addAction(action);
+    }
+    view->addSeparator();
+    items.MnuFarmOptions = addItem(view, "Farm &Options", "MnuFarmOptions");
+    view->addSeparator();
+    items.MnuViewRamInfo = addItem(view, "View R&am Info", "MnuViewRamInfo");
+    items.MnuViewEweInfo = addItem(view, "View &Ewe Info", "MnuViewEweInfo");
+}
+
+void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {
+    QMenu* tools = bar.addMenu("&Tools");
+    items.MnuSimulatePeriod = addItem(tools, "Simulate &one period", "MnuSimulatePeriod", QKeySequence(Qt::Key_F5));
+    items.MnuSimulatePeriods =
+        addItem(tools, "Simulate se&veral periods...", "MnuSimulatePeriods", QKeySequence(Qt::CTRL | Qt::Key_F5));
+    tools->addSeparator();
+    items.MnuExportReportArchive = addItem(tools, "E&xport Report Archive...", "MnuExportReportArchive");
+    tools->addSeparator();
+    items.mnuArchiveSheep = addItem(tools, "Archive &Sheep", "mnuArchiveSheep");
+    items.mnuArchiveSheep->setCheckable(true);
+    items.mnuArchiveReports = addItem(tools, "Archive &Reports", "mnuArchiveReports");
+    items.mnuArchiveReports->setCheckable(true);
+    tools->addSeparator();
+    items.MnuEraseSheepArchive = addItem(tools, "Erase S&heep Archive", "MnuEraseSheepArchive");
+    items.MnuEraseReportArchive = addItem(tools, "Erase Re&port Archive", "MnuEraseReportArchive");
+    tools->addSeparator();
+    items.MnuResetOptions = addItem(tools, "Reset Op&tions", "MnuResetOptions");
+    items.MnuDeleteBackups = addItem(tools, "&Delete backups files", "MnuDeleteBackups");
+}
+
+// The two web entries open pages of Wikipedia, and say so.
+void addHelpMenu(QMenuBar& bar, MainMenuBar& items) {
+    QMenu* help = bar.addMenu("&Help");
+    items.MnuTarnwickDocumentation =
+        addItem(help, "Tarnwick &Documentation (local)", "MnuTarnwickDocumentation", QKeySequence::HelpContents);
+    help->addSeparator();
+    items.MnuORBAOverview = addItem(help, "Sheep &reproduction on Wikipedia (www)", "MnuORBAOverview");
+    items.MnuQuillonWebsite = addItem(help, "Sheep &husbandry on Wikipedia (www)", "MnuQuillonWebsite");
+    help->addSeparator();
+    items.MnuAbout = addItem(help, "&About...", "MnuAbout");
 }
 
 }  // namespace
 
+QAction* MainMenuBar::viewAction(int label) const {
+    switch (label) {
+    case 0: return MnuViewMatings;
+    case 1: return MnuViewSellBuy;
+    case 2: return MnuViewReports;
+    default: return nullptr;
+    }
+}
+
 MainMenuBar buildMainMenuBar(QMenuBar& bar) {
     MainMenuBar items;
-    QMenu* file = bar.addMenu("File");
-    items.MnuNew = addItem(file, "New Project", "MnuNew");
-    items.MnuOpen = addItem(file, "Open Project...", "MnuOpen");
-    file->addSeparator();
-    items.MnuSave = addItem(file, "Save Project", "MnuSave");
-    items.MnuSaveAs = addItem(file, "Save Project As...", "MnuSaveAs");
-    file->addSeparator();
-    items.MnuExit = addItem(file, "Exit", "MnuExit");
-
-    QMenu* view = bar.addMenu("View");
-    items.MnuFarmOptions = addItem(view, "Farm Options", "MnuFarmOptions");
-    view->addSeparator();
-    items.MnuViewRamInfo = addItem(view, "View Ram Info", "MnuViewRamInfo");
-    items.MnuViewEweInfo = addItem(view, "View Ewe Info", "MnuViewEweInfo");
-
-    QMenu* tools = bar.addMenu("Tools");
-    items.MnuExportReportArchive = addItem(tools, "Export Report Archive...", "MnuExportReportArchive");
-    tools->addSeparator();
-    items.mnuArchiveSheep = addItem(tools, "Archive Sheep", "mnuArchiveSheep");
-    items.mnuArchiveSheep->setCheckable(true);
-    items.mnuArchiveReports = addItem(tools, "Archive Reports", "mnuArchiveReports");
-    items.mnuArchiveReports->setCheckable(true);
-    tools->addSeparator();
-    items.MnuEraseSheepArchive = addItem(tools, "Erase Sheep Archive", "MnuEraseSheepArchive");
-    items.MnuEraseReportArchive = addItem(tools, "Erase Report Archive", "MnuEraseReportArchive");
-    tools->addSeparator();
-    items.MnuResetOptions = addItem(tools, "Reset Options", "MnuResetOptions");
-    items.MnuDeleteBackups = addItem(tools, "Delete backups files", "MnuDeleteBackups");
-
-    QMenu* help = bar.addMenu("Help");
-    items.MnuTarnwickDocumentation = addItem(help, "Tarnwick Documentation (local)", "MnuTarnwickDocumentation");
-    help->addSeparator();
-    items.MnuORBAOverview = addItem(help, "Quillon ORBA system website (www)", "MnuORBAOverview");
-    items.MnuQuillonWebsite = addItem(help, "Quillon Sheep web site (www)", "MnuQuillonWebsite");
-    help->addSeparator();
-    items.MnuAbout = addItem(help, "About...", "MnuAbout");
+    addFileMenu(bar, items);
+    addViewMenu(bar, items);
+    addToolsMenu(bar, items);
+    addHelpMenu(bar, items);
     return items;
 }
 

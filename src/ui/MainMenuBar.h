@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QActionGroup;
 class QMenuBar;
 
 namespace tarnwick {
@@ -13,10 +14,16 @@ struct MainMenuBar {
     QAction* MnuSaveAs = nullptr;
     QAction* MnuExit = nullptr;
 
+    // The three views, as the labels of the top strip switch them; the current one is checked.
+    QAction* MnuViewMatings = nullptr;
+    QAction* MnuViewSellBuy = nullptr;
+    QAction* MnuViewReports = nullptr;
     QAction* MnuFarmOptions = nullptr;
     QAction* MnuViewRamInfo = nullptr;
     QAction* MnuViewEweInfo = nullptr;
 
+    QAction* MnuSimulatePeriod = nullptr;
+    QAction* MnuSimulatePeriods = nullptr;
     QAction* MnuExportReportArchive = nullptr;
     QAction* mnuArchiveSheep = nullptr;
     QAction* mnuArchiveReports = nullptr;
@@ -29,6 +36,9 @@ struct MainMenuBar {
     QAction* MnuORBAOverview = nullptr;
     QAction* MnuQuillonWebsite = nullptr;
     QAction* MnuAbout = nullptr;
+
+    // The view items in the order of the strip's labels.
+    QAction* viewAction(int label) const;
 };
 
 // Fills the menu bar with the File, View, Tools and Help menus.

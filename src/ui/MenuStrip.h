@@ -32,7 +32,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void placeLabels();
+
     std::array<HoverLabel*, kLabelCount> labels_{};
+    std::array<int, kLabelCount - 1> separators_{};  // x of the line after each view label
+    int lineY_ = 0;
 };
 
 }  // namespace tarnwick

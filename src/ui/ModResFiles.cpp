@@ -34,10 +34,14 @@ QString bitmapFile(int resourceID) {
     }
 }
 
-QPixmap decode(const QString& name) {
-    if (name.isEmpty()) return {};
+void registerOnce() {
     static const bool registered = (registerPictures(), true);
     (void)registered;
+}
+
+QPixmap decode(const QString& name) {
+    if (name.isEmpty()) return {};
+    registerOnce();
     QFile resource(":/pictures/" + name);
     if (!resource.open(QIODevice::ReadOnly)) return {};
     QPixmap picture;
@@ -50,5 +54,13 @@ QPixmap decode(const QString& name) {
 QPixmap loadResourcePicture(int resourceID) { return decode(pictureFile(resourceID)); }
 
 QPixmap loadResourceBitmap(int resourceID) { return decode(bitmapFile(resourceID)); }
+
+QIcon programIcon() {
+    registerOnce();
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/tarnwick-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 }  // namespace tarnwick

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QPixmap>
 
 namespace tarnwick {
@@ -24,5 +25,8 @@ enum ResourceBitmap { kSimulateBitmap = 101, kSimulateHighlightedBitmap = 102 };
 // written. A null pixmap when there is no such picture or it cannot be decoded.
 QPixmap loadResourcePicture(int resourceID);
 QPixmap loadResourceBitmap(int resourceID);
+
+// The program's icon, drawn at the sizes desktops ask for (16 to 256 pixels).
+QIcon programIcon();
 
 }  // namespace tarnwick

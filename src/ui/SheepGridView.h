@@ -1,6 +1,7 @@
 #pragma once
 #include <QTableView>
 #include <optional>
+#include <vector>
 
 #include "app/sheep_grid.h"
 
@@ -12,6 +13,10 @@ class SheepGridModel;
 // stays in place while the other columns scroll sideways. Pressing and dragging on the
 // SheepID column selects whole rows, a heading selects its column; the hidden key columns
 // are never shown. The SheepID heading is the grid's top-left corner cell.
+//
+// Each column starts at its layout width, widened where its heading (bold while the column is
+// selected) or its widest cell needs more. A reload or a sort keeps the widths: a column the
+// person resized keeps that width, any other widens when new cells need it.
 class SheepGridView : public QTableView {
     Q_OBJECT
 public:
@@ -36,16 +41,24 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void updateGeometries() override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void connectSheepIDColumn();
+    void rememberWidths();
     void applyColumns();
+    // The least width that shows the column's heading and every cell whole.
+    int fittedWidth(int column) const;
     void placeSheepIDColumn();
+    void fitRowHeight();
 
     SheepGridModel* model_ = nullptr;
     QTableView* sheepIDColumn_;
+    std::vector<int> widths_;       // by column, as they were before the reload
+    std::vector<bool> sizedByHand_;  // by column
+    bool sizingColumns_ = false;
 };
 
 }  // namespace tarnwick

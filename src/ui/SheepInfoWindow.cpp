@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "SheepGridModel.h"
 #include "SheepGridView.h"
-#include "app/info_window_layout.h"
-#include "session/session.h"
 #include "fonts.h"
+#include "session/session.h"
 #include "twips.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -20,12 +24,17 @@ namespace {
 // take from it.
 constexpr int kBorderTwips = 120;
 constexpr int kCaptionAndBorderTwips = 495;
+constexpr int kButtonWidth = 1095;
+constexpr int kButtonHeight = 495;
 
-int pixelsToTwips(int pixels, int dpi) { return pixels * 1440 / dpi; }
-
-void place(QWidget& widget, const std::optional<TwipsRect>& rect) {
-    widget.setVisible(rect.has_value());
-    if (rect) widget.setGeometry(twipsRect(&widget, rect->left, rect->top, rect->width, rect->height));
+QWidget* buttonColumn(QWidget* parent, std::initializer_list<QPushButton*> buttons) {
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : buttons)
+        if (button) layout->addWidget(button);
+    layout->addStretch();
+    return column;
 }
 
 }  // namespace
@@ -35,13 +44,12 @@ SheepInfoWindow::SheepInfoWindow(Session& session, const Kind& kind)
       model_(new SheepGridModel(kind.columns, this)),
       grid_(new SheepGridView(this)),
       FrameFilters(new QFrame(this)),
-      withMateButton_(kind.withMateButton) {
+      startTwips_(kind.startTwips),
+      filterGrid_(new QGridLayout(FrameFilters)) {
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(sansFont(8.25));
-    resize(twipsSize(this, kind.startTwips.width() - kBorderTwips,
-                     kind.startTwips.height() - kCaptionAndBorderTwips));
 
     grid_->setObjectName("FlexGrid");
     grid_->setGridModel(model_);
@@ -52,33 +60,14 @@ SheepInfoWindow::SheepInfoWindow(Session& session, const Kind& kind)
     FrameFilters->setObjectName("FrameFilters");
     FrameFilters->setFrameShape(QFrame::Box);
     CmdSell = addButton("CmdSell", "Sell");
-    if (withMateButton_) CmdMate = addButton("CmdMate", "Assign Mate");
+    if (kind.withMateButton) CmdMate = addButton("CmdMate", "Assign Mate");
     CmdTips = addButton("CmdTips", "Tips");
     cmdDone = addButton("cmdDone", "Done");
     cmdDone->setDefault(true);
     connect(CmdSell, &QPushButton::clicked, this, [this] { sell(); });
     connect(CmdTips, &QPushButton::clicked, this, [this] { session_.ui.message(tips()); });
     connect(cmdDone, &QPushButton::clicked, this, &QWidget::close);
-}
-
-QCheckBox* SheepInfoWindow::addFilter(int index, const QString& text, int left, int top, int width, bool ticked) {
-    auto* box = new QCheckBox(text, FrameFilters);
-    box->setObjectName(QString("ChkFilter%1").arg(index));
-    box->setChecked(ticked);
-    box->setGeometry(twipsRect(box, left, top, width, 255));
-    connect(box, &QCheckBox::clicked, this, [this] {
-        filtersChanged();
-        update_Form();
-    });
-    return box;
-}
-
-void SheepInfoWindow::addDorsetToF3Filters(std::span<QCheckBox*> boxes) {
-    boxes[0] = addFilter(0, "Dorset", 120, 120, 960, true);
-    boxes[1] = addFilter(1, "Finnsheep", 1080, 120, 1200, true);
-    boxes[2] = addFilter(2, "F1", 2280, 120, 600, true);
-    boxes[3] = addFilter(3, "F2", 2880, 120, 600, true);
-    boxes[4] = addFilter(4, "F3", 3480, 120, 600, true);
+    layOut();
 }
 
 QPushButton* SheepInfoWindow::addButton(const char* name, const QString& text) {
@@ -87,13 +76,69 @@ QPushButton* SheepInfoWindow::addButton(const char* name, const QString& text) {
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
+    // A top-level window that is not a dialog: Enter runs the focused button only if told so.
+    button->setAutoDefault(true);
+    button->setMinimumSize(twipsSize(this, kButtonWidth, kButtonHeight).expandedTo(button->sizeHint()));
     return button;
 }
 
+void SheepInfoWindow::layOut() {
+    sellColumn_ = buttonColumn(this, {CmdSell, CmdMate});
+    tipsColumn_ = buttonColumn(this, {CmdTips, cmdDone});
+    below_ = new QWidget(this);
+    auto* belowRow = new QHBoxLayout(below_);
+    belowRow->setContentsMargins(0, 0, 0, 0);
+    belowRow->addWidget(sellColumn_);
+    belowRow->addWidget(FrameFilters, 0, Qt::AlignTop);
+    belowRow->addStretch();
+    belowRow->addWidget(tipsColumn_);
+
+    auto* layout = new QVBoxLayout(this);
+    const int margin = twipsX(this, 120);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    // The window may be smaller than everything needs: it then hides what does not fit.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(below_);
+    setMinimumSize(twipsSize(this, 1000, 1000));
+}
+
+QCheckBox* SheepInfoWindow::addFilter(int index, const QString& text, int row, int column, int columnSpan,
+                                      bool ticked) {
+    auto* box = new QCheckBox(text, FrameFilters);
+    box->setObjectName(QString("ChkFilter%1").arg(index));
+    box->setChecked(ticked);
+    filterGrid_->addWidget(box, row, column, 1, columnSpan);
+    connect(box, &QCheckBox::clicked, this, [this] {
+        filtersChanged();
+        update_Form();
+    });
+    return box;
+}
+
+void SheepInfoWindow::addDorsetToF3Filters(std::span<QCheckBox*> boxes) {
+    const char* names[] = {"Dorset", "Finnsheep", "F1", "F2", "F3"};
+    for (int flock = 0; flock < 5; ++flock) boxes[flock] = addFilter(flock, names[flock], 0, flock, 1, true);
+}
+
 void SheepInfoWindow::finishCreation() {
+    // The tab order follows the screen: the grid, the buttons on the left, the filters row by
+    // row, the buttons on the right.
+    QList<QWidget*> order{grid_, CmdSell};
+    if (CmdMate) order << CmdMate;
+    for (int row = 0; row < filterGrid_->rowCount(); ++row)
+        for (int column = 0; column < filterGrid_->columnCount(); ++column)
+            if (const QLayoutItem* item = filterGrid_->itemAtPosition(row, column))
+                if (item->widget() && !order.contains(item->widget())) order << item->widget();
+    order << CmdTips << cmdDone;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
     filtersChanged();
     update_Form();
-    placeControls();
+    const QSize layoutSize(startTwips_.width() - kBorderTwips, startTwips_.height() - kCaptionAndBorderTwips);
+    const QSize everything(layout()->totalMinimumSize().width(), heightWithControls(true, true, true));
+    resize(openingSize(*this, layoutSize, everything));
+    showControlsThatFit();
 }
 
 void SheepInfoWindow::update_Form() {
@@ -110,21 +155,44 @@ void SheepInfoWindow::headingClicked(int column) {
     grid_->selectDataColumn(sort->column);
 }
 
-void SheepInfoWindow::placeControls() {
-    const int height = pixelsToTwips(this->height(), logicalDpiY()) + kCaptionAndBorderTwips;
-    const int width = pixelsToTwips(this->width(), logicalDpiX()) + kBorderTwips;
-    const InfoWindowLayout layout = infoWindowLayout(height, width, withMateButton_);
-    place(*grid_, layout.grid);
-    place(*CmdSell, layout.sell);
-    if (CmdMate) place(*CmdMate, layout.mate);
-    place(*CmdTips, layout.tips);
-    place(*cmdDone, layout.done);
-    place(*FrameFilters, layout.filters);
+// The filters go first, then "Sell" (with "Assign Mate"), then "Tips" and "Done": each shows
+// when the window is larger than the layout's threshold for it and has room for it. A window
+// no more than 5000 twips high, or too low for the row below the grid and a few rows of the
+// grid, shows the grid alone.
+void SheepInfoWindow::showControlsThatFit() {
+    const int outerWidth = width() * 1440 / logicalDpiX() + kBorderTwips;
+    const int outerHeight = height() * 1440 / logicalDpiY() + kCaptionAndBorderTwips;
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    const int room = width() - margins.left() - margins.right();
+    const int sellWidth = sellColumn_->minimumSizeHint().width();
+    const int tipsWidth = tipsColumn_->minimumSizeHint().width();
+    const int filtersWidth = FrameFilters->minimumSizeHint().width();
+
+    const bool filters = outerWidth > 6800 && room >= sellWidth + filtersWidth + tipsWidth + 2 * spacing;
+    const bool sell = outerWidth > 2500 && (filters || room >= sellWidth + tipsWidth + spacing);
+    const bool tips = outerWidth > 1000 && (sell || room >= tipsWidth);
+    const bool tallEnough = outerHeight > 5000 && height() >= heightWithControls(filters, sell, tips);
+
+    FrameFilters->setVisible(tallEnough && filters);
+    sellColumn_->setVisible(tallEnough && sell);
+    tipsColumn_->setVisible(tallEnough && tips);
+    below_->setVisible(tallEnough && tips);
+}
+
+int SheepInfoWindow::heightWithControls(bool filters, bool sell, bool tips) const {
+    int below = tips ? tipsColumn_->minimumSizeHint().height() : 0;
+    if (sell) below = qMax(below, sellColumn_->minimumSizeHint().height());
+    if (filters) below = qMax(below, FrameFilters->minimumSizeHint().height());
+    const int fewRows = grid_->horizontalHeader()->sizeHint().height() +
+                        3 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth();
+    const QMargins margins = layout()->contentsMargins();
+    return margins.top() + fewRows + layout()->spacing() + below + margins.bottom();
 }
 
 void SheepInfoWindow::resizeEvent(QResizeEvent* event) {
     InfoWindow::resizeEvent(event);
-    placeControls();
+    showControlsThatFit();
 }
 
 // The grid is reloaded when the window becomes active after another window of the program
@@ -138,9 +206,10 @@ void SheepInfoWindow::changeEvent(QEvent* event) {
         update_Form();
 }
 
+// Enter reaches the window only from a control that is not a button: it is "Done".
 void SheepInfoWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        close();
+        cmdDone->click();
     else
         InfoWindow::keyPressEvent(event);
 }

@@ -9,7 +9,9 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace tarnwick {
 
@@ -18,6 +20,11 @@ class SheepGridView;
 
 // What the ewe and ram information windows share: the grid with its sorting and selection,
 // "Sell", "Tips" and "Done", the frame of filter boxes, the resizing and the reloads.
+//
+// The grid takes whatever room the window has; below it "Sell" (and "Assign Mate"), the
+// filters and "Tips" and "Done". A window too small for all of them drops the filters first,
+// then "Sell", then the rest: a small window is a plain grid to keep in view while the
+// simulation runs. Enter on a button runs it; Enter elsewhere is "Done".
 class SheepInfoWindow : public InfoWindow {
     Q_OBJECT
 public:
@@ -34,12 +41,11 @@ protected:
     };
     SheepInfoWindow(Session& session, const Kind& kind);
 
-    // A filter box in the frame, at a place in twips inside it. Clicking it reloads the grid.
-    QCheckBox* addFilter(int index, const QString& text, int left, int top, int width, bool ticked);
-    // The boxes of the flocks Dorset to F3, into boxes[0] to boxes[4].
+    // A filter box in the frame's grid of rows and columns; clicking it reloads the grid.
+    QCheckBox* addFilter(int index, const QString& text, int row, int column, int columnSpan, bool ticked);
+    // The boxes of the flocks Dorset to F3 along the frame's first row, into boxes[0] to boxes[4].
     void addDorsetToF3Filters(std::span<QCheckBox*> boxes);
-    QPushButton* addButton(const char* name, const QString& text);
-    // Creation's first load; the subclass calls it once its filters are in place.
+    // Creation's first load and size; the subclass calls it once its filters are in place.
     void finishCreation();
 
     virtual std::optional<SheepGrid> loadGrid() = 0;
@@ -62,10 +68,19 @@ protected:
     QPushButton* cmdDone;
 
 private:
+    QPushButton* addButton(const char* name, const QString& text);
+    void layOut();
     void headingClicked(int column);
-    void placeControls();
+    // Shows the controls below the grid that the window has room for.
+    void showControlsThatFit();
+    // The window height that shows a few rows of the grid and the controls below it.
+    int heightWithControls(bool filters, bool sell, bool tips) const;
 
-    bool withMateButton_;
+    QSize startTwips_;
+    QGridLayout* filterGrid_;
+    QWidget* sellColumn_ = nullptr;
+    QWidget* tipsColumn_ = nullptr;
+    QWidget* below_ = nullptr;
     bool reloadOnActivation_ = false;
 };
 

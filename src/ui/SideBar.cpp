@@ -10,6 +10,7 @@
 #include "app/side_bar.h"
 #include "fonts.h"
 #include "twips.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr int kBarWidth = 1995;
 constexpr int kPictureWidth = 1452;
 constexpr int kPictureHeight = 1212;
+constexpr int kCaptionWidth = 1215;
 
 enum SideBarLabel {
     kDateCaption = 0,
@@ -49,6 +51,10 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
     auto* date = new QGridLayout;
     date->addWidget(addLabel(kDateCaption, "Date:"), 0, 0);
     date->addWidget(addLabel(kDate, "01/01/2000"), 0, 1);
+    year_ = new QLabel("Year 1", this);
+    year_->setObjectName("LblYear");
+    year_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    date->addWidget(year_, 1, 1);
     layout->addLayout(date);
     layout->addWidget(line());
 
@@ -63,7 +69,7 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
         counts->addWidget(addLabel(rows[row].first - 1, "0"), row, 1);
     }
     QLabel* notLambed = addLabel(kNotLambedCaption, "Ewes that haven't lambed in past year:");
-    notLambed->setWordWrap(true);
+    fitWrappingLabel(*notLambed, kCaptionWidth);
     counts->addWidget(notLambed, 4, 0);
     counts->addWidget(addLabel(kNotLambed, "0"), 4, 1, Qt::AlignBottom);
     layout->addLayout(counts);
@@ -78,6 +84,7 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
     simulate_ = new HoverLabel(this);
     simulate_->setObjectName("ImgSimulate");
     simulate_->setToolTip("Simulate 73 day Orba Period");
+    simulate_->makeKeyboardReachable("Simulate 73 day Orba Period");
     simulate_->setFixedSize(twipsSize(this, kPictureWidth, kPictureHeight));
     simulate_->setAlignment(Qt::AlignCenter);
     connect(simulate_, &HoverLabel::hovered, this, &SideBar::simulateHovered);
@@ -114,6 +121,7 @@ QWidget* SideBar::line() {
 
 void SideBar::showFigures(const SideBarFigures& figures) {
     labels_[kDate]->setText(QString::fromStdString(figures.date));
+    year_->setText(QString("Year %1").arg(figures.farmYear));
     labels_[kRams]->setText(QString::number(figures.rams));
     labels_[kEwes]->setText(QString::number(figures.ewes));
     labels_[kRamLambs]->setText(QString::number(figures.ramLambs));

@@ -25,6 +25,8 @@ public:
     void showSimulatePicture(const QPixmap& picture);
 
     QLabel* label(int index) const { return labels_[index]; }
+    // "Year 1" in the project's first calendar year, under the date.
+    QLabel* yearLabel() const { return year_; }
     HoverLabel* simulatePicture() const { return simulate_; }
     QCheckBox* autoMateBox() const { return autoMate_; }
 
@@ -47,6 +49,7 @@ private:
     HoverLabel* simulate_ = nullptr;
     QCheckBox* autoMate_ = nullptr;
     QLabel* simulateCaption_ = nullptr;
+    QLabel* year_ = nullptr;
 };
 
 }  // namespace tarnwick

@@ -1,38 +1,43 @@
 #pragma once
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QtGlobal>
 
-// "MS Sans Serif" and "Times New Roman" stand for the platform's sans and serif faces.
+// The layout names "MS Sans Serif" 8.25 point, its platform's standard dialog font, and a few
+// sizes around it. The application's font (the desktop's choice) stands for 8.25 point and the
+// other sizes keep their proportion to it, so that every window follows the desktop's font
+// size; controls are made wide enough for their texts rather than the fonts small enough.
 namespace tarnwick {
 
-// The layout was drawn for "MS Sans Serif", whose average character is about 9.1 twips wide
-// per point. Wider platform faces are set a little smaller so that list entries and detail
-// lines fit the controls they were sized for.
+inline constexpr double kLayoutBasePoints = 8.25;
+
+// The application's font size for each layout point.
+inline double layoutFontScale() {
+    const double points = QApplication::font().pointSizeF();
+    return (points > 0 ? points : 9.0) / kLayoutBasePoints;
+}
+
 inline QFont sansFont(double pointSize) {
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    constexpr double kTwipsPerPointOfWidth = 9.1;
-    const QFontMetricsF metrics(font);
-    const double averageTwips = metrics.averageCharWidth() * 1440.0 / metrics.fontDpi();
-    const double scale = kTwipsPerPointOfWidth * pointSize / averageTwips;
-    if (scale < 1.0) font.setPointSizeF(pointSize * qMax(scale, 0.8));
+    QFont font = QApplication::font();
+    font.setPointSizeF(pointSize * layoutFontScale());
     return font;
 }
 
 inline QFont serifFont(double pointSize, bool bold = false, bool italic = false, bool underline = false) {
     QFont font("Times New Roman");
     font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(pointSize * layoutFontScale());
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
 }
 
-// Fixed pitch, so that the report's columns line up.
-inline QFont fixedFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+// Fixed pitch, so that the report's columns line up; as large as the application's font.
+inline QFont fixedFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(kLayoutBasePoints * layoutFontScale());
+    return font;
+}
 
 }  // namespace tarnwick

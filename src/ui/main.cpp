@@ -2,6 +2,7 @@
 
 #include "FrmSplash.h"
 #include "MDISheep.h"
+#include "ModResFiles.h"
 #include "app/open_project.h"
 #include "app/startup.h"
 #include "session/session.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tarnwick");
+    QApplication::setWindowIcon(tarnwick::programIcon());
     tarnwick::QtUi ui;
     tarnwick::Session session(ui, QCoreApplication::applicationDirPath().toStdString(), tarnwick::clockSeed());
 

@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "FrmStartupOptions.h"
 #include "MDISheep.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -41,6 +43,15 @@ Answer escapeAnswer(Buttons buttons) {
     }
 }
 
+// A message comes in lines of its own; the box would break a long one again at half the
+// screen's width and leave its last word alone on a line. It is made as wide as its widest
+// line instead, up to most of the screen.
+void keepLinesWhole(QMessageBox& box) {
+    int widest = widestText(box.fontMetrics(), box.text().split('\n'));
+    if (const QScreen* screen = box.screen()) widest = qMin(widest, screen->availableGeometry().width() * 3 / 4);
+    box.setStyleSheet(QString("QLabel#qt_msgbox_label { min-width: %1px; }").arg(widest));
+}
+
 }  // namespace
 
 QString qtFileFilter(const std::string& filter) {
@@ -69,18 +80,36 @@ QString messageBoxText(const std::string& text) {
     return shown;
 }
 
+QtUi::QtUi() {
+    QObject::connect(qApp, &QApplication::focusChanged, &tracker_, [this](QWidget*, QWidget* now) {
+        QWidget* window = now ? now->window() : nullptr;
+        if (window && !qobject_cast<QDialog*>(window)) lastWorkWindow_ = window;
+    });
+}
+
 QWidget* QtUi::dialogParent() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // Between two message boxes no window may be active yet: the one before the first box
+    // still owns the second.
+    if (QWidget* active = QApplication::activeWindow(); active && !qobject_cast<QDialog*>(active)) return active;
+    if (lastWorkWindow_ && lastWorkWindow_->isVisible()) return lastWorkWindow_;
     if (QWidget* active = QApplication::activeWindow()) return active;
     return mainWindow_;
 }
 
+void QtUi::returnTo(QWidget* window) {
+    if (window && window->isVisible()) window->activateWindow();
+}
+
 Answer QtUi::message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) {
-    QMessageBox box(qtIcon(icon), toQt(title), messageBoxText(text), qtButtons(buttons), dialogParent());
+    QWidget* parent = dialogParent();
+    QMessageBox box(qtIcon(icon), toQt(title), messageBoxText(text), qtButtons(buttons), parent);
+    keepLinesWhole(box);
     // A box shown in the middle of a long operation still takes the normal pointer.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = box.exec();
     QApplication::restoreOverrideCursor();
+    returnTo(parent);
     switch (result) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -117,8 +146,10 @@ std::string QtUi::saveFileName(const FileDialogRequest& request) {
 
 std::string QtUi::inputBox(const std::string& prompt, std::string_view title, const std::string& defaultText) {
     bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), toQt(title), toQt(prompt), QLineEdit::Normal,
-                                               toQt(defaultText), &ok);
+    QWidget* parent = dialogParent();
+    const QString text =
+        QInputDialog::getText(parent, toQt(title), toQt(prompt), QLineEdit::Normal, toQt(defaultText), &ok);
+    returnTo(parent);
     return ok ? text.toStdString() : std::string();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,6 +13,8 @@ class MDISheep;
 // new-project options dialog, and the refresh requests handed on to the main window.
 class QtUi : public Ui {
 public:
+    QtUi();
+
     // The main window that receives the refresh requests; none until one is created.
     void setMainWindow(MDISheep* window) { mainWindow_ = window; }
 
@@ -28,9 +31,16 @@ public:
     void update_InfoWindows() override;
 
 private:
+    // The window a message belongs to: the modal window on top, else the window the person
+    // was working in (which stays in front once the message is answered), else the main window.
     QWidget* dialogParent() const;
+    // Gives the window back the focus a message box or dialog took from it.
+    static void returnTo(QWidget* window);
 
     QPointer<MDISheep> mainWindow_;
+    // The last top-level window other than a dialog that was active.
+    QPointer<QWidget> lastWorkWindow_;
+    QObject tracker_;
 };
 
 // "Name (*.mdb)|*.mdb|All Files (*.*)|*.*|" as a file dialog's filter: "Name (*.mdb);;All Files (*)".

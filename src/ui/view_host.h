@@ -15,16 +15,24 @@ public:
     // Shows the modeless ewe or ram information window, creating it when needed.
     virtual void showEweInfo() = 0;
     virtual void showRamInfo() = 0;
+    // A short note in the status bar, such as the name of a file just written.
+    virtual void showStatusMessage(const QString& text) = 0;
 };
 
 // A view of the main window's client area: Matings, Sell/Buy or Reports. Its objectName is
-// the view's window name ("FrmMatings", "FrmSell", "FrmReport"), which picks its label.
+// the view's window name ("FrmMatings", "FrmSell", "FrmReport"), which picks its label. It fills
+// the main window's client area: its layout hands any room beyond its layout size (7404 by 4776
+// twips) to its lists and text, and the client area scrolls when it has less room than the
+// view's controls need.
 class ViewWindow : public QWidget {
 public:
     ViewWindow(Session& session, ViewHost& host, QWidget* parent = nullptr)
         : QWidget(parent), session_(session), host_(host) {
         setMouseTracking(true);
     }
+    static constexpr int kLayoutWidthTwips = 7404;
+    static constexpr int kLayoutHeightTwips = 4776;
+
     // Reloads everything the view shows from the project database.
     virtual void update_Form() = 0;
 

@@ -133,9 +133,10 @@ TEST_F(SellBuyTest, QuantityChecks) {
         std::optional<int> quantity;
         std::string warning;
     };
-    for (const Case& c : {Case{"0", 0, ""}, Case{"1000", 1000, ""}, Case{" 12 ", 12, ""}, Case{"3.0", 3, ""},
+    for (const Case& c : {Case{"0", 0, ""}, Case{"1000", 1000, ""}, Case{" 12 ", 12, ""}, Case{"+7", 7, ""},
                           Case{"1001", std::nullopt, range}, Case{"-1", std::nullopt, range},
                           Case{"2.5", std::nullopt, increments}, Case{"-0.5", std::nullopt, increments},
+                          Case{"1e2", std::nullopt, increments}, Case{"3.0", std::nullopt, increments},
                           Case{"abc", std::nullopt, validNumber}, Case{"", std::nullopt, validNumber},
                           Case{"1; DROP TABLE Rams", std::nullopt, validNumber}}) {
         SCOPED_TRACE(c.typed);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/info_window_layout.h"
 #include "app/sheep_grid.h"
 
 namespace tarnwick {
@@ -94,33 +93,6 @@ TEST(GridStateClicks, PressesDecideWhatTheSelectionIsAndWhetherAClickSorts) {
     const auto sort = state.clickHeading(0, grid);
     ASSERT_TRUE(sort);
     EXPECT_EQ(sort->column, 0);
-}
-
-TEST(InfoWindowLayout, TallWindowsShowEverythingShortOnesOnlyTheGrid) {
-    const InfoWindowLayout full = infoWindowLayout(5070, 8490, true);
-    EXPECT_EQ(full.grid, (TwipsRect{120, 120, 8090, 3070}));
-    EXPECT_EQ(full.tips->top, 3470);
-    EXPECT_EQ(full.done->top, 4070);
-    EXPECT_EQ(full.done->left, 7290);
-    EXPECT_EQ(full.filters->top, 3370);
-    EXPECT_EQ(full.sell->top, 3470);
-    EXPECT_EQ(full.mate->top, 4070);
-
-    EXPECT_FALSE(infoWindowLayout(5070, 8490, false).mate);
-
-    const InfoWindowLayout narrow = infoWindowLayout(6000, 2400, true);
-    EXPECT_TRUE(narrow.grid && narrow.done && narrow.tips);
-    EXPECT_FALSE(narrow.filters || narrow.sell || narrow.mate);
-    EXPECT_FALSE(infoWindowLayout(6000, 1100, true).grid);
-    EXPECT_TRUE(infoWindowLayout(6000, 1100, true).done);
-    EXPECT_FALSE(infoWindowLayout(6000, 900, true).done);
-
-    const InfoWindowLayout small = infoWindowLayout(5000, 3000, true);
-    EXPECT_EQ(small.grid, (TwipsRect{120, 120, 2600, 4300}));
-    EXPECT_FALSE(small.done || small.tips || small.sell || small.filters);
-
-    const InfoWindowLayout tiny = infoWindowLayout(1000, 3000, true);
-    EXPECT_FALSE(tiny.grid || tiny.done || tiny.sell);
 }
 
 }  // namespace

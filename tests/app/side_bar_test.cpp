@@ -28,13 +28,22 @@ TEST_F(ProjectTest, SideBarCountsTheFlockOnTheDay) {
         for (const char* status : {"A", "A", "A", "L", "S"})
             db.Execute("INSERT INTO Rams (SheepID, FlockID, Status, Birthdate) VALUES (7, 1, ?, 30000)", {status});
     }));
-    const SideBarFigures figures = sideBarFigures(db, today);
+    const SideBarFigures figures = sideBarFigures(db, today, dayNumber(2003, 1, 1));
     EXPECT_EQ(figures.date, "03/01/2005");
+    EXPECT_EQ(figures.farmYear, 3);
     EXPECT_EQ(figures.rams, 3);
     EXPECT_EQ(figures.ewes, 4);
     EXPECT_EQ(figures.ramLambs, 1);
     EXPECT_EQ(figures.eweLambs, 1);
     EXPECT_EQ(figures.ewesNotLambedInPastYear, 2);
+}
+
+TEST_F(ProjectTest, FarmYearCountsCalendarYearsFromTheStart) {
+    Database db = Database::OpenDatabase(writeProjectFile("farm.mdb", [](Database&) {}));
+    const int start = dayNumber(2000, 1, 1);
+    EXPECT_EQ(sideBarFigures(db, start, start).farmYear, 1);
+    EXPECT_EQ(sideBarFigures(db, dayNumber(2000, 10, 19), start).farmYear, 1) << "the last period of the first year";
+    EXPECT_EQ(sideBarFigures(db, dayNumber(2001, 1, 1), start).farmYear, 2) << "the leap year's fifth step";
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST_F(ReportArchiveTest, ExportWritesTheReportsInNumberOrder) {
     storeText(1, "first\r\n");
     storeText(2, "second\r\n");
     ui.fileNames.push_back(exportPath());
-    EXPECT_EQ(ExportReportArchive(session), ExportOutcome::Written);
+    const ExportResult result = ExportReportArchive(session);
+    EXPECT_EQ(result.outcome, ExportOutcome::Written);
+    EXPECT_EQ(result.path, exportPath()) << "the main window names the file written";
 
     EXPECT_EQ(readFile(exportPath()), "first\r\n\r\nsecond\r\n\r\nthird\r\n\r\n");
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
@@ -118,7 +120,7 @@ TEST_F(ReportArchiveTest, ExportReplacesAnExistingFile) {
 }
 
 TEST_F(ReportArchiveTest, AnEmptyArchiveExportsNothingAndWarns) {
-    EXPECT_EQ(ExportReportArchive(session), ExportOutcome::NothingToExport);
+    EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::NothingToExport);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.last().text, "You do not have any reports in the archive.\nThe export function has been canceled.");
     EXPECT_EQ(ui.last().icon, Icon::Warning);
@@ -130,7 +132,7 @@ TEST_F(ReportArchiveTest, AnEmptyArchiveExportsNothingAndWarns) {
 TEST_F(ReportArchiveTest, CancellingTheDialogEndsTheExportSilently) {
     storeText(1, "one");
     ui.fileNames.push_back("");
-    EXPECT_EQ(ExportReportArchive(session), ExportOutcome::Cancelled);
+    EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::Cancelled);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(exportPath()));
 }
@@ -157,7 +159,7 @@ TEST_F(ReportArchiveTest, AnUnreadableArchiveOrUnwritableFileIsReported) {
     EXPECT_EQ(ui.last().icon, Icon::Error);
 
     execute("DROP TABLE ReportArchive");
-    EXPECT_EQ(ExportReportArchive(session), ExportOutcome::ReadFailed);
+    EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::ReadFailed);
     EXPECT_EQ(ui.last().text.rfind(kReadError, 0), 0u);
     EXPECT_GT(ui.last().text.size(), kReadError.size());
     EXPECT_TRUE(ui.fileDialogs.empty());

@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/info_fixture.h"
 #include "base/day_number.h"
 #include "ui/FrmEweInfo.h"
 #include "ui/FrmRamInfo.h"
+#include "ui/MDISheep.h"
 #include "ui/SheepGridView.h"
+#include "ui/qt_ui.h"
 #include "ui/view_host.h"
 #include "window_test.h"
 
@@ -28,6 +32,7 @@ public:
     void Update_Menu(int, bool) override {}
     void showEweInfo() override {}
     void showRamInfo() override {}
+    void showStatusMessage(const QString&) override {}
 };
 
 class FrmInfoTest : public InfoTest {
@@ -299,6 +304,103 @@ TEST_F(FrmInfoTest, TipsAndDone) {
     press(*window, "cmdDone");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(FrmInfoTest, EnterRunsTheFocusedButtonAndElsewhereIsDone) {
+    QPointer<FrmEweInfo> window = new FrmEweInfo(session, host);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
+    QPushButton& tips = child<QPushButton>(*window, "CmdTips");
+    tips.setFocus();
+    QTest::keyClick(&tips, Qt::Key_Return);
+    EXPECT_EQ(ui.last().text, eweInfoTips());
+    EXPECT_TRUE(window->isVisible()) << "the button ran; the window stays";
+
+    gridOf(*window).setFocus();
+    QTest::keyClick(&gridOf(*window), Qt::Key_Enter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "Enter anywhere else is Done";
+}
+
+TEST_F(FrmInfoTest, TabOrderFollowsTheScreen) {
+    const auto ewes = open<FrmEweInfo>();
+    const auto rams = open<FrmRamInfo>();
+    const auto order = [](const QWidget& window) {
+        Texts names;
+        const QWidget* grid = &gridOf(window);
+        for (const QWidget* widget = grid; names.empty() || widget != grid; widget = widget->nextInFocusChain())
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible())
+                names.push_back(widget->objectName().toStdString());
+        return names;
+    };
+    EXPECT_EQ(order(*ewes), (Texts{"FlexGrid", "CmdSell", "CmdMate", "ChkFilter0", "ChkFilter1", "ChkFilter2",
+                                   "ChkFilter3", "ChkFilter4", "ChkFilter7", "ChkFilter6", "ChkFilter8", "CmdTips",
+                                   "cmdDone"}));
+    EXPECT_EQ(order(*rams), (Texts{"FlexGrid", "CmdSell", "ChkFilter0", "ChkFilter1", "ChkFilter2", "ChkFilter3",
+                                   "ChkFilter4", "ChkFilter7", "ChkFilter5", "ChkFilter6", "CmdTips", "cmdDone"}));
+    EXPECT_FALSE(gridOf(*ewes).tabKeyNavigation()) << "Tab leaves the grid for the next control";
+}
+
+TEST_F(FrmInfoTest, ColumnWidthsSurviveReloadsAndSorts) {
+    for (std::int32_t id : {1, 2, 3}) addEwe(id, 1000);
+    const auto window = open<FrmEweInfo>();
+    SheepGridView& grid = gridOf(*window);
+    grid.horizontalHeader()->resizeSection(4, 201);  // as a person drags the edge of "Status"
+    const int birthdate = grid.columnWidth(5);
+
+    box(*window, 7).click();
+    EXPECT_EQ(grid.columnWidth(4), 201);
+    EXPECT_EQ(grid.columnWidth(5), birthdate);
+    clickHeading(*window, 5);
+    EXPECT_EQ(grid.columnWidth(4), 201);
+    window->update_Form();
+    EXPECT_EQ(grid.columnWidth(4), 201);
+    EXPECT_EQ(grid.columnWidth(5), birthdate);
+}
+
+// The real message boxes over the main window and an information window: each box of a sale
+// belongs to the information window, which is the active window again once they are answered.
+TEST_F(FrmInfoTest, TheWindowStaysInFrontAfterItsMessages) {
+    for (std::int32_t id : {1, 2, 3}) addEwe(id, 1000);
+    QtUi qtUi;
+    Session desktop(qtUi, dir.path(), 1);
+    desktop.projectDb = Database::OpenDatabase(session.paths.workingCopyPath);
+    desktop.state = session.state;
+    MDISheep main(desktop);
+    qtUi.setMainWindow(&main);
+    main.show();
+    main.menus().MnuViewEweInfo->trigger();
+    FrmEweInfo* window = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* ewes = qobject_cast<FrmEweInfo*>(shown)) window = ewes;
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    std::vector<QWidget*> owners;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        owners.push_back(box->parentWidget());
+        box->button(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    answerer.start(5);
+    dragOnSheepIDs(*window, 1, 2);
+    press(*window, "CmdSell");
+    answerer.stop();
+
+    EXPECT_EQ(owners, (std::vector<QWidget*>{window, window})) << "the question and the summary";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::activeWindow(), window) << "the main window did not come in front of it";
+    EXPECT_EQ(get("Ewes", 1, "Status").toText(), "C");
+}
+
+TEST_F(FrmInfoTest, ATallerWiderWindowGivesTheGridTheRoom) {
+    const auto window = open<FrmEweInfo>();
+    const QSize before = gridOf(*window).size();
+    window->resize(window->size() + QSize(300, 200));
+    EXPECT_EQ(gridOf(*window).size(), before + QSize(300, 200));
 }
 
 TEST_F(FrmInfoTest, SmallWindowIsAPlainGrid) {

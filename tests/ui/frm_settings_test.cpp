@@ -78,7 +78,7 @@ TEST_F(FrmSettingsTest, OkWithoutEditsWritesBackExactlyTheStoredValues) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(optionTables(), before);
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.mdiUpdates, 0) << "the main window refreshes only what shows the options";
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -130,7 +130,6 @@ TEST_F(FrmSettingsTest, AFailedSaveIsReportedAndTheDialogClosesAnyway) {
     EXPECT_EQ(ui.messages[0].text.rfind("There has been an error saving information to the database.\n", 0), 0u);
     EXPECT_EQ(stored("SELECT FarmName FROM FarmOptionsGeneral").toText(),
               "Quillon University Teaching and Research Center");
-    EXPECT_EQ(ui.mdiUpdates, 1);
 }
 
 TEST_F(FrmSettingsTest, AnEmptyOptionsTableGivesTheErrorAndNoDialog) {

@@ -2,12 +2,17 @@
 #include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/startup_options.h"
 #include "ui/HoverLabel.h"
 #include "ui/MenuStrip.h"
 #include "ui/ModResFiles.h"
+#include "ui/SheepList.h"
 #include "ui/SideBar.h"
 #include "ui/open_website.h"
 #include "shell_fixture.h"
@@ -126,14 +131,17 @@ TEST_F(MainWindowTest, ClickingTheCurrentLabelDoesNothingAndSwitchingDestroysThe
     EXPECT_EQ(clientArea.subWindowList().size(), 1);
 }
 
-TEST_F(MainWindowTest, ViewsSitAtTheirPlaceWithoutATitleBar) {
+TEST_F(MainWindowTest, ViewsFillTheClientAreaWithoutATitleBar) {
     MDISheep& main = openWindow();
     const QWidget* frame = main.currentView()->parentWidget();
     ASSERT_NE(dynamic_cast<const QMdiSubWindow*>(frame), nullptr);
     EXPECT_TRUE(frame->windowFlags() & Qt::FramelessWindowHint);
-    const int dpi = main.logicalDpiX();
-    EXPECT_EQ(frame->geometry().topLeft(), QPoint(qRound(50.0 * dpi / 1440), qRound(50.0 * main.logicalDpiY() / 1440)));
-    EXPECT_EQ(frame->width(), qRound(7404.0 * dpi / 1440));
+    const QSize margin(qRound(50.0 * main.logicalDpiX() / 1440), qRound(50.0 * main.logicalDpiY() / 1440));
+    EXPECT_EQ(frame->geometry().topLeft(), QPoint(margin.width(), margin.height()));
+    EXPECT_GE(frame->width(), qRound(7404.0 * main.logicalDpiX() / 1440)) << "at least its layout size";
+    const QWidget& clientArea = *testing::child<QMdiArea>(main, "ClientArea").viewport();
+    const QSize margins(qRound(100.0 * main.logicalDpiX() / 1440), qRound(100.0 * main.logicalDpiY() / 1440));
+    EXPECT_EQ(frame->size(), clientArea.size() - margins) << "the view fills the client area beside its margins";
 }
 
 TEST_F(MainWindowTest, ResetMakesTheMatingsViewAfresh) {
@@ -163,6 +171,7 @@ TEST_F(MainWindowTest, SideBarCountsTheFlock) {
     MDISheep& main = openWindow();
 
     EXPECT_EQ(sideBarText(1), "01/01/2000");
+    EXPECT_EQ(main.sideBar().yearLabel()->text(), "Year 1");
     EXPECT_EQ(sideBarText(2), "2");
     EXPECT_EQ(sideBarText(4), "1");
     EXPECT_EQ(sideBarText(6), "1");
@@ -250,12 +259,12 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
         {m.MnuResetOptions, "Reset Options"},
         {m.MnuDeleteBackups, "Delete backups files"},
         {m.MnuTarnwickDocumentation, "Tarnwick Documentation (local)"},
-        {m.MnuORBAOverview, "Quillon ORBA system website (www)"},
-        {m.MnuQuillonWebsite, "Quillon Sheep web site (www)"},
+        {m.MnuORBAOverview, "Sheep reproduction on Wikipedia (www)"},
+        {m.MnuQuillonWebsite, "Sheep husbandry on Wikipedia (www)"},
         {m.MnuAbout, "About..."},
     };
     for (const auto& [action, caption] : items) {
-        EXPECT_EQ(action->text(), caption);
+        EXPECT_EQ(action->text().remove('&'), caption);
         EXPECT_TRUE(action->isEnabled()) << caption;
     }
 }
@@ -277,6 +286,57 @@ TEST_F(MainWindowTest, InformationWindowsOpenOnceBesideTheMainWindow) {
 
     window.reset();
     EXPECT_EQ(shown("FrmEweInfo"), 0) << "they go with the main window";
+}
+
+// A modal dialog the test answers once it is up.
+void pressInNextDialog(const char* button) {
+    QTimer::singleShot(0, [button] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        testing::child<QPushButton>(*dialog, button).click();
+    });
+}
+
+TEST_F(MainWindowTest, FarmOptionsOkRefreshesOnlyTheReportsView) {
+    addFounders();
+    session.state.reportsAvailable = true;
+    MDISheep& main = openWindow();
+    QPointer<ViewWindow> matings = main.currentView();
+    SheepList& ewes = testing::child<SheepList>(*matings, "LstNotMated");
+    ewes.setCurrentRow(3);
+    pressInNextDialog("CmdOK");
+    main.menus().MnuFarmOptions->trigger();
+    EXPECT_EQ(main.currentView(), matings.data()) << "the Matings view was not made afresh";
+    EXPECT_EQ(ewes.currentRow(), 3) << "nor reloaded";
+
+    click(menuLabel(main, MDISheep::kReportsLabel));
+    session.projectDb.Execute("UPDATE FarmOptionsGeneral SET FarmName = 'Changed behind the view'");
+    pressInNextDialog("CmdOK");
+    main.menus().MnuFarmOptions->trigger();
+    const auto& report = testing::child<QPlainTextEdit>(*main.currentView(), "RichTextBox1");
+    EXPECT_TRUE(report.toPlainText().contains("Changed behind the view")) << "the report shows the options";
+    EXPECT_EQ(ui.mdiUpdates, 0);
+}
+
+TEST_F(MainWindowTest, SavedReportsAndTheExportedArchiveAreNamedInTheStatusBar) {
+    session.state.reportsAvailable = true;
+    MDISheep& main = openWindow();
+    click(menuLabel(main, MDISheep::kReportsLabel));
+    ui.fileNames.push_back(dir.file("report.txt"));
+    testing::child<QPushButton>(*main.currentView(), "CmdSave").click();
+    EXPECT_EQ(main.statusBar()->currentMessage(), QString::fromStdString("Report saved to " + dir.file("report.txt")));
+
+    session.projectDb.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (1, 36892, 'r')");
+    main.update_MDISheep();
+    ui.fileNames.push_back(dir.file("archive.txt"));
+    main.menus().MnuExportReportArchive->trigger();
+    EXPECT_EQ(main.statusBar()->currentMessage(),
+              QString::fromStdString("Report archive exported to " + dir.file("archive.txt")));
+
+    ui.fileNames.push_back("");  // cancelled: nothing written, nothing said
+    main.statusBar()->clearMessage();
+    main.menus().MnuExportReportArchive->trigger();
+    EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(MainWindowTest, MissingLocalDocumentationIsReportedWithItsPath) {

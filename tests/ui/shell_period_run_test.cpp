@@ -1,3 +1,4 @@
+#include <QTest>
 #include <algorithm>
 
 #include "ui/FrmSimProgress.h"
@@ -89,6 +90,7 @@ TEST_F(PeriodRunWindowTest, ReportsAreAnnouncedOnceAfterTheRunThatPassesOneYear)
     EXPECT_EQ(main.labelState(MDISheep::kReportsLabel), MDISheep::kAvailable);
     EXPECT_EQ(textColour(*main.menuStrip().label(MDISheep::kReportsLabel)), kBlue);
     EXPECT_EQ(main.sideBar().label(1)->text(), "01/01/2001") << "the side bar follows the run";
+    EXPECT_EQ(main.sideBar().yearLabel()->text(), "Year 2");
 
     main.Update_Menu(-1, true);
     click(simulate);
@@ -116,6 +118,66 @@ TEST_F(PeriodRunWindowTest, TheReportsViewIsWrittenAfreshAfterARun) {
     click(*main.sideBar().simulatePicture());
     const std::string report = testing::readFile(session.paths.annualReportPath);
     EXPECT_NE(report.find("03/15/2001"), std::string::npos) << "the report of the new date";
+}
+
+// Forty more Dorset ewes are more than the one Dorset ram can take: auto-mating fails.
+void outgrowTheDorsetRam(Session& session) {
+    for (int ewe = 0; ewe < 40; ++ewe)
+        session.projectDb.Execute("INSERT INTO Ewes (SheepID, FlockID, Status, MatingStatus, Birthdate) "
+                                  "VALUES (?, 1, 'A', 1, ?)",
+                                  {900000 + ewe, session.state.curDate - 1000});
+}
+
+TEST_F(PeriodRunWindowTest, SeveralPeriodsNameThePeriodAndStopAtTheFirstThatDoesNotComplete) {
+    session.state.autoMate = true;
+    addFounders();
+    FrmSimProgress progress(session, 5);
+    std::vector<QString> captions;
+    QObject::connect(&progress, &FrmSimProgress::captionShown,
+                     [&](const QString& caption) { captions.push_back(caption); });
+    QObject::connect(&progress, &FrmSimProgress::periodEnded, [&](int period, RunOutcome) {
+        if (period == 1) outgrowTheDorsetRam(session);
+    });
+    progress.exec();
+
+    EXPECT_EQ(progress.outcome(), RunOutcome::AutoMateFailed);
+    EXPECT_EQ(progress.periodsCompleted(), 1);
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 3, 14)) << "one period on, not five";
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.front(), "Period 1 of 5: Moving Sheep and Report To Archive...");
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Period 1 of 5: Processing Ewes..."), captions.end());
+    EXPECT_EQ(captions.back(), "Period 2 of 5: Auto-Mating...");
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(PeriodRunWindowTest, EscapeStopsSeveralPeriodsOnceThePeriodUnderWayIsComplete) {
+    addFounders();
+    FrmSimProgress progress(session, 4);
+    QObject::connect(&progress, &FrmSimProgress::captionShown, [&](const QString& caption) {
+        if (caption == "Period 2 of 4: Processing Ewes...") QTest::keyClick(&progress, Qt::Key_Escape);
+    });
+    progress.exec();
+    EXPECT_EQ(progress.outcome(), RunOutcome::Completed);
+    EXPECT_EQ(progress.periodsCompleted(), 2);
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 5, 26));
+}
+
+TEST_F(PeriodRunWindowTest, SimulateSeveralPeriodsAsksHowManyAndRunsThem) {
+    addFounders();
+    MDISheep& main = openWindow();
+    ui.inputs = {"1e2", "3"};
+    main.menus().MnuSimulatePeriods->trigger();
+    EXPECT_EQ(ui.last().text, "Please enter a whole number of periods from 1 to 100.");
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 1, 1));
+    main.menus().MnuSimulatePeriods->trigger();
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 8, 7));
+    EXPECT_EQ(main.sideBar().label(1)->text(), "08/07/2000");
+
+    ui.inputs = {""};  // cancelled
+    const std::size_t messages = ui.messages.size();
+    main.menus().MnuSimulatePeriods->trigger();
+    EXPECT_EQ(ui.messages.size(), messages);
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 8, 7));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -43,6 +44,24 @@ TEST(QtUiSeam, MessageBoxesCarryTitleIconButtonsAndAnswer) {
     EXPECT_EQ(shown.title, "Other title");
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the box leaves the pointer as it found it";
+}
+
+TEST(QtUiSeam, AMessageBoxKeepsTheLinesOfItsMessageWhole) {
+    QtUi ui;
+    const QString firstLine = "Not all sheep could be mated because some the current ram has reached";
+    int needed = 0;
+    int given = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        needed = label->fontMetrics().horizontalAdvance(firstLine);
+        given = label->contentsRect().width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui.message(firstLine.toStdString() + "\nthe maximum of 40 mates allowed.", Icon::Warning, Buttons::Ok, kAppTitle);
+    EXPECT_GE(given, needed) << "\"reached\" stays on its line";
 }
 
 TEST(QtUiSeam, FiltersBecomeFileDialogFilters) {

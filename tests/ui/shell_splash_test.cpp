@@ -66,6 +66,16 @@ TEST(ResourcePictures, EveryPictureIsBuiltInAtItsSize) {
     EXPECT_TRUE(loadResourcePicture(111).isNull());
 }
 
+TEST_F(SplashTest, TheSplashStaysOutOfTheTaskBar) {
+    EXPECT_EQ(splash->windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
+}
+
+TEST(ProgramIcon, ComesAtTheSizesDesktopsAskFor) {
+    const QIcon icon = programIcon();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+}
+
 TEST_F(SplashTest, PicturesComeStraightFromTheProgramWithoutFiles) {
     EXPECT_EQ(filesIn(session.paths.appDir), filesBefore);
     EXPECT_FALSE(testing::child<QLabel>(*splash, "ImgBanner").pixmap().isNull());

@@ -26,12 +26,14 @@ public:
     }
     void showEweInfo() override { ++eweInfoShown; }
     void showRamInfo() override { ++ramInfoShown; }
+    void showStatusMessage(const QString& text) override { statusMessages << text; }
 
     int menuUpdates = 0;
     int lastMenuItem = 99;
     bool lastMustRedraw = true;
     int eweInfoShown = 0;
     int ramInfoShown = 0;
+    QStringList statusMessages;
 };
 
 // A farm and a view of it, driven as a person would.
