@@ -115,7 +115,7 @@ void FrmReport::saveReport() {
     FileDialogRequest request;
     request.title = "Save Report";
     request.filter = kTextFileFilter;
-    request.startPath = (session_.paths.appDir / defaultSaveName(session_.state.curDate).toStdString()).string();
+    request.startPath = (session_.paths.userFilesDir / defaultSaveName(session_.state.curDate).toStdString()).string();
     request.confirmOverwrite = true;
     const std::string path = session_.ui.saveFileName(request);
     if (!path.empty()) saveTo(QString::fromStdString(path));
