@@ -41,8 +41,9 @@ void addFlock(Database& db) {
         if (!ewe) {
             std::vector<Value> ram = common;
             ram.push_back(id % 41);
-            db.Execute(
-                "INSERT INTO Rams (" + columns + ", TotalMates) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", ram);
+            db.Execute("INSERT INTO Rams (" + columns +
+                           ", TotalMates) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       ram);
             continue;
         }
         std::vector<Value> values = common;
