@@ -1,4 +1,4 @@
-// The ewe information grid over 20,000 ewes: loading it (the query, every cell text and the
+// The ewe information grid over 80,000 ewes: loading it (the query, every cell text and the
 // number reading of every cell) and sorting it by a column, as a heading click does.
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@ namespace {
 using namespace tarnwick;
 using namespace tarnwick::bench;
 
-constexpr int kEwes = 20000;
+constexpr int kEwes = 80000;
 constexpr int kToday = 37257;
 
 // Ewes of every flock and age, some pregnant, some mated, some that lambed, a few gone.

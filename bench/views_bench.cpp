@@ -91,6 +91,9 @@ void BM_AutoMateFarm(benchmark::State& state) {
     Database& db = farm.session.projectDb;
     db.Execute("CREATE TABLE Before AS SELECT SheepID, MatedRamID FROM Ewes");
     db.Execute("CREATE TABLE RamsBefore AS SELECT SheepID, TotalMates FROM Rams");
+    // Without them each row's subquery below scans the whole copy: a reset of seconds.
+    db.Execute("CREATE INDEX BeforeSheepID ON Before (SheepID)");
+    db.Execute("CREATE INDEX RamsBeforeSheepID ON RamsBefore (SheepID)");
     for (auto _ : state) {
         if (autoMateEwes(farm.session)) state.SkipWithError("too few rams");
         state.PauseTiming();

@@ -43,32 +43,40 @@ constexpr std::array<InfoColumn, 24> kColumns = {{
 }};
 
 // Lambings or lambs per year of breeding life, which starts at 219 days of age.
-std::string perYear(int age, const Value& total) {
-    if (age < 439) return "-Unknown";
-    if (total.isNull()) return {};
-    return shortestText(roundToDecimals(total.toDouble() / ((age - 219) / 365.0), 2));
+void writePerYear(GridRow& row, int age, const Value& total) {
+    if (age < 439)
+        row.text("-Unknown");
+    else if (total.isNull())
+        row.text("");
+    else
+        row.real(roundToDecimals(total.toDouble() / ((age - 219) / 365.0), 2));
 }
 
-std::vector<std::string> eweRow(const Recordset& ewe, int today) {
+void writeEweRow(GridRow& row, const Recordset& ewe, int today) {
     const bool onFarm = isOnFarm(ewe);
     const int age = ageInDays(ewe, today);
     const Value& matedRam = ewe["MatedRamID"];
     const Value& lastLambed = ewe["LastLambed"];
-    const std::string notOnFarm = "-Not on farm";
-    std::vector<std::string> row = identityCells(ewe);
-    row.insert(row.end(), {
-        onFarm ? (detectablyPregnant(ewe["MatingStatus"], ewe["NextLambing"], today) ? "True" : "False") : notOnFarm,
-        onFarm ? cells::number(ewe["currentWeight"]) : notOnFarm,
-        matedRam.isNull() ? "-No Mate" : cells::number(matedRam),
-        lastLambed.isNull() ? "-Never" : cells::date(lastLambed),
-        cells::number(ewe["TotalBirths"]),
-        cells::number(ewe["TotalLambs"]),
-        perYear(age, ewe["TotalBirths"]),
-        perYear(age, ewe["TotalLambs"]),
-    });
-    appendTraitAndDateKeyCells(row, ewe, age);
-    row.push_back(lastLambed.isNull() ? "0" : std::to_string(-lastLambed.toInt64()));
-    return row;
+    const std::string_view notOnFarm = "-Not on farm";
+    writeIdentityCells(row, ewe);
+    if (onFarm)
+        row.text(detectablyPregnant(ewe["MatingStatus"], ewe["NextLambing"], today) ? "True" : "False")
+            .value(ewe["currentWeight"]);
+    else
+        row.text(notOnFarm).text(notOnFarm);
+    if (matedRam.isNull())
+        row.text("-No Mate");
+    else
+        row.value(matedRam);
+    if (lastLambed.isNull())
+        row.text("-Never");
+    else
+        row.date(lastLambed);
+    row.value(ewe["TotalBirths"]).value(ewe["TotalLambs"]);
+    writePerYear(row, age, ewe["TotalBirths"]);
+    writePerYear(row, age, ewe["TotalLambs"]);
+    writeTraitAndDateKeyCells(row, ewe, age);
+    row.integer(lastLambed.isNull() ? 0 : -lastLambed.toInt64());
 }
 
 // A whole number as a person types it, with spaces around it allowed; nothing for anything
@@ -101,7 +109,7 @@ std::string eweQuery(const EweFilters& filters, int today) {
 std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters) {
     const int today = session.state.curDate;
     return loadSheepGrid(session, kColumns, eweQuery(filters, today), "Ewes", kNoEwes,
-                         [today](const Recordset& ewe) { return eweRow(ewe, today); });
+                         [today](GridRow& row, const Recordset& ewe) { writeEweRow(row, ewe, today); });
 }
 
 std::optional<SaleCount> sellEweRows(Session& session, const SheepGrid& grid, const GridState& state,

@@ -9,7 +9,7 @@ std::string askOpenFileName(Session& session) {
     FileDialogRequest request;
     request.title = "Open Project";
     request.filter = kProjectFileFilter;
-    request.startPath = session.paths.appDir.string();
+    request.startPath = session.paths.userFilesDir.string();
     request.mustExist = true;
     return session.ui.openFileName(request);
 }
@@ -19,7 +19,7 @@ std::string askSaveFileName(Session& session) {
     request.title = "Save Project As";
     request.filter = kProjectFileFilter;
     const std::string& projectFile = session.state.projectFileName;
-    request.startPath = FileExists(projectFile) ? projectFile : session.paths.appDir.string();
+    request.startPath = FileExists(projectFile) ? projectFile : session.paths.userFilesDir.string();
     request.confirmOverwrite = true;
     return session.ui.saveFileName(request);
 }

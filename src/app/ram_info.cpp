@@ -28,12 +28,14 @@ constexpr std::array<InfoColumn, 17> kColumns = {{
     {"", 0, true, 16},
 }};
 
-std::vector<std::string> ramRow(const Recordset& ram, int today) {
-    std::vector<std::string> row = identityCells(ram);
-    row.push_back(isOnFarm(ram) ? cells::number(ram["currentWeight"]) : "-Not on farm");
-    row.push_back(cells::number(ram["TotalMates"]));
-    appendTraitAndDateKeyCells(row, ram, ageInDays(ram, today));
-    return row;
+void writeRamRow(GridRow& row, const Recordset& ram, int today) {
+    writeIdentityCells(row, ram);
+    if (isOnFarm(ram))
+        row.value(ram["currentWeight"]);
+    else
+        row.text("-Not on farm");
+    row.value(ram["TotalMates"]);
+    writeTraitAndDateKeyCells(row, ram, ageInDays(ram, today));
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ std::string ramQuery(const RamFilters& filters) {
 std::optional<SheepGrid> loadRamGrid(Session& session, const RamFilters& filters) {
     const int today = session.state.curDate;
     return loadSheepGrid(session, kColumns, ramQuery(filters), "Rams", kNoRams,
-                         [today](const Recordset& ram) { return ramRow(ram, today); });
+                         [today](GridRow& row, const Recordset& ram) { writeRamRow(row, ram, today); });
 }
 
 std::optional<SaleCount> sellRamRows(Session& session, const SheepGrid& grid, const GridState& state,

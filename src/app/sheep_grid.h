@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarnwick {
@@ -22,36 +24,83 @@ struct RowRange {
     int count() const { return last - first + 1; }
 };
 
-// The cell texts of an information grid: one row per sheep, every column as text. Each cell
-// that reads as a number keeps that number, so that sorting compares numbers as numbers.
+class Value;
+class SheepGrid;
+
+// Writes the cells of one new row of a grid, left to right. Cells left unwritten are empty.
+class GridRow {
+public:
+    GridRow& text(std::string_view text);
+    GridRow& integer(std::int64_t value);
+    GridRow& real(double value);  // shown in its shortest decimal form
+    GridRow& day(int dayNumber);  // shown as "mm/dd/yyyy"
+    // A number in its shortest decimal form, a text as it is, null as the empty text.
+    GridRow& value(const Value& value);
+    // A number to the nearest whole number, halves to the even neighbour; null as the empty text.
+    GridRow& whole(const Value& value);
+    // The day as "mm/dd/yyyy", null as the empty text.
+    GridRow& date(const Value& day);
+
+private:
+    friend class SheepGrid;
+    GridRow(SheepGrid& grid, std::size_t first, std::size_t end) : grid_(grid), next_(first), end_(end) {}
+    SheepGrid& grid_;
+    std::size_t next_;
+    std::size_t end_;
+};
+
+// The cells of an information grid: one row per sheep. A cell holds a whole number, a
+// decimal number, a day or a text, and its text is written only when it is read, so a large
+// grid stays small. Sorting reorders an index of the rows, not the cells.
 class SheepGrid {
 public:
-    explicit SheepGrid(std::span<const InfoColumn> columns) : columns_(columns) {}
+    explicit SheepGrid(std::span<const InfoColumn> columns);
 
     int columnCount() const { return static_cast<int>(columns_.size()); }
-    int rowCount() const { return rowCount_; }
+    int rowCount() const { return static_cast<int>(order_.size()); }
     const InfoColumn& column(int index) const { return columns_[index]; }
     std::span<const InfoColumn> columns() const { return columns_; }
 
-    // dataRow from 1 to rowCount().
-    const std::string& cell(int dataRow, int column) const;
-    // Appends a data row; cells holds one text per column.
-    void addRow(std::vector<std::string> cells);
+    // dataRow from 1 to rowCount(), in the current order.
+    std::string cell(int dataRow, int column) const;
+    // Appends a data row of texts, one per column.
+    void addRow(const std::vector<std::string>& cells);
+    // Appends a data row whose cells the returned writer fills.
+    GridRow appendRow();
 
     // Orders the data rows by the cells of keyColumn. Two cells that both read as numbers
     // compare as numbers, any other pair as text. Rows with equal keys keep their order.
     void sortRows(int keyColumn, bool ascending);
 
 private:
-    std::size_t at(int dataRow, int column) const {
-        return static_cast<std::size_t>(dataRow - 1) * columns_.size() + static_cast<std::size_t>(column);
+    friend class GridRow;
+    enum class Kind : std::uint8_t { Integer, Real, Day, Text };
+    struct PooledText {
+        std::string text;
+        std::optional<double> number;  // the text read as a number
+    };
+
+    std::size_t at(std::size_t storedRow, int column) const {
+        return storedRow * columns_.size() + static_cast<std::size_t>(column);
     }
-    bool less(std::size_t a, std::size_t b) const;
+    std::string textAt(std::size_t index) const;
+    std::optional<double> numberAt(std::size_t index) const;
+    std::uint32_t pooled(std::string_view text);
+    void setText(std::size_t index, std::string_view text);
+    void setInteger(std::size_t index, std::int64_t value);
+    void setReal(std::size_t index, double value);
+    void setDay(std::size_t index, int dayNumber);
 
     std::span<const InfoColumn> columns_;
-    int rowCount_ = 0;
-    std::vector<std::string> texts_;               // row by row
-    std::vector<std::optional<double>> numbers_;   // the same cells read as numbers
+    std::vector<std::int32_t> order_;  // the stored row shown at each data row
+    std::vector<Kind> kinds_;          // stored row by row
+    std::vector<std::uint64_t> bits_;  // the number, day or pool index of each cell
+    std::vector<PooledText> pool_;     // each distinct text once
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> poolIndex_;
 };
 
 struct SortRequest {

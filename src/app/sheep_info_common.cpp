@@ -12,17 +12,6 @@ namespace tarnwick {
 
 namespace cells {
 
-std::string number(const Value& value) { return value.toText(); }
-
-std::string whole(const Value& value) {
-    if (value.isNull()) return {};
-    return std::to_string(roundHalfEven(value.toDouble()));
-}
-
-std::string date(const Value& day) { return day.isNull() ? std::string() : formatDate(day.toInt()); }
-
-std::string dayNumber(const Value& day, int whenNull) { return std::to_string(day.isNull() ? whenNull : day.toInt()); }
-
 std::string flock(const Value& flockID) {
     const std::string name = flockID.isNull() ? std::string() : FlockName(static_cast<int>(flockID.toInt64()));
     return flockID.toText() + " (" + name + ")";
@@ -38,34 +27,44 @@ std::string status(const Value& letter) {
     return text;
 }
 
-std::string wholeFromAge(int age, int minAge, const Value& value) { return age < minAge ? "-Unknown" : whole(value); }
-
 }  // namespace cells
 
-std::vector<std::string> identityCells(const Recordset& sheep) {
-    const Value& exitDate = sheep["Exitdate"];
-    return {
-        cells::number(sheep["SheepID"]),
-        cells::flock(sheep["FlockID"]),
-        cells::number(sheep["SireID"]),
-        cells::number(sheep["DamID"]),
-        cells::status(sheep["Status"]),
-        cells::date(sheep["Birthdate"]),
-        exitDate.isNull() ? "-Still on farm" : cells::date(exitDate),
-    };
+namespace {
+
+// The value to the nearest whole number once the sheep is minAge days old, else "-Unknown".
+void writeWholeFromAge(GridRow& row, int age, int minAge, const Value& value) {
+    if (age < minAge)
+        row.text("-Unknown");
+    else
+        row.whole(value);
 }
 
-void appendTraitAndDateKeyCells(std::vector<std::string>& row, const Recordset& sheep, int age) {
-    row.insert(row.end(), {
-        cells::number(sheep["LitterSize"]),
-        cells::whole(sheep["pheBirthWeight"]),
-        sheep["SixtyDayWeight"].isNull() ? "-Unknown" : cells::whole(sheep["SixtyDayWeight"]),
-        cells::wholeFromAge(age, 365, sheep["pheYearlingWeight"]),
-        cells::wholeFromAge(age, 420, sheep["pheMatureWeight"]),
-        cells::wholeFromAge(age, 365, sheep["pheFleeceWeight"]),
-        cells::dayNumber(sheep["Birthdate"], 0),
-        cells::dayNumber(sheep["Exitdate"], 0),
-    });
+void writeDayNumber(GridRow& row, const Value& day) { row.integer(day.isNull() ? 0 : day.toInt()); }
+
+}  // namespace
+
+void writeIdentityCells(GridRow& row, const Recordset& sheep) {
+    const Value& exitDate = sheep["Exitdate"];
+    row.value(sheep["SheepID"]).text(cells::flock(sheep["FlockID"]));
+    row.value(sheep["SireID"]).value(sheep["DamID"]).text(cells::status(sheep["Status"]));
+    row.date(sheep["Birthdate"]);
+    if (exitDate.isNull())
+        row.text("-Still on farm");
+    else
+        row.date(exitDate);
+}
+
+void writeTraitAndDateKeyCells(GridRow& row, const Recordset& sheep, int age) {
+    row.value(sheep["LitterSize"]).whole(sheep["pheBirthWeight"]);
+    if (sheep["SixtyDayWeight"].isNull())
+        row.text("-Unknown");
+    else
+        row.whole(sheep["SixtyDayWeight"]);
+    writeWholeFromAge(row, age, 365, sheep["pheYearlingWeight"]);
+    writeWholeFromAge(row, age, 420, sheep["pheMatureWeight"]);
+    writeWholeFromAge(row, age, 365, sheep["pheFleeceWeight"]);
+    writeDayNumber(row, sheep["Birthdate"]);
+    writeDayNumber(row, sheep["Exitdate"]);
 }
 
 std::string sheepGridQuery(std::string select, std::span<const int> flockBoxes, std::span<const bool> ticked,
@@ -120,8 +119,10 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoCol
                                        const RowBuilder& fillRow) {
     SheepGrid grid(columns);
     try {
-        Recordset sheep = session.projectDb.OpenRecordset(sql);
-        for (; !sheep.eof(); sheep.MoveNext()) grid.addRow(fillRow(sheep));
+        session.projectDb.forEachRow(sql, [&](const Recordset& sheep) {
+            GridRow row = grid.appendRow();
+            fillRow(row, sheep);
+        });
     } catch (const DbError& error) {
         session.ui.message(joinLines({"ERROR There has been an error opening the " + std::string(table) + " table.",
                                       "", error.description()}),
@@ -131,13 +132,13 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoCol
     if (grid.rowCount() == 0) {
         std::vector<std::string> filler(columns.size(), "--");
         filler[kSheepIDColumn] = std::string(emptyText);
-        grid.addRow(std::move(filler));
+        grid.addRow(filler);
     }
     return grid;
 }
 
 std::optional<std::int32_t> sheepIDOfRow(const SheepGrid& grid, int dataRow) {
-    const std::string& text = grid.cell(dataRow, kSheepIDColumn);
+    const std::string text = grid.cell(dataRow, kSheepIDColumn);
     std::int32_t id = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), id);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
@@ -145,7 +146,7 @@ std::optional<std::int32_t> sheepIDOfRow(const SheepGrid& grid, int dataRow) {
 }
 
 char statusLetterOfRow(const SheepGrid& grid, int dataRow) {
-    const std::string& text = grid.cell(dataRow, kStatusColumn);
+    const std::string text = grid.cell(dataRow, kStatusColumn);
     return text.empty() ? '\0' : text.front();
 }
 

@@ -21,27 +21,18 @@ inline constexpr int kSheepIDColumn = 0;
 inline constexpr int kStatusColumn = 4;
 
 namespace cells {
-// The value in its shortest decimal form; the empty text for a missing value.
-std::string number(const Value& value);
-// The value to the nearest whole number, halves to the even neighbour.
-std::string whole(const Value& value);
-std::string date(const Value& day);  // "mm/dd/yyyy"
-// The whole day number, or whenNull.
-std::string dayNumber(const Value& day, int whenNull);
 // "1 (Dorset)"
 std::string flock(const Value& flockID);
 // "A (Adult)", "L (Lamb)", "D (Dead)", "C (Culled)", "S (Sold)"
 std::string status(const Value& letter);
-// value to the nearest whole number once the sheep is minAge days old, else "-Unknown".
-std::string wholeFromAge(int age, int minAge, const Value& value);
 }  // namespace cells
 
 // The first seven cells of a grid row: SheepID, FlockID, SireID, DamID, Status, Birthdate
 // and Exitdate.
-std::vector<std::string> identityCells(const Recordset& sheep);
+void writeIdentityCells(GridRow& row, const Recordset& sheep);
 // The cells LitterSize, BirthWeight, sixty day weight, YearlingWeight, MatureWeight and
-// FleeceWeight, then the hidden sort keys of Birthdate and Exitdate, appended to row.
-void appendTraitAndDateKeyCells(std::vector<std::string>& row, const Recordset& sheep, int age);
+// FleeceWeight, then the hidden sort keys of Birthdate and Exitdate.
+void writeTraitAndDateKeyCells(GridRow& row, const Recordset& sheep, int age);
 
 // An information grid's query: select, then the ticked boxes among flockBoxes ORed in one
 // bracket, then each of conditions ANDed, the whole WHERE in brackets. ticked is indexed by
@@ -62,10 +53,10 @@ bool isOnFarm(const Recordset& sheep);
 // Days from birth to today for a sheep on the farm, to its exit day for any other.
 int ageInDays(const Recordset& sheep, int today);
 
-// The rows of sql, one grid row each, built by fillRow; with no rows, the one row that names
-// the emptiness in the SheepID column and holds "--" in every other. A database failure is
-// reported as an error opening table and gives nothing.
-using RowBuilder = std::function<std::vector<std::string>(const Recordset& sheep)>;
+// The rows of sql, one grid row each, written by fillRow; with no rows, the one row that names
+// the emptiness in the SheepID column and holds "--" in every other. The rows are read one at
+// a time. A database failure is reported as an error opening table and gives nothing.
+using RowBuilder = std::function<void(GridRow& row, const Recordset& sheep)>;
 std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoColumn> columns, const std::string& sql,
                                        std::string_view table, std::string_view emptyText,
                                        const RowBuilder& fillRow);

@@ -56,7 +56,13 @@ bool checkResourceFile(Session& session) {
     return false;
 }
 
-void openDebugFile(Session& session) { session.debug.open(session.paths.debugFile()); }
+// The user's data folder is made on first use; where that fails, so does the debugging file,
+// and creating a project later says why.
+void openDebugFile(Session& session) {
+    std::string ignored;
+    createPrivateFolder(session.paths.appDir, ignored);
+    session.debug.open(session.paths.debugFile());
+}
 
 RecoveryResult recoverWorkingCopy(Session& session) {
     const std::string& workingCopy = session.paths.workingCopyPath;

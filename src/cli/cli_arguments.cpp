@@ -2,28 +2,11 @@
 
 #include <charconv>
 
+#include "cli/cli_help.h"
+
 namespace tarnwick {
 
-const char* const kCliUsage =
-    "usage: tarnwick-cli new FILE [--year YYYY] [--flock ID=RAMS,EWES,RAMLAMBS,EWELAMBS]... [--seed N]\n"
-    "       tarnwick-cli status FILE\n"
-    "       tarnwick-cli report FILE [--out PATH]\n"
-    "       tarnwick-cli export-archive FILE --out PATH\n"
-    "       tarnwick-cli simulate FILE [--periods N] [--auto-mate on|off] [--archive-sheep on|off]\n"
-    "                             [--archive-reports on|off] [--seed N]\n"
-    "\n"
-    "  new     makes a new project with the founder flocks and saves it as FILE\n"
-    "          --year   the start year, 1900 to 2100 (default: this year)\n"
-    "          --flock  founder counts of flock ID 1 to 6 (1 Dorset, 2 Finnsheep, 3 F1,\n"
-    "                   4 F2, 5 F3, 6 Suffolk, rams only); other flocks keep the defaults\n"
-    "          --seed   seeds the random numbers, so that the same seed makes the same flock\n"
-    "  status  prints the date and the head counts of the project in FILE\n"
-    "  report  prints the annual report of the project in FILE for its current date,\n"
-    "          or writes it to PATH\n"
-    "  export-archive  writes every report archived in FILE to PATH, in the order stored\n"
-    "  simulate  runs N periods of 73 days (default 1) on the project in FILE, saves it and\n"
-    "          prints its new date; the switches given are set first and saved with it\n"
-    "          --seed   seeds the random numbers, so that the same seed gives the same runs\n";
+const std::string kCliUsage = cliUsageText();
 
 namespace {
 

@@ -31,6 +31,7 @@ struct CliParse {
 // Reads the arguments that follow the program name.
 CliParse parseCliArguments(const std::vector<std::string>& args);
 
-extern const char* const kCliUsage;
+// The help text, one line for each command and switch.
+extern const std::string kCliUsage;
 
 }  // namespace tarnwick

@@ -79,6 +79,10 @@ int statusCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirecto
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "tarnwick-cli " << TARNWICK_VERSION << '\n';
+        return kSucceeded;
+    }
     if (!args.empty() && args[0] == "report") return runReportCommand({args.begin() + 1, args.end()}, out, errors);
     if (!args.empty() && args[0] == "export-archive")
         return runExportArchiveCommand({args.begin() + 1, args.end()}, out, errors);

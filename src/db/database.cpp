@@ -216,6 +216,26 @@ Recordset Database::select(std::string_view sql, const Value* params, std::size_
     return result;
 }
 
+void Database::forEachRow(std::string_view sql, const std::function<void(const Recordset&)>& onRow) {
+    const Cached& cached = prepare(sql);
+    sqlite3_stmt* stmt = cached.stmt;
+    bindAll(stmt, nullptr, 0);
+    struct ResetAtEnd {
+        sqlite3_stmt* stmt;
+        ~ResetAtEnd() { sqlite3_reset(stmt); }
+    } resetAtEnd{stmt};
+    const int columnCount = sqlite3_column_count(stmt) - (cached.table.empty() ? 0 : 1);
+    Recordset row;
+    for (int c = 0; c < columnCount; ++c) row.columns_.emplace_back(sqlite3_column_name(stmt, c));
+    row.rows_.emplace_back(static_cast<std::size_t>(columnCount));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int c = 0; c < columnCount; ++c) row.rows_[0][static_cast<std::size_t>(c)] = columnValue(stmt, c);
+        onRow(row);
+    }
+    if (rc != SQLITE_DONE) fail();
+}
+
 Recordset Database::OpenRecordset(std::string_view sql, Params params) {
     return select(sql, params.begin(), params.size());
 }

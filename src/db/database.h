@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
     // The rows of a SELECT, materialised, positioned on the first row.
     Recordset OpenRecordset(std::string_view sql, Params params = {});
     Recordset OpenRecordset(std::string_view sql, const std::vector<Value>& params);
+    // Hands each row of a SELECT to onRow as the current row of a one-row Recordset, without
+    // holding the others in memory: for reading many rows once. onRow runs no statements.
+    void forEachRow(std::string_view sql, const std::function<void(const Recordset&)>& onRow);
     // The first column of the first row, or null when there is none.
     Value scalar(std::string_view sql, Params params = {});
 

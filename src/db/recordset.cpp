@@ -1,17 +1,17 @@
 #include "db/recordset.h"
 
-#include <cctype>
-
 #include "db/database.h"
 
 namespace tarnwick {
 namespace {
 
+// Column names are ASCII; folding only A to Z keeps the comparison free of the locale.
+char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (foldCase(a[i]) != foldCase(b[i])) return false;
     return true;
 }
 

@@ -142,7 +142,7 @@ ExportResult ExportReportArchive(Session& session) {
     FileDialogRequest request;
     request.title = "Export Report Archive";
     request.filter = kTextFileFilter;
-    request.startPath = (session.paths.appDir / "Report_Archive.txt").string();
+    request.startPath = (session.paths.userFilesDir / "Report_Archive.txt").string();
     request.confirmOverwrite = true;
     const std::string path = session.ui.saveFileName(request);
     if (path.empty()) return {ExportOutcome::Cancelled, {}};

@@ -4,12 +4,32 @@
 
 namespace tarnwick {
 
-// The files of the application directory, the folder that holds the executable.
+// The folders of the user that the program may fall back on, as the environment gives them.
+struct UserFolders {
+    std::string dataHome;  // XDG_DATA_HOME; ignored unless it is an absolute path
+    std::string home;      // HOME, or the account's home folder when HOME is not set
+
+    static UserFolders fromEnvironment();
+    // XDG_DATA_HOME/tarnwick, or ~/.local/share/tarnwick when XDG_DATA_HOME is unusable.
+    std::filesystem::path tarnwickDataFolder() const;
+};
+
+// The files of the program. Its resources (the marker file and the user guide) live in the
+// resource folder; its working files (working copy, backups, debugging file, report file)
+// in the application directory.
 struct AppPaths {
     AppPaths() = default;
+    // Resources, working files and the file dialogs all in one folder.
     explicit AppPaths(std::filesystem::path directory);
+    // The paths of a program whose executable lies in programDir. Its resources are beside
+    // it (a build tree) or in the installed data folder; its working files are beside it when
+    // that folder can be written, otherwise in the user's data folder.
+    static AppPaths forProgram(const std::filesystem::path& programDir, bool programDirWritable,
+                               const UserFolders& user);
 
     std::filesystem::path appDir;
+    std::filesystem::path resourceDir;
+    std::filesystem::path userFilesDir;  // where the file dialogs start
     std::string workingCopyPath;   // "sheep_project.tmp"
     std::string annualReportPath;  // "annual_report.tmp"
 
@@ -18,5 +38,12 @@ struct AppPaths {
     std::string backup(int number) const;  // "backup01.mdb" ...
     std::string documentationIndex() const;
 };
+
+// Whether this process may create files in folder (not only whether its mode bits allow it).
+bool canWriteIn(const std::filesystem::path& folder);
+
+// Creates folder and any missing parent, each readable by its owner only, as the user's data
+// folders should be. False with the system's description when that fails.
+bool createPrivateFolder(const std::filesystem::path& folder, std::string& description);
 
 }  // namespace tarnwick

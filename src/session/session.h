@@ -19,6 +19,7 @@ class Session {
 public:
     Session(Ui& ui, std::filesystem::path appDir, std::uint64_t seed)
         : ui(ui), paths(std::move(appDir)), random(seed) {}
+    Session(Ui& ui, AppPaths paths, std::uint64_t seed) : ui(ui), paths(std::move(paths)), random(seed) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

@@ -126,7 +126,7 @@ void FrmReport::saveReport() {
     FileDialogRequest request;
     request.title = "Save Report";
     request.filter = kTextFileFilter;
-    request.startPath = (session_.paths.appDir / defaultSaveName(session_.state.curDate).toStdString()).string();
+    request.startPath = (session_.paths.userFilesDir / defaultSaveName(session_.state.curDate).toStdString()).string();
     request.confirmOverwrite = true;
     const QString path = QString::fromStdString(session_.ui.saveFileName(request));
     if (!path.isEmpty() && saveTo(path)) host_.showStatusMessage("Report saved to " + path);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <limits>
 
 #include "app/sheep_grid.h"
+#include "db/value.h"
 
 namespace tarnwick {
 namespace {
@@ -48,6 +51,59 @@ TEST(SheepGridSort, MixedCellsThatCompareInACircleStillSortWithoutHarm) {
     auto texts = column(grid, 1);
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"10", "10", "1a", "1a", "9", "9"}));
+}
+
+// Typed cells must show and sort exactly as the texts they stand for would: each row is
+// written once cell by cell and once as the texts the typed cells show.
+TEST(SheepGridCells, TypedCellsShowAndSortAsTheirTexts) {
+    using Write = std::function<void(GridRow&)>;
+    struct Case {
+        Write write;
+        std::string text;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases = {
+        {[](GridRow& r) { r.integer(1000000); }, "1000000"},
+        {[](GridRow& r) { r.real(1000000.0); }, "1e+06"},
+        {[](GridRow& r) { r.real(-0.0); }, "-0"},
+        {[](GridRow& r) { r.real(0.1 + 0.2); }, "0.30000000000000004"},
+        {[](GridRow& r) { r.integer(-37257); }, "-37257"},
+        {[](GridRow& r) { r.integer(9007199254740993); }, "9007199254740993"},
+        {[=](GridRow& r) { r.real(inf); }, "inf"},
+        {[=](GridRow& r) { r.real(nan); }, "nan"},
+        {[](GridRow& r) { r.day(37257); }, "01/01/2002"},
+        {[](GridRow& r) { r.date(Value()); }, ""},
+        {[](GridRow& r) { r.value(Value(12.5)); }, "12.5"},
+        {[](GridRow& r) { r.value(Value(" 7 ")); }, " 7 "},
+        {[](GridRow& r) { r.whole(Value(180.5)); }, "180"},
+        {[](GridRow& r) { r.whole(Value(181.5)); }, "182"},
+        {[](GridRow& r) { r.text("-Not on farm"); }, "-Not on farm"},
+        {[](GridRow&) {}, ""},
+    };
+    constexpr std::array<InfoColumn, 2> columns = {{{"Row", 900, true, 0}, {"Cell", 900, true, 1}}};
+    SheepGrid typed(columns);
+    SheepGrid texts(columns);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        GridRow row = typed.appendRow();
+        row.integer(static_cast<std::int64_t>(i));
+        cases[i].write(row);
+        texts.addRow({std::to_string(i), cases[i].text});
+        EXPECT_EQ(typed.cell(static_cast<int>(i) + 1, 1), cases[i].text) << i;
+    }
+    for (const bool ascending : {true, false, true}) {
+        typed.sortRows(1, ascending);
+        texts.sortRows(1, ascending);
+        EXPECT_EQ(column(typed, 0), column(texts, 0)) << ascending;
+    }
+}
+
+TEST(SheepGridCells, ARowTakesNoMoreCellsThanColumnsAndUnwrittenCellsAreEmpty) {
+    SheepGrid grid(kColumns);
+    grid.appendRow().integer(1).integer(2).integer(3).integer(4);
+    grid.appendRow().integer(5);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(column(grid, 2), (std::vector<std::string>{"3", ""}));
 }
 
 TEST(GridStateClicks, FirstClickOrderThenReversingThenRestoring) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/day_number.h"
+#include "cli/cli_help.h"
 #include "cli_run.h"
 #include "db/database.h"
 #include "support/test_dir.h"
@@ -53,7 +54,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
     for (const auto& args : cases) {
         const CliRun run = cli(args);
         EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(run.errors.find("usage: tarnwick-cli new FILE"), std::string::npos);
+        EXPECT_NE(run.errors.find("usage: tarnwick-cli COMMAND"), std::string::npos);
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_FALSE(fs::exists(file("x.mdb")));
@@ -61,6 +62,43 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
     const CliRun help = cli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: tarnwick-cli"), std::string::npos);
+}
+
+TEST_F(CliTest, HelpGivesEveryCommandAndSwitchALineThatTheParsersKnow) {
+    const CliRun help = cli({"--help"});
+    ASSERT_EQ(help.status, 0);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = help.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(help.out.substr(start, end - start));
+    // indent, syntax, at least one space, text: the whole line.
+    const auto hasLine = [&](std::string_view indent, std::string_view syntax, std::string_view text) {
+        const std::string head = std::string(indent) + std::string(syntax) + " ";
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.starts_with(head) && line.ends_with(text) &&
+                   line.find_first_not_of(' ', head.size()) == line.size() - text.size();
+        });
+    };
+    const std::string missing = file("missing.mdb");
+    for (const CliCommandHelp& command : cliCommands()) {
+        EXPECT_TRUE(hasLine("  ", command.syntax, command.text)) << command.syntax;
+        const std::string name(command.syntax.substr(0, command.syntax.find(' ')));
+        EXPECT_EQ(cli({name}).errors.find("unknown command"), std::string::npos) << name;
+        for (const CliSwitchHelp& option : command.switches) {
+            EXPECT_TRUE(hasLine("      ", option.syntax, option.text)) << option.syntax;
+            const std::string switchName(option.syntax.substr(0, option.syntax.find(' ')));
+            EXPECT_EQ(cli({name, missing, switchName, "x"}).errors.find("unknown option"), std::string::npos)
+                << name << " " << switchName;
+        }
+    }
+    EXPECT_TRUE(hasLine("  ", "--version", "prints the version"));
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(CliTest, VersionPrintsTheProgramAndItsVersion) {
+    const CliRun version = cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("tarnwick-cli ") + TARNWICK_VERSION + "\n");
+    EXPECT_TRUE(version.errors.empty());
 }
 
 TEST_F(CliTest, NewWithASeedIsRepeatableAndStatusShowsTheSideBar) {

@@ -108,7 +108,7 @@ TEST_F(ReportCommandsTest, UsageErrorsExitWithTwo) {
     for (const auto& args : cases) {
         const CliRun run = cli(args);
         EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(run.errors.find("tarnwick-cli report FILE [--out PATH]"), std::string::npos);
+        EXPECT_NE(run.errors.find("usage: tarnwick-cli COMMAND"), std::string::npos);
         EXPECT_TRUE(run.out.empty());
     }
 }

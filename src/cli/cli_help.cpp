@@ -1,0 +1,70 @@
+#include "cli/cli_help.h"
+
+#include <array>
+
+namespace tarnwick {
+namespace {
+
+constexpr std::array<CliSwitchHelp, 3> kNewSwitches = {{
+    {"--year YYYY", "the start year, 1900 to 2100 (default: this year)"},
+    {"--flock ID=R,E,RL,EL", "founder rams, ewes, ram lambs, ewe lambs of flock ID (may be repeated)"},
+    {"--seed N", "seeds the random numbers: the same seed makes the same flock"},
+}};
+constexpr std::array<CliSwitchHelp, 1> kReportSwitches = {{
+    {"--out PATH", "writes the report to PATH instead of printing it"},
+}};
+constexpr std::array<CliSwitchHelp, 1> kExportSwitches = {{
+    {"--out PATH", "the text file to write (needed)"},
+}};
+constexpr std::array<CliSwitchHelp, 5> kSimulateSwitches = {{
+    {"--periods N", "how many periods to run (default 1)"},
+    {"--auto-mate on|off", "sets automatic mating before the run, saved with the project"},
+    {"--archive-sheep on|off", "sets the archiving of sheep that left the farm, saved with the project"},
+    {"--archive-reports on|off", "sets the archiving of annual reports, saved with the project"},
+    {"--seed N", "seeds the random numbers: the same seed gives the same runs"},
+}};
+
+constexpr std::array<CliCommandHelp, 5> kCommands = {{
+    {"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches},
+    {"status FILE", "prints the date and the head counts of the project in FILE", {}},
+    {"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
+    {"export-archive FILE", "writes every report archived in FILE, in the order stored", kExportSwitches},
+    {"simulate FILE", "runs periods of 73 days on the project in FILE, saves it, prints its date",
+     kSimulateSwitches},
+}};
+
+constexpr std::array<CliSwitchHelp, 2> kProgramSwitches = {{
+    {"--help", "prints this text"},
+    {"--version", "prints the version"},
+}};
+
+constexpr std::size_t kTextColumn = 32;
+
+std::string line(std::string_view indent, std::string_view syntax, std::string_view text) {
+    std::string result(indent);
+    result += syntax;
+    result.append(result.size() < kTextColumn ? kTextColumn - result.size() : 1, ' ');
+    result += text;
+    return result + '\n';
+}
+
+}  // namespace
+
+std::span<const CliCommandHelp> cliCommands() { return kCommands; }
+
+std::string cliUsageText() {
+    std::string text =
+        "usage: tarnwick-cli COMMAND FILE [SWITCH VALUE]...\n"
+        "       tarnwick-cli --help | --version\n"
+        "Switches are written \"--name value\" or \"--name=value\".\n\n"
+        "commands:\n";
+    for (const CliCommandHelp& command : kCommands) {
+        text += line("  ", command.syntax, command.text);
+        for (const CliSwitchHelp& option : command.switches) text += line("      ", option.syntax, option.text);
+    }
+    text += "\nswitches of tarnwick-cli itself:\n";
+    for (const CliSwitchHelp& option : kProgramSwitches) text += line("  ", option.syntax, option.text);
+    return text;
+}
+
+}  // namespace tarnwick
