@@ -236,6 +236,8 @@ Value Database::scalar(std::string_view sql, Params params) {
 
 std::int64_t Database::changes() const { return db_ ? sqlite3_changes64(db_) : 0; }
 
+bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
 void Database::backupTo(const std::filesystem::path& target) {
     if (!db_) throw DbError("The database is not open.");
     sqlite3* destination = nullptr;

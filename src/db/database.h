@@ -55,6 +55,9 @@ public:
 
     // Rows changed by the last INSERT, UPDATE or DELETE.
     std::int64_t changes() const;
+    // Whether a transaction is open. SQLite ends one on its own after some failures (a full
+    // disk, an I/O error), and later statements would then each commit by themselves.
+    bool inTransaction() const;
     sqlite3* handle() const { return db_; }
 
     // Copies this database into a new file at target with the backup API (a consistent copy
