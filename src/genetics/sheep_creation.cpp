@@ -82,10 +82,12 @@ bool insertSheepRow(Session& session, const NewSheep& sheep, std::int32_t damID,
 
 }  // namespace
 
-std::int32_t NextSheepID(Session& session) {
-    const std::int32_t id = session.state.curSheepID++;
-    if (session.state.curSheepID > kMaxSheepID) session.ui.message("ERROR: SheepID has overflowed.", Icon::Error);
-    return id;
+std::int32_t NextSheepID(Session& session) { return session.state.curSheepID++; }
+
+void warnOfSheepIDOverflow(Session& session, std::int32_t counterBefore) {
+    const std::int32_t counter = session.state.curSheepID;
+    if (counter > counterBefore && counter > kMaxSheepID)
+        session.ui.message("ERROR: SheepID has overflowed.", Icon::Error);
 }
 
 int OffspringFlock(int flockA, int flockB) {

@@ -18,9 +18,14 @@ inline constexpr int kSuffolkOffspring = 7;
 // The highest SheepID before the counter counts as overflowed.
 inline constexpr std::int32_t kMaxSheepID = 999999;
 
-// The ID for a new sheep: curSheepID, which then moves on by one. Past 999999 every call
-// shows "ERROR: SheepID has overflowed." but still issues the ID.
+// The ID for a new sheep: curSheepID, which then moves on by one, past 999999 as well.
 std::int32_t NextSheepID(Session& session);
+
+// Shows "ERROR: SheepID has overflowed." once when the IDs issued since the counter stood at
+// counterBefore took it past 999999. Operations that create sheep (a period's births, a
+// purchase, the founders) call it once at their end, so that a farm past the limit sees one
+// message per operation rather than one per lamb.
+void warnOfSheepIDOverflow(Session& session, std::int32_t counterBefore);
 
 // The FlockID of a lamb whose parents belong to these two flocks, in either order.
 int OffspringFlock(int flockA, int flockB);

@@ -65,7 +65,9 @@ void ProcessBirths(Session& session) {
         "MatedRamID2, MatedRamID, bvLitterSize FROM Ewes WHERE ((Status=\"A\") AND ((MatingStatus = 2) AND "
         "(NextLambing <= ?)))",
         {session.state.curDate});
+    const std::int32_t counterBefore = session.state.curSheepID;
     for (; !ewes.eof(); ewes.MoveNext()) lamb(session, ewes);
+    warnOfSheepIDOverflow(session, counterBefore);
 }
 
 }  // namespace tarnwick
