@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/numbers.h"
+#include "db/row_key.h"
 #include "calendar/lambing_calendar.h"
 #include "genetics/growth.h"
 #include "genetics/reproduction.h"
@@ -11,6 +12,7 @@
 #include "session/session.h"
 #include "sim/death_risk.h"
 #include "sim/disposal.h"
+#include "sim/row_writer.h"
 
 namespace tarnwick {
 namespace {
@@ -22,48 +24,81 @@ constexpr int kPregnant = 2;
 constexpr double kGestationAfterPeriod = 83;
 constexpr double kGestationSpread = 5;
 
+enum EweColumn {
+    kRowKey, kStatus, kMatingStatus, kSheepID, kFlockID, kNextLambing, kMatedRamID, kMatedRamID2, kBirthdate,
+    kBvFertility, kExitDate, kPheBirth, kPheWeaning, kPheYearling, kPheMature
+};
+
+// An adult ewe as the stage reads her and what it changes.
+struct EweRow {
+    Value status, exitDate, matedRamID2, nextLambing, matingStatus;
+};
+
 bool dueForConceptionTest(const Recordset& ewe) {
-    return ewe["FlockID"].toInt() < kSuffolk && ewe["MatingStatus"].toInt() == kOpen &&
-           (!ewe["MatedRamID"].isNull() || !ewe["MatedRamID2"].isNull());
+    return ewe.field(kFlockID).toInt() < kSuffolk && ewe.field(kMatingStatus).toInt() == kOpen &&
+           (!ewe.field(kMatedRamID).isNull() || !ewe.field(kMatedRamID2).isNull());
 }
 
-void testConception(Session& session, Recordset& ewe) {
-    const int flockID = ewe["FlockID"].toInt();
+void testConception(Session& session, const Recordset& ewe, EweRow& row) {
+    const int flockID = ewe.field(kFlockID).toInt();
     const int period = OrbaPeriod(session, session.state.curDate - kOrbaPeriodDays);
-    const bool pregnant = ConceptionTest(session, ewe["bvFertility"].toDouble(), flockID, period);
-    ewe.Edit();
+    const bool pregnant = ConceptionTest(session, ewe.field(kBvFertility).toDouble(), flockID, period);
     if (pregnant) {
         // The assigned ram is the sire; without one, the ram credited in MatedRamID2 stays the sire.
-        if (!ewe["MatedRamID"].isNull()) ewe.setField("MatedRamID2", ewe["MatedRamID"]);
+        if (!ewe.field(kMatedRamID).isNull()) row.matedRamID2 = ewe.field(kMatedRamID);
         const double lambing =
             session.state.curDate + kGestationAfterPeriod + kGestationSpread * session.random.NormalDeviate();
-        ewe.setField("NextLambing", roundHalfEven(lambing));
-        ewe.setField("MatingStatus", kPregnant);
+        row.nextLambing = roundHalfEven(lambing);
+        row.matingStatus = kPregnant;
     } else {
-        ewe.setField("MatedRamID2", nullptr);
+        row.matedRamID2 = nullptr;
     }
-    ewe.Update();
-    session.debug.write({static_cast<double>(ewe["SheepID"].toInt()), static_cast<double>(flockID),
+    session.debug.write({static_cast<double>(ewe.field(kSheepID).toInt()), static_cast<double>(flockID),
                          static_cast<double>(period), pregnant ? 1.0 : 0.0});
 }
 
 }  // namespace
 
+// The adult ewes are read in one pass and written back once each, in the order of the table.
 void ProcessEwes(Session& session) {
     session.debug.emptyLine();
     session.debug.write({std::string("Process Ewes, check pregnancy (1 true, 0 false)")});
     session.debug.emptyLine();
-    Recordset ewes = session.projectDb.OpenRecordset(
-        "SELECT Status, MatingStatus, SheepID, FlockID, NextLambing, MatedRamID, MatedRamID2, Birthdate, bvFertility "
-        "FROM Ewes WHERE (Status = \"A\");");
+    Database& db = session.projectDb;
+    const std::string key = rowKeyName(db, "Ewes");
+    Recordset ewes = db.OpenRecordset(
+        "SELECT " + key +
+        " AS RowKey, Status, MatingStatus, SheepID, FlockID, NextLambing, MatedRamID, MatedRamID2, Birthdate, "
+        "bvFertility, ExitDate, pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight "
+        "FROM Ewes WHERE (Status = \"A\") ORDER BY RowKey");
+    RowWriter weighed(db, "Ewes", key, {"currentWeight"});
+    RowWriter died(db, "Ewes", key, {"Status", "ExitDate", "currentWeight"});
+    RowWriter tested(db, "Ewes", key, {"MatedRamID2", "NextLambing", "MatingStatus", "currentWeight"});
     for (; !ewes.eof(); ewes.MoveNext()) {
-        const std::int32_t eweID = ewes["SheepID"].toInt();
-        const double age = session.state.curDate - ewes["Birthdate"].toDouble();
-        if (session.random.uniform() < adultDeathChance(age, kYoungEweDeathChance))
-            DisposeSheep(session, eweID, kSexEwe, dayOfDeathInPeriod(session), "D");
-        else if (dueForConceptionTest(ewes))
-            testConception(session, ewes);
-        updateCurrentWeight(session, eweID, kSexEwe);
+        const std::int32_t eweID = ewes.field(kSheepID).toInt();
+        const double age = session.state.curDate - ewes.field(kBirthdate).toDouble();
+        EweRow row{ewes.field(kStatus), ewes.field(kExitDate), ewes.field(kMatedRamID2), ewes.field(kNextLambing),
+                   ewes.field(kMatingStatus)};
+        const bool dies = session.random.uniform() < adultDeathChance(age, kYoungEweDeathChance);
+        const bool isTested = !dies && dueForConceptionTest(ewes);
+        if (dies) {
+            row.status = "D";
+            row.exitDate = dayOfDeathInPeriod(session);
+            recordDeparture(session, eweID, kSexEwe, ewes.field(kMatedRamID), "D");
+        } else if (isTested) {
+            testConception(session, ewes, row);
+        }
+        const WeighingFields fields{row.status,           ewes.field(kBirthdate),  row.exitDate,
+                                    ewes.field(kPheBirth), ewes.field(kPheWeaning), ewes.field(kPheYearling),
+                                    ewes.field(kPheMature)};
+        const Value weight = drawCurrentWeight(session.random, fields, session.state.curDate);
+        const std::int64_t rowKey = ewes.field(kRowKey).toInt64();
+        if (dies)
+            died.write(rowKey, {row.status, row.exitDate, weight});
+        else if (isTested)
+            tested.write(rowKey, {row.matedRamID2, row.nextLambing, row.matingStatus, weight});
+        else
+            weighed.write(rowKey, {weight});
     }
 }
 
