@@ -6,6 +6,7 @@
 
 namespace tarnwick {
 
+class Recordset;
 class Session;
 
 // Sex codes: which sheep table a routine works on.
@@ -31,6 +32,15 @@ inline constexpr std::array<std::string_view, kTraitCount> kTraitNames = {
 
 // Breeding values (all seven) or phenotypes (the first five) of one sheep, in trait order.
 using TraitVector = std::array<double, kTraitCount>;
+
+// The twelve trait columns of a sheep table, as traitsFromRow expects them in a SELECT.
+inline constexpr std::string_view kTraitColumns =
+    "bvLitterSize, bvFertility, bvBirthWeight, pheBirthWeight, bvWeaningWeight, pheWeaningWeight, "
+    "bvYearlingWeight, pheYearlingWeight, bvMatureWeight, pheMatureWeight, bvFleeceWeight, pheFleeceWeight";
+
+// Fills bv and phe from the current row's twelve trait columns, which begin at column first.
+// A field that is not a number throws DbError.
+void traitsFromRow(const Recordset& row, std::size_t first, TraitVector& bv, TraitVector& phe);
 
 // Fills bv and phe from the sheep's row in Rams (sex 1) or Ewes (sex 2). Any other sex shows
 // "error in readTraitsIntoVector" and reads nothing. A missing row throws DbError.
