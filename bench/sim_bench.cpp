@@ -194,7 +194,8 @@ void reportStageShares(benchmark::State& state, const StageSeconds& seconds) {
     double total = 0;
     for (const double s : seconds) total += s;
     for (int stage = 2; stage <= PeriodRun::kStageCount; ++stage)
-        state.counters["stage" + std::to_string(stage) + "_pct"] = 100 * seconds[static_cast<std::size_t>(stage)] / total;
+        state.counters["stage" + std::to_string(stage) + "_pct"] =
+            100 * seconds[static_cast<std::size_t>(stage)] / total;
 }
 
 // One period of a farm held at the given size, from a fresh copy of the cached farm.

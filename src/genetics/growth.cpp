@@ -19,7 +19,8 @@ double curveWeight(RandomSource& random, const GrowthCurve& curve, double age) {
     if (age <= kWeaningAge)
         weight = Interpolate(age, 0, kWeaningAge, curve.birth, curve.weaning) + random.NormalDeviate();
     else if (age <= kYearlingAge)
-        weight = Interpolate(age, kWeaningAge, kYearlingAge, curve.weaning, curve.yearling) + 2 * random.NormalDeviate();
+        weight =
+            Interpolate(age, kWeaningAge, kYearlingAge, curve.weaning, curve.yearling) + 2 * random.NormalDeviate();
     else if (age <= kMatureAge)
         weight = Interpolate(age, kYearlingAge, kMatureAge, curve.yearling, curve.mature) + 2 * random.NormalDeviate();
     else

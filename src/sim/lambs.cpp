@@ -4,11 +4,13 @@
 
 #include "base/numbers.h"
 #include "calendar/lambing_calendar.h"
+#include "db/row_key.h"
 #include "genetics/growth.h"
 #include "genetics/traits.h"
 #include "session/session.h"
 #include "sim/death_risk.h"
 #include "sim/disposal.h"
+#include "sim/row_writer.h"
 
 namespace tarnwick {
 namespace {
@@ -36,37 +38,65 @@ constexpr double kSixtyDays = 60;
 
 bool onFarm(const std::string& status) { return status == "L" || status == "A"; }
 
-void recordLambDeaths(Session& session, const std::string& table, int sex) {
-    Recordset lambs = session.projectDb.OpenRecordset("SELECT Birthdate, LitterSize, SheepID FROM " + table +
-                                                      " WHERE (Status=\"L\")");
-    for (; !lambs.eof(); lambs.MoveNext())
-        LambDeath(session, lambs["SheepID"].toInt(), sex, lambs["LitterSize"].toInt(), lambs["Birthdate"].toInt());
+bool isLamb(const Value& status) { return status.isText() && status.toText() == "L"; }
+
+double sixtyDayWeight(double age, double birthWeight, double currentWeight) {
+    return Interpolate(kSixtyDays, 0, age, birthWeight, currentWeight);
 }
 
-void weighLambsAndYoungLeavers(Session& session, const std::string& table, int sex) {
-    Recordset sheep = session.projectDb.OpenRecordset(
-        "SELECT SheepID FROM " + table +
-            " WHERE ((Status = \"L\") OR ((ExitDate - Birthdate < " + std::to_string(kYoungLeaverAge) +
-            ") AND (ExitDate > ?)))",
-        {session.state.curDate - kOrbaPeriodDays});
-    for (; !sheep.eof(); sheep.MoveNext()) updateCurrentWeight(session, sheep["SheepID"].toInt(), sex);
-}
-
-void weanAndComeOfAge(Session& session, const std::string& table, int sex) {
-    Recordset lambs = session.projectDb.OpenRecordset(
-        "SELECT Status, SixtyDayWeight, TrueWeaningWeight, currentWeight, Birthdate, SheepID FROM " + table +
-        " WHERE (Status = \"L\")");
+// Pass 1: every lamb may die; the dead are written at once, so that the next pass sees them.
+void recordLambDeaths(Session& session, const std::string& table, const std::string& key, int sex) {
+    Database& db = session.projectDb;
+    enum Column { kRowKey, kBirthdate, kLitterSize, kSheepID, kMatedRamID };
+    Recordset lambs = db.OpenRecordset("SELECT " + key + " AS RowKey, Birthdate, LitterSize, SheepID, " +
+                                       (sex == kSexEwe ? "MatedRamID" : "NULL") + " FROM " + table +
+                                       " WHERE (Status=\"L\") ORDER BY RowKey");
+    RowWriter died(db, table, key, {"Status", "ExitDate"});
     for (; !lambs.eof(); lambs.MoveNext()) {
-        const int age = session.state.curDate - lambs["Birthdate"].toInt();
+        const std::int32_t lambID = lambs.field(kSheepID).toInt();
+        const int litterSize = lambs.field(kLitterSize).toInt();
+        const int birthdate = lambs.field(kBirthdate).toInt();
+        const std::optional<int> death = lambDeathDay(session.random, session.state.curDate, litterSize, birthdate);
+        if (!death) continue;
+        died.write(lambs.field(kRowKey).toInt64(), {"D", *death});
+        recordDeparture(session, lambID, sex, lambs.field(kMatedRamID), "D");
+    }
+}
+
+// Passes 2 and 3: the lambs and the young sheep that left during the period are weighed, and
+// each lamb then gets its sixty-day and weaning weights or comes of age. One write per row.
+void weighAndWean(Session& session, const std::string& table, const std::string& key) {
+    Database& db = session.projectDb;
+    const int today = session.state.curDate;
+    enum Column { kRowKey, kStatus, kBirthdate, kExitDate, kPheBirth, kPheWeaning, kPheYearling, kPheMature };
+    Recordset sheep = db.OpenRecordset(
+        "SELECT " + key + " AS RowKey, Status, Birthdate, ExitDate, pheBirthWeight, pheWeaningWeight, "
+        "pheYearlingWeight, pheMatureWeight FROM " + table + " WHERE ((Status = \"L\") OR ((ExitDate - Birthdate < " +
+            std::to_string(kYoungLeaverAge) + ") AND (ExitDate > ?))) ORDER BY RowKey",
+        {today - kOrbaPeriodDays});
+    RowWriter weighed(db, table, key, {"currentWeight"});
+    RowWriter weaned(db, table, key, {"currentWeight", "SixtyDayWeight", "TrueWeaningWeight"});
+    RowWriter cameOfAge(db, table, key, {"currentWeight", "Status"});
+    for (; !sheep.eof(); sheep.MoveNext()) {
+        const WeighingFields fields{sheep.field(kStatus),     sheep.field(kBirthdate),  sheep.field(kExitDate),
+                                    sheep.field(kPheBirth),   sheep.field(kPheWeaning), sheep.field(kPheYearling),
+                                    sheep.field(kPheMature)};
+        const std::int64_t weight = drawCurrentWeight(session.random, fields, today);
+        const std::int64_t row = sheep.field(kRowKey).toInt64();
+        if (!isLamb(sheep.field(kStatus))) {
+            weighed.write(row, {weight});
+            continue;
+        }
+        const int age = today - sheep.field(kBirthdate).toInt();
         if (age > kWeighingAgeAbove && age <= kWeighingAgeUpTo) {
-            ComputeSixtyDayWeight(session, lambs["SheepID"].toInt(), sex);
-            lambs.Edit();
-            lambs.setField("TrueWeaningWeight", lambs["currentWeight"].toDouble());
-            lambs.Update();
+            const double exactAge = today - sheep.field(kBirthdate).toDouble();
+            const double sixtyDays =
+                sixtyDayWeight(exactAge, sheep.field(kPheBirth).toDouble(), static_cast<double>(weight));
+            weaned.write(row, {weight, sixtyDays, static_cast<double>(weight)});
         } else if (age > kLambAgeLimit) {
-            lambs.Edit();
-            lambs.setField("Status", "A");
-            lambs.Update();
+            cameOfAge.write(row, {weight, "A"});
+        } else {
+            weighed.write(row, {weight});
         }
     }
 }
@@ -79,26 +109,28 @@ void ProcessLambs(Session& session, int sex) {
         return;
     }
     const std::string table = sex == kSexRam ? "Rams" : "Ewes";
-    recordLambDeaths(session, table, sex);
-    weighLambsAndYoungLeavers(session, table, sex);
-    weanAndComeOfAge(session, table, sex);
+    const std::string key = rowKeyName(session.projectDb, table);
+    recordLambDeaths(session, table, key, sex);
+    weighAndWean(session, table, key);
 }
 
-void LambDeath(Session& session, std::int32_t sheepID, int sex, int litterSize, int birthdate) {
-    RandomSource& random = session.random;
-    const int today = session.state.curDate;
+std::optional<int> lambDeathDay(RandomSource& random, int today, int litterSize, int birthdate) {
     const int age = today - birthdate;
     if (age <= kOrbaPeriodDays) {
         const NewbornRisk risk = litterSize == 1 ? kSingleRisk : kLitterMateRisk;
-        if (random.uniform() < risk.atBirth) {
-            DisposeSheep(session, sheepID, sex, birthdate, "D");
-        } else if (random.uniform() < risk.laterInPeriod) {
-            DisposeSheep(session, sheepID, sex, static_cast<int>(roundHalfEven(today - age * random.uniform())), "D");
-        }
-        return;
+        if (random.uniform() < risk.atBirth) return birthdate;
+        if (random.uniform() < risk.laterInPeriod)
+            return static_cast<int>(roundHalfEven(today - age * random.uniform()));
+        return std::nullopt;
     }
     const double chance = age <= kLambAgeLimit ? kYoungLambDeathChance : kOldLambDeathChance;
-    if (random.uniform() < chance) DisposeSheep(session, sheepID, sex, dayOfDeathInPeriod(session), "D");
+    if (random.uniform() < chance) return dayOfDeathInPeriod(random, today);
+    return std::nullopt;
+}
+
+void LambDeath(Session& session, std::int32_t sheepID, int sex, int litterSize, int birthdate) {
+    if (const std::optional<int> day = lambDeathDay(session.random, session.state.curDate, litterSize, birthdate))
+        DisposeSheep(session, sheepID, sex, *day, "D");
 }
 
 void ComputeSixtyDayWeight(Session& session, std::int32_t sheepID, int sex) {
@@ -110,7 +142,7 @@ void ComputeSixtyDayWeight(Session& session, std::int32_t sheepID, int sex) {
     const double age = end - lamb["Birthdate"].toDouble();
     lamb.Edit();
     lamb.setField("SixtyDayWeight",
-                  Interpolate(kSixtyDays, 0, age, lamb["pheBirthWeight"].toDouble(), lamb["CurrentWeight"].toDouble()));
+                  sixtyDayWeight(age, lamb["pheBirthWeight"].toDouble(), lamb["CurrentWeight"].toDouble()));
     lamb.Update();
 }
 

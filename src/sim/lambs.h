@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 namespace tarnwick {
 
+class RandomSource;
 class Session;
 
 // The lamb stages of a period run: ram lambs (sex 1) or ewe lambs (sex 2) may die, are
@@ -11,6 +13,10 @@ class Session;
 // age, and become adults in the run in which they pass 219 days. Any other sex is reported
 // and does nothing.
 void ProcessLambs(Session& session, int sex);
+
+// The day a lamb of the given litter size and birth day dies in the period before today, if
+// it does: the draws of LambDeath, without the database.
+std::optional<int> lambDeathDay(RandomSource& random, int today, int litterSize, int birthdate);
 
 // The death test of one lamb in the period just simulated, with risks by age and by whether
 // it was a single: at birth and later in its birth period, or in a later period.
