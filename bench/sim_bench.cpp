@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -50,12 +52,33 @@ public:
     void setBusy(bool) override {}
 };
 
+// Wall-clock and processor seconds. The machine may be shared: the processor time tells the
+// program's own cost when the wall clock also counts waiting for other programs.
+struct Elapsed {
+    double wall = 0, cpu = 0;
+    Elapsed& operator+=(const Elapsed& other) {
+        wall += other.wall;
+        cpu += other.cpu;
+        return *this;
+    }
+};
+
 class Stopwatch {
 public:
-    double seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    Elapsed elapsed() const { return {wallNow() - wall_, cpuNow() - cpu_}; }
 
 private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    static double wallNow() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    static double cpuNow() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
+    double wall_ = wallNow();
+    double cpu_ = cpuNow();
 };
 
 fs::path cacheFolder() {
@@ -96,20 +119,20 @@ void holdAtSize(Session& session, int size) {
     if (excess > 0) sellSheep(session, kSexEwe, spreadOver(loadEwesForSale(session), static_cast<std::size_t>(excess)));
 }
 
-// One period as the simulate control runs it, with the seconds of each stage added up.
-using StageSeconds = std::array<double, PeriodRun::kStageCount + 1>;  // [0]: the reminder
+// One period as the simulate control runs it, with the time of each stage added up.
+using StageTimes = std::array<Elapsed, PeriodRun::kStageCount + 1>;  // [0]: the reminder
 
-void runPeriod(Session& session, CountingUi& ui, StageSeconds& seconds) {
+void runPeriod(Session& session, CountingUi& ui, StageTimes& times) {
     PeriodRun run(session);
     while (!run.done()) {
         const int stage = run.nextStage();
         const Stopwatch watch;
         run.runNextStage();
-        seconds[static_cast<std::size_t>(stage)] += watch.seconds();
+        times[static_cast<std::size_t>(stage)] += watch.elapsed();
     }
     const Stopwatch watch;
     SuffolkOffspringReminder(session);
-    seconds[0] += watch.seconds();
+    times[0] += watch.elapsed();
     if (run.outcome() != RunOutcome::Completed || ui.messages != 0)
         throw std::runtime_error("the period run did not complete silently: " + ui.last);
 }
@@ -166,7 +189,7 @@ void buildSteadyFarm(int size, const fs::path& file) {
     }
     saveProjectVariables(session);
     FounderFlocks(session);
-    StageSeconds ignored{};
+    StageTimes ignored{};
     for (int period = 0; period < kGrowingYears * kPeriodsPerYear; ++period) {
         holdAtSize(session, size);
         runPeriod(session, farm.ui, ignored);
@@ -190,12 +213,19 @@ const fs::path& steadyFarm(int size) {
     return farms.emplace(size, file).first->second;
 }
 
-void reportStageShares(benchmark::State& state, const StageSeconds& seconds) {
+// Each stage's share of the wall-clock time as counters, and each stage's milliseconds per
+// period, wall clock and processor, on the error stream.
+void reportStageShares(benchmark::State& state, const StageTimes& times, int periods) {
     double total = 0;
-    for (const double s : seconds) total += s;
-    for (int stage = 2; stage <= PeriodRun::kStageCount; ++stage)
-        state.counters["stage" + std::to_string(stage) + "_pct"] =
-            100 * seconds[static_cast<std::size_t>(stage)] / total;
+    for (const Elapsed& time : times) total += time.wall;
+    std::cerr << "ms per period by stage (wall/cpu):";
+    for (int stage = 2; stage <= PeriodRun::kStageCount; ++stage) {
+        const Elapsed& time = times[static_cast<std::size_t>(stage)];
+        state.counters["stage" + std::to_string(stage) + "_pct"] = 100 * time.wall / total;
+        std::cerr << "  " << stage << ": " << std::lround(1000 * time.wall / periods) << "/"
+                  << std::lround(1000 * time.cpu / periods);
+    }
+    std::cerr << '\n';
 }
 
 // One period of a farm held at the given size, from a fresh copy of the cached farm.
@@ -203,8 +233,8 @@ void BM_SteadyStatePeriod(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const fs::path& fixture = steadyFarm(size);
     Farm farm("steady" + std::to_string(size));
-    StageSeconds stages{};
-    double seconds = 0;
+    StageTimes stages{};
+    Elapsed total;
     double sheep = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -213,13 +243,14 @@ void BM_SteadyStatePeriod(benchmark::State& state) {
         state.ResumeTiming();
         const Stopwatch watch;
         runPeriod(farm.session, farm.ui, stages);
-        seconds += watch.seconds();
+        total += watch.elapsed();
     }
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["sheep"] = sheep / iterations;
-    state.counters["s_per_period"] = seconds / iterations;
-    state.counters["us_per_sheep"] = seconds * 1e6 / sheep;
-    reportStageShares(state, stages);
+    state.counters["s_per_period"] = total.wall / iterations;
+    state.counters["cpu_s_per_period"] = total.cpu / iterations;
+    state.counters["us_per_sheep"] = total.wall * 1e6 / sheep;
+    reportStageShares(state, stages, static_cast<int>(state.iterations()));
 }
 
 // Forty years of a 20,000-sheep farm held at its size: the periods' time, and how much the
@@ -229,27 +260,28 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
     constexpr int kPeriods = 200;
     const fs::path& fixture = steadyFarm(kSize);
     Farm farm("forty-years");
-    StageSeconds stages{};
+    StageTimes stages{};
     for (auto _ : state) {
         state.PauseTiming();
         farm.openCopyOf(fixture);
         const std::uintmax_t startSize = farm.fileSize();
         state.ResumeTiming();
-        double periodSeconds = 0;
+        Elapsed periods;
         for (int period = 0; period < kPeriods; ++period) {
             state.PauseTiming();
             holdAtSize(farm.session, kSize);
             state.ResumeTiming();
             const Stopwatch watch;
             runPeriod(farm.session, farm.ui, stages);
-            periodSeconds += watch.seconds();
+            periods += watch.elapsed();
         }
-        state.counters["periods_s"] = periodSeconds;
+        state.counters["periods_s"] = periods.wall;
+        state.counters["periods_cpu_s"] = periods.cpu;
         state.counters["MB_per_year"] =
             static_cast<double>(farm.fileSize() - startSize) / 1e6 / (kPeriods / kPeriodsPerYear);
         state.counters["file_MB"] = static_cast<double>(farm.fileSize()) / 1e6;
     }
-    reportStageShares(state, stages);
+    reportStageShares(state, stages, kPeriods * static_cast<int>(state.iterations()));
 }
 
 }  // namespace

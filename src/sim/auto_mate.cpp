@@ -17,13 +17,14 @@ void showTooFewRams(Ui& ui) {
 }
 
 // The available ewes and the adult rams of flocks 1 to 5, each read in one pass and sorted
-// into their flocks in the order of their tables.
+// into their flocks in the order of their tables. Most rows have no mate, so a plain scan
+// ("+" keeps SQLite off the MatedRamID index) beats a lookup of each row through the index.
 std::array<FlockForMating, kF3> readFlocks(Database& db, const std::string& eweKey, const std::string& ramKey,
                                            int today) {
     std::array<FlockForMating, kF3> flocks;
     Recordset ewes = db.OpenRecordset(
         "SELECT " + eweKey +
-            " AS RowKey, FlockID FROM Ewes WHERE ((IsNull(MatedRamID)) AND (Status = \"A\") AND "
+            " AS RowKey, FlockID FROM Ewes WHERE ((IsNull(+MatedRamID)) AND (Status = \"A\") AND "
             "(FlockID IN (1, 2, 3, 4, 5)) AND ((MatingStatus = 1) OR ((MatingStatus = 2) AND (NextLambing > ?)))) "
             "ORDER BY RowKey",
         {today + kDetectablePregnancyDays});
