@@ -224,6 +224,49 @@ Recordset Database::OpenRecordset(std::string_view sql, const std::vector<Value>
     return select(sql, params.data(), params.size());
 }
 
+Value RowView::field(int index) const { return columnValue(stmt_, index); }
+
+std::int64_t RowView::integer(int index) const { return sqlite3_column_int64(stmt_, index); }
+
+std::string_view RowView::text(int index) const {
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return chars ? std::string_view(chars, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)))
+                 : std::string_view();
+}
+
+RowView::Type RowView::type(int index) const {
+    switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+    }
+}
+
+void Database::forEachRow(std::string_view sql, Params params, const std::function<void(const RowView&)>& visit) {
+    visitRows(sql, params.begin(), params.size(), visit);
+}
+
+void Database::forEachRow(std::string_view sql, const std::vector<Value>& params,
+                          const std::function<void(const RowView&)>& visit) {
+    visitRows(sql, params.data(), params.size(), visit);
+}
+
+void Database::visitRows(std::string_view sql, const Value* params, std::size_t count,
+                         const std::function<void(const RowView&)>& visit) {
+    Cached& cached = prepare(sql);
+    bindAll(cached.stmt, params, count);
+    struct Reset {
+        sqlite3_stmt* stmt;
+        ~Reset() { sqlite3_reset(stmt); }
+    } reset{cached.stmt};
+    const RowView row(cached.stmt);
+    int rc;
+    while ((rc = sqlite3_step(cached.stmt)) == SQLITE_ROW) visit(row);
+    if (rc != SQLITE_DONE) fail();
+}
+
 Value Database::scalar(std::string_view sql, Params params) {
     Cached& cached = prepare(sql);
     bindAll(cached.stmt, params.begin(), params.size());

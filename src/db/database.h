@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,6 +18,25 @@ struct sqlite3_stmt;
 namespace tarnwick {
 
 using Params = std::initializer_list<Value>;
+
+// One row of a SELECT while it is being read (see Database::forEachRow).
+class RowView {
+public:
+    enum class Type { Integer, Real, Text, Blob, Null };
+
+    Value field(int index) const;
+    // How the engine stores the field; Value does not tell text from a blob.
+    Type type(int index) const;
+    // The field read as the engine's whole number or text, without a Value, for loops over
+    // whole tables; meant for fields of that type.
+    std::int64_t integer(int index) const;
+    std::string_view text(int index) const;  // valid until the next row
+
+private:
+    friend class Database;
+    explicit RowView(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    sqlite3_stmt* stmt_;
+};
 
 // The project database: a thin RAII owner of one sqlite3 connection. Statements may be
 // written in the Jet dialect (see translateJet); prepared statements are cached by their
@@ -50,6 +70,11 @@ public:
     // The rows of a SELECT, materialised, positioned on the first row.
     Recordset OpenRecordset(std::string_view sql, Params params = {});
     Recordset OpenRecordset(std::string_view sql, const std::vector<Value>& params);
+    // The rows of a SELECT handed one by one to visit as they are read, none of them kept: for
+    // queries that walk a whole sheep table. visit must not use the database.
+    void forEachRow(std::string_view sql, Params params, const std::function<void(const RowView&)>& visit);
+    void forEachRow(std::string_view sql, const std::vector<Value>& params,
+                    const std::function<void(const RowView&)>& visit);
     // The first column of the first row, or null when there is none.
     Value scalar(std::string_view sql, Params params = {});
 
@@ -82,6 +107,8 @@ private:
     void bindAll(sqlite3_stmt* stmt, const Value* params, std::size_t count);
     void run(std::string_view sql, const Value* params, std::size_t count);
     Recordset select(std::string_view sql, const Value* params, std::size_t count);
+    void visitRows(std::string_view sql, const Value* params, std::size_t count,
+                   const std::function<void(const RowView&)>& visit);
     void clearCache();
 
     sqlite3* db_ = nullptr;

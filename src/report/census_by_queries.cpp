@@ -1,0 +1,120 @@
+#include "report/census_by_queries.h"
+
+#include "report/sheep_census.h"
+
+#include <string>
+#include <string_view>
+
+#include "db/row_key.h"
+#include "db/database.h"
+
+namespace tarnwick {
+namespace {
+
+// A condition in a SELECT list holds 1 where WHERE would take the row, else 0 or null.
+bool holds(const Value& condition) { return condition.isInteger() && condition.toInt64() != 0; }
+
+constexpr std::string_view kPeriodLamb = "((Birthdate > ?) AND (Birthdate < ?))";
+constexpr std::string_view kShorn = "((Status = \"A\") AND (? - Birthdate > 0))";
+constexpr std::string_view kGrowing = "((Birthdate > ?) AND (Birthdate < ?))";
+constexpr std::string_view kLambed = "((LastLambed > ?) AND (LastLambed < ?))";
+constexpr std::string_view kEligible =
+    "(((Status = \"A\") OR (ExitDate > LastLambed)) AND ((LastLambed < ?) OR "
+    "((LastLambed > ?) AND (LastLambed < ?)) OR ((LastLambed < ?) AND (LastLambed2 < ?))))";
+constexpr std::string_view kLambedInYear = "((Status = \"A\") AND (LastLambed > ?))";
+
+enum Column {
+    kStatus, kExitDate, kBirthdate, kTrueWeaningWeight, kCurrentWeight, kPheWeaningWeight, kPheYearlingWeight,
+    kPheFleeceWeight, kIsPeriodLamb, kDamFlockID, kIsShorn, kIsGrowing,
+    // Ewes only
+    kFlockID, kHasLambed, kIsEligible, kLambingsInYear
+};
+
+// The rows some section walks one by one, with a column per condition it selects them by.
+std::string rowsStatement(const std::string& table, const std::string& rowKey) {
+    const bool ewes = table == "Ewes";
+    std::string sql =
+        "SELECT Status, ExitDate, Birthdate, TrueWeaningWeight, currentWeight, pheWeaningWeight, pheYearlingWeight, "
+        "pheFleeceWeight, " + std::string(kPeriodLamb) + ", CASE WHEN " + std::string(kPeriodLamb) +
+        " THEN (SELECT FlockID FROM Ewes WHERE Ewes.SheepID = Lambs.DamID LIMIT 1) END, " + std::string(kShorn) + ", " +
+        std::string(kGrowing);
+    std::string where = std::string(kPeriodLamb) + " OR " + std::string(kShorn) + " OR " + std::string(kGrowing);
+    if (ewes) {
+        sql += ", FlockID, " + std::string(kLambed) + ", " + std::string(kEligible) + ", CASE WHEN " +
+               std::string(kLambedInYear) + " THEN (CASE WHEN LastLambed2 > ? THEN 2 ELSE 1 END) END";
+        where += " OR " + std::string(kLambed) + " OR " + std::string(kEligible) + " OR " + std::string(kLambedInYear);
+    }
+    return sql + " FROM " + table + " AS Lambs WHERE " + where + " ORDER BY Lambs." + rowKey;
+}
+
+// The values of the statement's parameters, in the order they appear in it.
+std::vector<Value> rowsParameters(const ReportDays& d, bool ewes) {
+    const std::vector<Value> period = {d.periodStart, d.periodEnd};
+    const std::vector<Value> growing = {d.growthStart, d.growthEnd};
+    const std::vector<Value> eligible = {d.eligibleBefore, d.periodStart, d.periodEnd, d.periodEnd,
+                                         d.eligibleBefore};
+    std::vector<Value> values;
+    const auto add = [&values](const std::vector<Value>& more) { values.insert(values.end(), more.begin(), more.end()); };
+    add(period);
+    add(period);
+    add({d.soldSince});
+    add(growing);
+    if (ewes) {
+        add(period);
+        add(eligible);
+        add({d.lambingYear, d.lambingYear});
+    }
+    add(period);
+    add({d.soldSince});
+    add(growing);
+    if (ewes) {
+        add(period);
+        add(eligible);
+        add({d.lambingYear});
+    }
+    return values;
+}
+
+void readRows(Database& db, const std::string& table, const ReportDays& days, SheepTableCensus& census) {
+    const bool ewes = table == "Ewes";
+    const std::string sql = rowsStatement(table, rowKeyName(db, table));
+    db.forEachRow(sql, rowsParameters(days, ewes), [&](const RowView& row) {
+        if (holds(row.field(kIsPeriodLamb)))
+            census.periodLambs.push_back(
+                {row.field(kStatus), row.field(kExitDate), row.field(kBirthdate), row.field(kDamFlockID)});
+        if (holds(row.field(kIsShorn))) census.fleeceWeights.push_back(row.field(kPheFleeceWeight));
+        if (holds(row.field(kIsGrowing)))
+            census.growingLambs.push_back({row.field(kExitDate), row.field(kTrueWeaningWeight),
+                                           row.field(kCurrentWeight), row.field(kPheWeaningWeight),
+                                           row.field(kPheYearlingWeight), row.field(kBirthdate)});
+        if (!ewes) return;
+        if (holds(row.field(kHasLambed))) census.lambingFlocks.push_back(row.field(kFlockID));
+        if (holds(row.field(kIsEligible))) census.eligibleFlocks.push_back(row.field(kFlockID));
+        if (const Value lambings = row.field(kLambingsInYear); !lambings.isNull())
+            census.lambingsInYear += lambings.toInt64();
+    });
+}
+
+// Sorts one table's sheep on the farm and those that left in the year into value classes.
+void readTallies(Database& db, std::string_view table, int soldSince, SheepTableCensus& census) {
+    Recordset groups = db.OpenRecordset(
+        "SELECT (Status IN (\"A\", \"L\")) AS OnFarm, " + std::string(kSheepClassExpression) +
+            " AS SheepClass, COUNT(*) AS Sheep, COALESCE(SUM(currentWeight), 0) AS Weight FROM " + std::string(table) +
+            " WHERE Status IN (\"A\", \"L\") OR (Status IN (\"C\", \"S\") AND (ExitDate >= ?)) "
+            "GROUP BY OnFarm, SheepClass",
+        {soldSince});
+    for (; !groups.eof(); groups.MoveNext())
+        addToTally(groups, holds(groups["OnFarm"]) ? census.onFarm : census.soldInYear);
+}
+
+}  // namespace
+
+void countWithQueries(Database& db, SheepCensus& census) {
+    for (const std::string table : {"Rams", "Ewes"}) {
+        SheepTableCensus& tableCensus = table == "Rams" ? census.rams : census.ewes;
+        readTallies(db, table, census.days.soldSince, tableCensus);
+        readRows(db, table, census.days, tableCensus);
+    }
+}
+
+}  // namespace tarnwick
