@@ -64,14 +64,16 @@ ParentTraits readParentTraits(Session& session, std::int32_t damID, std::int32_t
 constexpr const char* kRamInsert =
     "INSERT INTO Rams(SheepID, FlockID, LitterSize, Status, TotalMates, Birthdate, DamID, SireID, "
     "bvBirthWeight, bvWeaningWeight, bvYearlingWeight, bvMatureWeight, bvFleeceWeight, bvLitterSize, bvFertility, "
-    "pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight, pheFleeceWeight, currentWeight) "
-    "VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight, pheFleeceWeight, currentWeight, "
+    "ExitDate, SixtyDayWeight, TrueWeaningWeight) "
+    "VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* kEweInsert =
     "INSERT INTO Ewes(SheepID, FlockID, LitterSize, TotalBirths, TotalLambs, Status, MatingStatus, Birthdate, "
     "MatedRamID, MatedRamID2, DamID, SireID, "
     "bvBirthWeight, bvWeaningWeight, bvYearlingWeight, bvMatureWeight, bvFleeceWeight, bvLitterSize, bvFertility, "
-    "pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight, pheFleeceWeight, currentWeight) "
-    "VALUES (?, ?, ?, 0, 0, ?, 1, ?, null, null, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight, pheFleeceWeight, currentWeight, "
+    "ExitDate, SixtyDayWeight, TrueWeaningWeight) "
+    "VALUES (?, ?, ?, 0, 0, ?, 1, ?, null, null, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // The sheep's ID, breed group, breeding values and phenotypes, without its weight.
 SheepRecord drawGenes(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
@@ -88,7 +90,7 @@ SheepRecord drawGenes(Session& session, const ParentTraits* parents, std::int32_
     const Traits traits = parents ? lambTraits(model, *parents, record.sheep.flockID, damFlock, sireFlock, sex, a, e)
                                   : founderTraits(model, record.sheep.flockID, sex, a, e);
     record.sex = sex;
-    record.status = status;
+    record.status = Value(status);
     record.birthday = roundHalfEven(birthdate);
     record.litterSize = litterSize;
     record.damID = damID;
@@ -139,7 +141,7 @@ SheepRecord drawSheep(Session& session, const ParentTraits* parents, std::int32_
 
 void insertSheep(Database& db, const SheepRecord& record) {
     std::vector<Value> values;
-    values.reserve(8 + kTraitCount + kPhenotypeCount);
+    values.reserve(11 + kTraitCount + kPhenotypeCount);
     values.emplace_back(record.sheep.newID);
     values.emplace_back(record.sheep.flockID);
     values.emplace_back(record.litterSize);
@@ -150,6 +152,9 @@ void insertSheep(Database& db, const SheepRecord& record) {
     for (const double bv : record.bv) values.emplace_back(bv);
     for (int trait = 0; trait < kPhenotypeCount; ++trait) values.emplace_back(record.phe[trait]);
     values.emplace_back(record.currentWeight);
+    values.push_back(record.exitDate);
+    values.push_back(record.sixtyDayWeight);
+    values.push_back(record.trueWeaningWeight);
     db.Execute(record.sex == kSexRam ? kRamInsert : kEweInsert, values);
 }
 

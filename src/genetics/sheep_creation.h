@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "db/value.h"
 #include "genetics/traits.h"
 
 namespace tarnwick {
@@ -43,16 +44,18 @@ struct ParentTraits {
     TraitVector damBv{}, damPhe{}, sireBv{}, sirePhe{};
 };
 
-// Everything the first row of a new sheep holds.
+// Everything the first row of a new sheep holds. A lamb the period run keeps in memory until
+// its lamb stage may have died, been weighed again and weaned before its row is stored.
 struct SheepRecord {
     NewSheep sheep;
     int sex = 0;
-    std::string_view status;  // "A" or "L"
-    long long birthday = 0;   // whole day number
+    Value status;            // "A" or "L", then perhaps "D"
+    long long birthday = 0;  // whole day number
     int litterSize = 0;
     std::int32_t damID = 0, sireID = 0;
     TraitVector bv{}, phe{};
     std::int64_t currentWeight = 0;
+    Value exitDate, sixtyDayWeight, trueWeaningWeight;  // null at birth
 };
 
 // createSheep without the database: issues the ID and draws the sheep's breed group, breeding

@@ -68,8 +68,8 @@ private:
     std::unordered_map<std::int64_t, Sire> byID_;
 };
 
-// One ewe's lambing: her litter is drawn and stored, and her row written once.
-void lamb(Session& session, const Recordset& ewe, Sires& sires, RowWriter& lambed) {
+// One ewe's lambing: her litter is drawn and stored (or kept), and her row written once.
+void lamb(Session& session, const Recordset& ewe, Sires& sires, RowWriter& lambed, Newborns* kept) {
     const std::int32_t damID = ewe.field(kSheepID).toInt();
     const int damFlock = ewe.field(kFlockID).toInt();
     const Value& sireID = ewe.field(kMatedRamID2);
@@ -93,19 +93,19 @@ void lamb(Session& session, const Recordset& ewe, Sires& sires, RowWriter& lambe
     const ParentTraits* known = damID != 0 && sireNumber != 0 ? &parents : nullptr;
     for (int i = 0; i < litterSize; ++i) {
         const int sex = session.random.uniform() < 0.5 ? kSexEwe : kSexRam;
-        insertSheep(session.projectDb, drawSheep(session, known, damID, damFlock, sireNumber, sire.flockID, sex, "L",
-                                                 lambingDay, litterSize));
+        SheepRecord newborn =
+            drawSheep(session, known, damID, damFlock, sireNumber, sire.flockID, sex, "L", lambingDay, litterSize);
+        if (kept)
+            (sex == kSexRam ? kept->rams : kept->ewes).push_back(std::move(newborn));
+        else
+            insertSheep(session.projectDb, newborn);
     }
     // MatedRamID stays, so she is tested for conception again in the next run.
     lambed.write(ewe.field(kRowKey).toInt64(),
                  {ewe.field(kLastLambed), lambingDay, nullptr, totalBirths, totalLambs, kOpen, nullptr});
 }
 
-}  // namespace
-
-// The due ewes and their sires are read in one pass each; every lamb is stored with one
-// INSERT and every ewe written back once.
-void ProcessBirths(Session& session) {
+void processBirths(Session& session, Newborns* kept) {
     session.debug.emptyLine();
     session.debug.write({std::string("Process Births")});
     session.debug.emptyLine();
@@ -123,8 +123,16 @@ void ProcessBirths(Session& session) {
                      {"LastLambed2", "LastLambed", "NextLambing", "TotalBirths", "TotalLambs", "MatingStatus",
                       "MatedRamID2"});
     const std::int32_t counterBefore = session.state.curSheepID;
-    for (; !ewes.eof(); ewes.MoveNext()) lamb(session, ewes, sires, lambed);
+    for (; !ewes.eof(); ewes.MoveNext()) lamb(session, ewes, sires, lambed, kept);
     warnOfSheepIDOverflow(session, counterBefore);
 }
+
+}  // namespace
+
+// The due ewes and their sires are read in one pass each; every lamb is stored with one
+// INSERT (now, or by the lamb stages) and every ewe written back once.
+void ProcessBirths(Session& session) { processBirths(session, nullptr); }
+
+void ProcessBirths(Session& session, Newborns& newborns) { processBirths(session, &newborns); }
 
 }  // namespace tarnwick

@@ -38,80 +38,170 @@ constexpr double kSixtyDays = 60;
 
 bool onFarm(const std::string& status) { return status == "L" || status == "A"; }
 
-bool isLamb(const Value& status) { return status.isText() && status.toText() == "L"; }
-
 double sixtyDayWeight(double age, double birthWeight, double currentWeight) {
     return Interpolate(kSixtyDays, 0, age, birthWeight, currentWeight);
 }
 
-// Pass 1: every lamb may die; the dead are written at once, so that the next pass sees them.
-void recordLambDeaths(Session& session, const std::string& table, const std::string& key, int sex) {
-    Database& db = session.projectDb;
-    enum Column { kRowKey, kBirthdate, kLitterSize, kSheepID, kMatedRamID };
-    Recordset lambs = db.OpenRecordset("SELECT " + key + " AS RowKey, Birthdate, LitterSize, SheepID, " +
-                                       (sex == kSexEwe ? "MatedRamID" : "NULL") + " FROM " + table +
-                                       " WHERE (Status=\"L\") ORDER BY RowKey");
-    RowWriter died(db, table, key, {"Status", "ExitDate"});
-    for (; !lambs.eof(); lambs.MoveNext()) {
-        const std::int32_t lambID = lambs.field(kSheepID).toInt();
-        const int litterSize = lambs.field(kLitterSize).toInt();
-        const int birthdate = lambs.field(kBirthdate).toInt();
-        const std::optional<int> death = lambDeathDay(session.random, session.state.curDate, litterSize, birthdate);
-        if (!death) continue;
-        died.write(lambs.field(kRowKey).toInt64(), {"D", *death});
-        recordDeparture(session, lambID, sex, lambs.field(kMatedRamID), "D");
-    }
+// A condition selected as a column holds 1 where WHERE would take the row.
+bool isTrue(const Value& condition) { return condition.isInteger() && condition.toInt64() != 0; }
+
+std::string youngLeaverCondition() {
+    return "((ExitDate - Birthdate < " + std::to_string(kYoungLeaverAge) + ") AND (ExitDate > ?))";
 }
 
-// Passes 2 and 3: the lambs and the young sheep that left during the period are weighed, and
-// each lamb then gets its sixty-day and weaning weights or comes of age. One write per row.
-void weighAndWean(Session& session, const std::string& table, const std::string& key) {
-    Database& db = session.projectDb;
-    const int today = session.state.curDate;
-    enum Column { kRowKey, kStatus, kBirthdate, kExitDate, kPheBirth, kPheWeaning, kPheYearling, kPheMature };
-    Recordset sheep = db.OpenRecordset(
-        "SELECT " + key + " AS RowKey, Status, Birthdate, ExitDate, pheBirthWeight, pheWeaningWeight, "
-        "pheYearlingWeight, pheMatureWeight FROM " + table + " WHERE ((Status = \"L\") OR ((ExitDate - Birthdate < " +
-            std::to_string(kYoungLeaverAge) + ") AND (ExitDate > ?))) ORDER BY RowKey",
-        {today - kOrbaPeriodDays});
-    RowWriter weighed(db, table, key, {"currentWeight"});
-    RowWriter weaned(db, table, key, {"currentWeight", "SixtyDayWeight", "TrueWeaningWeight"});
-    RowWriter cameOfAge(db, table, key, {"currentWeight", "Status"});
-    for (; !sheep.eof(); sheep.MoveNext()) {
-        const WeighingFields fields{sheep.field(kStatus),     sheep.field(kBirthdate),  sheep.field(kExitDate),
-                                    sheep.field(kPheBirth),   sheep.field(kPheWeaning), sheep.field(kPheYearling),
-                                    sheep.field(kPheMature)};
-        const std::int64_t weight = drawCurrentWeight(session.random, fields, today);
-        const std::int64_t row = sheep.field(kRowKey).toInt64();
-        if (!isLamb(sheep.field(kStatus))) {
-            weighed.write(row, {weight});
-            continue;
+struct Weaning {
+    std::optional<double> sixtyDayWeight;  // with the weaning weight, in the one run at 16 to 88 days of age
+    bool comesOfAge = false;
+};
+
+Weaning wean(int today, const Value& birthdate, const Value& birthWeight, std::int64_t weight) {
+    const int age = today - birthdate.toInt();
+    if (age > kWeighingAgeAbove && age <= kWeighingAgeUpTo)
+        return {sixtyDayWeight(today - birthdate.toDouble(), birthWeight.toDouble(), static_cast<double>(weight)),
+                false};
+    return {std::nullopt, age > kLambAgeLimit};
+}
+
+// One lamb stage: the lambs of the table and then those born in this run (kept in memory)
+// may die; the lambs and the young sheep that left during the period are weighed; each lamb
+// then gets its sixty-day and weaning weights or comes of age. The table's rows are read in
+// one pass and each changed row is written once after the deaths; the newborns are stored at
+// the end, in the order of their birth, just as the births stage would have stored them.
+class LambStage {
+public:
+    LambStage(Session& session, int sex)
+        : session_(session),
+          sex_(sex),
+          table_(sex == kSexRam ? "Rams" : "Ewes"),
+          key_(rowKeyName(session.projectDb, table_)),
+          today_(session.state.curDate),
+          leftAfter_(today_ - kOrbaPeriodDays) {}
+
+    void run(std::vector<SheepRecord>& newborns) {
+        Recordset sheep = session_.projectDb.OpenRecordset(
+            "SELECT " + key_ + " AS RowKey, SheepID, Status, Birthdate, LitterSize, ExitDate, pheBirthWeight, "
+                "pheWeaningWeight, pheYearlingWeight, pheMatureWeight, " + (sex_ == kSexEwe ? "MatedRamID" : "NULL") +
+                ", (Status = \"L\"), " + youngLeaverCondition() + " FROM " + table_ + " WHERE (Status = \"L\") OR " +
+                youngLeaverCondition() + " ORDER BY RowKey",
+            {leftAfter_, leftAfter_});
+        const std::vector<std::optional<int>> deaths = recordDeaths(sheep, newborns);
+        weighAndWean(sheep, deaths);
+        for (SheepRecord& lamb : newborns) weighAndWean(lamb);
+        for (const SheepRecord& lamb : newborns) insertSheep(session_.projectDb, lamb);
+    }
+
+private:
+    enum Column {
+        kRowKey, kSheepID, kStatus, kBirthdate, kLitterSize, kExitDate, kPheBirth, kPheWeaning, kPheYearling,
+        kPheMature, kMatedRamID, kIsLamb, kIsYoungLeaver
+    };
+
+    // Pass 1, in the order of the table and then of the newborns. The table's dead are
+    // written at once: whether they are weighed is asked of their written rows. Returns each
+    // row's day of death, if it died.
+    std::vector<std::optional<int>> recordDeaths(Recordset& sheep, std::vector<SheepRecord>& newborns) {
+        std::vector<std::optional<int>> deaths;
+        RowWriter died(session_.projectDb, table_, key_, {"Status", "ExitDate"});
+        for (; !sheep.eof(); sheep.MoveNext()) {
+            deaths.emplace_back();
+            if (!isTrue(sheep.field(kIsLamb))) continue;
+            const std::int32_t lambID = sheep.field(kSheepID).toInt();
+            const int litterSize = sheep.field(kLitterSize).toInt();
+            const int birthdate = sheep.field(kBirthdate).toInt();
+            deaths.back() = lambDeathDay(session_.random, today_, litterSize, birthdate);
+            if (!deaths.back()) continue;
+            died.write(sheep.field(kRowKey).toInt64(), {"D", *deaths.back()});
+            recordDeparture(session_, lambID, sex_, sheep.field(kMatedRamID), "D");
         }
-        const int age = today - sheep.field(kBirthdate).toInt();
-        if (age > kWeighingAgeAbove && age <= kWeighingAgeUpTo) {
-            const double exactAge = today - sheep.field(kBirthdate).toDouble();
-            const double sixtyDays =
-                sixtyDayWeight(exactAge, sheep.field(kPheBirth).toDouble(), static_cast<double>(weight));
-            weaned.write(row, {weight, sixtyDays, static_cast<double>(weight)});
-        } else if (age > kLambAgeLimit) {
-            cameOfAge.write(row, {weight, "A"});
-        } else {
-            weighed.write(row, {weight});
+        for (SheepRecord& lamb : newborns) {
+            const std::optional<int> death =
+                lambDeathDay(session_.random, today_, lamb.litterSize, static_cast<int>(lamb.birthday));
+            if (!death) continue;
+            lamb.status = "D";
+            lamb.exitDate = *death;
+            recordDeparture(session_, lamb.sheep.newID, sex_, Value(), "D");
+        }
+        return deaths;
+    }
+
+    // Passes 2 and 3 for the table's rows, in its order.
+    void weighAndWean(Recordset& sheep, const std::vector<std::optional<int>>& deaths) {
+        Database& db = session_.projectDb;
+        RowWriter weighed(db, table_, key_, {"currentWeight"});
+        RowWriter weaned(db, table_, key_, {"currentWeight", "SixtyDayWeight", "TrueWeaningWeight"});
+        RowWriter cameOfAge(db, table_, key_, {"currentWeight", "Status"});
+        std::size_t index = 0;
+        for (sheep.MoveFirst(); !sheep.eof(); sheep.MoveNext(), ++index) {
+            const std::int64_t row = sheep.field(kRowKey).toInt64();
+            const std::optional<int>& death = deaths[index];
+            const bool lamb = isTrue(sheep.field(kIsLamb)) && !death;
+            if (!lamb && !(death ? leftYoung(row) : isTrue(sheep.field(kIsYoungLeaver)))) continue;
+            const Value status = death ? Value("D") : sheep.field(kStatus);
+            const Value exitDate = death ? Value(*death) : sheep.field(kExitDate);
+            const WeighingFields fields{status,                 sheep.field(kBirthdate),  exitDate,
+                                        sheep.field(kPheBirth), sheep.field(kPheWeaning), sheep.field(kPheYearling),
+                                        sheep.field(kPheMature)};
+            const std::int64_t weight = drawCurrentWeight(session_.random, fields, today_);
+            const Weaning weaning = lamb ? wean(today_, sheep.field(kBirthdate), sheep.field(kPheBirth), weight)
+                                         : Weaning{};
+            if (weaning.sixtyDayWeight)
+                weaned.write(row, {weight, *weaning.sixtyDayWeight, static_cast<double>(weight)});
+            else if (weaning.comesOfAge)
+                cameOfAge.write(row, {weight, "A"});
+            else
+                weighed.write(row, {weight});
         }
     }
-}
+
+    // Passes 2 and 3 for a newborn kept in memory.
+    void weighAndWean(SheepRecord& lamb) {
+        const bool dead = !lamb.exitDate.isNull();
+        if (dead) {
+            const std::int64_t exitDate = lamb.exitDate.toInt64();
+            if (!(exitDate - lamb.birthday < kYoungLeaverAge && exitDate > leftAfter_)) return;
+        }
+        const Value birthdate(lamb.birthday);
+        const Value birth(lamb.phe[kBirthWeight]), weaning(lamb.phe[kWeaningWeight]);
+        const Value yearling(lamb.phe[kYearlingWeight]), mature(lamb.phe[kMatureWeight]);
+        const WeighingFields fields{lamb.status, birthdate, lamb.exitDate, birth, weaning, yearling, mature};
+        lamb.currentWeight = drawCurrentWeight(session_.random, fields, today_);
+        if (dead) return;
+        const Weaning weaned = wean(today_, birthdate, birth, lamb.currentWeight);
+        if (weaned.sixtyDayWeight) {
+            lamb.sixtyDayWeight = *weaned.sixtyDayWeight;
+            lamb.trueWeaningWeight = static_cast<double>(lamb.currentWeight);
+        } else if (weaned.comesOfAge) {
+            lamb.status = "A";
+        }
+    }
+
+    // Whether a lamb that died in pass 1 left young during the period, asked of its written row.
+    bool leftYoung(std::int64_t row) {
+        return isTrue(session_.projectDb.scalar(
+            "SELECT " + youngLeaverCondition() + " FROM " + table_ + " WHERE " + key_ + " = ?", {leftAfter_, row}));
+    }
+
+    Session& session_;
+    int sex_;
+    std::string table_;
+    std::string key_;
+    int today_;
+    int leftAfter_;
+};
 
 }  // namespace
 
 void ProcessLambs(Session& session, int sex) {
+    std::vector<SheepRecord> none;
+    ProcessLambs(session, sex, none);
+}
+
+void ProcessLambs(Session& session, int sex, std::vector<SheepRecord>& newborns) {
     if (sex != kSexRam && sex != kSexEwe) {
         session.ui.message("ERROR: an invalid sex was given to the ProcessLambs procedure.", Icon::Error);
         return;
     }
-    const std::string table = sex == kSexRam ? "Rams" : "Ewes";
-    const std::string key = rowKeyName(session.projectDb, table);
-    recordLambDeaths(session, table, key, sex);
-    weighAndWean(session, table, key);
+    LambStage(session, sex).run(newborns);
 }
 
 std::optional<int> lambDeathDay(RandomSource& random, int today, int litterSize, int birthdate) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "genetics/sheep_creation.h"
 
 namespace tarnwick {
 
@@ -13,6 +16,10 @@ class Session;
 // age, and become adults in the run in which they pass 219 days. Any other sex is reported
 // and does nothing.
 void ProcessLambs(Session& session, int sex);
+// The same in a period run whose births stage kept its lambs of this sex in memory, in the
+// order of their birth: they die, are weighed and weaned after the lambs of the table, and are
+// then stored.
+void ProcessLambs(Session& session, int sex, std::vector<SheepRecord>& newborns);
 
 // The day a lamb of the given litter size and birth day dies in the period before today, if
 // it does: the draws of LambDeath, without the database.

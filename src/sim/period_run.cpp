@@ -91,10 +91,10 @@ void PeriodRun::runStage(int stage) {
     case 3: autoMateFailed_ = state.autoMate && AutoMateFlocks(session_); break;
     case 4: ProcessRams(session_); break;
     case 5: ProcessEwes(session_); break;
-    case 6: ProcessBirths(session_); break;
+    case 6: ProcessBirths(session_, newborns_); break;
     case 7: saveProjectVariables(session_); break;
-    case 8: ProcessLambs(session_, kSexRam); break;
-    default: ProcessLambs(session_, kSexEwe); break;
+    case 8: ProcessLambs(session_, kSexRam, newborns_.rams); break;
+    default: ProcessLambs(session_, kSexEwe, newborns_.ewes); break;
     }
 }
 

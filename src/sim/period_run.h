@@ -4,6 +4,7 @@
 #include <string>
 
 #include "db/database.h"
+#include "sim/births.h"
 
 namespace tarnwick {
 
@@ -65,6 +66,7 @@ private:
     Session& session_;
     std::optional<Transaction> period_;
     StateAtStart start_;
+    Newborns newborns_;  // from the births stage to the lamb stages
     int simStage_ = 1;
     RunOutcome outcome_ = RunOutcome::Running;
     std::string caption_ = "Processing...";

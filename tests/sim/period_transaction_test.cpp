@@ -31,7 +31,7 @@ constexpr StageTrigger kStageTriggers[] = {
     {3, "BEFORE UPDATE OF MatedRamID ON Ewes WHEN OLD.MatedRamID IS NULL AND NEW.MatedRamID IS NOT NULL"},
     {4, "BEFORE UPDATE OF currentWeight ON Rams WHEN OLD.Status = 'A'"},
     {5, "BEFORE UPDATE OF currentWeight ON Ewes WHEN OLD.Status = 'A'"},
-    {6, "BEFORE INSERT ON Ewes"},
+    {6, "BEFORE UPDATE OF TotalBirths ON Ewes"},
     {7, "BEFORE UPDATE ON ProjectVariables"},
     {8, "BEFORE UPDATE OF currentWeight ON Rams WHEN OLD.Status = 'L' AND OLD.currentWeight IS NOT NULL"},
     {9, "BEFORE UPDATE OF currentWeight ON Ewes WHEN OLD.Status = 'L' AND OLD.currentWeight IS NOT NULL"},
