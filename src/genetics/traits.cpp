@@ -37,13 +37,18 @@ void readTraitsIntoVector(Session& session, std::int32_t sheepID, int sex, Trait
         return;
     }
     const Recordset rs = session.projectDb.OpenRecordset(sex == kSexRam ? ramSelect : eweSelect, {sheepID});
-    traitsFromRow(rs, 0, bv, phe);
+    traitsFromFields(traitFields(rs, 0), bv, phe);
 }
 
-void traitsFromRow(const Recordset& row, std::size_t first, TraitVector& bv, TraitVector& phe) {
-    for (int trait = 0; trait < kTraitCount; ++trait) bv[trait] = row.field(first + kBvPosition[trait]).toDouble();
-    for (int trait = 0; trait < kPhenotypeCount; ++trait)
-        phe[trait] = row.field(first + kPhePosition[trait]).toDouble();
+void traitsFromFields(const std::array<Value, 12>& fields, TraitVector& bv, TraitVector& phe) {
+    for (int trait = 0; trait < kTraitCount; ++trait) bv[trait] = fields[kBvPosition[trait]].toDouble();
+    for (int trait = 0; trait < kPhenotypeCount; ++trait) phe[trait] = fields[kPhePosition[trait]].toDouble();
+}
+
+std::array<Value, 12> traitFields(const Recordset& row, std::size_t first) {
+    std::array<Value, 12> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = row.field(first + i);
+    return fields;
 }
 
 void writeTraitsFromVector(Session& session, std::int32_t sheepID, int sex, const TraitVector& bv,

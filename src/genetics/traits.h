@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "db/value.h"
+
 namespace tarnwick {
 
 class Recordset;
@@ -38,9 +40,12 @@ inline constexpr std::string_view kTraitColumns =
     "bvLitterSize, bvFertility, bvBirthWeight, pheBirthWeight, bvWeaningWeight, pheWeaningWeight, "
     "bvYearlingWeight, pheYearlingWeight, bvMatureWeight, pheMatureWeight, bvFleeceWeight, pheFleeceWeight";
 
-// Fills bv and phe from the current row's twelve trait columns, which begin at column first.
-// A field that is not a number throws DbError.
-void traitsFromRow(const Recordset& row, std::size_t first, TraitVector& bv, TraitVector& phe);
+// Fills bv and phe from the twelve trait fields of a row, in the order of kTraitColumns. A
+// field that is not a number throws DbError.
+void traitsFromFields(const std::array<Value, 12>& fields, TraitVector& bv, TraitVector& phe);
+
+// The twelve trait fields of the current row, which begin at column first.
+std::array<Value, 12> traitFields(const Recordset& row, std::size_t first);
 
 // Fills bv and phe from the sheep's row in Rams (sex 1) or Ewes (sex 2). Any other sex shows
 // "error in readTraitsIntoVector" and reads nothing. A missing row throws DbError.

@@ -54,7 +54,9 @@ std::vector<Value> rowsParameters(const ReportDays& d, bool ewes) {
     const std::vector<Value> eligible = {d.eligibleBefore, d.periodStart, d.periodEnd, d.periodEnd,
                                          d.eligibleBefore};
     std::vector<Value> values;
-    const auto add = [&values](const std::vector<Value>& more) { values.insert(values.end(), more.begin(), more.end()); };
+    const auto add = [&values](const std::vector<Value>& more) {
+        values.insert(values.end(), more.begin(), more.end());
+    };
     add(period);
     add(period);
     add({d.soldSince});

@@ -89,7 +89,8 @@ public:
     void store(SheepTableCensus& census) const {
         for (int listing = 0; listing < 2; ++listing)
             for (int sheepClass = -1; sheepClass < kLambClasses; ++sheepClass) {
-                const ClassSum& sum = sums_[static_cast<std::size_t>(listing)][static_cast<std::size_t>(sheepClass + 1)];
+                const auto& listed = sums_[static_cast<std::size_t>(listing)];
+                const ClassSum& sum = listed[static_cast<std::size_t>(sheepClass + 1)];
                 if (sum.count == 0) continue;
                 if (sum.count > std::numeric_limits<std::int32_t>::max()) throw DbError("Overflow");
                 addToTally(sheepClass, {static_cast<int>(sum.count), sum.weight},
@@ -116,12 +117,14 @@ private:
 // each period lamb's DamID is kept for looking up once both tables are read.
 class TableScan {
 public:
-    TableScan(const ReportDays& days, bool ewes, SheepTableCensus& census) : days_(days), ewes_(ewes), census_(census) {}
+    TableScan(const ReportDays& days, bool ewes, SheepTableCensus& census)
+        : days_(days), ewes_(ewes), census_(census) {}
 
     bool read(Database& db, const std::string& table, std::unordered_map<std::int64_t, Value>& damFlocks) {
         bool clean = true;
-        const std::string sql = std::string("SELECT ") + kColumns + (ewes_ ? ", FlockID, LastLambed, LastLambed2" : "") +
-                                " FROM " + table + " ORDER BY " + rowKeyName(db, table);
+        const std::string sql = std::string("SELECT ") + kColumns +
+                                (ewes_ ? ", FlockID, LastLambed, LastLambed2" : "") + " FROM " + table +
+                                " ORDER BY " + rowKeyName(db, table);
         db.forEachRow(sql, {}, [&](const RowView& row) {
             if (!clean || !readFields(row, ewes_, fields_)) {
                 clean = false;

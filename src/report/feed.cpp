@@ -72,7 +72,8 @@ void writeFeedLines(ReportLines& out, const GrainPounds& grain, double grainPric
     out.line(PadText("Tons of Hay Sold:", 40) + PadNumber(trade.tonsSoldShown, 10) +
              MoneyText(static_cast<double>(result.hayIncome), 10));
     out.line();
-    out.line(PadText("--Total Feed Expense:", 50) + MoneyText(static_cast<double>(result.grainExpense + result.hayExpense), 10));
+    out.line(PadText("--Total Feed Expense:", 50) +
+             MoneyText(static_cast<double>(result.grainExpense + result.hayExpense), 10));
     out.line(PadText("--Total Feed Income:", 50) + MoneyText(static_cast<double>(result.hayIncome), 10));
     out.endSection();
 }
@@ -83,7 +84,9 @@ std::int64_t adultSheep(const SheepCensus& census) {
 
 }  // namespace
 
-FeedResult WriteFeed(Session& session, ReportLines& out) { return WriteFeed(session, out, takeSheepCensus(session)); }
+FeedResult WriteFeed(Session& session, ReportLines& out) {
+    return WriteFeed(session, out, takeSheepCensus(session));
+}
 
 FeedResult WriteFeed(Session& session, ReportLines& out, const SheepCensus& census) {
     Database& db = session.projectDb;
@@ -103,8 +106,10 @@ FeedResult WriteFeed(Session& session, ReportLines& out, const SheepCensus& cens
     const std::int64_t tonsAvailable = availableTons(yield, options["HayPurchased"].toInt64());
     const double lambings = static_cast<double>(census.ewes.lambingsInYear);
     GrainPounds grain;
-    grain.gestation = options["DaysGrainMixFedBreeding"].toDouble() * options["EweGrainMixBreeding"].toDouble() * lambings;
-    grain.lactation = options["DaysGrainMixFedLactating"].toDouble() * options["EweGrainMixLactating"].toDouble() * lambings;
+    grain.gestation =
+        options["DaysGrainMixFedBreeding"].toDouble() * options["EweGrainMixBreeding"].toDouble() * lambings;
+    grain.lactation =
+        options["DaysGrainMixFedLactating"].toDouble() * options["EweGrainMixLactating"].toDouble() * lambings;
     grain.lambs = options["GrainMixPerPoundGain"].toDouble() / 10 * lambGainInYear(session.ui, census);
 
     const double grainPrice = options["PricePurchasedGrain"].toDouble();

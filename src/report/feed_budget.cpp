@@ -81,7 +81,8 @@ PastureYield pastureYield(Recordset& pastures) {
         const double hayDdm = pastures["HayDDM"].toDouble();
         const double hayEquivalent = pastures["HayEquivilant"].toDouble();
         yield.acres = roundHalfEven(static_cast<double>(yield.acres) + size);
-        yield.pastureTons = roundHalfEven(static_cast<double>(yield.pastureTons) + pastureDdm / 100 * hayEquivalent / 100 * size);
+        yield.pastureTons =
+            roundHalfEven(static_cast<double>(yield.pastureTons) + pastureDdm / 100 * hayEquivalent / 100 * size);
         yield.hayTons = roundHalfEven(static_cast<double>(yield.hayTons) + hayDdm / 100 * hayEquivalent / 100 * size);
         pastureDdmAcres += pastureDdm / 100 * size;
         hayDdmAcres += hayDdm / 100 * size;
@@ -92,7 +93,8 @@ PastureYield pastureYield(Recordset& pastures) {
 }
 
 std::int64_t availableTons(const PastureYield& yield, std::int64_t hayPurchased) {
-    const auto hay = roundHalfEven(static_cast<double>(yield.hayTons) + yield.hayRate * static_cast<double>(hayPurchased));
+    const auto hay =
+        roundHalfEven(static_cast<double>(yield.hayTons) + yield.hayRate * static_cast<double>(hayPurchased));
     return roundHalfEven(static_cast<double>(yield.pastureTons) * kTwoThirds + static_cast<double>(hay) * kOneThird);
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "genetics/sheep_creation.h"
+#include "sim/due_ewe.h"
 
 namespace tarnwick {
 
@@ -20,7 +21,8 @@ struct Newborns {
 // createSheep with the sire credited in MatedRamID2. She is open again afterwards, still
 // assigned to her ram. The litters go to the debugging file.
 void ProcessBirths(Session& session);
-// The same for the period run: the lambs are not stored but kept in newborns.
-void ProcessBirths(Session& session, Newborns& newborns);
+// The same for the period run: the due ewes come from its ewe stage, in the order of the
+// table, and the lambs are not stored but kept in newborns.
+void ProcessBirths(Session& session, const std::vector<DueEwe>& dueEwes, Newborns& newborns);
 
 }  // namespace tarnwick

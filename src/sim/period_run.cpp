@@ -90,8 +90,8 @@ void PeriodRun::runStage(int stage) {
         break;
     case 3: autoMateFailed_ = state.autoMate && AutoMateFlocks(session_); break;
     case 4: ProcessRams(session_); break;
-    case 5: ProcessEwes(session_); break;
-    case 6: ProcessBirths(session_, newborns_); break;
+    case 5: ProcessEwes(session_, dueEwes_); break;
+    case 6: ProcessBirths(session_, dueEwes_, newborns_); break;
     case 7: saveProjectVariables(session_); break;
     case 8: ProcessLambs(session_, kSexRam, newborns_.rams); break;
     default: ProcessLambs(session_, kSexEwe, newborns_.ewes); break;

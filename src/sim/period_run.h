@@ -66,7 +66,8 @@ private:
     Session& session_;
     std::optional<Transaction> period_;
     StateAtStart start_;
-    Newborns newborns_;  // from the births stage to the lamb stages
+    std::vector<DueEwe> dueEwes_;  // from the ewe stage to the births stage
+    Newborns newborns_;            // from the births stage to the lamb stages
     int simStage_ = 1;
     RunOutcome outcome_ = RunOutcome::Running;
     std::string caption_ = "Processing...";
