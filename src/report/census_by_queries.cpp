@@ -25,55 +25,47 @@ constexpr std::string_view kLambedInYear = "((Status = \"A\") AND (LastLambed > 
 
 enum Column {
     kStatus, kExitDate, kBirthdate, kTrueWeaningWeight, kCurrentWeight, kPheWeaningWeight, kPheYearlingWeight,
-    kPheFleeceWeight, kIsPeriodLamb, kDamFlockID, kIsShorn, kIsGrowing,
+    kPheFleeceWeight, kDamFlockID, kIsPeriodLamb, kIsShorn, kIsGrowing,
     // Ewes only
-    kFlockID, kHasLambed, kIsEligible, kLambingsInYear
+    kHasLambed, kIsEligible, kIsLambedInYear, kFlockID, kLambings
 };
+
+// The conditions the sections select rows by, joined by separator.
+std::string conditions(bool ewes, std::string_view separator) {
+    std::string text = std::string(kPeriodLamb) + std::string(separator) + std::string(kShorn) +
+                       std::string(separator) + std::string(kGrowing);
+    if (ewes)
+        text += std::string(separator) + std::string(kLambed) + std::string(separator) + std::string(kEligible) +
+                std::string(separator) + std::string(kLambedInYear);
+    return text;
+}
 
 // The rows some section walks one by one, with a column per condition it selects them by.
 std::string rowsStatement(const std::string& table, const std::string& rowKey) {
     const bool ewes = table == "Ewes";
     std::string sql =
         "SELECT Status, ExitDate, Birthdate, TrueWeaningWeight, currentWeight, pheWeaningWeight, pheYearlingWeight, "
-        "pheFleeceWeight, " + std::string(kPeriodLamb) + ", CASE WHEN " + std::string(kPeriodLamb) +
-        " THEN (SELECT FlockID FROM Ewes WHERE Ewes.SheepID = Lambs.DamID LIMIT 1) END, " + std::string(kShorn) + ", " +
-        std::string(kGrowing);
-    std::string where = std::string(kPeriodLamb) + " OR " + std::string(kShorn) + " OR " + std::string(kGrowing);
-    if (ewes) {
-        sql += ", FlockID, " + std::string(kLambed) + ", " + std::string(kEligible) + ", CASE WHEN " +
-               std::string(kLambedInYear) + " THEN (CASE WHEN LastLambed2 > ? THEN 2 ELSE 1 END) END";
-        where += " OR " + std::string(kLambed) + " OR " + std::string(kEligible) + " OR " + std::string(kLambedInYear);
-    }
-    return sql + " FROM " + table + " AS Lambs WHERE " + where + " ORDER BY Lambs." + rowKey;
+        "pheFleeceWeight, CASE WHEN " + std::string(kPeriodLamb) +
+        " THEN (SELECT FlockID FROM Ewes WHERE Ewes.SheepID = Lambs.DamID LIMIT 1) END, " + conditions(ewes, ", ");
+    if (ewes) sql += ", FlockID, CASE WHEN LastLambed2 > ? THEN 2 ELSE 1 END";
+    return sql + " FROM " + table + " AS Lambs WHERE " + conditions(ewes, " OR ") + " ORDER BY Lambs." + rowKey;
 }
 
-// The values of the statement's parameters, in the order they appear in it.
+// The values of the conditions' parameters, in the order they appear in them.
+std::vector<Value> conditionParameters(const ReportDays& d, bool ewes) {
+    std::vector<Value> values = {d.periodStart, d.periodEnd, d.soldSince, d.growthStart, d.growthEnd};
+    if (ewes)
+        values.insert(values.end(), {d.periodStart, d.periodEnd, d.eligibleBefore, d.periodStart, d.periodEnd,
+                                     d.periodEnd, d.eligibleBefore, d.lambingYear});
+    return values;
+}
+
 std::vector<Value> rowsParameters(const ReportDays& d, bool ewes) {
-    const std::vector<Value> period = {d.periodStart, d.periodEnd};
-    const std::vector<Value> growing = {d.growthStart, d.growthEnd};
-    const std::vector<Value> eligible = {d.eligibleBefore, d.periodStart, d.periodEnd, d.periodEnd,
-                                         d.eligibleBefore};
-    std::vector<Value> values;
-    const auto add = [&values](const std::vector<Value>& more) {
-        values.insert(values.end(), more.begin(), more.end());
-    };
-    add(period);
-    add(period);
-    add({d.soldSince});
-    add(growing);
-    if (ewes) {
-        add(period);
-        add(eligible);
-        add({d.lambingYear, d.lambingYear});
-    }
-    add(period);
-    add({d.soldSince});
-    add(growing);
-    if (ewes) {
-        add(period);
-        add(eligible);
-        add({d.lambingYear});
-    }
+    std::vector<Value> values = {d.periodStart, d.periodEnd};
+    const std::vector<Value> selection = conditionParameters(d, ewes);
+    values.insert(values.end(), selection.begin(), selection.end());
+    if (ewes) values.emplace_back(d.lambingYear);
+    values.insert(values.end(), selection.begin(), selection.end());
     return values;
 }
 
@@ -92,8 +84,7 @@ void readRows(Database& db, const std::string& table, const ReportDays& days, Sh
         if (!ewes) return;
         if (holds(row.field(kHasLambed))) census.lambingFlocks.push_back(row.field(kFlockID));
         if (holds(row.field(kIsEligible))) census.eligibleFlocks.push_back(row.field(kFlockID));
-        if (const Value lambings = row.field(kLambingsInYear); !lambings.isNull())
-            census.lambingsInYear += lambings.toInt64();
+        if (holds(row.field(kIsLambedInYear))) census.lambingsInYear += row.field(kLambings).toInt64();
     });
 }
 

@@ -26,11 +26,13 @@ struct ReportDays {
 // A lamb born in the last Orba period, as the flock statistics read it.
 struct PeriodLamb {
     Value status, exitDate, birthdate, damFlockID;
+    bool operator==(const PeriodLamb&) const = default;
 };
 
 // A lamb whose growth counts in the feed budget.
 struct GrowingLamb {
     Value exitDate, trueWeaningWeight, currentWeight, pheWeaningWeight, pheYearlingWeight, birthdate;
+    bool operator==(const GrowingLamb&) const = default;
 };
 
 // What the report reads from one sheep table, in the order of the table.

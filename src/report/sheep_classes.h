@@ -15,6 +15,7 @@ class ReportLines;
 struct ClassTally {
     int count = 0;
     std::int64_t totalWeight = 0;
+    bool operator==(const ClassTally&) const = default;
 };
 
 // The lamb classes by currentWeight: hothouse below 50, intermediate below 80, heavyweight
@@ -24,6 +25,7 @@ enum LambClass { kHothouse = 0, kIntermediate, kHeavyweight, kHotel, kLambClasse
 struct TableTally {
     ClassTally adults;
     std::array<ClassTally, kLambClasses> lambs{};
+    bool operator==(const TableTally&) const = default;
 };
 
 // The SQL expression of a sheep's class: -1 for an adult (on the farm or culled), else the

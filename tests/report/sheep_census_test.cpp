@@ -10,33 +10,12 @@
 namespace tarnwick::testing {
 namespace {
 
-void expectSameTally(const TableTally& a, const TableTally& b, const char* what) {
-    EXPECT_EQ(a.adults.count, b.adults.count) << what;
-    EXPECT_EQ(a.adults.totalWeight, b.adults.totalWeight) << what;
-    for (std::size_t i = 0; i < a.lambs.size(); ++i) {
-        EXPECT_EQ(a.lambs[i].count, b.lambs[i].count) << what << " class " << i;
-        EXPECT_EQ(a.lambs[i].totalWeight, b.lambs[i].totalWeight) << what << " class " << i;
-    }
-}
-
 void expectSameTable(const SheepTableCensus& a, const SheepTableCensus& b) {
-    expectSameTally(a.onFarm, b.onFarm, "on the farm");
-    expectSameTally(a.soldInYear, b.soldInYear, "sold in the year");
-    ASSERT_EQ(a.periodLambs.size(), b.periodLambs.size());
-    for (std::size_t i = 0; i < a.periodLambs.size(); ++i) {
-        EXPECT_EQ(a.periodLambs[i].status, b.periodLambs[i].status) << i;
-        EXPECT_EQ(a.periodLambs[i].exitDate, b.periodLambs[i].exitDate) << i;
-        EXPECT_EQ(a.periodLambs[i].birthdate, b.periodLambs[i].birthdate) << i;
-        EXPECT_EQ(a.periodLambs[i].damFlockID, b.periodLambs[i].damFlockID) << i;
-    }
+    EXPECT_TRUE(a.onFarm == b.onFarm);
+    EXPECT_TRUE(a.soldInYear == b.soldInYear);
+    EXPECT_TRUE(a.periodLambs == b.periodLambs);
     EXPECT_EQ(a.fleeceWeights, b.fleeceWeights);
-    ASSERT_EQ(a.growingLambs.size(), b.growingLambs.size());
-    for (std::size_t i = 0; i < a.growingLambs.size(); ++i) {
-        EXPECT_EQ(a.growingLambs[i].birthdate, b.growingLambs[i].birthdate) << i;
-        EXPECT_EQ(a.growingLambs[i].exitDate, b.growingLambs[i].exitDate) << i;
-        EXPECT_EQ(a.growingLambs[i].currentWeight, b.growingLambs[i].currentWeight) << i;
-        EXPECT_EQ(a.growingLambs[i].trueWeaningWeight, b.growingLambs[i].trueWeaningWeight) << i;
-    }
+    EXPECT_TRUE(a.growingLambs == b.growingLambs);
     EXPECT_EQ(a.lambingFlocks, b.lambingFlocks);
     EXPECT_EQ(a.eligibleFlocks, b.eligibleFlocks);
     EXPECT_EQ(a.lambingsInYear, b.lambingsInYear);

@@ -16,6 +16,7 @@
 #include "session/project_variables.h"
 #include "session/session.h"
 #include "support/scripted_ui.h"
+#include "support/session_fixture.h"
 #include "support/test_dir.h"
 
 namespace tarnwick::testing {
@@ -30,18 +31,7 @@ class ScenarioFarm {
 public:
     ScenarioFarm(std::uint64_t seed, int startYear, const FlockSizes& founders, FarmSwitches switches)
         : session(ui, dir.path(), seed) {
-        Database& db = session.projectDb;
-        db = Database::CreateDatabase(session.paths.workingCopyPath);
-        // Many small commits; a test needs no protection against power cuts.
-        db.ExecuteScript("PRAGMA synchronous = OFF");
-        {
-            Transaction transaction(db);
-            createTables(db);
-            db.Execute("INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
-                       "VALUES (0, 1, False, True, True)");
-            insertDefaultData(db, session.state.numTraits);
-            transaction.commit();
-        }
+        createTestProject(session, 0);
         loaded = LoadGeneticParameters(session) == 0;
         ProjectState& state = session.state;
         state.startDate = state.curDate = dayNumber(startYear, 1, 1);
