@@ -64,68 +64,86 @@ DueEwe dueEwe(const Recordset& ewe, const EweRow& row) {
             ewe.field(kBvLitterSize),     traitFields(ewe, kTraits), std::nullopt};
 }
 
-// The adult ewes are read in one pass and written back once each, in the order of the table;
-// those due to lamb are handed to the births stage when it is given (due), which then writes
-// their weight with their lambing.
-void processEwes(Session& session, std::vector<DueEwe>* due) {
-    session.debug.emptyLine();
-    session.debug.write({std::string("Process Ewes, check pregnancy (1 true, 0 false)")});
-    session.debug.emptyLine();
-    Database& db = session.projectDb;
-    const int today = session.state.curDate;
-    const std::string key = rowKeyName(db, "Ewes");
-    Recordset ewes = db.OpenRecordset(
-        "SELECT " + key +
-            " AS RowKey, Status, MatingStatus, SheepID, FlockID, NextLambing, MatedRamID, MatedRamID2, Birthdate, "
-            "bvFertility, ExitDate, pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight, " +
-            std::string(kDueCondition) + ", LastLambed, TotalLambs, TotalBirths, bvLitterSize, " +
-            std::string(kTraitColumns) + " FROM Ewes WHERE (Status = \"A\") ORDER BY RowKey",
-        {today});
-    RowWriter weighed(db, "Ewes", key, {"currentWeight"});
-    RowWriter died(db, "Ewes", key, {"Status", "ExitDate", "currentWeight"});
-    RowWriter tested(db, "Ewes", key, {"MatedRamID2", "NextLambing", "MatingStatus", "currentWeight"});
-    for (; !ewes.eof(); ewes.MoveNext()) {
-        const std::int32_t eweID = ewes.field(kSheepID).toInt();
-        const double age = today - ewes.field(kBirthdate).toDouble();
-        EweRow row{ewes.field(kStatus), ewes.field(kExitDate), ewes.field(kMatedRamID2), ewes.field(kNextLambing),
-                   ewes.field(kMatingStatus)};
-        const bool dies = session.random.uniform() < adultDeathChance(age, kYoungEweDeathChance);
-        const bool isTested = !dies && dueForConceptionTest(ewes);
+// The ewe stage: the adult ewes are read in one pass and written back once each, in the order
+// of the table. Given a list for them (due), the ewes due to lamb are handed to the births
+// stage instead, which writes their weight with their lambing.
+class EweStage {
+public:
+    EweStage(Session& session, std::vector<DueEwe>* due)
+        : session_(session),
+          today_(session.state.curDate),
+          key_(rowKeyName(session.projectDb, "Ewes")),
+          due_(due),
+          weighed_(session.projectDb, "Ewes", key_, {"currentWeight"}),
+          died_(session.projectDb, "Ewes", key_, {"Status", "ExitDate", "currentWeight"}),
+          tested_(session.projectDb, "Ewes", key_, {"MatedRamID2", "NextLambing", "MatingStatus", "currentWeight"}) {}
+
+    void run() {
+        session_.debug.emptyLine();
+        session_.debug.write({std::string("Process Ewes, check pregnancy (1 true, 0 false)")});
+        session_.debug.emptyLine();
+        Recordset ewes = session_.projectDb.OpenRecordset(
+            "SELECT " + key_ +
+                " AS RowKey, Status, MatingStatus, SheepID, FlockID, NextLambing, MatedRamID, MatedRamID2, Birthdate, "
+                "bvFertility, ExitDate, pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight, " +
+                std::string(kDueCondition) + ", LastLambed, TotalLambs, TotalBirths, bvLitterSize, " +
+                std::string(kTraitColumns) + " FROM Ewes WHERE (Status = \"A\") ORDER BY RowKey",
+            {today_});
+        for (; !ewes.eof(); ewes.MoveNext()) process(ewes);
+    }
+
+private:
+    // Death, conception test and weighing of one ewe.
+    void process(const Recordset& ewe) {
+        const std::int32_t eweID = ewe.field(kSheepID).toInt();
+        const double age = today_ - ewe.field(kBirthdate).toDouble();
+        EweRow row{ewe.field(kStatus), ewe.field(kExitDate), ewe.field(kMatedRamID2), ewe.field(kNextLambing),
+                   ewe.field(kMatingStatus)};
+        const bool dies = session_.random.uniform() < adultDeathChance(age, kYoungEweDeathChance);
+        const bool tested = !dies && dueForConceptionTest(ewe);
         if (dies) {
             row.status = "D";
-            row.exitDate = dayOfDeathInPeriod(session);
-            recordDeparture(session, eweID, kSexEwe, ewes.field(kMatedRamID), "D");
-        } else if (isTested) {
-            testConception(session, ewes, row);
+            row.exitDate = dayOfDeathInPeriod(session_);
+            recordDeparture(session_, eweID, kSexEwe, ewe.field(kMatedRamID), "D");
+        } else if (tested) {
+            testConception(session_, ewe, row);
         }
-        const WeighingFields fields{row.status,           ewes.field(kBirthdate),  row.exitDate,
-                                    ewes.field(kPheBirth), ewes.field(kPheWeaning), ewes.field(kPheYearling),
-                                    ewes.field(kPheMature)};
-        const std::int64_t weight = drawCurrentWeight(session.random, fields, today);
-        const std::int64_t rowKey = ewes.field(kRowKey).toInt64();
-        // A ewe that just conceived is due only if her expected day is already past.
-        const bool isDue = !dies && (isTested ? row.matingStatus == Value(kPregnant) &&
-                                                    row.nextLambing.toInt64() <= today
-                                              : ewes.field(kIsDue) == Value(1));
-        if (due && isDue && !isTested) {
-            due->push_back(dueEwe(ewes, row));
-            due->back().pendingWeight = weight;
-            continue;
+        const WeighingFields fields{row.status,          ewe.field(kBirthdate),  row.exitDate,
+                                    ewe.field(kPheBirth), ewe.field(kPheWeaning), ewe.field(kPheYearling),
+                                    ewe.field(kPheMature)};
+        const std::int64_t weight = drawCurrentWeight(session_.random, fields, today_);
+        // A ewe that has just conceived is due only if her expected day has already come.
+        const bool due = !dies && (tested ? row.matingStatus == Value(kPregnant) && row.nextLambing.toInt64() <= today_
+                                          : ewe.field(kIsDue) == Value(1));
+        if (due_ && due && !tested) {
+            due_->push_back(dueEwe(ewe, row));
+            due_->back().pendingWeight = weight;
+            return;
         }
-        if (dies)
-            died.write(rowKey, {row.status, row.exitDate, weight});
-        else if (isTested)
-            tested.write(rowKey, {row.matedRamID2, row.nextLambing, row.matingStatus, weight});
-        else
-            weighed.write(rowKey, {weight});
-        if (due && isDue) due->push_back(dueEwe(ewes, row));
+        store(ewe.field(kRowKey).toInt64(), row, dies, tested, weight);
+        if (due_ && due) due_->push_back(dueEwe(ewe, row));
     }
-}
+
+    void store(std::int64_t rowKey, const EweRow& row, bool dies, bool tested, std::int64_t weight) {
+        if (dies)
+            died_.write(rowKey, {row.status, row.exitDate, weight});
+        else if (tested)
+            tested_.write(rowKey, {row.matedRamID2, row.nextLambing, row.matingStatus, weight});
+        else
+            weighed_.write(rowKey, {weight});
+    }
+
+    Session& session_;
+    int today_;
+    std::string key_;
+    std::vector<DueEwe>* due_;
+    RowWriter weighed_, died_, tested_;
+};
 
 }  // namespace
 
-void ProcessEwes(Session& session) { processEwes(session, nullptr); }
+void ProcessEwes(Session& session) { EweStage(session, nullptr).run(); }
 
-void ProcessEwes(Session& session, std::vector<DueEwe>& dueEwes) { processEwes(session, &dueEwes); }
+void ProcessEwes(Session& session, std::vector<DueEwe>& dueEwes) { EweStage(session, &dueEwes).run(); }
 
 }  // namespace tarnwick
