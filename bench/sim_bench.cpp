@@ -1,36 +1,51 @@
-// Period runs over large farms, as the simulate control runs them: every stage in its own
-// transaction, on a working copy in a temporary directory on disk.
+// Period runs over farms in the state a selection programme reaches: five flocks grown for
+// five years and held at their size by selling with the Sell/Buy view's own operation, with
+// sheep and report archives filled. The farms are built once and kept in a cache folder
+// (TARNWICK_BENCH_CACHE, or tarnwick-bench-farms in the temporary folder); building them is
+// never timed. Each timed period starts from a fresh copy of the cached farm.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 
-#include "db/default_data.h"
-#include "db/schema.h"
-#include "genetic_model/genetic_parameters.h"
-#include "genetics/genetic_parameters_loader.h"
+#include "app/sell_buy.h"
+#include "sim/auto_mate.h"
+#include "bench_support.h"
 #include "genetics/sheep_creation.h"
+#include "genetics/traits.h"
 #include "session/project_variables.h"
-#include "session/session.h"
 #include "sim/period_run.h"
+#include "sim/suffolk_reminder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace tarnwick;
 
+// Raise when the recipe of the cached farms changes, so that old files are not used.
+constexpr int kFarmRecipe = 1;
+constexpr int kPeriodsPerYear = 5;
+constexpr int kGrowingYears = 5;
 constexpr int kJan2001 = 36892;
 
-// Messages and questions go nowhere; a benchmark has no one to answer them. Any message
-// means the run went wrong, so it is counted.
-class SilentUi : public Ui {
+// A Ui that only counts: a benchmark has no one to answer. A long run passes the last
+// six-digit SheepID and is warned once per period; any other message means trouble.
+class CountingUi : public Ui {
 public:
-    int messages = 0;
-    Answer message(const std::string&, Icon, Buttons, std::string_view) override {
-        ++messages;
+    int unexpected = 0;
+    std::string last;
+    Answer message(const std::string& text, Icon, Buttons, std::string_view) override {
+        if (text != "ERROR: SheepID has overflowed.") ++unexpected;
+        last = text;
         return Answer::Ok;
     }
     std::string openFileName(const FileDialogRequest&) override { return {}; }
@@ -39,150 +54,270 @@ public:
     void setBusy(bool) override {}
 };
 
-std::filesystem::path benchDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("tarnwick-sim-bench-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// A new project whose founders are, in each of the flocks Dorset, Finnsheep, F1, F2 and F3,
-// the given numbers of adult rams and ewes; auto-mating and both archive switches on.
-class Farm {
-public:
-    Farm(const std::string& name, int ramsPerFlock, int ewesPerFlock)
-        : dir_(benchDir(name)), session(ui, dir_, 42) {
-        Database& db = session.projectDb;
-        db = Database::CreateDatabase(session.paths.workingCopyPath);
-        {
-            Transaction transaction(db);
-            createTables(db);
-            db.Execute("INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
-                       "VALUES (36892, 1, True, True, True)");
-            insertDefaultData(db, session.state.numTraits);
-            transaction.commit();
-        }
-        if (LoadGeneticParameters(session) != 0) throw std::runtime_error("the default model did not load");
-        ProjectState& state = session.state;
-        state.startDate = state.curDate = kJan2001;
-        state.autoMate = state.archiveSheep = state.archiveReports = true;
-        state.startFlockSizes = {};
-        for (int flock = kDorset; flock <= kF3; ++flock) {
-            state.startFlockSizes[kRams][flock - 1] = ramsPerFlock;
-            state.startFlockSizes[kEwes][flock - 1] = ewesPerFlock;
-        }
-        saveProjectVariables(session);
-        FounderFlocks(session);
+// Wall-clock and processor seconds. The machine may be shared: the processor time tells the
+// program's own cost when the wall clock also counts waiting for other programs.
+struct Elapsed {
+    double wall = 0, cpu = 0;
+    Elapsed& operator+=(const Elapsed& other) {
+        wall += other.wall;
+        cpu += other.cpu;
+        return *this;
     }
-    ~Farm() {
-        session.projectDb.Close();
-        std::filesystem::remove_all(dir_);
-    }
-
-    int sheepOnFarm() {
-        return session.projectDb.scalar("SELECT Count(*) FROM Rams WHERE Status IN ('A', 'L')").toInt() +
-               session.projectDb.scalar("SELECT Count(*) FROM Ewes WHERE Status IN ('A', 'L')").toInt();
-    }
-
-    // One click of the simulate control; returns the sheep it handled.
-    int runPeriod() {
-        const int sheep = sheepOnFarm();
-        if (simulateOnePeriod(session) != RunOutcome::Completed || ui.messages != 0)
-            throw std::runtime_error("the period run did not complete silently");
-        return sheep;
-    }
-
-    // Keeps the farm as it is now, to start again from here.
-    void snapshot() {
-        session.projectDb.backupTo(snapshotPath());
-        savedState_ = session.state;
-    }
-    void restore() {
-        session.projectDb.Close();
-        std::filesystem::copy_file(snapshotPath(), session.paths.workingCopyPath,
-                                   std::filesystem::copy_options::overwrite_existing);
-        session.projectDb = Database::OpenDatabase(session.paths.workingCopyPath);
-        session.state = savedState_;
-    }
-
-private:
-    std::string snapshotPath() const { return (dir_ / "snapshot.mdb").string(); }
-
-    std::filesystem::path dir_;
-
-public:
-    SilentUi ui;
-    Session session;
-
-private:
-    ProjectState savedState_;
 };
 
-// Wall-clock and processor time of a stretch of work. The machine is shared, so the
-// processor time tells the program's own cost when the wall clock also counts waiting.
 class Stopwatch {
 public:
-    Stopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(std::clock()) {}
-    double wallSeconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
-    }
-    double cpuSeconds() const { return static_cast<double>(std::clock() - cpu_) / CLOCKS_PER_SEC; }
+    Elapsed elapsed() const { return {wallNow() - wall_, cpuNow() - cpu_}; }
 
 private:
-    std::chrono::steady_clock::time_point wall_;
-    std::clock_t cpu_;
+    static double wallNow() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    static double cpuNow() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
+    double wall_ = wallNow();
+    double cpu_ = cpuNow();
 };
 
-// Five flocks of 50 rams and 1,000 ewes each, run for ten periods from the founders.
-void BM_FiveFlocksTenPeriods(benchmark::State& state) {
-    constexpr int kPeriods = 10;
-    double seconds = 0, cpuSeconds = 0;
-    std::int64_t sheepHandled = 0;
-    int finalFlock = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Farm farm("ten", 50, 1000);
-        state.ResumeTiming();
-        const Stopwatch stopwatch;
-        for (int period = 0; period < kPeriods; ++period) sheepHandled += farm.runPeriod();
-        seconds += stopwatch.wallSeconds();
-        cpuSeconds += stopwatch.cpuSeconds();
-        state.PauseTiming();
-        finalFlock = farm.sheepOnFarm();
-        state.ResumeTiming();
-    }
-    const double periods = static_cast<double>(state.iterations()) * kPeriods;
-    state.counters["s_per_period"] = seconds / periods;
-    state.counters["cpu_s_per_period"] = cpuSeconds / periods;
-    state.counters["sheep_per_s"] = static_cast<double>(sheepHandled) / seconds;
-    state.counters["flock_after"] = finalFlock;
+fs::path cacheFolder() {
+    const char* chosen = std::getenv("TARNWICK_BENCH_CACHE");
+    fs::path folder = chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path() / "tarnwick-bench-farms";
+    fs::create_directories(folder);
+    return folder;
 }
 
-// One period over a farm grown to about the given size: founders in five flocks, run for
-// three periods so that there are pregnancies, births and lambs, then timed from that state.
-void BM_OnePeriodBySize(benchmark::State& state) {
-    const int ewesPerFlock = static_cast<int>(state.range(0));
-    Farm farm("size" + std::to_string(ewesPerFlock), ewesPerFlock / 20, ewesPerFlock);
-    for (int period = 0; period < 3; ++period) farm.runPeriod();
-    farm.snapshot();
-    double seconds = 0, cpuSeconds = 0;
-    std::int64_t sheepHandled = 0;
+int sheepOnFarm(Database& db) {
+    return db.scalar("SELECT Count(*) FROM Rams WHERE Status IN ('A', 'L')").toInt() +
+           db.scalar("SELECT Count(*) FROM Ewes WHERE Status IN ('A', 'L')").toInt();
+}
+
+// count entries spread evenly over the list, so that every flock gives its share.
+EntryList spreadOver(const EntryList& entries, std::size_t count) {
+    EntryList chosen;
+    count = std::min(count, entries.size());
+    for (std::size_t i = 0; i < count; ++i) chosen.push_back(entries[i * entries.size() / count]);
+    return chosen;
+}
+
+EntryList withStatus(const EntryList& entries, std::string_view status) {
+    EntryList chosen;
+    for (const ListEntry& entry : entries)
+        if (entry.status == status) chosen.push_back(entry);
+    return chosen;
+}
+
+// Sells what the farm has above its size: most ram lambs first, as a breeder keeps only the
+// best, then ewes and ewe lambs evenly.
+void holdAtSize(Session& session, int size) {
+    int excess = sheepOnFarm(session.projectDb) - size;
+    if (excess <= 0) return;
+    const EntryList ramLambs = withStatus(loadRamsForSale(session), "L");
+    const std::size_t ramLambsSold = std::min<std::size_t>(static_cast<std::size_t>(excess), ramLambs.size() * 4 / 5);
+    excess -= static_cast<int>(sellSheep(session, kSexRam, spreadOver(ramLambs, ramLambsSold)));
+    if (excess > 0) sellSheep(session, kSexEwe, spreadOver(loadEwesForSale(session), static_cast<std::size_t>(excess)));
+}
+
+// Over decades the crossbred flocks die out, since matings within a flock give the next cross,
+// and their last rams cannot serve the ewes left: a breeder culls the ewes beyond what
+// auto-mating allows (39 available ewes to a ram).
+void cullEwesBeyondRams(Session& session) {
+    Database& db = session.projectDb;
+    std::map<std::int32_t, ListEntry> forSale;
+    for (const ListEntry& entry : loadEwesForSale(session)) forSale.emplace(entry.sheepID, entry);
+    for (int flock = kDorset; flock <= kF3; ++flock) {
+        const int rams = db.scalar("SELECT Count(*) FROM Rams WHERE Status = 'A' AND FlockID = ?", {flock}).toInt();
+        const Recordset available = db.OpenRecordset(
+            "SELECT SheepID FROM Ewes WHERE MatedRamID IS NULL AND Status = 'A' AND FlockID = ? AND "
+            "(MatingStatus = 1 OR (MatingStatus = 2 AND NextLambing > ?))",
+            {flock, session.state.curDate + kDetectablePregnancyDays});
+        const int surplus = available.RecordCount() - (kMaxMates - 1) * rams;
+        if (rams == 0 || surplus <= 0) continue;
+        EntryList culled;
+        for (Recordset ewe = available; !ewe.eof() && static_cast<int>(culled.size()) < surplus; ewe.MoveNext())
+            if (const auto found = forSale.find(ewe["SheepID"].toInt()); found != forSale.end())
+                culled.push_back(found->second);
+        sellSheep(session, kSexEwe, culled);
+    }
+}
+
+// One period as the simulate control runs it, with the time of each stage added up.
+using StageTimes = std::array<Elapsed, PeriodRun::kStageCount + 1>;  // [0]: the reminder
+
+void runPeriod(Session& session, CountingUi& ui, StageTimes& times) {
+    PeriodRun run(session);
+    while (!run.done()) {
+        const int stage = run.nextStage();
+        const Stopwatch watch;
+        run.runNextStage();
+        times[static_cast<std::size_t>(stage)] += watch.elapsed();
+    }
+    const Stopwatch watch;
+    SuffolkOffspringReminder(session);
+    times[0] += watch.elapsed();
+    if (run.outcome() != RunOutcome::Completed || ui.unexpected != 0)
+        throw std::runtime_error("the period run did not complete silently: " + ui.last);
+}
+
+// A working copy of a farm in a folder of its own, removed at the end.
+class Farm {
+public:
+    explicit Farm(const std::string& name) : dir_(bench::freshDirectory("tarnwick-sim-bench-" + name)) {}
+    ~Farm() {
+        session.projectDb.Close();
+        fs::remove_all(dir_);
+    }
+
+    // Copies the file in as the working copy and opens it as the program opens a project.
+    void openCopyOf(const fs::path& file) {
+        session.projectDb.Close();
+        fs::copy_file(file, session.paths.workingCopyPath, fs::copy_options::overwrite_existing);
+        session.projectDb = Database::OpenDatabase(session.paths.workingCopyPath);
+        readProjectVariables(session.projectDb, session.state);
+        UpdateReportsAvailable(session.state);
+        if (!modelLoaded_) bench::loadDefaultGeneticModel(session);
+        modelLoaded_ = true;
+    }
+
+    std::uintmax_t fileSize() const { return fs::file_size(session.paths.workingCopyPath); }
+
+private:
+    fs::path dir_;
+    bool modelLoaded_ = false;
+
+public:
+    CountingUi ui;
+    Session session{ui, dir_, 42};
+};
+
+// A new project of five flocks whose founders make about half the farm's size in adult ewes,
+// run for five years with auto-mating and both archives on, sold down to size before every
+// period. Written to a temporary name first so that an interrupted build leaves no file.
+void buildSteadyFarm(int size, const fs::path& file) {
+    Farm farm("build" + std::to_string(size));
+    Session& session = farm.session;
+    bench::makeDefaultProject(session,
+                              "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, "
+                              "archiveReports) VALUES (36892, 1, True, True, True)");
+    bench::loadDefaultGeneticModel(session);
+    ProjectState& state = session.state;
+    state.startDate = state.curDate = kJan2001;
+    state.autoMate = state.archiveSheep = state.archiveReports = true;
+    state.startFlockSizes = {};
+    for (int flock = kDorset; flock <= kF3; ++flock) {
+        state.startFlockSizes[kEwes][flock - 1] = size / 10;
+        state.startFlockSizes[kRams][flock - 1] = size / 200;
+        state.startFlockSizes[kEweLambs][flock - 1] = size / 40;
+    }
+    saveProjectVariables(session);
+    FounderFlocks(session);
+    StageTimes ignored{};
+    for (int period = 0; period < kGrowingYears * kPeriodsPerYear; ++period) {
+        holdAtSize(session, size);
+        runPeriod(session, farm.ui, ignored);
+    }
+    holdAtSize(session, size);
+    const fs::path partial = file.string() + ".partial";
+    fs::remove(partial);
+    session.projectDb.backupTo(partial);
+    fs::rename(partial, file);
+}
+
+const fs::path& steadyFarm(int size) {
+    static std::map<int, fs::path> farms;
+    if (auto found = farms.find(size); found != farms.end()) return found->second;
+    const fs::path file =
+        cacheFolder() / ("steady-r" + std::to_string(kFarmRecipe) + "-" + std::to_string(size) + ".mdb");
+    if (!fs::exists(file)) {
+        std::cerr << "building the " << size << "-sheep farm in " << file << " (once)\n";
+        buildSteadyFarm(size, file);
+    }
+    return farms.emplace(size, file).first->second;
+}
+
+// Each stage's share of the wall-clock time as counters, and each stage's milliseconds per
+// period, wall clock and processor, on the error stream.
+void reportStageShares(benchmark::State& state, const StageTimes& times, int periods) {
+    double total = 0;
+    for (const Elapsed& time : times) total += time.wall;
+    std::cerr << "ms per period by stage (wall/cpu):";
+    for (int stage = 2; stage <= PeriodRun::kStageCount; ++stage) {
+        const Elapsed& time = times[static_cast<std::size_t>(stage)];
+        state.counters["stage" + std::to_string(stage) + "_pct"] = 100 * time.wall / total;
+        std::cerr << "  " << stage << ": " << std::lround(1000 * time.wall / periods) << "/"
+                  << std::lround(1000 * time.cpu / periods);
+    }
+    std::cerr << '\n';
+}
+
+// One period of a farm held at the given size, from a fresh copy of the cached farm.
+void BM_SteadyStatePeriod(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const fs::path& fixture = steadyFarm(size);
+    Farm farm("steady" + std::to_string(size));
+    StageTimes stages{};
+    Elapsed total;
+    double sheep = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        farm.restore();
+        farm.openCopyOf(fixture);
+        sheep += sheepOnFarm(farm.session.projectDb);
         state.ResumeTiming();
-        const Stopwatch stopwatch;
-        sheepHandled += farm.runPeriod();
-        seconds += stopwatch.wallSeconds();
-        cpuSeconds += stopwatch.cpuSeconds();
+        const Stopwatch watch;
+        runPeriod(farm.session, farm.ui, stages);
+        total += watch.elapsed();
     }
-    state.counters["sheep"] = static_cast<double>(sheepHandled) / static_cast<double>(state.iterations());
-    state.counters["us_per_sheep"] = seconds * 1e6 / static_cast<double>(sheepHandled);
-    state.counters["cpu_us_per_sheep"] = cpuSeconds * 1e6 / static_cast<double>(sheepHandled);
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["sheep"] = sheep / iterations;
+    state.counters["s_per_period"] = total.wall / iterations;
+    state.counters["cpu_s_per_period"] = total.cpu / iterations;
+    state.counters["us_per_sheep"] = total.wall * 1e6 / sheep;
+    reportStageShares(state, stages, static_cast<int>(state.iterations()));
+}
+
+// Forty years of a 20,000-sheep farm held at its size: the periods' time, and how much the
+// project file grows per simulated year with both archives on.
+void BM_FortyYearsHeldAtSize(benchmark::State& state) {
+    constexpr int kSize = 20000;
+    constexpr int kPeriods = 200;
+    const fs::path& fixture = steadyFarm(kSize);
+    Farm farm("forty-years");
+    StageTimes stages{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        farm.openCopyOf(fixture);
+        const std::uintmax_t startSize = farm.fileSize();
+        state.ResumeTiming();
+        Elapsed periods;
+        for (int period = 0; period < kPeriods; ++period) {
+            state.PauseTiming();
+            cullEwesBeyondRams(farm.session);
+            holdAtSize(farm.session, kSize);
+            state.ResumeTiming();
+            const Stopwatch watch;
+            runPeriod(farm.session, farm.ui, stages);
+            periods += watch.elapsed();
+        }
+        state.counters["periods_s"] = periods.wall;
+        state.counters["periods_cpu_s"] = periods.cpu;
+        state.counters["MB_per_year"] =
+            static_cast<double>(farm.fileSize() - startSize) / 1e6 / (kPeriods / kPeriodsPerYear);
+        state.counters["file_MB"] = static_cast<double>(farm.fileSize()) / 1e6;
+    }
+    reportStageShares(state, stages, kPeriods * static_cast<int>(state.iterations()));
 }
 
 }  // namespace
 
-BENCHMARK(BM_FiveFlocksTenPeriods)->Unit(benchmark::kSecond)->Iterations(1);
-// About 10,000, 20,000 and 40,000 sheep on the farm when the timed period starts.
-BENCHMARK(BM_OnePeriodBySize)->Arg(1100)->Arg(2200)->Arg(4400)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SteadyStatePeriod)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FortyYearsHeldAtSize)->Unit(benchmark::kSecond)->Iterations(1);

@@ -60,11 +60,13 @@ bool buyOneSheep(Session& session, const BuyChoice& kind) {
 // Buys the sheep in one transaction. False when the purchase ended early; the sheep bought
 // before a sheep that went missing stay bought, a database failure undoes them all.
 bool buyAll(Session& session, const BuyChoice& kind, int quantity) {
+    const std::int32_t counterBefore = session.state.curSheepID;
     try {
         Transaction transaction(session.projectDb);
         bool complete = true;
         for (int bought = 0; bought < quantity && complete; ++bought) complete = buyOneSheep(session, kind);
         transaction.commit();
+        warnOfSheepIDOverflow(session, counterBefore);
         return complete;
     } catch (const DbError& error) {
         showViewDatabaseError(session.ui, error);

@@ -119,7 +119,7 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoCol
                                        const RowBuilder& fillRow) {
     SheepGrid grid(columns);
     try {
-        session.projectDb.forEachRow(sql, [&](const Recordset& sheep) {
+        session.projectDb.forEachRecord(sql, [&](const Recordset& sheep) {
             GridRow row = grid.appendRow();
             fillRow(row, sheep);
         });

@@ -101,6 +101,17 @@ int simulate(Session& session, int periods) {
     return periods;
 }
 
+// Tells why fewer periods than asked were simulated, and what the project file now holds.
+void reportShortRun(std::ostream& errors, int completed, int periods) {
+    errors << "tarnwick-cli: the simulation stopped after " << completed << " of " << periods << " periods; "
+           << (completed == 0 ? "the project file was not changed"
+                              : "the project was saved as it stood after the last complete period")
+           << '\n';
+}
+
+// Only whole periods reach the project file: a period that fails is undone in the working
+// copy, so what is saved ends at the last complete one; when none completed, the file is not
+// written at all.
 int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const PrivateDirectory& directory,
                     std::ostream& out, std::ostream& errors) {
     Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
@@ -109,11 +120,9 @@ int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const Private
     session.state.projectFileName = file;
     applySwitches(request, session.state);
     const int completed = simulate(session, request.periods);
-    const bool saveFailed = saveProject(session, false);
+    const bool saveFailed = completed > 0 && saveProject(session, false);
     if (!saveFailed) out << "Date: " << formatDate(session.state.curDate) << '\n';
-    if (completed < request.periods)
-        errors << "tarnwick-cli: the simulation stopped after " << completed << " of " << request.periods
-               << " periods\n";
+    if (completed < request.periods) reportShortRun(errors, completed, request.periods);
     shutDown(session);
     return saveFailed || completed < request.periods ? kFailed : kSucceeded;
 }

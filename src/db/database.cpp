@@ -216,32 +216,69 @@ Recordset Database::select(std::string_view sql, const Value* params, std::size_
     return result;
 }
 
-void Database::forEachRow(std::string_view sql, const std::function<void(const Recordset&)>& onRow) {
-    const Cached& cached = prepare(sql);
-    sqlite3_stmt* stmt = cached.stmt;
-    bindAll(stmt, nullptr, 0);
-    struct ResetAtEnd {
-        sqlite3_stmt* stmt;
-        ~ResetAtEnd() { sqlite3_reset(stmt); }
-    } resetAtEnd{stmt};
-    const int columnCount = sqlite3_column_count(stmt) - (cached.table.empty() ? 0 : 1);
-    Recordset row;
-    for (int c = 0; c < columnCount; ++c) row.columns_.emplace_back(sqlite3_column_name(stmt, c));
-    row.rows_.emplace_back(static_cast<std::size_t>(columnCount));
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        for (int c = 0; c < columnCount; ++c) row.rows_[0][static_cast<std::size_t>(c)] = columnValue(stmt, c);
-        onRow(row);
-    }
-    if (rc != SQLITE_DONE) fail();
-}
-
 Recordset Database::OpenRecordset(std::string_view sql, Params params) {
     return select(sql, params.begin(), params.size());
 }
 
 Recordset Database::OpenRecordset(std::string_view sql, const std::vector<Value>& params) {
     return select(sql, params.data(), params.size());
+}
+
+Value RowView::field(int index) const { return columnValue(stmt_, index); }
+
+std::string RowView::columnName(int index) const { return sqlite3_column_name(stmt_, index); }
+
+std::int64_t RowView::integer(int index) const { return sqlite3_column_int64(stmt_, index); }
+
+std::string_view RowView::text(int index) const {
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return chars ? std::string_view(chars, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)))
+                 : std::string_view();
+}
+
+RowView::Type RowView::type(int index) const {
+    switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+    }
+}
+
+void Database::forEachRow(std::string_view sql, Params params, const std::function<void(const RowView&)>& visit) {
+    visitRows(sql, params.begin(), params.size(), visit);
+}
+
+void Database::forEachRow(std::string_view sql, const std::vector<Value>& params,
+                          const std::function<void(const RowView&)>& visit) {
+    visitRows(sql, params.data(), params.size(), visit);
+}
+
+void Database::visitRows(std::string_view sql, const Value* params, std::size_t count,
+                         const std::function<void(const RowView&)>& visit) {
+    Cached& cached = prepare(sql);
+    bindAll(cached.stmt, params, count);
+    struct Reset {
+        sqlite3_stmt* stmt;
+        ~Reset() { sqlite3_reset(stmt); }
+    } reset{cached.stmt};
+    const RowView row(cached.stmt, sqlite3_column_count(cached.stmt) - (cached.table.empty() ? 0 : 1));
+    int rc;
+    while ((rc = sqlite3_step(cached.stmt)) == SQLITE_ROW) visit(row);
+    if (rc != SQLITE_DONE) fail();
+}
+
+void Database::forEachRecord(std::string_view sql, const std::function<void(const Recordset&)>& onRecord) {
+    Recordset record;
+    visitRows(sql, nullptr, 0, [&](const RowView& row) {
+        if (record.rows_.empty()) {
+            for (int c = 0; c < row.columnCount(); ++c) record.columns_.push_back(row.columnName(c));
+            record.rows_.emplace_back(static_cast<std::size_t>(row.columnCount()));
+        }
+        for (int c = 0; c < row.columnCount(); ++c) record.rows_[0][static_cast<std::size_t>(c)] = row.field(c);
+        onRecord(record);
+    });
 }
 
 Value Database::scalar(std::string_view sql, Params params) {
@@ -255,6 +292,8 @@ Value Database::scalar(std::string_view sql, Params params) {
 }
 
 std::int64_t Database::changes() const { return db_ ? sqlite3_changes64(db_) : 0; }
+
+bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
 void Database::backupTo(const std::filesystem::path& target) {
     if (!db_) throw DbError("The database is not open.");

@@ -19,6 +19,28 @@ namespace tarnwick {
 
 using Params = std::initializer_list<Value>;
 
+// One row of a SELECT while it is being read (see Database::forEachRow).
+class RowView {
+public:
+    enum class Type { Integer, Real, Text, Blob, Null };
+
+    Value field(int index) const;
+    int columnCount() const { return columnCount_; }
+    std::string columnName(int index) const;
+    // How the engine stores the field; Value does not tell text from a blob.
+    Type type(int index) const;
+    // The field read as the engine's whole number or text, without a Value, for loops over
+    // whole tables; meant for fields of that type.
+    std::int64_t integer(int index) const;
+    std::string_view text(int index) const;  // valid until the next row
+
+private:
+    friend class Database;
+    RowView(sqlite3_stmt* stmt, int columnCount) : stmt_(stmt), columnCount_(columnCount) {}
+    sqlite3_stmt* stmt_;
+    int columnCount_;  // without the rowid the layer adds for edits
+};
+
 // The project database: a thin RAII owner of one sqlite3 connection. Statements may be
 // written in the Jet dialect (see translateJet); prepared statements are cached by their
 // text. Every failure throws DbError with the engine's description.
@@ -51,14 +73,22 @@ public:
     // The rows of a SELECT, materialised, positioned on the first row.
     Recordset OpenRecordset(std::string_view sql, Params params = {});
     Recordset OpenRecordset(std::string_view sql, const std::vector<Value>& params);
-    // Hands each row of a SELECT to onRow as the current row of a one-row Recordset, without
-    // holding the others in memory: for reading many rows once. onRow runs no statements.
-    void forEachRow(std::string_view sql, const std::function<void(const Recordset&)>& onRow);
+    // The rows of a SELECT handed one by one to visit as they are read, none of them kept: for
+    // queries that walk a whole sheep table. visit must not use the database.
+    void forEachRow(std::string_view sql, Params params, const std::function<void(const RowView&)>& visit);
+    void forEachRow(std::string_view sql, const std::vector<Value>& params,
+                    const std::function<void(const RowView&)>& visit);
+    // The same rows as a one-row Recordset each, read by column name: for walks that name
+    // their fields. onRecord must not use the database either.
+    void forEachRecord(std::string_view sql, const std::function<void(const Recordset&)>& onRecord);
     // The first column of the first row, or null when there is none.
     Value scalar(std::string_view sql, Params params = {});
 
     // Rows changed by the last INSERT, UPDATE or DELETE.
     std::int64_t changes() const;
+    // Whether a transaction is open. SQLite ends one on its own after some failures (a full
+    // disk, an I/O error), and later statements would then each commit by themselves.
+    bool inTransaction() const;
     sqlite3* handle() const { return db_; }
 
     // Copies this database into a new file at target with the backup API (a consistent copy
@@ -83,6 +113,8 @@ private:
     void bindAll(sqlite3_stmt* stmt, const Value* params, std::size_t count);
     void run(std::string_view sql, const Value* params, std::size_t count);
     Recordset select(std::string_view sql, const Value* params, std::size_t count);
+    void visitRows(std::string_view sql, const Value* params, std::size_t count,
+                   const std::function<void(const RowView&)>& visit);
     void clearCache();
 
     sqlite3* db_ = nullptr;

@@ -66,6 +66,7 @@ void FounderFlocks(Session& session) {
                 for (int count = 0; count < session.state.startFlockSizes[kind][flock - 1]; ++count)
                     createFounder(session, flock, kind);
         transaction.commit();
+        warnOfSheepIDOverflow(session, 1);
     } catch (...) {
         session.state.curSheepID = previousSheepID;
         throw;

@@ -12,13 +12,6 @@ constexpr double kWeaningAge = 120;
 constexpr double kYearlingAge = 365;
 constexpr double kMatureAge = 420;
 
-// A sheep on the farm is weighed as if three days younger than it is.
-constexpr double kOnFarmAgeOffset = 3;
-
-struct GrowthCurve {
-    double birth, weaning, yearling, mature;
-};
-
 // The whole-pound weight on the growth curve at an age in whole days, with its random term.
 double curveWeight(RandomSource& random, const GrowthCurve& curve, double age) {
     if (age <= 1) return static_cast<double>(roundHalfEven(curve.birth));
@@ -26,7 +19,8 @@ double curveWeight(RandomSource& random, const GrowthCurve& curve, double age) {
     if (age <= kWeaningAge)
         weight = Interpolate(age, 0, kWeaningAge, curve.birth, curve.weaning) + random.NormalDeviate();
     else if (age <= kYearlingAge)
-        weight = Interpolate(age, kWeaningAge, kYearlingAge, curve.weaning, curve.yearling) + 2 * random.NormalDeviate();
+        weight =
+            Interpolate(age, kWeaningAge, kYearlingAge, curve.weaning, curve.yearling) + 2 * random.NormalDeviate();
     else if (age <= kMatureAge)
         weight = Interpolate(age, kYearlingAge, kMatureAge, curve.yearling, curve.mature) + 2 * random.NormalDeviate();
     else
@@ -34,7 +28,7 @@ double curveWeight(RandomSource& random, const GrowthCurve& curve, double age) {
     return static_cast<double>(roundHalfEven(weight));
 }
 
-// Columns of the weighing SELECT, read by position because every sheep is weighed every period.
+// Columns of the weighing SELECT.
 enum WeighingColumn { kStatus, kBirthdate, kExitDate, kPheBirth, kPheWeaning, kPheYearling, kPheMature };
 
 bool onFarm(const std::string& status) { return status == "L" || status == "A"; }
@@ -44,6 +38,20 @@ bool onFarm(const std::string& status) { return status == "L" || status == "A"; 
 double Interpolate(double x, double x0, double x1, double y0, double y1) {
     if (x1 - x0 > 0.001) return y0 + (y1 - y0) / (x1 - x0) * (x - x0);
     return (y0 + y1) / 2;
+}
+
+std::int64_t drawCurrentWeight(RandomSource& random, const GrowthCurve& curve, double ageInDays) {
+    const double weight = curveWeight(random, curve, static_cast<double>(roundHalfEven(ageInDays)));
+    return roundHalfEven(weight + random.NormalDeviate() * 0.01 * weight);
+}
+
+std::int64_t drawCurrentWeight(RandomSource& random, const WeighingFields& row, int today) {
+    const double birthdate = row.birthdate.toDouble();
+    const double age = onFarm(row.status.toText()) ? today - birthdate - kOnFarmAgeOffset
+                                                   : row.exitDate.toDouble() - birthdate;
+    const GrowthCurve curve{row.pheBirthWeight.toDouble(), row.pheWeaningWeight.toDouble(),
+                            row.pheYearlingWeight.toDouble(), row.pheMatureWeight.toDouble()};
+    return drawCurrentWeight(random, curve, age);
 }
 
 void updateCurrentWeight(Session& session, std::int32_t sheepID, int sex) {
@@ -58,15 +66,12 @@ void updateCurrentWeight(Session& session, std::int32_t sheepID, int sex) {
         session.ui.message("Error in updateCurrentWeight, SheepID is not valid.", Icon::Error);
         return;
     }
-    const double birthdate = rs.field(kBirthdate).toDouble();
-    const double age = onFarm(rs.field(kStatus).toText())
-                           ? session.state.curDate - birthdate - kOnFarmAgeOffset
-                           : rs.field(kExitDate).toDouble() - birthdate;
-    const GrowthCurve curve{rs.field(kPheBirth).toDouble(), rs.field(kPheWeaning).toDouble(),
-                            rs.field(kPheYearling).toDouble(), rs.field(kPheMature).toDouble()};
-    const double weight = curveWeight(session.random, curve, static_cast<double>(roundHalfEven(age)));
+    const WeighingFields fields{rs.field(kStatus),     rs.field(kBirthdate),   rs.field(kExitDate),
+                                rs.field(kPheBirth),   rs.field(kPheWeaning), rs.field(kPheYearling),
+                                rs.field(kPheMature)};
+    const std::int64_t weight = drawCurrentWeight(session.random, fields, session.state.curDate);
     rs.Edit();
-    rs.setField("currentWeight", roundHalfEven(weight + session.random.NormalDeviate() * 0.01 * weight));
+    rs.setField("currentWeight", weight);
     rs.Update();
 }
 

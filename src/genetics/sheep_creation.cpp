@@ -30,19 +30,15 @@ struct Traits {
     TraitVector phe{};
 };
 
-Traits lambTraits(Session& session, const NewSheep& lamb, std::int32_t damID, int damFlock, std::int32_t sireID,
+Traits lambTraits(const GeneticParameters& model, const ParentTraits& parents, int flockID, int damFlock,
                   int sireFlock, int sex, const std::vector<double>& a, const std::vector<double>& e) {
-    TraitVector damBv{}, sirePhe{}, sireBv{}, damPhe{};
-    readTraitsIntoVector(session, damID, kSexEwe, damBv, damPhe);
-    readTraitsIntoVector(session, sireID, kSexRam, sireBv, sirePhe);
-    const GeneticParameters& model = session.genetics;
-    const double h = heterosisMultiplier(lamb.flockID, damFlock, sireFlock);
+    const double h = heterosisMultiplier(flockID, damFlock, sireFlock);
     Traits traits;
     for (int trait = 0; trait < kTraitCount; ++trait)
-        traits.bv[trait] = (damBv[trait] + sireBv[trait]) / 2 + kMendelianScale * a[trait];
+        traits.bv[trait] = (parents.damBv[trait] + parents.sireBv[trait]) / 2 + kMendelianScale * a[trait];
     for (int trait = 0; trait < kPhenotypeCount; ++trait) {
-        const double baseMean = breedsTrueToSire(lamb.flockID, sireFlock)
-                                    ? model.breedMean(trait, lamb.flockID)
+        const double baseMean = breedsTrueToSire(flockID, sireFlock)
+                                    ? model.breedMean(trait, flockID)
                                     : (model.breedMean(trait, sireFlock) + model.breedMean(trait, damFlock)) / 2;
         traits.phe[trait] = baseMean * h * model.sexEffect(sex) + traits.bv[trait] + e[trait];
     }
@@ -58,34 +54,60 @@ Traits founderTraits(const GeneticParameters& model, int flockID, int sex, const
     return traits;
 }
 
-// The sheep's first row; false (after the message) for a sex that has no table.
-bool insertSheepRow(Session& session, const NewSheep& sheep, std::int32_t damID, std::int32_t sireID, int sex,
-                    std::string_view status, double birthdate, int litterSize) {
-    const auto day = static_cast<long long>(roundHalfEven(birthdate));
-    if (sex == kSexRam) {
-        session.projectDb.Execute(
-            " INSERT INTO Rams(SheepID, FlockID, LitterSize, Status, TotalMates, Birthdate, DamID, SireID) "
-            "VALUES (?, ?, ?, ?, 0, ?, ?, ?);",
-            {sheep.newID, sheep.flockID, litterSize, status, day, damID, sireID});
-        return true;
-    }
-    if (sex == kSexEwe) {
-        session.projectDb.Execute(
-            " INSERT INTO Ewes(SheepID, FlockID, LitterSize, TotalBirths, TotalLambs, Status, MatingStatus, "
-            "Birthdate, MatedRamID, MatedRamID2, DamID, SireID) VALUES (?, ?, ?, 0, 0, ?, 1, ?, null, null, ?, ?);",
-            {sheep.newID, sheep.flockID, litterSize, status, day, damID, sireID});
-        return true;
-    }
-    session.ui.message("error createSheep");
-    return false;
+ParentTraits readParentTraits(Session& session, std::int32_t damID, std::int32_t sireID) {
+    ParentTraits parents;
+    readTraitsIntoVector(session, damID, kSexEwe, parents.damBv, parents.damPhe);
+    readTraitsIntoVector(session, sireID, kSexRam, parents.sireBv, parents.sirePhe);
+    return parents;
+}
+
+constexpr const char* kRamInsert =
+    "INSERT INTO Rams(SheepID, FlockID, LitterSize, Status, TotalMates, Birthdate, DamID, SireID, "
+    "bvBirthWeight, bvWeaningWeight, bvYearlingWeight, bvMatureWeight, bvFleeceWeight, bvLitterSize, bvFertility, "
+    "pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight, pheFleeceWeight, currentWeight, "
+    "ExitDate, SixtyDayWeight, TrueWeaningWeight) "
+    "VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kEweInsert =
+    "INSERT INTO Ewes(SheepID, FlockID, LitterSize, TotalBirths, TotalLambs, Status, MatingStatus, Birthdate, "
+    "MatedRamID, MatedRamID2, DamID, SireID, "
+    "bvBirthWeight, bvWeaningWeight, bvYearlingWeight, bvMatureWeight, bvFleeceWeight, bvLitterSize, bvFertility, "
+    "pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight, pheFleeceWeight, currentWeight, "
+    "ExitDate, SixtyDayWeight, TrueWeaningWeight) "
+    "VALUES (?, ?, ?, 0, 0, ?, 1, ?, null, null, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The sheep's ID, breed group, breeding values and phenotypes, without its weight.
+SheepRecord drawGenes(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
+                      std::int32_t sireID, int sireFlock, int sex, std::string_view status, double birthdate,
+                      int litterSize) {
+    const GeneticParameters& model = session.genetics;
+    model.requireSevenTraits();
+    SheepRecord record;
+    record.sheep.newID = NextSheepID(session);
+    record.sheep.flockID = OffspringFlock(sireFlock, damFlock);
+    // The genetic deviates are drawn before the environmental ones.
+    const std::vector<double> a = CorrelatedNormal(session.random, model.numTraits, model.gvMatrix);
+    const std::vector<double> e = CorrelatedNormal(session.random, model.numTraits, model.evMatrix);
+    const Traits traits = parents ? lambTraits(model, *parents, record.sheep.flockID, damFlock, sireFlock, sex, a, e)
+                                  : founderTraits(model, record.sheep.flockID, sex, a, e);
+    record.sex = sex;
+    record.status = Value(status);
+    record.birthday = roundHalfEven(birthdate);
+    record.litterSize = litterSize;
+    record.damID = damID;
+    record.sireID = sireID;
+    record.bv = traits.bv;
+    record.phe = traits.phe;
+    return record;
 }
 
 }  // namespace
 
-std::int32_t NextSheepID(Session& session) {
-    const std::int32_t id = session.state.curSheepID++;
-    if (session.state.curSheepID > kMaxSheepID) session.ui.message("ERROR: SheepID has overflowed.", Icon::Error);
-    return id;
+std::int32_t NextSheepID(Session& session) { return session.state.curSheepID++; }
+
+void warnOfSheepIDOverflow(Session& session, std::int32_t counterBefore) {
+    const std::int32_t counter = session.state.curSheepID;
+    if (counter > counterBefore && counter > kMaxSheepID)
+        session.ui.message("ERROR: SheepID has overflowed.", Icon::Error);
 }
 
 int OffspringFlock(int flockA, int flockB) {
@@ -105,23 +127,53 @@ int OffspringFlock(int flockA, int flockB) {
     return kF3;
 }
 
+SheepRecord drawSheep(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
+                      std::int32_t sireID, int sireFlock, int sex, std::string_view status, double birthdate,
+                      int litterSize) {
+    SheepRecord record =
+        drawGenes(session, parents, damID, damFlock, sireID, sireFlock, sex, status, birthdate, litterSize);
+    const TraitVector& phe = record.phe;
+    const GrowthCurve curve{phe[kBirthWeight], phe[kWeaningWeight], phe[kYearlingWeight], phe[kMatureWeight]};
+    const double age = session.state.curDate - static_cast<double>(record.birthday) - kOnFarmAgeOffset;
+    record.currentWeight = drawCurrentWeight(session.random, curve, age);
+    return record;
+}
+
+void insertSheep(Database& db, const SheepRecord& record) {
+    std::vector<Value> values;
+    values.reserve(11 + kTraitCount + kPhenotypeCount);
+    values.emplace_back(record.sheep.newID);
+    values.emplace_back(record.sheep.flockID);
+    values.emplace_back(record.litterSize);
+    values.emplace_back(record.status);
+    values.emplace_back(record.birthday);
+    values.emplace_back(record.damID);
+    values.emplace_back(record.sireID);
+    for (const double bv : record.bv) values.emplace_back(bv);
+    for (int trait = 0; trait < kPhenotypeCount; ++trait) values.emplace_back(record.phe[trait]);
+    values.emplace_back(record.currentWeight);
+    values.push_back(record.exitDate);
+    values.push_back(record.sixtyDayWeight);
+    values.push_back(record.trueWeaningWeight);
+    db.Execute(record.sex == kSexRam ? kRamInsert : kEweInsert, values);
+}
+
 NewSheep createSheep(Session& session, std::int32_t damID, int damFlock, std::int32_t sireID, int sireFlock, int sex,
                      std::string_view status, double birthdate, int litterSize) {
-    const GeneticParameters& model = session.genetics;
-    model.requireSevenTraits();
-    NewSheep sheep;
-    sheep.newID = NextSheepID(session);
-    sheep.flockID = OffspringFlock(sireFlock, damFlock);
-    // The genetic deviates are drawn before the environmental ones.
-    const std::vector<double> a = CorrelatedNormal(session.random, model.numTraits, model.gvMatrix);
-    const std::vector<double> e = CorrelatedNormal(session.random, model.numTraits, model.evMatrix);
-    const Traits traits = damID != 0 && sireID != 0
-                              ? lambTraits(session, sheep, damID, damFlock, sireID, sireFlock, sex, a, e)
-                              : founderTraits(model, sheep.flockID, sex, a, e);
-    if (!insertSheepRow(session, sheep, damID, sireID, sex, status, birthdate, litterSize)) return sheep;
-    writeTraitsFromVector(session, sheep.newID, sex, traits.bv, traits.phe);
-    updateCurrentWeight(session, sheep.newID, sex);
-    return sheep;
+    const bool knownParents = damID != 0 && sireID != 0;
+    const ParentTraits parents = knownParents ? readParentTraits(session, damID, sireID) : ParentTraits{};
+    const ParentTraits* lambOf = knownParents ? &parents : nullptr;
+    if (sex != kSexRam && sex != kSexEwe) {
+        // Drawn as any other, but there is no table to store it in.
+        const NewSheep sheep =
+            drawGenes(session, lambOf, damID, damFlock, sireID, sireFlock, sex, status, birthdate, litterSize).sheep;
+        session.ui.message("error createSheep");
+        return sheep;
+    }
+    const SheepRecord record =
+        drawSheep(session, lambOf, damID, damFlock, sireID, sireFlock, sex, status, birthdate, litterSize);
+    insertSheep(session.projectDb, record);
+    return record.sheep;
 }
 
 }  // namespace tarnwick

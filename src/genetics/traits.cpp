@@ -12,16 +12,12 @@ std::string columnName(std::string_view prefix, int trait) {
 }
 
 std::string traitSelectStatement(std::string_view table) {
-    return "SELECT bvLitterSize, bvFertility, bvBirthWeight, pheBirthWeight, bvWeaningWeight, pheWeaningWeight, "
-           "bvYearlingWeight, pheYearlingWeight, bvMatureWeight, pheMatureWeight, bvFleeceWeight, pheFleeceWeight "
-           "FROM " +
-           std::string(table) + " Where SheepID = ?";
+    return "SELECT " + std::string(kTraitColumns) + " FROM " + std::string(table) + " Where SheepID = ?";
 }
 
-// Where each trait's breeding value and phenotype stand in the SELECT above; read by
-// position because this runs for every parent of every lamb.
-constexpr std::array<int, kTraitCount> kBvPosition = {2, 4, 6, 8, 10, 0, 1};
-constexpr std::array<int, kPhenotypeCount> kPhePosition = {3, 5, 7, 9, 11};
+// Where each trait's breeding value and phenotype stand in kTraitColumns.
+constexpr std::array<std::size_t, kTraitCount> kBvPosition = {2, 4, 6, 8, 10, 0, 1};
+constexpr std::array<std::size_t, kPhenotypeCount> kPhePosition = {3, 5, 7, 9, 11};
 
 std::string buildTraitUpdate(std::string_view table) {
     std::string sql = "UPDATE " + std::string(table) + " SET ";
@@ -41,8 +37,18 @@ void readTraitsIntoVector(Session& session, std::int32_t sheepID, int sex, Trait
         return;
     }
     const Recordset rs = session.projectDb.OpenRecordset(sex == kSexRam ? ramSelect : eweSelect, {sheepID});
-    for (int trait = 0; trait < kTraitCount; ++trait) bv[trait] = rs.field(kBvPosition[trait]).toDouble();
-    for (int trait = 0; trait < kPhenotypeCount; ++trait) phe[trait] = rs.field(kPhePosition[trait]).toDouble();
+    traitsFromFields(traitFields(rs, 0), bv, phe);
+}
+
+void traitsFromFields(const std::array<Value, 12>& fields, TraitVector& bv, TraitVector& phe) {
+    for (int trait = 0; trait < kTraitCount; ++trait) bv[trait] = fields[kBvPosition[trait]].toDouble();
+    for (int trait = 0; trait < kPhenotypeCount; ++trait) phe[trait] = fields[kPhePosition[trait]].toDouble();
+}
+
+std::array<Value, 12> traitFields(const Recordset& row, std::size_t first) {
+    std::array<Value, 12> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = row.field(first + i);
+    return fields;
 }
 
 void writeTraitsFromVector(Session& session, std::int32_t sheepID, int sex, const TraitVector& bv,

@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "db/value.h"
+
 namespace tarnwick {
 
+class Recordset;
 class Session;
 
 // Sex codes: which sheep table a routine works on.
@@ -31,6 +34,18 @@ inline constexpr std::array<std::string_view, kTraitCount> kTraitNames = {
 
 // Breeding values (all seven) or phenotypes (the first five) of one sheep, in trait order.
 using TraitVector = std::array<double, kTraitCount>;
+
+// The twelve trait columns of a sheep table, as traitsFromRow expects them in a SELECT.
+inline constexpr std::string_view kTraitColumns =
+    "bvLitterSize, bvFertility, bvBirthWeight, pheBirthWeight, bvWeaningWeight, pheWeaningWeight, "
+    "bvYearlingWeight, pheYearlingWeight, bvMatureWeight, pheMatureWeight, bvFleeceWeight, pheFleeceWeight";
+
+// Fills bv and phe from the twelve trait fields of a row, in the order of kTraitColumns. A
+// field that is not a number throws DbError.
+void traitsFromFields(const std::array<Value, 12>& fields, TraitVector& bv, TraitVector& phe);
+
+// The twelve trait fields of the current row, which begin at column first.
+std::array<Value, 12> traitFields(const Recordset& row, std::size_t first);
 
 // Fills bv and phe from the sheep's row in Rams (sex 1) or Ewes (sex 2). Any other sex shows
 // "error in readTraitsIntoVector" and reads nothing. A missing row throws DbError.

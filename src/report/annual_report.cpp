@@ -11,6 +11,7 @@
 #include "report/flock_statistics.h"
 #include "report/net_farm_income.h"
 #include "report/report_lines.h"
+#include "report/sheep_census.h"
 #include "report/sheep_inventory.h"
 #include "report/sheep_sales.h"
 #include "report/text_file.h"
@@ -36,15 +37,16 @@ void WriteReportHeader(Session& session, ReportLines& out) {
 AnnualReport composeAnnualReport(Session& session) {
     ReportLines out;
     ReportValues v;
-    v.adultEwes = CountAdultEwes(session);
+    const SheepCensus census = takeSheepCensus(session);
+    v.adultEwes = census.ewes.onFarm.adults.count;
     WriteReportHeader(session, out);
-    WriteFlockStatistics(session, out);
-    v.sheepInventoryValue = WriteSheepInventory(session, out);
-    v.sales = WriteSheepSales(session, out);
+    WriteFlockStatistics(out, census);
+    v.sheepInventoryValue = WriteSheepInventory(session, out, census);
+    v.sales = WriteSheepSales(session, out, census);
     v.farm = WriteFarmInventory(session, out);
     v.equipmentInventoryValue = WriteEquipmentInventory(session, out);
     v.buildingInventoryValue = WriteBuildingInventory(session, out);
-    v.feed = WriteFeed(session, out);
+    v.feed = WriteFeed(session, out, census);
     v.financing = WriteFinancing(session, out, v.farm.farmInventoryValue, v.sheepInventoryValue,
                                  v.buildingInventoryValue, v.equipmentInventoryValue);
     v.miscellaneousCosts = WriteMiscellaneousExpenses(session, out, v.adultEwes);

@@ -8,6 +8,7 @@
 #include "report/feed_budget.h"
 #include "report/layout.h"
 #include "report/report_lines.h"
+#include "report/sheep_census.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -71,20 +72,23 @@ void writeFeedLines(ReportLines& out, const GrainPounds& grain, double grainPric
     out.line(PadText("Tons of Hay Sold:", 40) + PadNumber(trade.tonsSoldShown, 10) +
              MoneyText(static_cast<double>(result.hayIncome), 10));
     out.line();
-    out.line(PadText("--Total Feed Expense:", 50) + MoneyText(static_cast<double>(result.grainExpense + result.hayExpense), 10));
+    out.line(PadText("--Total Feed Expense:", 50) +
+             MoneyText(static_cast<double>(result.grainExpense + result.hayExpense), 10));
     out.line(PadText("--Total Feed Income:", 50) + MoneyText(static_cast<double>(result.hayIncome), 10));
     out.endSection();
 }
 
-std::int64_t adultSheep(Database& db) {
-    return db.scalar("SELECT (SELECT COUNT(*) FROM Rams WHERE Status = \"A\") + "
-                     "(SELECT COUNT(*) FROM Ewes WHERE Status = \"A\")")
-        .toInt64();
+std::int64_t adultSheep(const SheepCensus& census) {
+    return static_cast<std::int64_t>(census.rams.onFarm.adults.count) + census.ewes.onFarm.adults.count;
 }
 
 }  // namespace
 
 FeedResult WriteFeed(Session& session, ReportLines& out) {
+    return WriteFeed(session, out, takeSheepCensus(session));
+}
+
+FeedResult WriteFeed(Session& session, ReportLines& out, const SheepCensus& census) {
     Database& db = session.projectDb;
     const Recordset options = db.OpenRecordset("SELECT * FROM FarmOptionsGeneral");
     Recordset pastures = db.OpenRecordset("SELECT * FROM FarmOptionsPasture");
@@ -100,11 +104,13 @@ FeedResult WriteFeed(Session& session, ReportLines& out) {
 
     const PastureYield yield = pastureYield(pastures);
     const std::int64_t tonsAvailable = availableTons(yield, options["HayPurchased"].toInt64());
-    const double lambings = static_cast<double>(lambingsInYear(session));
+    const double lambings = static_cast<double>(census.ewes.lambingsInYear);
     GrainPounds grain;
-    grain.gestation = options["DaysGrainMixFedBreeding"].toDouble() * options["EweGrainMixBreeding"].toDouble() * lambings;
-    grain.lactation = options["DaysGrainMixFedLactating"].toDouble() * options["EweGrainMixLactating"].toDouble() * lambings;
-    grain.lambs = options["GrainMixPerPoundGain"].toDouble() / 10 * lambGainInYear(session);
+    grain.gestation =
+        options["DaysGrainMixFedBreeding"].toDouble() * options["EweGrainMixBreeding"].toDouble() * lambings;
+    grain.lactation =
+        options["DaysGrainMixFedLactating"].toDouble() * options["EweGrainMixLactating"].toDouble() * lambings;
+    grain.lambs = options["GrainMixPerPoundGain"].toDouble() / 10 * lambGainInYear(session.ui, census);
 
     const double grainPrice = options["PricePurchasedGrain"].toDouble();
     result.grainExpense = roundHalfEven(grainPrice * (grain.gestation + grain.lactation + grain.lambs) / kPoundsPerTon);
@@ -113,7 +119,7 @@ FeedResult WriteFeed(Session& session, ReportLines& out) {
     const auto available = roundHalfEven(static_cast<double>(tonsAvailable) * kPoundsPerTon +
                                          options["GrainDDM"].toDouble() / 100 * (grain.gestation + grain.lactation));
     const auto needed =
-        roundHalfEven(static_cast<double>(adultSheep(db)) * options["DailyDDM"].toDouble() / 10 * 365);
+        roundHalfEven(static_cast<double>(adultSheep(census)) * options["DailyDDM"].toDouble() / 10 * 365);
     const HayTrade trade = tradeHay(options, yield, available - needed, result);
     writeFeedLines(out, grain, grainPrice, trade, result);
     return result;

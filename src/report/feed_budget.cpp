@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "calendar/lambing_calendar.h"
 #include "genetics/growth.h"
+#include "report/sheep_census.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -25,18 +26,14 @@ struct Lamb {
     double pheYearlingWeight;
 };
 
-// The lamb query's columns, read by position: the loop runs once per lamb of two years.
-enum LambColumn { kExitDate, kTrueWeaningWeight, kCurrentWeight, kPheWeaningWeight, kPheYearlingWeight, kBirthdate };
-
-Lamb readLamb(const Recordset& row) {
+Lamb readLamb(const GrowingLamb& row) {
     Lamb lamb;
-    lamb.birthdate = row.field(kBirthdate).toInt();
-    if (!row.field(kExitDate).isNull()) lamb.exitDate = row.field(kExitDate).toInt();
-    lamb.currentWeight = row.field(kCurrentWeight).toDouble();
-    const Value& trueWeaning = row.field(kTrueWeaningWeight);
-    lamb.weaningWeight = trueWeaning.isNull() ? lamb.currentWeight : trueWeaning.toDouble();
-    lamb.pheWeaningWeight = row.field(kPheWeaningWeight).toDouble();
-    lamb.pheYearlingWeight = row.field(kPheYearlingWeight).toDouble();
+    lamb.birthdate = row.birthdate.toInt();
+    if (!row.exitDate.isNull()) lamb.exitDate = row.exitDate.toInt();
+    lamb.currentWeight = row.currentWeight.toDouble();
+    lamb.weaningWeight = row.trueWeaningWeight.isNull() ? lamb.currentWeight : row.trueWeaningWeight.toDouble();
+    lamb.pheWeaningWeight = row.pheWeaningWeight.toDouble();
+    lamb.pheYearlingWeight = row.pheYearlingWeight.toDouble();
     return lamb;
 }
 
@@ -64,14 +61,9 @@ double gainOfLamb(Ui& ui, const Lamb& lamb, int reportDate) {
     return endWeight - lamb.weaningWeight;
 }
 
-double gainInTable(Session& session, std::string_view table) {
-    const int d = session.state.curDate;
-    Recordset lambs = session.projectDb.OpenRecordset(
-        "SELECT ExitDate, TrueWeaningWeight, currentWeight, pheWeaningWeight, "
-        "pheYearlingWeight, Birthdate FROM " + std::string(table) + " WHERE ((Birthdate > ?) AND (Birthdate < ?))",
-        {d - 584, d - 73});
+double gainInTable(Ui& ui, const std::vector<GrowingLamb>& lambs, int reportDate) {
     double gain = 0;
-    for (; !lambs.eof(); lambs.MoveNext()) gain += gainOfLamb(session.ui, readLamb(lambs), d);
+    for (const GrowingLamb& lamb : lambs) gain += gainOfLamb(ui, readLamb(lamb), reportDate);
     return gain;
 }
 
@@ -89,7 +81,8 @@ PastureYield pastureYield(Recordset& pastures) {
         const double hayDdm = pastures["HayDDM"].toDouble();
         const double hayEquivalent = pastures["HayEquivilant"].toDouble();
         yield.acres = roundHalfEven(static_cast<double>(yield.acres) + size);
-        yield.pastureTons = roundHalfEven(static_cast<double>(yield.pastureTons) + pastureDdm / 100 * hayEquivalent / 100 * size);
+        yield.pastureTons =
+            roundHalfEven(static_cast<double>(yield.pastureTons) + pastureDdm / 100 * hayEquivalent / 100 * size);
         yield.hayTons = roundHalfEven(static_cast<double>(yield.hayTons) + hayDdm / 100 * hayEquivalent / 100 * size);
         pastureDdmAcres += pastureDdm / 100 * size;
         hayDdmAcres += hayDdm / 100 * size;
@@ -100,19 +93,18 @@ PastureYield pastureYield(Recordset& pastures) {
 }
 
 std::int64_t availableTons(const PastureYield& yield, std::int64_t hayPurchased) {
-    const auto hay = roundHalfEven(static_cast<double>(yield.hayTons) + yield.hayRate * static_cast<double>(hayPurchased));
+    const auto hay =
+        roundHalfEven(static_cast<double>(yield.hayTons) + yield.hayRate * static_cast<double>(hayPurchased));
     return roundHalfEven(static_cast<double>(yield.pastureTons) * kTwoThirds + static_cast<double>(hay) * kOneThird);
 }
 
-std::int64_t lambingsInYear(Session& session) {
-    const int yearStart = session.state.curDate - 365;
-    return session.projectDb
-        .scalar("SELECT COALESCE(SUM(CASE WHEN LastLambed2 > ? THEN 2 ELSE 1 END), 0) FROM Ewes "
-                "WHERE ((Status = \"A\") AND (LastLambed > ?))",
-                {yearStart, yearStart})
-        .toInt64();
-}
+std::int64_t lambingsInYear(Session& session) { return takeSheepCensus(session).ewes.lambingsInYear; }
 
-double lambGainInYear(Session& session) { return gainInTable(session, "Rams") + gainInTable(session, "Ewes"); }
+double lambGainInYear(Session& session) { return lambGainInYear(session.ui, takeSheepCensus(session)); }
+
+double lambGainInYear(Ui& ui, const SheepCensus& census) {
+    const int d = census.days.reportDate;
+    return gainInTable(ui, census.rams.growingLambs, d) + gainInTable(ui, census.ewes.growingLambs, d);
+}
 
 }  // namespace tarnwick

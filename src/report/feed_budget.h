@@ -5,6 +5,8 @@ namespace tarnwick {
 
 class Recordset;
 class Session;
+class Ui;
+struct SheepCensus;
 
 inline constexpr double kPoundsPerTon = 2000;
 // Evaluated once in double precision, before they multiply.
@@ -35,6 +37,7 @@ std::int64_t lambingsInYear(Session& session);
 // Pounds the lambs born in the 584 to 73 days before the report date grew after weaning,
 // counted within the last 365 days.
 double lambGainInYear(Session& session);
+double lambGainInYear(Ui& ui, const SheepCensus& census);
 
 // num / den, or 0 where the pastures leave den at 0 and the budget has no meaning.
 double ratioOrZero(double num, double den);

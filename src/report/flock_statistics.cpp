@@ -6,6 +6,7 @@
 
 #include "report/layout.h"
 #include "report/report_lines.h"
+#include "report/sheep_census.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -23,14 +24,6 @@ struct FlockCounters {
     FlockCounts eligibleEwes{};
 };
 
-// Window bounds, exclusive: born or lambed after windowStart and before windowEnd.
-struct Window {
-    int windowStart;     // d - 88
-    int windowEnd;       // d - 15
-    int weanedAfter;     // d - 3
-    int eligibleBefore;  // d - 234
-};
-
 // A lamb's dam or a ewe outside the breeding flocks cannot be placed in a flock row; such a
 // row is left out of the totals as well, so the totals stay the sum of the flock rows.
 bool breedingFlock(const Value& flockId, int& flock) {
@@ -44,51 +37,35 @@ void add(FlockCounts& counts, int flock, int amount = 1) {
     counts[static_cast<std::size_t>(flock)] += amount;
 }
 
-// The lamb query's columns, read by position in the per-lamb loop.
-enum LambColumn { kStatus, kExitDate, kBirthdate, kDamFlockID };
-
-void countLambs(Database& db, std::string_view table, const Window& window, FlockCounters& counters) {
-    Recordset lambs = db.OpenRecordset(
-        "SELECT Status, ExitDate, Birthdate, (SELECT FlockID FROM Ewes WHERE Ewes.SheepID = Lambs.DamID LIMIT 1) "
-        "AS DamFlockID FROM " + std::string(table) + " AS Lambs WHERE ((Birthdate > ?) AND (Birthdate < ?))",
-        {window.windowStart, window.windowEnd});
-    for (; !lambs.eof(); lambs.MoveNext()) {
+void countLambs(const std::vector<PeriodLamb>& lambs, const ReportDays& days, FlockCounters& counters) {
+    for (const PeriodLamb& lamb : lambs) {
         int flock = 0;
-        if (!breedingFlock(lambs.field(kDamFlockID), flock)) continue;
+        if (!breedingFlock(lamb.damFlockID, flock)) continue;
         add(counters.lambsBorn, flock);
-        const Value& exitDate = lambs.field(kExitDate);
-        const bool weaned = (!exitDate.isNull() && exitDate.toInt() > window.weanedAfter) ||
-                            lambs.field(kStatus).toText() == "L";
+        const Value& exitDate = lamb.exitDate;
+        const bool weaned = (!exitDate.isNull() && exitDate.toInt() > days.weanedAfter) || lamb.status.toText() == "L";
         if (weaned) {
             add(counters.lambsWeaned, flock);
             add(counters.lambsBornAlive, flock);
-        } else if (!exitDate.isNull() && exitDate.toInt() > lambs.field(kBirthdate).toInt()) {
+        } else if (!exitDate.isNull() && exitDate.toInt() > lamb.birthdate.toInt()) {
             add(counters.lambsBornAlive, flock);
         }
     }
 }
 
-void countEwesByFlock(Database& db, const std::string& condition, Params params, FlockCounts& counts) {
-    Recordset rows =
-        db.OpenRecordset("SELECT FlockID, COUNT(*) AS Ewes FROM Ewes WHERE " + condition + " GROUP BY FlockID", params);
-    for (; !rows.eof(); rows.MoveNext()) {
+void countEwesByFlock(const std::vector<Value>& flocks, FlockCounts& counts) {
+    for (const Value& flockID : flocks) {
         int flock = 0;
-        if (breedingFlock(rows["FlockID"], flock)) add(counts, flock, rows["Ewes"].toInt());
+        if (breedingFlock(flockID, flock)) add(counts, flock);
     }
 }
 
-FlockCounters countFlock(Database& db, const Window& window) {
+FlockCounters countFlock(const SheepCensus& census) {
     FlockCounters counters;
-    countLambs(db, "Rams", window, counters);
-    countLambs(db, "Ewes", window, counters);
-    countEwesByFlock(db, "((LastLambed > ?) AND (LastLambed < ?))", {window.windowStart, window.windowEnd},
-                     counters.ewesLambing);
-    countEwesByFlock(db,
-                     "(((Status = \"A\") OR (ExitDate > LastLambed)) AND ((LastLambed < ?) OR "
-                     "((LastLambed > ?) AND (LastLambed < ?)) OR ((LastLambed < ?) AND (LastLambed2 < ?))))",
-                     {window.eligibleBefore, window.windowStart, window.windowEnd, window.windowEnd,
-                      window.eligibleBefore},
-                     counters.eligibleEwes);
+    countLambs(census.rams.periodLambs, census.days, counters);
+    countLambs(census.ewes.periodLambs, census.days, counters);
+    countEwesByFlock(census.ewes.lambingFlocks, counters.ewesLambing);
+    countEwesByFlock(census.ewes.eligibleFlocks, counters.eligibleEwes);
     return counters;
 }
 
@@ -112,8 +89,11 @@ void writeTable(ReportLines& out, std::string_view title, const FlockCounts& lam
 }  // namespace
 
 void WriteFlockStatistics(Session& session, ReportLines& out) {
-    const int d = session.state.curDate;
-    const FlockCounters counters = countFlock(session.projectDb, {d - 88, d - 15, d - 3, d - 234});
+    WriteFlockStatistics(out, takeSheepCensus(session));
+}
+
+void WriteFlockStatistics(ReportLines& out, const SheepCensus& census) {
+    const FlockCounters counters = countFlock(census);
 
     struct Table {
         std::string_view title;

@@ -10,41 +10,24 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::string_view kClassOf =
-    "CASE WHEN Status = \"A\" OR Status = \"C\" THEN -1 WHEN currentWeight < 50 THEN 0 "
-    "WHEN currentWeight < 80 THEN 1 WHEN currentWeight < 120 THEN 2 WHEN currentWeight >= 120 THEN 3 END";
-
-std::string tallyStatement(std::string_view table, SheepListing listing) {
-    std::string sql = "SELECT " + std::string(kClassOf) +
-                      " AS SheepClass, COUNT(*) AS Sheep, COALESCE(SUM(currentWeight), 0) AS Weight FROM " +
-                      std::string(table);
-    sql += listing == SheepListing::OnFarm ? " WHERE Status IN (\"A\", \"L\")"
-                                           : " WHERE Status IN (\"C\", \"S\") AND (ExitDate >= ?)";
-    return sql + " GROUP BY SheepClass";
-}
-
 double dollarsPerPound(const Recordset& options, std::string_view centsColumn) {
     return options[centsColumn].toDouble() / 100;
 }
 
 }  // namespace
 
-TableTally tallySheep(Database& db, std::string_view table, SheepListing listing, int exitOnOrAfter) {
-    Recordset rows = listing == SheepListing::OnFarm
-                         ? db.OpenRecordset(tallyStatement(table, listing))
-                         : db.OpenRecordset(tallyStatement(table, listing), {exitOnOrAfter});
-    TableTally tally;
-    for (; !rows.eof(); rows.MoveNext()) {
-        const Value& sheepClass = rows["SheepClass"];
-        if (sheepClass.isNull()) continue;  // a lamb without a weight is in no class
-        const ClassTally classTally{rows["Sheep"].toInt(), rows["Weight"].toInt64()};
-        const int index = sheepClass.toInt();
-        if (index < 0)
-            tally.adults = classTally;
-        else
-            tally.lambs[static_cast<std::size_t>(index)] = classTally;
-    }
-    return tally;
+void addToTally(int sheepClass, const ClassTally& sheep, TableTally& tally) {
+    if (sheepClass < 0)
+        tally.adults = sheep;
+    else
+        tally.lambs[static_cast<std::size_t>(sheepClass)] = sheep;
+}
+
+void addToTally(const Recordset& group, TableTally& tally) {
+    const Value& sheepClass = group["SheepClass"];
+    if (sheepClass.isNull()) return;
+    const ClassTally classTally{group["Sheep"].toInt(), group["Weight"].toInt64()};
+    addToTally(sheepClass.toInt(), classTally, tally);
 }
 
 SheepValueTable::SheepValueTable(ReportLines& out, const Recordset& options) : out_(out), options_(options) {}

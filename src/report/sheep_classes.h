@@ -15,6 +15,7 @@ class ReportLines;
 struct ClassTally {
     int count = 0;
     std::int64_t totalWeight = 0;
+    bool operator==(const ClassTally&) const = default;
 };
 
 // The lamb classes by currentWeight: hothouse below 50, intermediate below 80, heavyweight
@@ -24,15 +25,21 @@ enum LambClass { kHothouse = 0, kIntermediate, kHeavyweight, kHotel, kLambClasse
 struct TableTally {
     ClassTally adults;
     std::array<ClassTally, kLambClasses> lambs{};
+    bool operator==(const TableTally&) const = default;
 };
 
-enum class SheepListing {
-    OnFarm,      // adults "A" and lambs "L"
-    SoldInYear,  // adults culled "C" and lambs sold "S" with an exit day on or after a given day
-};
+// The SQL expression of a sheep's class: -1 for an adult (on the farm or culled), else the
+// lamb class by currentWeight; null for a lamb without a weight, which is in no class.
+inline constexpr std::string_view kSheepClassExpression =
+    "CASE WHEN Status = \"A\" OR Status = \"C\" THEN -1 WHEN currentWeight < 50 THEN 0 "
+    "WHEN currentWeight < 80 THEN 1 WHEN currentWeight < 120 THEN 2 WHEN currentWeight >= 120 THEN 3 END";
 
-// One query over Rams or Ewes that sorts the listed sheep into the adult and lamb classes.
-TableTally tallySheep(Database& db, std::string_view table, SheepListing listing, int exitOnOrAfter = 0);
+// Puts the sheep of one class (-1 for the adults) into the tally.
+void addToTally(int sheepClass, const ClassTally& sheep, TableTally& tally);
+
+// Adds a group of a query with SheepClass, Sheep (their number) and Weight (the sum of their
+// currentWeight) to the tally.
+void addToTally(const Recordset& group, TableTally& tally);
 
 // Writes class rows priced from the farm options and adds up their rounded values.
 class SheepValueTable {

@@ -5,16 +5,20 @@
 #include "report/farm_options_row.h"
 #include "report/layout.h"
 #include "report/report_lines.h"
+#include "report/sheep_census.h"
 #include "report/sheep_classes.h"
 #include "session/session.h"
 
 namespace tarnwick {
 
 Dollars WriteSheepInventory(Session& session, ReportLines& out) {
-    Database& db = session.projectDb;
-    const Recordset options = farmOptionsRow(db, "SELECT * FROM FarmOptionsGeneral");
-    const TableTally rams = tallySheep(db, "Rams", SheepListing::OnFarm);
-    const TableTally ewes = tallySheep(db, "Ewes", SheepListing::OnFarm);
+    return WriteSheepInventory(session, out, takeSheepCensus(session));
+}
+
+Dollars WriteSheepInventory(Session& session, ReportLines& out, const SheepCensus& census) {
+    const Recordset options = farmOptionsRow(session.projectDb, "SELECT * FROM FarmOptionsGeneral");
+    const TableTally& rams = census.rams.onFarm;
+    const TableTally& ewes = census.ewes.onFarm;
 
     out.line("Sheep Inventory ****************************");
     out.line();

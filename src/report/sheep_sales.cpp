@@ -7,28 +7,26 @@
 #include "report/farm_options_row.h"
 #include "report/layout.h"
 #include "report/report_lines.h"
+#include "report/sheep_census.h"
 #include "report/sheep_classes.h"
 #include "session/session.h"
 
 namespace tarnwick {
 namespace {
 
-// Fleece pounds of the adults of one table born before bornBefore, added sheep by sheep with
-// the total rounded after each.
-void addFleece(Session& session, std::string_view table, int bornBefore, std::int64_t& pounds) {
-    Recordset fleeces = session.projectDb.OpenRecordset(
-        "SELECT pheFleeceWeight FROM " + std::string(table) + " WHERE ((Status = \"A\") AND (? - Birthdate > 0))",
-        {bornBefore});
-    for (; !fleeces.eof(); fleeces.MoveNext()) {
-        const double fleece = fleeces.field(0).toDouble() + 0.3 * session.random.NormalDeviate();
+// Fleece pounds of the adults of one table born before the year, added sheep by sheep with the
+// total rounded after each.
+void addFleece(Session& session, const std::vector<Value>& fleeceWeights, std::int64_t& pounds) {
+    for (const Value& fleeceWeight : fleeceWeights) {
+        const double fleece = fleeceWeight.toDouble() + 0.3 * session.random.NormalDeviate();
         pounds = roundHalfEven(static_cast<double>(pounds) + fleece);
     }
 }
 
-Dollars writeWool(Session& session, ReportLines& out, const Recordset& options, int bornBefore) {
+Dollars writeWool(Session& session, ReportLines& out, const Recordset& options, const SheepCensus& census) {
     std::int64_t pounds = 0;
-    addFleece(session, "Rams", bornBefore, pounds);
-    addFleece(session, "Ewes", bornBefore, pounds);
+    addFleece(session, census.rams.fleeceWeights, pounds);
+    addFleece(session, census.ewes.fleeceWeights, pounds);
     const Dollars woolIncome =
         roundHalfEven(static_cast<double>(pounds) * options["PriceFleece"].toDouble() / 100);
     out.line(std::string(40, ' ') + "! Pounds  ! Amount  !");
@@ -40,11 +38,13 @@ Dollars writeWool(Session& session, ReportLines& out, const Recordset& options, 
 }  // namespace
 
 SheepSalesResult WriteSheepSales(Session& session, ReportLines& out) {
-    Database& db = session.projectDb;
-    const int yearStart = session.state.curDate - 366;
-    const Recordset options = farmOptionsRow(db, "SELECT * FROM FarmOptionsGeneral");
-    const TableTally rams = tallySheep(db, "Rams", SheepListing::SoldInYear, yearStart);
-    const TableTally ewes = tallySheep(db, "Ewes", SheepListing::SoldInYear, yearStart);
+    return WriteSheepSales(session, out, takeSheepCensus(session));
+}
+
+SheepSalesResult WriteSheepSales(Session& session, ReportLines& out, const SheepCensus& census) {
+    const Recordset options = farmOptionsRow(session.projectDb, "SELECT * FROM FarmOptionsGeneral");
+    const TableTally& rams = census.rams.soldInYear;
+    const TableTally& ewes = census.ewes.soldInYear;
 
     out.line("Sheep Sales ****************************");
     out.line();
@@ -66,7 +66,7 @@ SheepSalesResult WriteSheepSales(Session& session, ReportLines& out) {
     out.line();
     SheepSalesResult result;
     result.sheepSalesIncome = table.total();
-    result.woolIncome = writeWool(session, out, options, yearStart);
+    result.woolIncome = writeWool(session, out, options, census);
     out.endSection();
     return result;
 }

@@ -1,30 +1,13 @@
 #include "sim/auto_mate.h"
 
-#include <array>
-
 #include "base/ui.h"
+#include "db/row_key.h"
 #include "genetics/sheep_creation.h"
 #include "session/session.h"
+#include "sim/row_writer.h"
 
 namespace tarnwick {
 namespace {
-
-struct FlockForMating {
-    Recordset ewes;
-    Recordset rams;
-};
-
-FlockForMating openFlock(Session& session, int flockID) {
-    Database& db = session.projectDb;
-    FlockForMating flock;
-    flock.ewes = db.OpenRecordset(
-        "SELECT MatedRamID from Ewes WHERE ((IsNull(MatedRamID)) AND (Status = \"A\") AND (FlockID = ?) AND "
-        "((MatingStatus = 1) OR ((MatingStatus = 2) AND (NextLambing > ?))));",
-        {flockID, session.state.curDate + kDetectablePregnancyDays});
-    flock.rams =
-        db.OpenRecordset("SELECT SheepID, TotalMates FROM Rams WHERE ((Status = \"A\") AND (FlockID = ?));", {flockID});
-    return flock;
-}
 
 void showTooFewRams(Ui& ui) {
     ui.message(joinLines({"You don't have enough rams to successfully mate with",
@@ -33,39 +16,74 @@ void showTooFewRams(Ui& ui) {
                Icon::Warning);
 }
 
-// One pass over the rams; returns how many ewes it assigned.
-int assignOnePass(Session& session, Recordset& ewes, Recordset& rams, double target) {
+// The available ewes and the adult rams of flocks 1 to 5, each read in one pass and sorted
+// into their flocks in the order of their tables. Most rows have no mate, so a plain scan
+// ("+" keeps SQLite off the MatedRamID index) beats a lookup of each row through the index.
+std::array<FlockForMating, kF3> readFlocks(Database& db, const std::string& eweKey, const std::string& ramKey,
+                                           int today) {
+    std::array<FlockForMating, kF3> flocks;
+    Recordset ewes = db.OpenRecordset(
+        "SELECT " + eweKey +
+            " AS RowKey, FlockID FROM Ewes WHERE ((IsNull(+MatedRamID)) AND (Status = \"A\") AND "
+            "(FlockID IN (1, 2, 3, 4, 5)) AND ((MatingStatus = 1) OR ((MatingStatus = 2) AND (NextLambing > ?)))) "
+            "ORDER BY RowKey",
+        {today + kDetectablePregnancyDays});
+    for (; !ewes.eof(); ewes.MoveNext())
+        flocks[static_cast<std::size_t>(ewes.field(1).toInt() - 1)].ewes.push_back(ewes.field(0).toInt64());
+    Recordset rams = db.OpenRecordset("SELECT " + ramKey +
+                                      " AS RowKey, FlockID, SheepID, TotalMates FROM Rams WHERE ((Status = \"A\") AND "
+                                      "(FlockID IN (1, 2, 3, 4, 5))) ORDER BY RowKey");
+    for (; !rams.eof(); rams.MoveNext())
+        flocks[static_cast<std::size_t>(rams.field(1).toInt() - 1)].rams.push_back(
+            {rams.field(0).toInt64(), rams.field(2), rams.field(3)});
+    return flocks;
+}
+
+// One pass over the rams: each ram below both limits takes the next ewe. Returns how many
+// ewes it assigned; next moves on past them.
+int assignOnePass(Ui& ui, FlockForMating& flock, std::vector<int>& mates, double target, std::size_t& next) {
     int assigned = 0;
-    for (rams.MoveFirst(); !rams.eof() && !ewes.eof(); rams.MoveNext()) {
-        const int mates = rams["TotalMates"].toInt();
-        if (mates >= kMaxMates || mates >= target) continue;
-        ewes.Edit();
-        ewes.setField("MatedRamID", rams["SheepID"]);
-        ewes.Update();
-        if (ewes["MatedRamID"].isNull()) session.ui.message("ERROR assigning null matedRamID's");
-        ewes.MoveNext();
-        rams.Edit();
-        rams.setField("TotalMates", mates + 1);
-        rams.Update();
+    for (std::size_t ram = 0; ram < flock.rams.size() && next < flock.ewes.size(); ++ram) {
+        if (mates[ram] >= kMaxMates || mates[ram] >= target) continue;
+        flock.assignments.push_back({flock.ewes[next], ram});
+        if (flock.rams[ram].sheepID.isNull()) ui.message("ERROR assigning null matedRamID's");
+        ++next;
+        ++mates[ram];
         ++assigned;
     }
     return assigned;
 }
 
+void storeMatings(Database& db, const std::string& eweKey, const std::string& ramKey, const FlockForMating& flock,
+                  const std::vector<int>& mates) {
+    RowWriter eweMate(db, "Ewes", eweKey, {"MatedRamID"});
+    RowWriter ramMates(db, "Rams", ramKey, {"TotalMates"});
+    std::vector<bool> given(flock.rams.size(), false);
+    for (const auto& [eweRow, ram] : flock.assignments) {
+        eweMate.write(eweRow, {flock.rams[ram].sheepID});
+        given[ram] = true;
+    }
+    for (std::size_t ram = 0; ram < flock.rams.size(); ++ram)
+        if (given[ram]) ramMates.write(flock.rams[ram].row, {mates[ram]});
+}
+
 }  // namespace
 
 bool AutoMateFlocks(Session& session) {
-    std::array<FlockForMating, kF3> flocks;
-    for (int flockID = kDorset; flockID <= kF3; ++flockID) {
-        FlockForMating& flock = flocks[flockID - 1];
-        flock = openFlock(session, flockID);
-        if (!EnoughRams(flock.ewes.RecordCount(), flock.rams.RecordCount())) {
+    Database& db = session.projectDb;
+    const std::string eweKey = rowKeyName(db, "Ewes");
+    const std::string ramKey = rowKeyName(db, "Rams");
+    std::array<FlockForMating, kF3> flocks = readFlocks(db, eweKey, ramKey, session.state.curDate);
+    for (const FlockForMating& flock : flocks)
+        if (!EnoughRams(static_cast<int>(flock.ewes.size()), static_cast<int>(flock.rams.size()))) {
             showTooFewRams(session.ui);
             return true;
         }
+    for (FlockForMating& flock : flocks) {
+        if (flock.ewes.empty() || flock.rams.empty()) continue;
+        const std::vector<int> mates = AssignMates(session.ui, flock);
+        storeMatings(db, eweKey, ramKey, flock, mates);
     }
-    for (FlockForMating& flock : flocks)
-        if (flock.ewes.RecordCount() > 0 && flock.rams.RecordCount() > 0) AssignMates(session, flock.ewes, flock.rams);
     return false;
 }
 
@@ -74,14 +92,20 @@ bool EnoughRams(int availableEwes, int adultRams) {
     return availableEwes < kMaxMates * adultRams;
 }
 
-void AssignMates(Session& session, Recordset& ewes, Recordset& rams) {
+std::vector<int> AssignMates(Ui& ui, FlockForMating& flock) {
+    std::vector<int> mates;
     int existingMates = 0;
-    for (rams.MoveFirst(); !rams.eof(); rams.MoveNext()) existingMates += rams["TotalMates"].toInt();
-    const int ramCount = rams.RecordCount();
-    const double target = static_cast<double>(ewes.RecordCount() + existingMates) / ramCount + 0.01;
-    ewes.MoveFirst();
-    while (!ewes.eof() && assignOnePass(session, ewes, rams, target) > 0) {
+    for (const MatingRam& ram : flock.rams) {
+        mates.push_back(ram.totalMates.toInt());
+        existingMates += mates.back();
     }
+    const double target =
+        static_cast<double>(static_cast<int>(flock.ewes.size()) + existingMates) / static_cast<int>(flock.rams.size()) +
+        0.01;
+    std::size_t next = 0;
+    while (next < flock.ewes.size() && assignOnePass(ui, flock, mates, target, next) > 0) {
+    }
+    return mates;
 }
 
 }  // namespace tarnwick

@@ -1,9 +1,15 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "db/value.h"
 
 namespace tarnwick {
 
-class Recordset;
 class Session;
+class Ui;
 
 // A ram may have at most this many ewes assigned to him.
 inline constexpr int kMaxMates = 40;
@@ -11,6 +17,21 @@ inline constexpr int kMaxMates = 40;
 // A pregnant ewe is detectably pregnant, and so no longer available for mating, once her
 // expected lambing day is this many days away or fewer.
 inline constexpr int kDetectablePregnancyDays = 58;
+
+// An adult ram of a flock, as auto-mating reads him.
+struct MatingRam {
+    std::int64_t row = 0;  // his row key
+    Value sheepID;
+    Value totalMates;
+};
+
+// One flock's available ewes (their row keys) and adult rams, in the order of their tables,
+// and the matings made: (ewe's row key, index of the ram).
+struct FlockForMating {
+    std::vector<std::int64_t> ewes;
+    std::vector<MatingRam> rams;
+    std::vector<std::pair<std::int64_t, std::size_t>> assignments;
+};
 
 // Assigns a ram of her own flock to every available adult ewe of flocks 1 to 5 that has
 // none, spreading the ewes evenly over the rams. When some flock has too few rams, shows why
@@ -21,9 +42,10 @@ bool AutoMateFlocks(Session& session);
 // available ewes or without rams passes.
 bool EnoughRams(int availableEwes, int adultRams);
 
-// Gives the available ewes (rows with MatedRamID) to the rams (rows with SheepID and
-// TotalMates), one ewe per ram and pass, only to rams below both 40 mates and the flock's
-// average once every ewe is assigned. Ewes left when a pass assigns nobody stay unmated.
-void AssignMates(Session& session, Recordset& ewes, Recordset& rams);
+// Gives the flock's available ewes to its rams, one ewe per ram and pass, only to rams below
+// both 40 mates and the flock's average once every ewe is assigned; ewes left when a pass
+// assigns nobody stay unmated. Records the matings in the flock and returns each ram's new
+// number of mates. A ram without a SheepID is reported for every ewe he is given.
+std::vector<int> AssignMates(Ui& ui, FlockForMating& flock);
 
 }  // namespace tarnwick

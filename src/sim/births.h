@@ -1,8 +1,19 @@
 #pragma once
+#include <vector>
+
+#include "genetics/sheep_creation.h"
+#include "sim/due_ewe.h"
 
 namespace tarnwick {
 
 class Session;
+
+// The lambs born in a period run's births stage, in the order of their birth, kept in memory
+// for the lamb stages, which store each one once.
+struct Newborns {
+    std::vector<SheepRecord> rams;
+    std::vector<SheepRecord> ewes;
+};
 
 // The births stage of a period run, at the new period's start: every pregnant adult ewe
 // whose expected lambing day has come gives birth on that day to a litter drawn from her
@@ -10,5 +21,8 @@ class Session;
 // createSheep with the sire credited in MatedRamID2. She is open again afterwards, still
 // assigned to her ram. The litters go to the debugging file.
 void ProcessBirths(Session& session);
+// The same for the period run: the due ewes come from its ewe stage, in the order of the
+// table, and the lambs are not stored but kept in newborns.
+void ProcessBirths(Session& session, const std::vector<DueEwe>& dueEwes, Newborns& newborns);
 
 }  // namespace tarnwick

@@ -21,8 +21,10 @@ double adultDeathChance(double ageInDays, double youngChance) {
     return Interpolate(ageInDays, kAgeingStarts, kAgeingEnds, youngChance, kOldAgeDeathChance);
 }
 
-int dayOfDeathInPeriod(Session& session) {
-    return static_cast<int>(roundHalfEven(session.state.curDate - kOrbaPeriodDays * session.random.uniform()));
+int dayOfDeathInPeriod(Session& session) { return dayOfDeathInPeriod(session.random, session.state.curDate); }
+
+int dayOfDeathInPeriod(RandomSource& random, int today) {
+    return static_cast<int>(roundHalfEven(today - kOrbaPeriodDays * random.uniform()));
 }
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 namespace tarnwick {
 
+class RandomSource;
 class Session;
 
 // The chance of death in one period of young adults (under 8 years).
@@ -12,7 +13,8 @@ inline constexpr double kYoungEweDeathChance = 0.01;
 // years, rising in a straight line to 0.95 at 15 years, and 0.95 beyond.
 double adultDeathChance(double ageInDays, double youngChance);
 
-// A day of death spread evenly over the 73 days before the current date.
+// A day of death spread evenly over the 73 days before the current date (today).
 int dayOfDeathInPeriod(Session& session);
+int dayOfDeathInPeriod(RandomSource& random, int today);
 
 }  // namespace tarnwick

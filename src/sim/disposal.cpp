@@ -45,14 +45,19 @@ bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate,
     sheep.Edit();
     sheep.setField("Status", status);
     sheep.setField("ExitDate", exitDate);
-    if (sex == kSexRam)
-        releaseEwesOfRam(db, sheepID);
-    else if (const Value& ram = sheep["MatedRamID"]; !ram.isNull())
-        decrementTotalMates(session, ram.toInt());
     sheep.Update();
-    AddHealthRecord(session, sheepID, session.state.curDate, healthDescription(status), status);
+    recordDeparture(session, sheepID, sex, sex == kSexEwe ? sheep["MatedRamID"] : Value(), status);
     transaction.commit();
     return true;
+}
+
+void recordDeparture(Session& session, std::int32_t sheepID, int sex, const Value& matedRamID,
+                     std::string_view status) {
+    if (sex == kSexRam)
+        releaseEwesOfRam(session.projectDb, sheepID);
+    else if (!matedRamID.isNull())
+        decrementTotalMates(session, matedRamID.toInt());
+    AddHealthRecord(session, sheepID, session.state.curDate, healthDescription(status), status);
 }
 
 void AddHealthRecord(Session& session, std::int32_t sheepID, int day, std::string_view description,

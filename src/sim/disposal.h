@@ -5,6 +5,7 @@
 namespace tarnwick {
 
 class Session;
+class Value;
 
 // The one way a sheep leaves the farm: sets its status ("D" dead, "C" culled, "S" sold) and
 // exit day in Rams (sex 1) or Ewes (sex 2), releases the mates bound to it and writes one
@@ -14,6 +15,12 @@ class Session;
 // changes nothing; the result says whether the sheep was disposed of. Runs as one
 // transaction; database errors throw DbError.
 bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate, std::string_view status);
+
+// What DisposeSheep does besides writing the sheep's status and exit day: a departing ram's
+// ewes are released, a departing ewe's ram (matedRamID, which may be null) has one mate fewer,
+// and the health record is written. For the period's stages, which write the row themselves.
+void recordDeparture(Session& session, std::int32_t sheepID, int sex, const Value& matedRamID,
+                     std::string_view status);
 
 // Appends one row to HealthRecords.
 void AddHealthRecord(Session& session, std::int32_t sheepID, int day, std::string_view description,

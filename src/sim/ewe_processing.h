@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "sim/due_ewe.h"
 
 namespace tarnwick {
 
@@ -9,5 +12,8 @@ class Session;
 // is tested for conception in that period, and one that conceives is given her expected
 // lambing day. Every adult ewe is weighed again. The tests go to the debugging file.
 void ProcessEwes(Session& session);
+// The same in a period run: the ewes due to lamb at the end of the stage are added to dueEwes,
+// in the order of the table, for its births stage.
+void ProcessEwes(Session& session, std::vector<DueEwe>& dueEwes);
 
 }  // namespace tarnwick

@@ -1,8 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "genetics/sheep_creation.h"
 
 namespace tarnwick {
 
+class RandomSource;
 class Session;
 
 // The lamb stages of a period run: ram lambs (sex 1) or ewe lambs (sex 2) may die, are
@@ -11,6 +16,14 @@ class Session;
 // age, and become adults in the run in which they pass 219 days. Any other sex is reported
 // and does nothing.
 void ProcessLambs(Session& session, int sex);
+// The same in a period run whose births stage kept its lambs of this sex in memory, in the
+// order of their birth: they die, are weighed and weaned after the lambs of the table, and are
+// then stored.
+void ProcessLambs(Session& session, int sex, std::vector<SheepRecord>& newborns);
+
+// The day a lamb of the given litter size and birth day dies in the period before today, if
+// it does: the draws of LambDeath, without the database.
+std::optional<int> lambDeathDay(RandomSource& random, int today, int litterSize, int birthdate);
 
 // The death test of one lamb in the period just simulated, with risks by age and by whether
 // it was a single: at birth and later in its birth period, or in a later period.

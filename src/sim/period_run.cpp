@@ -34,11 +34,17 @@ const char* captionAfter(int stage) {
     }
 }
 
+// A period's changes would not fit SQLite's default page cache of 2 MB on a large farm: the
+// cache would spill into the file in mid-period with extra syncs. Pages are only taken as
+// they are used.
+constexpr int kPeriodCacheKiB = 256 * 1024;
+
 }  // namespace
 
 PeriodRun::PeriodRun(Session& session) : session_(session) {}
 
 PeriodRun::~PeriodRun() {
+    if (!done()) undoPeriod();
     if (busy_) session_.ui.setBusy(false);
 }
 
@@ -48,9 +54,10 @@ void PeriodRun::runNextStage() {
     if (simStage_ < 1 || simStage_ > kStageCount) simStage_ = 1;
     const int stage = simStage_;
     try {
-        Transaction transaction(session_.projectDb);
+        if (stage == 1) begin();
         runStage(stage);
-        transaction.commit();
+        requirePeriodOpen();
+        if (stage == kStageCount) period_->commit();
     } catch (const DbError& error) {
         reportStageFailure(error.description());
         return;
@@ -58,28 +65,44 @@ void PeriodRun::runNextStage() {
     afterStage(stage);
 }
 
+void PeriodRun::begin() {
+    if (!busy_) session_.ui.setBusy(true);
+    busy_ = true;
+    const ProjectState& state = session_.state;
+    start_ = {state.curDate, state.curSheepID, state.reportsAvailable};
+    session_.projectDb.ExecuteScript("PRAGMA cache_size = -" + std::to_string(kPeriodCacheKiB));
+    period_.emplace(session_.projectDb);
+}
+
 void PeriodRun::runStage(int stage) {
     ProjectState& state = session_.state;
     switch (stage) {
-    case 1:
-        if (!busy_) session_.ui.setBusy(true);
-        busy_ = true;
-        break;
+    case 1: break;
     case 2:
         if (state.archiveSheep)
             ArchiveOldSheep(session_);
         else
             DeleteOldSheep(session_);
+        // A failure that made SQLite give up the transaction must not let the report be
+        // stored on its own.
+        requirePeriodOpen();
         if (state.reportsAvailable && state.archiveReports) ArchiveReport(session_);
         break;
     case 3: autoMateFailed_ = state.autoMate && AutoMateFlocks(session_); break;
     case 4: ProcessRams(session_); break;
-    case 5: ProcessEwes(session_); break;
-    case 6: ProcessBirths(session_); break;
+    case 5: ProcessEwes(session_, dueEwes_); break;
+    case 6: ProcessBirths(session_, dueEwes_, newborns_); break;
     case 7: saveProjectVariables(session_); break;
-    case 8: ProcessLambs(session_, kSexRam); break;
-    default: ProcessLambs(session_, kSexEwe); break;
+    case 8: ProcessLambs(session_, kSexRam, newborns_.rams); break;
+    default: ProcessLambs(session_, kSexEwe, newborns_.ewes); break;
     }
+}
+
+// Archiving reports its own failures and goes on; but some failures (a full disk, an I/O
+// error) make SQLite roll the whole transaction back, and the period cannot go on then.
+void PeriodRun::requirePeriodOpen() const {
+    if (!session_.projectDb.inTransaction())
+        throw DbError("The database gave up the period's changes after an earlier error.");
 }
 
 void PeriodRun::afterStage(int stage) {
@@ -99,7 +122,9 @@ void PeriodRun::afterStage(int stage) {
         break;
     case 3:
         if (autoMateFailed_) {
-            // The date stays; a new click starts again at stage 1.
+            // Nothing of the period stays, so clicking again after fixing the rams does not
+            // archive the same report twice; a new click starts again at stage 1.
+            undoPeriod();
             simStage_ = 1;
             finish(RunOutcome::AutoMateFailed);
             return;
@@ -114,17 +139,28 @@ void PeriodRun::afterStage(int stage) {
     ++simStage_;
 }
 
+void PeriodRun::undoPeriod() {
+    if (!period_) return;
+    period_.reset();
+    ProjectState& state = session_.state;
+    state.curDate = start_.curDate;
+    state.curSheepID = start_.curSheepID;
+    state.reportsAvailable = start_.reportsAvailable;
+}
+
 void PeriodRun::finish(RunOutcome outcome) {
     outcome_ = outcome;
+    period_.reset();
     if (busy_) session_.ui.setBusy(false);
     busy_ = false;
 }
 
 void PeriodRun::reportStageFailure(const std::string& description) {
+    undoPeriod();
     finish(RunOutcome::Stopped);
     session_.ui.message(joinLines({"ERROR: There has been an error while simulating this period.",
-                                   "The work of the step that failed has been undone and the run has stopped.", "",
-                                   description}),
+                                   "The period has not been simulated: the project is just as it was before it.",
+                                   "", description}),
                         Icon::Error);
 }
 

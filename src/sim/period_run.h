@@ -1,5 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "db/database.h"
+#include "sim/births.h"
 
 namespace tarnwick {
 
@@ -8,15 +13,17 @@ class Session;
 enum class RunOutcome {
     Running,
     Completed,       // all nine stages ran; the date moved on one period
-    AutoMateFailed,  // some flock had too few rams: the run ended in stage 3, the date stayed
-    Stopped,         // a stage hit a database error, was undone and reported; the run ended
+    AutoMateFailed,  // some flock had too few rams: the run ended in stage 3 and was undone
+    Stopped,         // a stage hit a database error: the whole period was undone and reported
 };
 
-// One click of the simulate control: the nine stages of a period run, one per tick, each in
-// its own transaction, so that an interrupted run leaves the project at a stage boundary.
-// The progress window ticks it from a timer and shows caption() between ticks; the
-// command-line tool calls runNextStage() until done(). The busy pointer is shown from the
-// first stage until the run ends.
+// One click of the simulate control: the nine stages of a period run, one per tick, all in
+// one transaction, so that a period happens completely or not at all. A failure rolls the
+// project back to the period's start together with the date, the sheep counter and the
+// reports flag held in memory; a run abandoned before its end (or a crash) leaves the
+// project as it was before the period. The progress window ticks it from a timer and shows
+// caption() between ticks; the command-line tool calls runNextStage() until done(). The busy
+// pointer is shown from the first stage until the run ends.
 class PeriodRun {
 public:
     static constexpr int kStageCount = 9;
@@ -24,6 +31,7 @@ public:
     static constexpr int kPacedTickMs = 100;
 
     explicit PeriodRun(Session& session);
+    // A run that has not ended is undone.
     ~PeriodRun();
     PeriodRun(const PeriodRun&) = delete;
     PeriodRun& operator=(const PeriodRun&) = delete;
@@ -40,12 +48,26 @@ public:
     int tickInterval() const { return tickInterval_; }
 
 private:
+    // What a period changes in the project state held in memory.
+    struct StateAtStart {
+        int curDate = 0;
+        std::int32_t curSheepID = 0;
+        bool reportsAvailable = false;
+    };
+
+    void begin();
     void runStage(int stage);
+    void requirePeriodOpen() const;
     void afterStage(int stage);
+    void undoPeriod();
     void finish(RunOutcome outcome);
     void reportStageFailure(const std::string& description);
 
     Session& session_;
+    std::optional<Transaction> period_;
+    StateAtStart start_;
+    std::vector<DueEwe> dueEwes_;  // from the ewe stage to the births stage
+    Newborns newborns_;            // from the births stage to the lamb stages
     int simStage_ = 1;
     RunOutcome outcome_ = RunOutcome::Running;
     std::string caption_ = "Processing...";

@@ -9,6 +9,12 @@ constexpr int kArchiveAfterDays = 730;
 
 int cutoff(const Session& session) { return session.state.curDate - kArchiveAfterDays; }
 
+void deleteOldRows(Session& session) {
+    Database& db = session.projectDb;
+    db.Execute("DELETE * FROM Rams WHERE (ExitDate <= ?)", {cutoff(session)});
+    db.Execute("DELETE * FROM Ewes WHERE (ExitDate <= ?)", {cutoff(session)});
+}
+
 }  // namespace
 
 void ArchiveOldSheep(Session& session) {
@@ -16,7 +22,7 @@ void ArchiveOldSheep(Session& session) {
     try {
         db.Execute("INSERT INTO RamArchive SELECT * FROM Rams WHERE (ExitDate <= ?)", {cutoff(session)});
         db.Execute("INSERT INTO EweArchive SELECT * FROM Ewes WHERE (ExitDate <= ?)", {cutoff(session)});
-        DeleteOldSheep(session);
+        deleteOldRows(session);
     } catch (const DbError& error) {
         session.ui.message(joinLines({"ERROR: There has been an error moving dead/culled/sold",
                                       "ewe or ram records that are more then 1 year old to",
@@ -26,9 +32,14 @@ void ArchiveOldSheep(Session& session) {
 }
 
 void DeleteOldSheep(Session& session) {
-    Database& db = session.projectDb;
-    db.Execute("DELETE * FROM Rams WHERE (ExitDate <= ?)", {cutoff(session)});
-    db.Execute("DELETE * FROM Ewes WHERE (ExitDate <= ?)", {cutoff(session)});
+    try {
+        deleteOldRows(session);
+    } catch (const DbError& error) {
+        session.ui.message(joinLines({"ERROR: There has been an error deleting the records of dead/culled/sold",
+                                      "ewes or rams that left the farm 730 days or more ago.", "",
+                                      error.description()}),
+                           Icon::Error);
+    }
 }
 
 }  // namespace tarnwick

@@ -211,6 +211,13 @@ TEST_F(SellBuyTest, ZeroBuysNothingButSavesTheProjectVariables) {
     EXPECT_EQ(ui.last().text, "0 sheep purchased.");
 }
 
+TEST_F(SellBuyTest, APurchasePastTheLastSixDigitIDWarnsOnce) {
+    session.state.curSheepID = 999998;
+    EXPECT_TRUE(buySheep(session, "5", 3));
+    EXPECT_EQ(count("SELECT Max(SheepID) FROM Ewes"), 1000002);
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{"ERROR: SheepID has overflowed.", "5 sheep purchased."}));
+}
+
 TEST_F(SellBuyTest, ThousandEwesAreBornAboutFourYearsAgo) {
     EXPECT_TRUE(buySheep(session, "1000", 3));
     const double meanAge =

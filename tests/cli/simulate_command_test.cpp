@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/day_number.h"
 #include "cli_run.h"
 #include "db/database.h"
 #include "support/test_dir.h"
@@ -41,6 +46,11 @@ protected:
         return text;
     }
 
+    static std::string bytesOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     testing::TestDir dir;
 };
 
@@ -69,14 +79,46 @@ TEST_F(SimulateCommandTest, TheSameSeedGivesTheSameFlock) {
     EXPECT_GT(sheepRows(first).size(), sheepRows(newProject("fresh.mdb")).size()) << "lambs were born";
 }
 
-TEST_F(SimulateCommandTest, TooFewRamsStopsTheRunsAndKeepsTheDate) {
+TEST_F(SimulateCommandTest, TooFewRamsStopsTheRunsAndLeavesTheFileAlone) {
     const std::string path = newProject("crowded.mdb", "1,40,0,0");
+    const std::string before = bytesOf(path);
     const CliRun run = cli({"simulate", path, "--periods", "3", "--auto-mate", "on"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Date: 01/01/2001\n");
     EXPECT_NE(run.errors.find("warning: You don't have enough rams to successfully mate with"), std::string::npos);
-    EXPECT_NE(run.errors.find("the simulation stopped after 0 of 3 periods"), std::string::npos);
-    EXPECT_EQ(variables(path), "36892 111") << "saved with auto-mating on, on the same date";
+    EXPECT_NE(run.errors.find("the simulation stopped after 0 of 3 periods; the project file was not changed"),
+              std::string::npos);
+    EXPECT_EQ(bytesOf(path), before) << "no period completed, so nothing was saved";
+}
+
+TEST_F(SimulateCommandTest, APeriodThatFailsIsNeverSaved) {
+    struct Case {
+        const char* trigger;
+        std::string date;  // of the last complete period
+        bool fileUnchanged;
+    };
+    const Case cases[] = {
+        {"BEFORE UPDATE OF currentWeight ON Rams", "01/01/2001", true},  // the first period fails
+        {"BEFORE INSERT ON Rams", "05/27/2001", false},                  // the first ram lambs are due
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        const std::string path = newProject("refusing.mdb");
+        Database::OpenDatabase(path).ExecuteScript(std::string("CREATE TRIGGER refuse ") + c.trigger +
+                                                   " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::string before = bytesOf(path);
+        const int rams = Database::OpenReadOnly(path).scalar("SELECT Count(*) FROM Rams").toInt();
+        const CliRun run = cli({"simulate", path, "--periods", "5", "--auto-mate", "on", "--seed", "4"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "Date: " + c.date + "\n");
+        EXPECT_NE(run.errors.find("The period has not been simulated"), std::string::npos) << run.errors;
+        EXPECT_EQ(bytesOf(path) == before, c.fileUnchanged);
+        Database saved = Database::OpenReadOnly(path);
+        EXPECT_EQ(formatDate(saved.scalar("SELECT curDate FROM ProjectVariables").toInt()), c.date);
+        EXPECT_EQ(saved.scalar("SELECT Count(*) FROM Rams").toInt(), rams) << "no lamb of the failed period";
+        saved.Close();
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(SimulateCommandTest, BadCommandLinesAreUsageErrorsAndChangeNothing) {

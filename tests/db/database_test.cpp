@@ -58,21 +58,21 @@ TEST_F(DatabaseTest, RecordsetWalksReadsAndEdits) {
     EXPECT_THROW(rs["ID"], DbError);
 }
 
-TEST_F(DatabaseTest, ForEachRowHandsOverEveryRowInTurnAndSurvivesAThrowingReader) {
+TEST_F(DatabaseTest, ForEachRecordHandsOverEveryRowInTurnAndSurvivesAThrowingReader) {
     db.Execute("INSERT INTO T (ID, Name) VALUES (1, \"a\"), (2, Null), (3, \"c\")");
     const std::string sql = "SELECT * FROM T WHERE ID > 0 ORDER BY ID";
     std::vector<std::string> seen;
-    db.forEachRow(sql, [&](const Recordset& row) {
+    db.forEachRecord(sql, [&](const Recordset& row) {
         EXPECT_EQ(row.columns(), (std::vector<std::string>{"ID", "Name", "Flag", "Weight"}));
         seen.push_back(row["id"].toText() + row["NAME"].toText());
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"1a", "2", "3c"}));
 
-    EXPECT_THROW(db.forEachRow(sql, [](const Recordset& row) { row["Weight"].toDouble(); }), DbError);
+    EXPECT_THROW(db.forEachRecord(sql, [](const Recordset& row) { row["Weight"].toDouble(); }), DbError);
     int rows = 0;
-    db.forEachRow(sql, [&](const Recordset&) { ++rows; });
+    db.forEachRecord(sql, [&](const Recordset&) { ++rows; });
     EXPECT_EQ(rows, 3) << "the statement starts afresh after a reader threw";
-    EXPECT_THROW(db.forEachRow("SELECT * FROM Missing", [](const Recordset&) {}), DbError);
+    EXPECT_THROW(db.forEachRecord("SELECT * FROM Missing", [](const Recordset&) {}), DbError);
 }
 
 TEST_F(DatabaseTest, RowsOfJoinsAndAggregatesCannotBeEdited) {

@@ -53,18 +53,20 @@ protected:
     double mean(int trait, int flockID) const { return session.genetics.breedMean(trait, flockID); }
 };
 
-TEST_F(SheepCreationTest, NextSheepIDCountsOnAndWarnsPastTheLastSixDigitID) {
+TEST_F(SheepCreationTest, SheepIDsGoOnPastTheLastSixDigitIDWithOneWarning) {
     session.state.curSheepID = 999998;
     EXPECT_EQ(NextSheepID(session), 999998);
+    warnOfSheepIDOverflow(session, 999998);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(NextSheepID(session), 999999);
     EXPECT_EQ(NextSheepID(session), 1000000);
     EXPECT_EQ(session.state.curSheepID, 1000001);
-    ASSERT_EQ(ui.messages.size(), 2u);
-    for (const auto& message : ui.messages) {
-        EXPECT_EQ(message.text, "ERROR: SheepID has overflowed.");
-        EXPECT_EQ(message.icon, Icon::Error);
-    }
+    warnOfSheepIDOverflow(session, 999999);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "ERROR: SheepID has overflowed.");
+    EXPECT_EQ(ui.messages[0].icon, Icon::Error);
+    warnOfSheepIDOverflow(session, session.state.curSheepID);
+    EXPECT_EQ(ui.messages.size(), 1u) << "no new sheep, no warning";
 }
 
 TEST(OffspringFlock, FollowsTheCrossingTableInEitherOrder) {

@@ -57,6 +57,29 @@ TEST_F(BirthsTest, DueEweLambsALitterOfThreeAndIsOpenAgain) {
     EXPECT_NE(log.find("\n\n\"Process Births\"\n\n" + std::to_string(ewe) + ",1,3,3\n"), std::string::npos) << log;
 }
 
+TEST_F(BirthsTest, LambsPastTheLastSixDigitIDBringOneWarningPerRun) {
+    setLitterSize(kDorset, 3);
+    const std::int32_t sire = addRam(kDorset);
+    for (int i = 0; i < 3; ++i) makePregnant(addEwe(kDorset), sire, session.state.curDate - 10);
+    session.state.curSheepID = 999997;
+
+    ProcessBirths(session);
+
+    EXPECT_EQ(session.state.curSheepID, 1000006);
+    EXPECT_EQ(count("SELECT Count(*) FROM Ewes WHERE SheepID > 999999") +
+                  count("SELECT Count(*) FROM Rams WHERE SheepID > 999999"),
+              6)
+        << "IDs past the limit are issued all the same";
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "ERROR: SheepID has overflowed.");
+    EXPECT_EQ(ui.messages[0].icon, Icon::Error);
+
+    ui.messages.clear();
+    for (int i = 0; i < 2; ++i) makePregnant(addEwe(kDorset), sire, session.state.curDate - 10);
+    ProcessBirths(session);
+    EXPECT_EQ(ui.messages.size(), 1u) << "again once in the next run";
+}
+
 TEST_F(BirthsTest, OnlyEwesDueByTheCurrentDateLamb) {
     const std::int32_t sire = addRam(kFinnsheep);
     const std::int32_t dueToday = addEwe(kFinnsheep);

@@ -123,9 +123,11 @@ TEST_F(PeriodRunTest, CaptionsAndTicksFollowTheSwitches) {
     }
 }
 
-TEST_F(PeriodRunTest, FailedAutoMateEndsTheRunWithOnlyTheArchivingDone) {
+TEST_F(PeriodRunTest, FailedAutoMateUndoesTheWholePeriod) {
     startOn(kNewYear2002);
-    switches(true, true, false);
+    session.state.startDate = dayNumber(2000, 1, 1);
+    UpdateReportsAvailable(session.state);
+    switches(true, true, true);
     const std::int32_t ram = addRam(kDorset);
     for (int i = 0; i < 40; ++i) addEwe(kDorset);
     const std::int32_t oldLeaver = addRam(kDorset, 3000, "D");
@@ -145,10 +147,16 @@ TEST_F(PeriodRunTest, FailedAutoMateEndsTheRunWithOnlyTheArchivingDone) {
     EXPECT_EQ(session.state.curSheepID, sheepCounter);
     EXPECT_EQ(session.projectDb.scalar("SELECT group_concat(currentWeight) FROM Ewes").toText(), weightsBefore);
     EXPECT_EQ(get("Rams", ram, "TotalMates").toInt(), 0);
-    EXPECT_EQ(count("SELECT Count(*) FROM RamArchive"), 1) << "stage 2's archiving stays";
+    EXPECT_EQ(count("SELECT Count(*) FROM RamArchive"), 0) << "stage 2's archiving is undone too";
+    EXPECT_EQ(count("SELECT Count(*) FROM ReportArchive"), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
     EXPECT_EQ(ui.busyDepth, 0);
+
+    addRam(kDorset);
+    EXPECT_EQ(simulateOnePeriod(session), RunOutcome::Completed) << "once there are rams enough";
+    EXPECT_EQ(count("SELECT Count(*) FROM ReportArchive"), 1) << "the report is archived once";
+    EXPECT_EQ(count("SELECT Count(*) FROM RamArchive"), 1);
 }
 
 TEST_F(PeriodRunTest, AStageThatFailsIsUndoneReportedAndEndsTheRun) {
@@ -168,6 +176,22 @@ TEST_F(PeriodRunTest, AStageThatFailsIsUndoneReportedAndEndsTheRun) {
     EXPECT_EQ(ui.messages[0].text.rfind("ERROR: There has been an error while simulating this period.", 0), 0u);
     EXPECT_NE(ui.messages[0].text.find("Invalid use of Null"), std::string::npos);
     EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(PeriodRunTest, AFailedDeletionOfOldSheepIsReportedAndTheRunGoesOn) {
+    startOn(kNewYear2002);
+    switches(false, false, false);
+    addRam(kDorset);
+    const std::int32_t oldLeaver = addRam(kDorset, 3000, "D");
+    set("Rams", oldLeaver, "Exitdate", kNewYear2002 - 800);
+    session.projectDb.ExecuteScript("CREATE TRIGGER keep BEFORE DELETE ON Rams BEGIN SELECT RAISE(ABORT, 'kept'); END");
+
+    EXPECT_EQ(simulateOnePeriod(session), RunOutcome::Completed);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("ERROR: There has been an error deleting the records", 0), 0u);
+    EXPECT_EQ(storedDate(), nextPeriodDate(kNewYear2002));
+    EXPECT_EQ(get("Rams", oldLeaver, "Status").toText(), "D") << "still there";
 }
 
 TEST_F(PeriodRunTest, AdultSuffolkOffspringBringTheReminderAfterTheRun) {

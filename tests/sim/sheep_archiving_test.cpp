@@ -61,5 +61,17 @@ TEST_F(SheepArchivingTest, AFailureIsReportedAndWhatWasDoneStays) {
     EXPECT_TRUE(in("Rams", leftLongAgo)) << "copied but not yet deleted";
 }
 
+TEST_F(SheepArchivingTest, WithoutArchivingAFailedDeletionIsReportedAndWhatWasDoneStays) {
+    session.projectDb.ExecuteScript("CREATE TRIGGER keep BEFORE DELETE ON Ewes BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    DeleteOldSheep(session);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "ERROR: There has been an error deleting the records of dead/culled/sold\n"
+              "ewes or rams that left the farm 730 days or more ago.\n\nkept");
+    EXPECT_EQ(ui.messages[0].icon, Icon::Error);
+    EXPECT_FALSE(in("Rams", leftLongAgo));
+    EXPECT_TRUE(in("Ewes", soldEwe));
+}
+
 }  // namespace
 }  // namespace tarnwick::testing

@@ -22,17 +22,7 @@ protected:
     static constexpr int kNewYear2002 = 37257;
 
     void SetUp() override {
-        Database& db = session.projectDb;
-        db = Database::CreateDatabase(session.paths.workingCopyPath);
-        // The tests build many small flocks one row at a time; they need no crash safety.
-        db.ExecuteScript("PRAGMA synchronous = OFF");
-        Transaction transaction(db);
-        createTables(db);
-        db.Execute("INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, archiveReports) "
-                   "VALUES (37257, 1, False, True, True)");
-        insertDefaultData(db, session.state.numTraits);
-        ensureIndexes(db);
-        transaction.commit();
+        createTestProject(session, kNewYear2002);
         ASSERT_EQ(LoadGeneticParameters(session), 0);
         session.state.curDate = kNewYear2002;
         session.state.startDate = kNewYear2002;

@@ -1,0 +1,205 @@
+#include "report/census_by_scan.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "db/database.h"
+#include "db/row_key.h"
+#include "report/sheep_census.h"
+
+namespace tarnwick {
+namespace {
+
+using Number = std::optional<std::int64_t>;  // a whole number, or null
+
+// What SQL's comparisons give in a WHERE clause: true only when both sides are known.
+bool greater(const Number& a, std::int64_t b) { return a && *a > b; }
+bool less(const Number& a, std::int64_t b) { return a && *a < b; }
+bool greater(const Number& a, const Number& b) { return a && b && *a > *b; }
+
+// The columns read from both tables; the ewes' own ones follow.
+enum Column {
+    kSheepID, kStatus, kExitDate, kBirthdate, kDamID, kCurrentWeight, kTrueWeaningWeight, kPheWeaningWeight,
+    kPheYearlingWeight, kPheFleeceWeight, kFlockID, kLastLambed, kLastLambed2
+};
+
+constexpr const char* kColumns =
+    "SheepID, Status, ExitDate, Birthdate, DamID, currentWeight, TrueWeaningWeight, pheWeaningWeight, "
+    "pheYearlingWeight, pheFleeceWeight";
+
+// One row's fields the conditions look at, or nothing when one holds a value whose SQL
+// comparisons C++ would not repeat exactly.
+struct Fields {
+    std::string_view status;  // the row's, while it is read
+    bool hasStatus = false;
+    Number sheepID, exitDate, birthdate, damID, currentWeight, lastLambed, lastLambed2;
+
+    bool statusIs(std::string_view letter) const { return hasStatus && status == letter; }
+};
+
+// Whole numbers far beyond any day or weight are left to SQL too: its arithmetic on them
+// turns to floating point where C++ would overflow.
+constexpr std::int64_t kPlainNumberLimit = std::int64_t{1} << 40;
+
+bool readNumber(const RowView& row, int column, Number& number) {
+    switch (row.type(column)) {
+    case RowView::Type::Integer: number = row.integer(column); break;
+    case RowView::Type::Null: number.reset(); return true;
+    default: return false;
+    }
+    return *number > -kPlainNumberLimit && *number < kPlainNumberLimit;
+}
+
+bool readFields(const RowView& row, bool ewes, Fields& fields) {
+    const RowView::Type statusType = row.type(kStatus);
+    if (statusType != RowView::Type::Text && statusType != RowView::Type::Null) return false;
+    fields.hasStatus = statusType == RowView::Type::Text;
+    fields.status = fields.hasStatus ? row.text(kStatus) : std::string_view();
+    fields.lastLambed.reset();
+    fields.lastLambed2.reset();
+    return readNumber(row, kSheepID, fields.sheepID) && readNumber(row, kExitDate, fields.exitDate) &&
+           readNumber(row, kBirthdate, fields.birthdate) && readNumber(row, kDamID, fields.damID) &&
+           readNumber(row, kCurrentWeight, fields.currentWeight) &&
+           (!ewes || (readNumber(row, kLastLambed, fields.lastLambed) &&
+                      readNumber(row, kLastLambed2, fields.lastLambed2)));
+}
+
+// COUNT(*) and SUM(currentWeight) of the sheep of one class, as the tally query groups them.
+struct ClassSum {
+    std::int64_t count = 0;
+    std::int64_t weight = 0;
+};
+
+// The classes -1 (adults) to 3, by listing: on the farm, or left in the year.
+class Tallies {
+public:
+    void add(bool onFarm, const Fields& sheep) {
+        const std::optional<int> sheepClass = classOf(sheep);
+        if (!sheepClass) return;
+        ClassSum& sum = sums_[onFarm ? 0 : 1][static_cast<std::size_t>(*sheepClass + 1)];
+        ++sum.count;
+        if (sheep.currentWeight && __builtin_add_overflow(sum.weight, *sheep.currentWeight, &sum.weight))
+            throw DbError("integer overflow");
+    }
+
+    void store(SheepTableCensus& census) const {
+        for (int listing = 0; listing < 2; ++listing)
+            for (int sheepClass = -1; sheepClass < kLambClasses; ++sheepClass) {
+                const auto& listed = sums_[static_cast<std::size_t>(listing)];
+                const ClassSum& sum = listed[static_cast<std::size_t>(sheepClass + 1)];
+                if (sum.count == 0) continue;
+                if (sum.count > std::numeric_limits<std::int32_t>::max()) throw DbError("Overflow");
+                addToTally(sheepClass, {static_cast<int>(sum.count), sum.weight},
+                           listing == 0 ? census.onFarm : census.soldInYear);
+            }
+    }
+
+private:
+    // kSheepClassExpression; nothing where it gives null.
+    static std::optional<int> classOf(const Fields& sheep) {
+        if (sheep.statusIs("A") || sheep.statusIs("C")) return -1;
+        const Number& weight = sheep.currentWeight;
+        if (!weight) return std::nullopt;
+        if (*weight < 50) return 0;
+        if (*weight < 80) return 1;
+        if (*weight < 120) return 2;
+        return 3;
+    }
+
+    std::array<std::array<ClassSum, kLambClasses + 1>, 2> sums_{};
+};
+
+// Reads one table into its census. Ewes' IDs and flocks are gathered for the lambs' dams;
+// each period lamb's DamID is kept for looking up once both tables are read.
+class TableScan {
+public:
+    TableScan(const ReportDays& days, bool ewes, SheepTableCensus& census)
+        : days_(days), ewes_(ewes), census_(census) {}
+
+    bool read(Database& db, const std::string& table, std::unordered_map<std::int64_t, Value>& damFlocks) {
+        bool clean = true;
+        const std::string sql = std::string("SELECT ") + kColumns +
+                                (ewes_ ? ", FlockID, LastLambed, LastLambed2" : "") + " FROM " + table +
+                                " ORDER BY " + rowKeyName(db, table);
+        db.forEachRow(sql, {}, [&](const RowView& row) {
+            if (!clean || !readFields(row, ewes_, fields_)) {
+                clean = false;
+                return;
+            }
+            if (ewes_ && fields_.sheepID) damFlocks.try_emplace(*fields_.sheepID, row.field(kFlockID));
+            take(row);
+        });
+        tallies_.store(census_);
+        return clean;
+    }
+
+    // The dam's FlockID of each period lamb, as "SELECT FlockID FROM Ewes WHERE Ewes.SheepID =
+    // DamID LIMIT 1" finds it: the first such ewe in the table, or null.
+    void placeLambs(const std::unordered_map<std::int64_t, Value>& damFlocks) {
+        for (std::size_t i = 0; i < census_.periodLambs.size(); ++i) {
+            const Number& dam = lambDams_[i];
+            if (!dam) continue;
+            if (const auto found = damFlocks.find(*dam); found != damFlocks.end())
+                census_.periodLambs[i].damFlockID = found->second;
+        }
+    }
+
+private:
+    void take(const RowView& row) {
+        const Fields& f = fields_;
+        const ReportDays& d = days_;
+        if (f.statusIs("A") || f.statusIs("L"))
+            tallies_.add(true, f);
+        else if ((f.statusIs("C") || f.statusIs("S")) && f.exitDate && *f.exitDate >= d.soldSince)
+            tallies_.add(false, f);
+        if (greater(f.birthdate, d.periodStart) && less(f.birthdate, d.periodEnd)) {
+            census_.periodLambs.push_back({row.field(kStatus), row.field(kExitDate), row.field(kBirthdate), Value()});
+            lambDams_.push_back(f.damID);
+        }
+        if (f.statusIs("A") && f.birthdate && d.soldSince - *f.birthdate > 0)
+            census_.fleeceWeights.push_back(row.field(kPheFleeceWeight));
+        if (greater(f.birthdate, d.growthStart) && less(f.birthdate, d.growthEnd))
+            census_.growingLambs.push_back({row.field(kExitDate), row.field(kTrueWeaningWeight),
+                                            row.field(kCurrentWeight), row.field(kPheWeaningWeight),
+                                            row.field(kPheYearlingWeight), row.field(kBirthdate)});
+        if (ewes_) takeEwe(row);
+    }
+
+    void takeEwe(const RowView& row) {
+        const Fields& f = fields_;
+        const ReportDays& d = days_;
+        const bool lambedInPeriod = greater(f.lastLambed, d.periodStart) && less(f.lastLambed, d.periodEnd);
+        if (lambedInPeriod) census_.lambingFlocks.push_back(row.field(kFlockID));
+        const bool mayHaveLambed = f.statusIs("A") || greater(f.exitDate, f.lastLambed);
+        const bool eligible = less(f.lastLambed, d.eligibleBefore) || lambedInPeriod ||
+                              (less(f.lastLambed, d.periodEnd) && less(f.lastLambed2, d.eligibleBefore));
+        if (mayHaveLambed && eligible) census_.eligibleFlocks.push_back(row.field(kFlockID));
+        if (f.statusIs("A") && greater(f.lastLambed, d.lambingYear))
+            census_.lambingsInYear += greater(f.lastLambed2, d.lambingYear) ? 2 : 1;
+    }
+
+    const ReportDays& days_;
+    bool ewes_;
+    SheepTableCensus& census_;
+    Fields fields_;
+    Tallies tallies_;
+    std::vector<Number> lambDams_;
+};
+
+}  // namespace
+
+bool countByScan(Database& db, SheepCensus& census) {
+    std::unordered_map<std::int64_t, Value> damFlocks;
+    TableScan ewes(census.days, true, census.ewes);
+    TableScan rams(census.days, false, census.rams);
+    if (!ewes.read(db, "Ewes", damFlocks) || !rams.read(db, "Rams", damFlocks)) return false;
+    ewes.placeLambs(damFlocks);
+    rams.placeLambs(damFlocks);
+    return true;
+}
+
+}  // namespace tarnwick
