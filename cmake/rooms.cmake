@@ -2,7 +2,7 @@
 # include headers of these rooms and of everything below them, never of a room above.
 # src/CMakeLists.txt builds one library per core room from this list, and the
 # include_layers test checks the real includes against it.
-set(TARNWICK_CORE_ROOMS base db genetic_model session genetics calendar report sim app)
+set(TARNWICK_CORE_ROOMS base db genetic_model session genetics calendar report evaluation sim app)
 
 set(TARNWICK_ROOM_base_USES "")
 set(TARNWICK_ROOM_db_USES base)
@@ -11,8 +11,10 @@ set(TARNWICK_ROOM_session_USES genetic_model)
 set(TARNWICK_ROOM_genetics_USES session)
 set(TARNWICK_ROOM_calendar_USES session)
 set(TARNWICK_ROOM_report_USES calendar genetics)
+# The genetic evaluation reads the project beside the report; the period run never calls it.
+set(TARNWICK_ROOM_evaluation_USES calendar genetics)
 set(TARNWICK_ROOM_sim_USES report)
-set(TARNWICK_ROOM_app_USES sim)
+set(TARNWICK_ROOM_app_USES sim evaluation)
 # The two front ends sit on top of the core.
 set(TARNWICK_ROOM_cli_USES app)
 set(TARNWICK_ROOM_ui_USES app)

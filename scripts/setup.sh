@@ -7,9 +7,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
 # dpkg-dev (dpkg-shlibdeps), desktop-file-utils, appstream and shared-mime-info: the .deb and the
-# staged-install test, which checks what a desktop would read.
-packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          dpkg-dev desktop-file-utils appstream shared-mime-info)
+# staged-install test, which checks what a desktop would read. Qt Charts finds its CMake package only
+# with the OpenGL module's development files, which Debian's qt6-charts-dev does not pull in by itself.
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev libsqlite3-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev dpkg-dev desktop-file-utils appstream
+          shared-mime-info)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

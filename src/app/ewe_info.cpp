@@ -41,6 +41,7 @@ constexpr std::array<InfoColumn, 24> kColumns = {{
     {"", 0, true, 22},
     {"", 0, true, 23},
 }};
+constexpr auto kColumnsWithIndex = withIndexColumns(kColumns);
 
 // Lambings or lambs per year of breeding life, which starts at 219 days of age.
 void writePerYear(GridRow& row, int age, const Value& total) {
@@ -106,10 +107,12 @@ std::string eweQuery(const EweFilters& filters, int today) {
     return sheepGridQuery("SELECT * FROM Ewes ", kFlockBoxes, filters.flocks, conditions);
 }
 
-std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters) {
+std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters, const IndexCells* index) {
     const int today = session.state.curDate;
-    return loadSheepGrid(session, kColumns, eweQuery(filters, today), "Ewes", kNoEwes,
-                         [today](GridRow& row, const Recordset& ewe) { writeEweRow(row, ewe, today); });
+    const std::span<const InfoColumn> columns = index ? std::span<const InfoColumn>(kColumnsWithIndex) : kColumns;
+    return loadSheepGrid(session, columns, eweQuery(filters, today), "Ewes", kNoEwes,
+                         withIndexCells(
+                             [today](GridRow& row, const Recordset& ewe) { writeEweRow(row, ewe, today); }, index));
 }
 
 std::optional<SaleCount> sellEweRows(Session& session, const SheepGrid& grid, const GridState& state,

@@ -34,7 +34,7 @@ std::string eweQuery(const EweFilters& filters, int today);
 
 // The grid of the ewes of the filters; with none, the one row "No Ewes". Nothing after a
 // database failure, which is reported.
-std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters);
+std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters, const IndexCells* index = nullptr);
 
 // "Sell": after the checks and the question, culls the open adult ewes and sells the lambs of
 // the selected rows. The counts when the sale ran, for showEweSaleSummary.

@@ -27,6 +27,7 @@ constexpr std::array<InfoColumn, 17> kColumns = {{
     {"", 0, true, 15},
     {"", 0, true, 16},
 }};
+constexpr auto kColumnsWithIndex = withIndexColumns(kColumns);
 
 void writeRamRow(GridRow& row, const Recordset& ram, int today) {
     writeIdentityCells(row, ram);
@@ -48,10 +49,12 @@ std::string ramQuery(const RamFilters& filters) {
     return sheepGridQuery("SELECT * FROM Rams ", kFlockBoxes, filters.flocks, conditions);
 }
 
-std::optional<SheepGrid> loadRamGrid(Session& session, const RamFilters& filters) {
+std::optional<SheepGrid> loadRamGrid(Session& session, const RamFilters& filters, const IndexCells* index) {
     const int today = session.state.curDate;
-    return loadSheepGrid(session, kColumns, ramQuery(filters), "Rams", kNoRams,
-                         [today](GridRow& row, const Recordset& ram) { writeRamRow(row, ram, today); });
+    const std::span<const InfoColumn> columns = index ? std::span<const InfoColumn>(kColumnsWithIndex) : kColumns;
+    return loadSheepGrid(session, columns, ramQuery(filters), "Rams", kNoRams,
+                         withIndexCells(
+                             [today](GridRow& row, const Recordset& ram) { writeRamRow(row, ram, today); }, index));
 }
 
 std::optional<SaleCount> sellRamRows(Session& session, const SheepGrid& grid, const GridState& state,

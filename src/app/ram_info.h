@@ -28,7 +28,7 @@ std::string ramQuery(const RamFilters& filters);
 
 // The grid of the rams of the filters; with none, the one row "No Rams". Nothing after a
 // database failure, which is reported.
-std::optional<SheepGrid> loadRamGrid(Session& session, const RamFilters& filters);
+std::optional<SheepGrid> loadRamGrid(Session& session, const RamFilters& filters, const IndexCells* index = nullptr);
 
 // "Sell": after the checks and the question, culls the adult rams and sells the ram lambs of
 // the selected rows. The counts when the sale ran, for showRamSaleSummary.

@@ -137,6 +137,15 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoCol
     return grid;
 }
 
+RowBuilder withIndexCells(RowBuilder fillRow, const IndexCells* index) {
+    if (!index) return fillRow;
+    return [fillRow = std::move(fillRow), cells = *index](GridRow& row, const Recordset& sheep) {
+        fillRow(row, sheep);
+        const std::array<std::string, 2> extra = cells(sheep["SheepID"].toInt());
+        row.text(extra[0]).text(extra[1]);
+    };
+}
+
 std::optional<std::int32_t> sheepIDOfRow(const SheepGrid& grid, int dataRow) {
     const std::string text = grid.cell(dataRow, kSheepIDColumn);
     std::int32_t id = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,6 +35,25 @@ void writeIdentityCells(GridRow& row, const Recordset& sheep);
 // FleeceWeight, then the hidden sort keys of Birthdate and Exitdate.
 void writeTraitAndDateKeyCells(GridRow& row, const Recordset& sheep, int age);
 
+// Writes one grid row from a sheep's record.
+using RowBuilder = std::function<void(GridRow& row, const Recordset& sheep)>;
+
+// The selection index and its accuracy as two columns after a grid's own, which the Breeding
+// Values window can ask the grids to show (the SheepID and Status columns, which selling and
+// mating by range read, stay where they are).
+template <std::size_t N>
+constexpr std::array<InfoColumn, N + 2> withIndexColumns(const std::array<InfoColumn, N>& columns) {
+    std::array<InfoColumn, N + 2> all{};
+    for (std::size_t i = 0; i < N; ++i) all[i] = columns[i];
+    all[N] = {"Index ($)", 1100, false, static_cast<int>(N)};
+    all[N + 1] = {"Index Acc.", 1100, false, static_cast<int>(N + 1)};
+    return all;
+}
+// The cells of the two index columns of a sheep.
+using IndexCells = std::function<std::array<std::string, 2>(std::int32_t sheepID)>;
+// A row builder that appends the index cells of the sheep when index is given.
+RowBuilder withIndexCells(RowBuilder fillRow, const IndexCells* index);
+
 // An information grid's query: select, then the ticked boxes among flockBoxes ORed in one
 // bracket, then each of conditions ANDed, the whole WHERE in brackets. ticked is indexed by
 // FlockID - 1.
@@ -56,7 +76,6 @@ int ageInDays(const Recordset& sheep, int today);
 // The rows of sql, one grid row each, written by fillRow; with no rows, the one row that names
 // the emptiness in the SheepID column and holds "--" in every other. The rows are read one at
 // a time. A database failure is reported as an error opening table and gives nothing.
-using RowBuilder = std::function<void(GridRow& row, const Recordset& sheep)>;
 std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoColumn> columns, const std::string& sql,
                                        std::string_view table, std::string_view emptyText,
                                        const RowBuilder& fillRow);

@@ -18,6 +18,14 @@ std::string shortestText(double value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string fixedText(double value, int decimals) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
 std::string sqlNumber(double value) {
     if (value == 0.0) return "0";
     char buffer[40];

@@ -10,6 +10,9 @@ std::int64_t roundHalfEven(double value);
 // The shortest decimal text that reads back as the same double ("0.5", "36526", "1.5e-05").
 std::string shortestText(double value);
 
+// The value with exactly decimals digits after the point ("0.125", "12.50"); never "-0.000".
+std::string fixedText(double value, int decimals);
+
 // Decimal text with at most 15 significant digits, exponent form ("1.5E-05") for very small
 // or large magnitudes, as numbers are written into SQL text.
 std::string sqlNumber(double value);

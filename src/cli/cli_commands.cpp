@@ -14,6 +14,7 @@
 #include "app/startup_options.h"
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
+#include "cli/evaluation_commands.h"
 #include "cli/private_directory.h"
 #include "cli/report_commands.h"
 #include "cli/simulate_command.h"
@@ -87,6 +88,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!args.empty() && args[0] == "export-archive")
         return runExportArchiveCommand({args.begin() + 1, args.end()}, out, errors);
     if (!args.empty() && args[0] == "simulate") return runSimulateCommand({args.begin() + 1, args.end()}, out, errors);
+    if (!args.empty() && args[0] == "evaluate") return runEvaluateCommand({args.begin() + 1, args.end()}, out, errors);
+    if (!args.empty() && args[0] == "trends") return runTrendsCommand({args.begin() + 1, args.end()}, out, errors);
+    if (!args.empty() && args[0] == "inbreeding")
+        return runInbreedingCommand({args.begin() + 1, args.end()}, out, errors);
     const CliParse parse = parseCliArguments(args);
     if (!parse.request) {
         errors << "tarnwick-cli: " << parse.usageProblem << '\n' << kCliUsage;

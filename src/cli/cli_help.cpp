@@ -24,13 +24,27 @@ constexpr std::array<CliSwitchHelp, 5> kSimulateSwitches = {{
     {"--seed N", "seeds the random numbers: the same seed gives the same runs"},
 }};
 
-constexpr std::array<CliCommandHelp, 5> kCommands = {{
+constexpr std::array<CliSwitchHelp, 3> kEvaluateSwitches = {{
+    {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
+    {"--traits LIST", "the traits to evaluate, of birth,weaning,yearling,mature,fleece (default: all)"},
+    {"--on-farm", "lists only the sheep on the farm"},
+}};
+constexpr std::array<CliSwitchHelp, 1> kInbreedingSwitches = {{
+    {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
+}};
+
+constexpr std::array<CliCommandHelp, 8> kCommands = {{
     {"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches},
     {"status FILE", "prints the date and the head counts of the project in FILE", {}},
     {"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
     {"export-archive FILE", "writes every report archived in FILE, in the order stored", kExportSwitches},
     {"simulate FILE", "runs periods of 73 days on the project in FILE, saves it, prints its date",
      kSimulateSwitches},
+    {"evaluate FILE", "prints every sheep's EBVs, accuracies and index as CSV, and a summary", kEvaluateSwitches},
+    {"inbreeding FILE", "prints every sheep's inbreeding as CSV, and the figures by birth year",
+     kInbreedingSwitches},
+    {"trends FILE", "prints the tables behind the Trends charts as one CSV, one value a row, and what history "
+     "the project no longer holds", kInbreedingSwitches},
 }};
 
 constexpr std::array<CliSwitchHelp, 2> kProgramSwitches = {{

@@ -295,6 +295,8 @@ std::int64_t Database::changes() const { return db_ ? sqlite3_changes64(db_) : 0
 
 bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
+std::int64_t Database::totalChanges() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
+
 void Database::backupTo(const std::filesystem::path& target) {
     if (!db_) throw DbError("The database is not open.");
     sqlite3* destination = nullptr;

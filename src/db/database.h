@@ -89,6 +89,9 @@ public:
     // Whether a transaction is open. SQLite ends one on its own after some failures (a full
     // disk, an I/O error), and later statements would then each commit by themselves.
     bool inTransaction() const;
+    // Rows changed through this connection since it was opened: a cheap sign that the data
+    // changed, for those who keep results computed from it.
+    std::int64_t totalChanges() const;
     sqlite3* handle() const { return db_; }
 
     // Copies this database into a new file at target with the backup API (a consistent copy

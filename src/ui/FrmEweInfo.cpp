@@ -19,7 +19,7 @@ FrmEweInfo::FrmEweInfo(Session& session, ViewHost&)
     finishCreation();
 }
 
-std::optional<SheepGrid> FrmEweInfo::loadGrid() { return loadEweGrid(session_, filters_); }
+std::optional<SheepGrid> FrmEweInfo::loadGrid() { return loadEweGrid(session_, filters_, indexCells()); }
 
 void FrmEweInfo::filtersChanged() {
     for (int index = 0; index < static_cast<int>(filters_.flocks.size()); ++index)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "DetailBox.h"
+#include "GridExport.h"
 #include "SheepList.h"
 #include "app/flock_rules.h"
 #include "app/matings.h"
@@ -57,6 +58,10 @@ void FrmMatings::buildLists() {
     LstMated = makeSheepList(this, "LstMated", QAbstractItemView::ExtendedSelection,
                              {QString::fromStdString(matedEweEntry(5, 888888, 6, 888888))}, kMatedWidth);
 
+    enableCsvExport(*LstRams, session_, "Matings_Rams.csv", "Rams");
+    enableCsvExport(*LstNotMated, session_, "Matings_Ewes_with_no_mates.csv", "Available Ewes with no mates");
+    enableCsvExport(*LstMated, session_, "Matings_Ewes_with_mates.csv", "Available Ewes with mates");
+
     connect(LstRams, &SheepList::currentEntryChanged, this, &FrmMatings::update_RamDetails);
     connect(LstNotMated, &SheepList::currentEntryChanged, this, &FrmMatings::update_EweDetails);
     connect(LstNotMated, &SheepList::entryDoubleClicked, this, &FrmMatings::mateCurrentEwe);
@@ -95,6 +100,8 @@ void FrmMatings::buildDetails() {
     TxtEweFlock = box("TxtEweFlock", "Flock", flocks);
     TxtEweLastLambed = box("TxtEweLastLambed", "Last Lambed", dates);
     TxtEweBirthdate = box("TxtEweBirthdate", "Birthdate", dates);
+    TxtEweRelationship =
+        box("TxtEweRelationship", "Relationship to ram", {QString::fromStdString(relationshipValue(1.5))});
 }
 
 // Rams, ewes without a mate, the mating buttons and the ewes with mates side by side, each list
@@ -117,8 +124,10 @@ void FrmMatings::layOut() {
 
     grid->addLayout(detailLines({TxtRamFlock, TxtRamTotalMates, TxtRamBirthdate}), 2, 0);
     grid->addLayout(detailLines({TxtEweFlock, TxtEweLastLambed, TxtEweBirthdate}), 2, 1);
-    grid->addWidget(CmdRamInfo, 3, 0, Qt::AlignLeft);
-    grid->addWidget(CmdEweInfo, 3, 1, Qt::AlignLeft);
+    // The ewe details' last line reaches under the columns on their right.
+    grid->addWidget(TxtEweRelationship, 3, 1, 1, 3);
+    grid->addWidget(CmdRamInfo, 4, 0, Qt::AlignLeft);
+    grid->addWidget(CmdEweInfo, 4, 1, Qt::AlignLeft);
 
     auto* autoMateRow = new QHBoxLayout;
     QLabel* note = makeCaption(this, "(Select multiple ewes by holding down the shift key or ctrl key)");
@@ -126,7 +135,7 @@ void FrmMatings::layOut() {
     autoMateRow->addWidget(note, 0, Qt::AlignTop);
     autoMateRow->addStretch();
     autoMateRow->addWidget(CmdAutoMate, 0, Qt::AlignTop);
-    grid->addLayout(autoMateRow, 2, 2, 2, 2);
+    grid->addLayout(autoMateRow, 2, 2, 1, 2);
 
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, kRamsWidth);
@@ -158,6 +167,7 @@ QLayout* FrmMatings::detailLines(std::initializer_list<DetailBox*> boxes) {
 }
 
 void FrmMatings::update_Form() {
+    relationships_.forget();
     update_LstRams();
     update_LstNotMated();
     if (LstNotMated->count() > 0) LstNotMated->setCurrentRow(0);
@@ -191,6 +201,7 @@ void FrmMatings::update_RamDetails() {
     const ListEntry* ram = LstRams->currentEntry();
     const std::optional<RamMatingDetails> details =
         ram ? ramMatingDetails(session_, ram->sheepID) : std::optional<RamMatingDetails>();
+    update_Relationship();
     if (!details) {
         TxtRamTotalMates->showCaption("Total Mates");
         TxtRamBirthdate->showCaption("Birthdate");
@@ -206,6 +217,7 @@ void FrmMatings::update_EweDetails() {
     const ListEntry* ewe = LstNotMated->currentEntry();
     const std::optional<EweMatingDetails> details =
         ewe ? eweMatingDetails(session_, ewe->sheepID) : std::optional<EweMatingDetails>();
+    update_Relationship();
     if (!details) {
         TxtEweLastLambed->showCaption("Last Lambed");
         TxtEweBirthdate->showCaption("Birthdate");
@@ -215,6 +227,17 @@ void FrmMatings::update_EweDetails() {
     TxtEweLastLambed->showValue("Last Lambed", shortDateText(details->lastLambed));
     TxtEweBirthdate->showValue("Birthdate", shortDateText(details->birthdate));
     TxtEweFlock->showValue("Flock", QString::fromStdString(details->flockName));
+}
+
+void FrmMatings::update_Relationship() {
+    const ListEntry* ram = LstRams->currentEntry();
+    const ListEntry* ewe = LstNotMated->currentEntry();
+    const std::optional<double> relationship =
+        ram && ewe ? relationships_.relationship(session_.projectDb, ram->sheepID, ewe->sheepID) : std::nullopt;
+    if (relationship)
+        TxtEweRelationship->showValue("Relationship to ram", QString::fromStdString(relationshipValue(*relationship)));
+    else
+        TxtEweRelationship->showCaption("Relationship to ram");
 }
 
 void FrmMatings::afterAssignmentsChanged() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 
+#include "app/mating_relationships.h"
 #include "view_host.h"
 
 class QLayout;
@@ -26,6 +27,8 @@ public:
     void update_RamDetails();
     void update_EweDetails();
     void update_Buttons();
+    // The line under the ewe details: how related she is to the ram selected.
+    void update_Relationship();
 
 private:
     void buildLists();
@@ -56,6 +59,8 @@ private:
     DetailBox* TxtEweFlock = nullptr;
     DetailBox* TxtEweLastLambed = nullptr;
     DetailBox* TxtEweBirthdate = nullptr;
+    DetailBox* TxtEweRelationship = nullptr;
+    MatingRelationships relationships_;
 };
 
 }  // namespace tarnwick

@@ -17,7 +17,7 @@ FrmRamInfo::FrmRamInfo(Session& session, ViewHost&)
     finishCreation();
 }
 
-std::optional<SheepGrid> FrmRamInfo::loadGrid() { return loadRamGrid(session_, filters_); }
+std::optional<SheepGrid> FrmRamInfo::loadGrid() { return loadRamGrid(session_, filters_, indexCells()); }
 
 void FrmRamInfo::filtersChanged() {
     for (int index = 0; index < static_cast<int>(filters_.flocks.size()); ++index)

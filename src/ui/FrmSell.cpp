@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "DetailBox.h"
+#include "GridExport.h"
 #include "SheepList.h"
 #include "app/sell_buy.h"
 #include "session/session.h"
@@ -105,6 +106,8 @@ QLayout* FrmSell::buildSellHalf() {
                             kListWidth);
     LstEwes = makeSheepList(this, "LstEwes", QAbstractItemView::ExtendedSelection, entrySamples(saleEweEntry),
                             kListWidth);
+    enableCsvExport(*LstRams, session_, "Sell_Rams.csv", "All Rams");
+    enableCsvExport(*LstEwes, session_, "Sell_Eligible_Ewes.csv", "All Eligible Ewes");
     CmdSellRams = makeButton(this, "CmdSellRams", "Sell selected rams");
     CmdSellEwes = makeButton(this, "CmdSellEwes", "Sell selected ewes");
     CmdRamInfo = makeButton(this, "CmdRamInfo", "More Ram Info...");

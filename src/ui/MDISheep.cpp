@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "EvaluationService.h"
 #include "FrmAbout.h"
+#include "FrmBreedingValues.h"
 #include "FrmEweInfo.h"
 #include "FrmMatings.h"
 #include "FrmRamInfo.h"
@@ -18,6 +20,10 @@
 #include "FrmSell.h"
 #include "FrmSettings.h"
 #include "FrmSimProgress.h"
+#include "FrmTrends.h"
+#include "GridExport.h"
+#include "SheepInfoWindow.h"
+#include "app/breeding_values_table.h"
 #include "MenuStrip.h"
 #include "ModResFiles.h"
 #include "SideBar.h"
@@ -62,7 +68,10 @@ void ignoringFailure(Step step) {
 }  // namespace
 
 MDISheep::MDISheep(Session& session, QWidget* parent)
-    : QMainWindow(parent), session_(session), windowPlaces_(new WindowPlaces(this)) {
+    : QMainWindow(parent),
+      session_(session),
+      evaluation_(new EvaluationService(session, this)),
+      windowPlaces_(new WindowPlaces(this)) {
     setObjectName("MDISheep");
     openSimulationFile_ = true;
     buildWindow();
@@ -85,6 +94,8 @@ MDISheep::MDISheep(Session& session, QWidget* parent)
 MDISheep::~MDISheep() {
     delete eweInfo_;
     delete ramInfo_;
+    delete breedingValues_;
+    delete trends_;
 }
 
 MDISheep* MDISheep::showMainWindow(Session& session) {
@@ -141,6 +152,16 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuFarmOptions, &QAction::triggered, this, &MDISheep::showFarmOptions);
     connect(menus_.MnuViewRamInfo, &QAction::triggered, this, &MDISheep::showRamInfo);
     connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
+    connect(menus_.MnuBreedingValues, &QAction::triggered, this, &MDISheep::showBreedingValues);
+    connect(menus_.MnuTrends, &QAction::triggered, this, &MDISheep::showTrends);
+    connect(menus_.MnuExportCsv, &QAction::triggered, this, &MDISheep::exportFocusedGrid);
+    menus_.MnuExportCsv->setEnabled(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    connect(evaluation_, &EvaluationService::indexInInfoWindowsChanged, this, &MDISheep::showIndexInInfoWindows);
+    for (const auto signal : {&EvaluationService::evaluated, &EvaluationService::indexWeightsChanged})
+        connect(evaluation_, signal, this, [this] {
+            if (evaluation_->indexInInfoWindows()) showIndexInInfoWindows();
+        });
     connectToolsMenu();
     connectHelpMenu();
 }
@@ -175,6 +196,7 @@ void MDISheep::connectHelpMenu() {
 }
 
 void MDISheep::reset_MDISheep() {
+    evaluation_->projectReplaced();
     Update_Caption();
     labelStates_[kMatingsLabel] = kCurrent;
     labelStates_[kSellLabel] = kAvailable;
@@ -236,6 +258,9 @@ void MDISheep::Update_SideBar() {
 void MDISheep::update_InfoWindows() {
     for (InfoWindow* window : {eweInfo_.data(), ramInfo_.data()})
         if (window && window->isVisible()) window->update_Form();
+    if (evaluation_->indexInInfoWindows()) evaluation_->refresh();
+    if (breedingValues_ && breedingValues_->isVisible()) breedingValues_->update_Form();
+    if (trends_ && trends_->isVisible()) trends_->update_Form();
 }
 
 void MDISheep::Update_Menu(int currentMenuItem, bool mustRedraw) {
@@ -429,19 +454,59 @@ void MDISheep::showAbout() {
 
 void MDISheep::openWebsite(const std::string& url) { tarnwick::openWebsite(session_.ui, url); }
 
+// Brings a top-level window to the front, made first when there is none; a new window opens
+// where the last one of its kind was closed.
+template <class Window, class Shown, class... Made>
+static void raiseWindow(QPointer<Shown>& window, WindowPlaces& places, Made&... madeWith) {
+    if (!window) {
+        window = new Window(madeWith...);
+        places.keep(*window);
+    }
+    bringToFront(*window);
+}
+
 template <class Window>
 void MDISheep::showInfoWindow(QPointer<InfoWindow>& window) {
     BusyPointer busy(session_.ui);
-    if (!window) {
-        window = new Window(session_, *this);
-        windowPlaces_->keep(*window);
+    const bool made = !window;
+    raiseWindow<Window>(window, *windowPlaces_, session_, static_cast<ViewHost&>(*this));
+    if (made && evaluation_->indexInInfoWindows()) showIndexInInfoWindows();
+}
+
+void MDISheep::showIndexInInfoWindows() {
+    IndexCells cells;
+    if (evaluation_->indexInInfoWindows()) {
+        const EvaluatedFlock* flock = evaluation_->latest();
+        cells = indexCells(flock ? &flock->evaluation : nullptr);
+        evaluation_->refresh();
     }
-    bringToFront(*window);
+    for (InfoWindow* window : {eweInfo_.data(), ramInfo_.data()})
+        if (auto* info = qobject_cast<SheepInfoWindow*>(window)) info->showIndexColumns(cells);
 }
 
 void MDISheep::showEweInfo() { showInfoWindow<FrmEweInfo>(eweInfo_); }
 
 void MDISheep::showRamInfo() { showInfoWindow<FrmRamInfo>(ramInfo_); }
+
+FrmBreedingValues* MDISheep::breedingValuesWindow() const { return breedingValues_; }
+
+FrmTrends* MDISheep::trendsWindow() const { return trends_; }
+
+void MDISheep::showBreedingValues() {
+    raiseWindow<FrmBreedingValues>(breedingValues_, *windowPlaces_, session_, *evaluation_);
+}
+
+void MDISheep::showTrends() { raiseWindow<FrmTrends>(trends_, *windowPlaces_, session_, *evaluation_); }
+
+void MDISheep::focusMoved(QWidget* now) {
+    // The menu keeps the last grid while the focus is in the menu bar or a dialog.
+    if (CsvExportSource* source = csvExportSourceOf(now)) exportSource_ = source;
+    menus_.MnuExportCsv->setEnabled(exportSource_ != nullptr);
+}
+
+void MDISheep::exportFocusedGrid() {
+    if (exportSource_) exportSource_->exportTable();
+}
 
 void MDISheep::closeAfterShutDown() {
     shutDownDone_ = true;

@@ -14,6 +14,10 @@ class QMdiArea;
 
 namespace tarnwick {
 
+class CsvExportSource;
+class EvaluationService;
+class FrmBreedingValues;
+class FrmTrends;
 class MenuStrip;
 class Session;
 class SideBar;
@@ -53,6 +57,10 @@ public:
 
     void showEweInfo() override;
     void showRamInfo() override;
+    void showBreedingValues();
+    void showTrends();
+    // "Export to CSV..." of the File menu: the grid that last had the focus.
+    void exportFocusedGrid();
     void showStatusMessage(const QString& text) override;
 
     // One click of the simulate picture: one Orba period and its follow-up.
@@ -68,6 +76,9 @@ public:
     MenuStrip& menuStrip() const { return *menuStrip_; }
     SideBar& sideBar() const { return *sideBar_; }
     const MainMenuBar& menus() const { return menus_; }
+    EvaluationService& evaluationService() const { return *evaluation_; }
+    FrmBreedingValues* breedingValuesWindow() const;
+    FrmTrends* trendsWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +112,9 @@ private:
     // Brings the information window to the front, made first when there is none.
     template <class Window>
     void showInfoWindow(QPointer<InfoWindow>& window);
+    void focusMoved(QWidget* now);
+    // Gives the information windows the index columns, or takes them away, as the switch says.
+    void showIndexInInfoWindows();
 
     Session& session_;
     MainMenuBar menus_;
@@ -110,6 +124,10 @@ private:
     QPointer<ViewWindow> currentView_;
     QPointer<InfoWindow> eweInfo_;
     QPointer<InfoWindow> ramInfo_;
+    EvaluationService* evaluation_ = nullptr;
+    QPointer<FrmBreedingValues> breedingValues_;
+    QPointer<FrmTrends> trends_;
+    QPointer<CsvExportSource> exportSource_;
     // The information windows open where they were last closed.
     WindowPlaces* windowPlaces_;
 

@@ -21,6 +21,8 @@ void addFileMenu(QMenuBar& bar, MainMenuBar& items) {
     items.MnuSave = addItem(file, "&Save Project", "MnuSave", QKeySequence::Save);
     items.MnuSaveAs = addItem(file, "Save Project &As...", "MnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
+    items.MnuExportCsv = addItem(file, "&Export to CSV...", "MnuExportCsv", QKeySequence(Qt::CTRL | Qt::Key_E));
+    file->addSeparator();
     items.MnuExit = addItem(file, "E&xit", "MnuExit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
@@ -39,6 +41,10 @@ void addViewMenu(QMenuBar& bar, MainMenuBar& items) {
     view->addSeparator();
     items.MnuViewRamInfo = addItem(view, "View R&am Info", "MnuViewRamInfo");
     items.MnuViewEweInfo = addItem(view, "View &Ewe Info", "MnuViewEweInfo");
+    view->addSeparator();
+    items.MnuBreedingValues =
+        addItem(view, "&Breeding Values...", "MnuBreedingValues", QKeySequence(Qt::CTRL | Qt::Key_B));
+    items.MnuTrends = addItem(view, "&Trends...", "MnuTrends", QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
 void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {

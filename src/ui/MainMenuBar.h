@@ -12,6 +12,7 @@ struct MainMenuBar {
     QAction* MnuOpen = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
+    QAction* MnuExportCsv = nullptr;
     QAction* MnuExit = nullptr;
 
     // The three views, as the labels of the top strip switch them; the current one is checked.
@@ -21,6 +22,8 @@ struct MainMenuBar {
     QAction* MnuFarmOptions = nullptr;
     QAction* MnuViewRamInfo = nullptr;
     QAction* MnuViewEweInfo = nullptr;
+    QAction* MnuBreedingValues = nullptr;
+    QAction* MnuTrends = nullptr;
 
     QAction* MnuSimulatePeriod = nullptr;
     QAction* MnuSimulatePeriods = nullptr;

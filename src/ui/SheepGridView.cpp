@@ -76,6 +76,8 @@ void SheepGridView::rememberWidths() {
 void SheepGridView::applyColumns() {
     sizingColumns_ = true;
     const SheepGrid& grid = model_->grid();
+    // A grid may come with more or fewer columns than before (the index columns).
+    sizedByHand_.resize(static_cast<std::size_t>(grid.columnCount()), false);
     for (int column = 0; column < grid.columnCount(); ++column) {
         const bool hidden = grid.column(column).widthTwips == 0;
         setColumnHidden(column, hidden);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "SheepGridModel.h"
+#include "GridExport.h"
 #include "SheepGridView.h"
 #include "fonts.h"
 #include "session/session.h"
@@ -53,6 +54,7 @@ SheepInfoWindow::SheepInfoWindow(Session& session, const Kind& kind)
 
     grid_->setObjectName("FlexGrid");
     grid_->setGridModel(model_);
+    enableCsvExport(*grid_, session_, QString(kind.caption).replace(' ', '_').toStdString() + ".csv");
     connect(grid_, &SheepGridView::cellPressed, this, [this](int column) { state_.pressCell(column); });
     connect(grid_, &SheepGridView::headingPressed, this, [this](int column) { state_.pressHeading(column); });
     connect(grid_, &SheepGridView::headingClicked, this, &SheepInfoWindow::headingClicked);
@@ -145,6 +147,11 @@ void SheepInfoWindow::update_Form() {
     BusyPointer busy(session_.ui);
     if (std::optional<SheepGrid> grid = loadGrid()) model_->setGrid(std::move(*grid));
     reloadOnActivation_ = false;
+}
+
+void SheepInfoWindow::showIndexColumns(IndexCells cells) {
+    indexCells_ = std::move(cells);
+    update_Form();
 }
 
 void SheepInfoWindow::headingClicked(int column) {

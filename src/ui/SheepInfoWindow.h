@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/sheep_grid.h"
+#include "app/sheep_info_common.h"
 #include "view_host.h"
 
 class QCheckBox;
@@ -30,6 +31,9 @@ class SheepInfoWindow : public InfoWindow {
 public:
     // Reloads the grid with the current filters, with the busy pointer.
     void update_Form() override;
+    // Shows the selection index and its accuracy as the last two columns, with these cells;
+    // an empty function takes the columns away. Either reloads the grid.
+    void showIndexColumns(IndexCells cells);
 
 protected:
     struct Kind {
@@ -66,6 +70,8 @@ protected:
     QPushButton* CmdMate = nullptr;
     QPushButton* CmdTips;
     QPushButton* cmdDone;
+    // The cells of the index columns, when they are shown.
+    const IndexCells* indexCells() const { return indexCells_ ? &indexCells_ : nullptr; }
 
 private:
     QPushButton* addButton(const char* name, const QString& text);
@@ -82,6 +88,7 @@ private:
     QWidget* tipsColumn_ = nullptr;
     QWidget* below_ = nullptr;
     bool reloadOnActivation_ = false;
+    IndexCells indexCells_;
 };
 
 }  // namespace tarnwick

@@ -1,4 +1,5 @@
 #pragma once
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ inline CliRun cli(const std::vector<std::string>& args) {
     run.out = out.str();
     run.errors = errors.str();
     return run;
+}
+
+// The whole content of a file, as bytes.
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace tarnwick::testing

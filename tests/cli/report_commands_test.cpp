@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "cli_run.h"
 #include "db/database.h"
@@ -15,13 +13,7 @@ namespace fs = std::filesystem;
 
 using testing::cli;
 using testing::CliRun;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::readFile;
 
 const std::string kReportStart =
     "*********************************************************\r\n"

@@ -40,7 +40,10 @@ expected=(
   share/applications/org.tarnwick.Tarnwick.desktop
   share/metainfo/org.tarnwick.Tarnwick.metainfo.xml
   share/mime/packages/org.tarnwick.Tarnwick.xml
+  share/tarnwick/documentation/breeding_values.html
+  share/tarnwick/documentation/guide.css
   share/tarnwick/documentation/index.html
+  share/tarnwick/documentation/selection_working.html
   share/tarnwick/tarnwick.res
   share/icons/hicolor/scalable/apps/tarnwick.svg
 )

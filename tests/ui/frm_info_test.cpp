@@ -253,6 +253,38 @@ TEST_F(FrmEweSaleTest, AnsweringNoSellsNothing) {
     EXPECT_EQ(session.projectDb.scalar(R"(SELECT Count(*) FROM HealthRecords)").toInt(), 0);
 }
 
+TEST_F(FrmEweSaleTest, RangesStillSellAndMateWithTheIndexColumnsShown) {
+    addRam(500, 1000, "A", 1, 0);
+    window->showIndexColumns([](std::int32_t id) {
+        return std::array<std::string, 2>{std::to_string(10 * id), "0.5"};
+    });
+    SheepGridView& grid = gridOf(*window);
+    ASSERT_EQ(grid.model()->columnCount(), 26);
+    EXPECT_EQ(grid.model()->headerData(25, Qt::Horizontal).toString(), "Index Acc.");
+    for (int column = 21; column < 26; ++column) EXPECT_EQ(grid.isColumnHidden(column), column < 24) << column;
+    EXPECT_GT(grid.columnWidth(24), 0);
+    EXPECT_GT(grid.columnWidth(25), 0);
+    grid.doItemsLayout();  // the scroll bar's range now takes in the new columns
+    clickHeading(*window, 24);  // the best index first
+    EXPECT_EQ(columnOf(*window, 0), (Texts{"8", "7", "6", "5", "4", "3", "2", "1"}));
+
+    dragOnSheepIDs(*window, 1, 3);
+    ui.answers = {Answer::Yes};
+    press(*window, "CmdSell");
+    EXPECT_EQ(ui.last().text, "3 out of 3 ewes were\nsold successfully.");
+    for (const std::int32_t id : {6, 7, 8}) EXPECT_EQ(get("Ewes", id, "Status").toText(), "C") << id;
+    EXPECT_EQ(columnOf(*window, 24), (Texts{"10", "20", "30", "40", "50"})) << "reloaded with the index";
+
+    clickHeading(*window, 24);  // a second click: the lowest index first
+    EXPECT_EQ(columnOf(*window, 0), (Texts{"1", "2", "3", "4", "5"}));
+    dragOnSheepIDs(*window, 1, 2);
+    ui.inputs = {"500"};
+    press(*window, "CmdMate");
+    EXPECT_EQ(ui.last().text, "2 out of 2 adult ewes were\nassigned to ram 000500 successfully.");
+    EXPECT_EQ(get("Ewes", 1, "MatedRamID").toInt(), 500);
+    EXPECT_EQ(get("Ewes", 2, "MatedRamID").toInt(), 500);
+}
+
 TEST_F(FrmInfoTest, AssigningARamWithThirtySevenMatesToTenEwes) {
     addRam(500, 1000, "A", 6, 37);
     for (std::int32_t id = 1; id <= 10; ++id) addEwe(id, 1000);

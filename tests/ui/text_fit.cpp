@@ -60,7 +60,9 @@ void checkLabel(Inspection& inspection, const QLabel& label) {
         (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
         return;
     const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
-    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    // A label with a buddy shows its "&" as the underline of the next letter.
+    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0) |
+                      (label.buddy() ? Qt::TextShowMnemonic : 0);
     const QRect needed = label.fontMetrics().boundingRect(room, flags, text);
     inspection.text(label, text, needed.size(), room.size());
 }

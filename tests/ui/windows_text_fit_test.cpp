@@ -3,7 +3,9 @@
 // usual font and with a larger one. A new window joins by adding one entry to kWindows.
 #include <QApplication>
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QTabBar>
+#include <QTabWidget>
 #include <functional>
 
 #include "app/startup_options.h"
@@ -12,13 +14,16 @@
 #include "session/project_variables.h"
 #include "sim/disposal.h"
 #include "sim/period_run.h"
+#include "ui/EvaluationService.h"
 #include "ui/FrmAbout.h"
+#include "ui/FrmBreedingValues.h"
 #include "ui/FrmEweInfo.h"
 #include "ui/FrmRamInfo.h"
 #include "ui/FrmSettings.h"
 #include "ui/FrmSimProgress.h"
 #include "ui/FrmSplash.h"
 #include "ui/FrmStartupOptions.h"
+#include "ui/FrmTrends.h"
 #include "shell_fixture.h"
 #include "text_fit.h"
 #include "views_window_test.h"
@@ -52,6 +57,13 @@ void lookAtInfoWindow(Farm& farm, const Look& look) {
     look(window, "with the recent dead and sold");
 }
 
+// The evaluation of the farm the windows over it show, finished.
+void evaluate(EvaluationService& service) {
+    QSignalSpy evaluated(&service, &EvaluationService::evaluated);
+    service.refresh();
+    if (service.isRunning()) evaluated.wait(30000);
+}
+
 const std::vector<WindowCase> kWindows{
     {"main window",
      [](Farm& farm, const Look& look) {
@@ -65,6 +77,30 @@ const std::vector<WindowCase> kWindows{
      }},
     {"Ewe Info", lookAtInfoWindow<FrmEweInfo>},
     {"Ram Info", lookAtInfoWindow<FrmRamInfo>},
+    {"Breeding Values",
+     [](Farm& farm, const Look& look) {
+         EvaluationService service(farm.session);
+         FrmBreedingValues window(farm.session, service);
+         window.show();
+         evaluate(service);
+         look(window, "on-farm sheep");
+         child<QCheckBox>(window, "ChkDeparted").click();
+         service.setShowsTrueValues(true);
+         look(window, "the teacher's view with the departed sheep");
+     }},
+    {"Trends",
+     [](Farm& farm, const Look& look) {
+         EvaluationService service(farm.session);
+         service.setShowsTrueValues(true);
+         FrmTrends window(farm.session, service);
+         window.show();
+         evaluate(service);
+         QTabWidget& tabs = child<QTabWidget>(window, "TrendTabs");
+         for (int page = 0; page < tabs.count(); ++page) {
+             tabs.setCurrentIndex(page);
+             look(window, "page " + tabs.tabText(page).toStdString());
+         }
+     }},
     {"Farm Options",
      [](Farm& farm, const Look& look) {
          FrmSettings dialog(farm.session);

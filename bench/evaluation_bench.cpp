@@ -1,0 +1,135 @@
+// The genetic evaluation of farms years into selection, archives full: five flocks kept at
+// their size by culling the oldest adults and keeping the lambs with the best sixty-day
+// weights, run until the project holds the number of sheep asked for. Timed from opening a
+// read-only connection to the working copy, as a window's worker does, to the accuracies.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "bench_support.h"
+#include "evaluation/evaluation.h"
+#include "genetics/sheep_creation.h"
+#include "genetics/traits.h"
+#include "session/project_variables.h"
+#include "sim/disposal.h"
+#include "sim/period_run.h"
+
+namespace {
+
+using namespace tarnwick;
+
+struct FarmPlan {
+    int ramsPerFlock, ewesPerFlock, ramLambsKept, eweLambsKept;
+    int sheepHeld;  // run until the project holds at least this many
+};
+
+class SelectedFarm {
+public:
+    explicit SelectedFarm(const FarmPlan& plan)
+        : bench_("tarnwick-evaluation-bench-" + std::to_string(plan.sheepHeld), 99) {
+        Session& session = bench_.session;
+        bench::makeDefaultProject(session,
+                                  "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, "
+                                  "archiveSheep, archiveReports) VALUES (36892, 1, True, True, False)");
+        session.projectDb.ExecuteScript("PRAGMA synchronous = OFF");
+        bench::loadDefaultGeneticModel(session);
+        ProjectState& state = session.state;
+        state.startDate = state.curDate = 36892;
+        state.autoMate = state.archiveSheep = true;
+        state.archiveReports = false;
+        state.startFlockSizes = {};
+        for (int flock = kDorset; flock <= kF3; ++flock) {
+            state.startFlockSizes[kRams][flock - 1] = plan.ramsPerFlock;
+            state.startFlockSizes[kEwes][flock - 1] = plan.ewesPerFlock;
+        }
+        saveProjectVariables(session);
+        FounderFlocks(session);
+        while (sheepHeld() < plan.sheepHeld) {
+            if (simulateOnePeriod(session) != RunOutcome::Completed) throw std::runtime_error("a period run failed");
+            ++periods;
+            for (int flock = kDorset; flock <= kF3; ++flock) keepBest(flock, plan);
+        }
+    }
+
+    int sheepHeld() {
+        int held = 0;
+        for (const char* table : {"Rams", "Ewes", "RamArchive", "EweArchive"})
+            held += bench_.session.projectDb.scalar(std::string("SELECT Count(*) FROM ") + table).toInt();
+        return held;
+    }
+    Session& session() { return bench_.session; }
+
+    int periods = 0;
+
+private:
+    void dispose(const std::string& sql, int keep, int sex, const char* status) {
+        Recordset sheep = bench_.session.projectDb.OpenRecordset(sql);
+        for (int row = 0; !sheep.eof(); sheep.MoveNext(), ++row)
+            if (row >= keep)
+                DisposeSheep(bench_.session, sheep.field(0).toInt(), sex, bench_.session.state.curDate, status);
+    }
+
+    void keepBest(int flock, const FarmPlan& plan) {
+        Transaction transaction(bench_.session.projectDb);
+        const std::string inFlock = " WHERE FlockID = " + std::to_string(flock);
+        for (const auto& [table, sex, adults, lambs] :
+             {std::tuple{"Rams", kSexRam, plan.ramsPerFlock, plan.ramLambsKept},
+              std::tuple{"Ewes", kSexEwe, plan.ewesPerFlock, plan.eweLambsKept}}) {
+            dispose("SELECT SheepID FROM " + std::string(table) + inFlock + " AND Status = 'A' ORDER BY Birthdate DESC",
+                    adults, sex, "C");
+            dispose("SELECT SheepID FROM " + std::string(table) + inFlock +
+                        " AND Status = 'L' ORDER BY SixtyDayWeight IS NULL, SixtyDayWeight DESC",
+                    lambs, sex, "S");
+        }
+        transaction.commit();
+    }
+
+    bench::BenchSession bench_;
+};
+
+SelectedFarm& farmHolding(int sheep) {
+    static std::map<int, std::unique_ptr<SelectedFarm>> farms;
+    std::unique_ptr<SelectedFarm>& farm = farms[sheep];
+    // Flocks of a size that reaches the number of sheep held in about ten years.
+    if (!farm)
+        farm = std::make_unique<SelectedFarm>(
+            FarmPlan{sheep / 5000 + 2, sheep / 125, sheep / 10000 + 2, sheep / 400, sheep});
+    return *farm;
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_EvaluateFarm(benchmark::State& state) {
+    SelectedFarm& farm = farmHolding(static_cast<int>(state.range(0)));
+    const double residentBefore = peakResidentMegabytes();
+    EvaluationOutcome outcome;
+    for (auto _ : state) {
+        Database db = Database::OpenReadOnly(farm.session().paths.workingCopyPath);
+        outcome = evaluateProject(db, farm.session().genetics);
+        if (!outcome.result || !outcome.result->solver.converged) state.SkipWithError("the evaluation failed");
+    }
+    if (!outcome.result) return;
+    const Evaluation& evaluation = *outcome.result;
+    state.counters["sheep"] = evaluation.size();
+    state.counters["periods"] = farm.periods;
+    state.counters["iterations"] = evaluation.solver.iterations;
+    state.counters["read_s"] = evaluation.seconds.reading;
+    state.counters["pedigree_s"] = evaluation.seconds.pedigree;
+    state.counters["solve_s"] = evaluation.seconds.breedingValues;
+    state.counters["accuracy_s"] = evaluation.seconds.accuracies;
+    state.counters["peak_MB_before"] = residentBefore;
+    state.counters["peak_MB"] = peakResidentMegabytes();
+}
+
+}  // namespace
+
+BENCHMARK(BM_EvaluateFarm)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

@@ -1,0 +1,132 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "evaluation/flock_records.h"
+#include "evaluation/outcome.h"
+#include "evaluation/pedigree.h"
+#include "evaluation/relationships.h"
+
+// The genetic evaluation of a flock: inbreeding and relationships from the pedigree, and
+// breeding values (BLUP, a multi-trait animal model) with their accuracies from the records
+// the program has shown. It reads the project and writes nothing; the period run never
+// calls it. Nothing here touches a session or a Ui, so it can run on a worker thread over
+// its own read-only connection to the working copy:
+//
+//     Database db = Database::OpenReadOnly(session.paths.workingCopyPath);   // on the worker
+//     EvaluationOutcome outcome = evaluateProject(db, geneticsCopy, settings, hooks);
+//
+// with geneticsCopy a copy of session.genetics taken on the window's thread.
+namespace tarnwick {
+
+class Database;
+struct GeneticParameters;
+
+using TraitSelection = std::array<bool, kEvaluatedTraitCount>;
+inline constexpr TraitSelection kAllEvaluatedTraits = {true, true, true, true, true};
+
+// The pedigree of the flock with what it tells without any records.
+struct PedigreeAnalysis {
+    int today = 0;
+    std::vector<SheepRecord> sheep;  // parents before their offspring
+    Pedigree pedigree;               // position i is sheep[i]
+    std::vector<double> inbreeding;
+    std::vector<double> equivalentGenerations;
+
+    std::optional<int> indexOf(std::int32_t sheepID) const { return pedigree.indexOf(sheepID); }
+    // Relationships of these sheep (a copy of what it needs: it stays valid on its own).
+    Relationships relationships() const { return Relationships(pedigree, inbreeding); }
+};
+
+enum class EvaluationStep { Reading, Pedigree, BreedingValues, Accuracies };
+
+struct EvaluationProgress {
+    EvaluationStep step = EvaluationStep::Reading;
+    double fraction = 0;          // of this step, 0 to 1, as far as it can be told
+    int iteration = 0;            // of the iterative solver, during BreedingValues
+    double relativeResidual = 0;  // of the solver's current solution
+};
+
+// progress is called on the evaluating thread, between pieces of work; stop ends the
+// evaluation early (its outcome then says cancelled).
+struct EvaluationHooks {
+    std::function<void(const EvaluationProgress&)> progress;
+    std::stop_token stop;
+};
+
+struct EvaluationSettings {
+    TraitSelection traits = kAllEvaluatedTraits;
+    // Dollars per pound of each trait; the project's default weights when empty.
+    std::optional<IndexWeights> indexWeights;
+    double tolerance = 1e-8;  // relative residual of the mixed model equations
+    int maxIterations = 5000;
+};
+
+// The results of one sheep; traits not evaluated hold 0.
+struct SheepEvaluation {
+    TraitValues ebv{};
+    TraitValues accuracy{};  // expected correlation of EBV and true breeding value
+    double index = 0;        // dollars: the index weights times the EBVs
+    double indexAccuracy = 0;
+};
+
+struct SolverReport {
+    int unknowns = 0;
+    int iterations = 0;
+    double relativeResidual = 0;
+    bool converged = false;
+};
+
+struct EvaluationSeconds {
+    double reading = 0, pedigree = 0, breedingValues = 0, accuracies = 0;
+    double total() const { return reading + pedigree + breedingValues + accuracies; }
+};
+
+struct Evaluation {
+    PedigreeAnalysis analysis;
+    TraitSelection traits = kAllEvaluatedTraits;
+    TraitMatrix geneticCovariance{};  // of the five traits, from the project's genetic model
+    TraitMatrix environmentalCovariance{};
+    IndexWeights indexWeights;
+    std::vector<SheepEvaluation> results;  // position i is analysis.sheep[i]
+    // Approximate prediction error (co)variances of each sheep's EBVs (zero rows and
+    // columns for traits not evaluated).
+    std::vector<TraitMatrix> predictionErrorVariance;
+    SolverReport solver;
+    EvaluationSeconds seconds;
+
+    int size() const { return static_cast<int>(results.size()); }
+    const SheepRecord& sheep(int i) const { return analysis.sheep[static_cast<std::size_t>(i)]; }
+    bool evaluates(int trait) const { return traits[static_cast<std::size_t>(trait)]; }
+    // Whether the index weighs any evaluated trait.
+    bool hasIndex() const {
+        for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+            if (evaluates(trait) && indexWeights.dollarsPerPound[static_cast<std::size_t>(trait)] != 0) return true;
+        return false;
+    }
+};
+
+using EvaluationOutcome = Outcome<Evaluation>;
+
+// The pedigree, inbreeding and equivalent generations of the flock read from a project.
+Outcome<PedigreeAnalysis> analysePedigree(FlockRecords records);
+// Reads the project and analyses its pedigree; a database failure becomes the problem.
+Outcome<PedigreeAnalysis> analyseProjectPedigree(Database& db);
+
+// Breeding values of the flock under the project's genetic model (its genetic and
+// environmental covariance matrices, as the simulation draws them).
+EvaluationOutcome evaluateFlock(FlockRecords records, const GeneticParameters& model,
+                                const EvaluationSettings& settings = {}, const EvaluationHooks& hooks = {});
+// Reads the project over db and evaluates it; a database failure becomes the problem.
+EvaluationOutcome evaluateProject(Database& db, const GeneticParameters& model, const EvaluationSettings& settings = {},
+                                  const EvaluationHooks& hooks = {});
+
+// Sets new index weights and recomputes every sheep's index and its accuracy; cheap, so a
+// window can follow the person's edits without evaluating again.
+void applyIndexWeights(Evaluation& evaluation, const IndexWeights& weights);
+
+}  // namespace tarnwick

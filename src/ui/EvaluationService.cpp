@@ -1,0 +1,191 @@
+#include "EvaluationService.h"
+
+#include <chrono>
+
+#include "app/index_weights_store.h"
+#include "db/database.h"
+#include "session/session.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr auto kProgressInterval = std::chrono::milliseconds(50);
+
+}  // namespace
+
+struct EvaluationService::JobResult {
+    std::unique_ptr<EvaluatedFlock> flock;
+    std::string problem;
+    bool cancelled = false;
+};
+
+EvaluationService::EvaluationService(Session& session, QObject* parent) : QObject(parent), session_(session) {
+    loadWeights();
+}
+
+EvaluationService::~EvaluationService() { stopRunning(); }
+
+EvaluationService::ChangeMark EvaluationService::currentMark() const {
+    return {project_, session_.projectDb.totalChanges()};
+}
+
+bool EvaluationService::isCurrent() const { return latest_ && latestMark_ == currentMark(); }
+
+void EvaluationService::refresh() {
+    if (!session_.projectDb.isOpen() || isCurrent()) return;
+    if (running_) {
+        if (running_->mark == currentMark()) return;
+        running_->thread.request_stop();
+        restartWanted_ = true;
+        return;
+    }
+    start();
+}
+
+void EvaluationService::projectReplaced() {
+    stopRunning();
+    ++project_;
+    latest_.reset();
+    problem_.clear();
+    loadWeights();
+    emit indexWeightsChanged();
+    emit evaluated();
+}
+
+void EvaluationService::stopRunning() {
+    if (!running_) return;
+    running_->thread.request_stop();
+    running_->thread.join();
+    running_.reset();
+    restartWanted_ = false;
+}
+
+void EvaluationService::loadWeights() {
+    weightsProblem_.clear();
+    weightsFromPrices_ = true;
+    weights_ = IndexWeights{};
+    if (!session_.projectDb.isOpen()) return;
+    try {
+        const StoredIndexWeights stored = loadIndexWeights(session_.projectDb);
+        weightsProblem_ = QString::fromStdString(stored.problem);
+        weightsFromPrices_ = !stored.weights;
+        weights_ = stored.weights ? *stored.weights : readDefaultIndexWeights(session_.projectDb);
+    } catch (const DbError& error) {
+        weightsProblem_ = "The index weights could not be read: " + QString::fromStdString(error.description());
+    }
+}
+
+void EvaluationService::start() {
+    // The farm's prices may have changed since they were read.
+    if (weightsFromPrices_) {
+        const TraitValues before = weights_.dollarsPerPound;
+        loadWeights();
+        if (weights_.dollarsPerPound != before) emit indexWeightsChanged();
+    }
+    EvaluationSettings settings;
+    settings.indexWeights = weights_;
+    const GeneticParameters model = session_.genetics;
+    const std::string path = session_.paths.workingCopyPath;
+    const int id = ++lastJob_;
+    running_.emplace();
+    running_->id = id;
+    running_->mark = currentMark();
+    restartWanted_ = false;
+    emit started();
+    running_->thread = std::jthread([this, id, model, settings, path](std::stop_token stop) {
+        auto result = std::make_shared<JobResult>();
+        auto lastReport = std::chrono::steady_clock::now() - kProgressInterval;
+        EvaluationHooks hooks;
+        hooks.stop = stop;
+        hooks.progress = [this, &lastReport](const EvaluationProgress& progress) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lastReport < kProgressInterval) return;
+            lastReport = now;
+            QMetaObject::invokeMethod(this, [this, progress] { emit progressed(progress); }, Qt::QueuedConnection);
+        };
+        try {
+            Database db = Database::OpenReadOnly(path);
+            EvaluationOutcome outcome = evaluateProject(db, model, settings, hooks);
+            result->cancelled = outcome.cancelled;
+            result->problem = outcome.problem;
+            if (outcome.result) {
+                auto flock = std::make_unique<EvaluatedFlock>();
+                flock->evaluation = std::move(*outcome.result);
+                flock->history = readFlockHistory(db, flock->evaluation.analysis);
+                flock->relationships.emplace(flock->evaluation.analysis.relationships());
+                result->flock = std::move(flock);
+            }
+        } catch (const DbError& error) {
+            result->problem = "The flock could not be read from the project.\n\n" + error.description();
+        }
+        QMetaObject::invokeMethod(this, [this, id, result] { jobEnded(id, result); }, Qt::QueuedConnection);
+    });
+}
+
+void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& result) {
+    if (!running_ || running_->id != id) return;  // a job of a project replaced since
+    const ChangeMark mark = running_->mark;
+    running_->thread.join();
+    running_.reset();
+    if (result->flock) {
+        latest_ = std::move(result->flock);
+        latestMark_ = mark;
+        // The weights may have been changed while it ran.
+        applyIndexWeights(latest_->evaluation, weights_);
+        problem_.clear();
+        emit evaluated();
+    } else if (!result->cancelled) {
+        problem_ = QString::fromStdString(result->problem);
+        emit failed(problem_);
+    }
+    if (restartWanted_) start();
+}
+
+void EvaluationService::acceptOwnChange(bool wasCurrent) {
+    if (wasCurrent) latestMark_ = currentMark();
+    if (running_ && !restartWanted_) running_->mark = currentMark();
+}
+
+bool EvaluationService::changeStoredWeights(const std::function<void(Database&)>& change) {
+    const bool wasCurrent = isCurrent();
+    try {
+        change(session_.projectDb);
+    } catch (const DbError& error) {
+        session_.ui.message(
+            joinLines({"The index weights could not be saved with the project.", "", error.description()}),
+            Icon::Error);
+        return false;
+    }
+    acceptOwnChange(wasCurrent);
+    return true;
+}
+
+void EvaluationService::setIndexWeights(const IndexWeights& weights) {
+    if (!changeStoredWeights([&weights](Database& db) { saveIndexWeights(db, weights); })) return;
+    weights_ = weights;
+    weightsFromPrices_ = false;
+    weightsProblem_.clear();
+    if (latest_) applyIndexWeights(latest_->evaluation, weights_);
+    emit indexWeightsChanged();
+}
+
+void EvaluationService::useFarmPrices() {
+    if (!changeStoredWeights(forgetIndexWeights)) return;
+    loadWeights();
+    if (latest_) applyIndexWeights(latest_->evaluation, weights_);
+    emit indexWeightsChanged();
+}
+
+void EvaluationService::setShowsTrueValues(bool shown) {
+    if (shown == showsTrueValues_) return;
+    showsTrueValues_ = shown;
+    emit trueValuesShownChanged(shown);
+}
+
+void EvaluationService::setIndexInInfoWindows(bool shown) {
+    if (shown == indexInInfoWindows_) return;
+    indexInInfoWindows_ = shown;
+    emit indexInInfoWindowsChanged(shown);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,311 @@
+#include "FrmBreedingValues.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "BreedingValuesModel.h"
+#include "EvaluationService.h"
+#include "EvaluationStatus.h"
+#include "GridExport.h"
+#include "app/flock_rules.h"
+#include "app/index_weights_store.h"
+#include "app/trend_charts.h"
+#include "genetics/traits.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kWeightsPauseMs = 600;  // after the last keystroke, the weights are stored
+constexpr const char* kPairHint =
+    "Select one ram and one ewe (hold Ctrl and click) to see how related they are and how inbred their lambs "
+    "would be.";
+
+QCheckBox* filterBox(QWidget* parent, const QString& text, const char* name, bool ticked) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    box->setChecked(ticked);
+    return box;
+}
+
+// The widest text a column can show, for its width.
+QString widestText(const BreedingValueColumn& column) {
+    switch (column.kind) {
+    case BreedingValueColumn::SheepID: return "9999999";
+    case BreedingValueColumn::Flock: return "7 (Suff. offspring)";
+    case BreedingValueColumn::Sex: return "Ewe";
+    case BreedingValueColumn::Status: return "C (Culled)";
+    case BreedingValueColumn::Age: return "99.9";
+    case BreedingValueColumn::Inbreeding: return "0.999";
+    default: return "-9999.99";
+    }
+}
+
+}  // namespace
+
+FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& service)
+    : session_(session), service_(service), model_(new BreedingValuesModel(this)), grid_(new QTableView(this)) {
+    setObjectName("FrmBreedingValues");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title(service.showsTrueValues()));
+
+    grid_->setObjectName("BreedingValuesGrid");
+    grid_->setModel(model_);
+    grid_->setSortingEnabled(true);
+    grid_->sortByColumn(0, Qt::AscendingOrder);  // the heading shows the order the rows start in
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->setWordWrap(false);
+    csvExport_ = enableCsvExport(*grid_, session_, "Breeding_Values.csv");
+
+    pair_ = new QLabel(kPairHint, this);
+    pair_->setObjectName("PairText");
+    pair_->setWordWrap(true);
+    pair_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->addWidget(buildFilters());
+    column->addWidget(grid_, 1);
+    column->addWidget(pair_);
+    column->addWidget(buildWeights());
+    column->addWidget(buildSwitches());
+    setCentralWidget(centre);
+    status_ = new EvaluationStatus(service_, this);
+    statusBar()->addWidget(status_, 1);
+    buildMenus();
+
+    connect(&service_, &EvaluationService::evaluated, this, &FrmBreedingValues::showEvaluation);
+    connect(&service_, &EvaluationService::indexWeightsChanged, this, [this] {
+        model_->indexChanged();
+        showWeights();
+    });
+    connect(&service_, &EvaluationService::trueValuesShownChanged, this, &FrmBreedingValues::showTrueValues);
+    connect(&service_, &EvaluationService::indexInInfoWindowsChanged, inInfoWindows_, &QCheckBox::setChecked);
+    connect(model_, &QAbstractItemModel::modelReset, this, &FrmBreedingValues::fitColumns);
+    connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmBreedingValues::showPair);
+    connect(model_, &QAbstractItemModel::modelReset, this, &FrmBreedingValues::showPair);
+
+    const QFontMetrics metrics(font());
+    resize(metrics.averageCharWidth() * 170, metrics.height() * 48);
+    model_->setTrueValuesShown(service_.showsTrueValues());
+    showEvaluation();
+    showWeights();
+    service_.refresh();
+}
+
+QString FrmBreedingValues::title(bool trueValuesShown) {
+    return trueValuesShown ? "Breeding Values - showing true breeding values (teacher's view)" : "Breeding Values";
+}
+
+QWidget* FrmBreedingValues::buildFilters() {
+    auto* box = new QGroupBox("Show", this);
+    auto* row = new QHBoxLayout(box);
+    rams_ = filterBox(box, "&Rams", "ChkRams", true);
+    ewes_ = filterBox(box, "&Ewes", "ChkEwes", true);
+    lambs_ = filterBox(box, "&Lambs", "ChkLambs", true);
+    flock_ = new QComboBox(box);
+    flock_->setObjectName("FlockChoice");
+    flock_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* flockLabel = new QLabel("Floc&k:", box);
+    flockLabel->setBuddy(flock_);
+    departed_ = filterBox(box, "Include &departed sheep still held", "ChkDeparted", false);
+    for (QWidget* widget : {static_cast<QWidget*>(rams_), static_cast<QWidget*>(ewes_), static_cast<QWidget*>(lambs_),
+                            static_cast<QWidget*>(flockLabel), static_cast<QWidget*>(flock_),
+                            static_cast<QWidget*>(departed_)})
+        row->addWidget(widget);
+    row->addStretch(1);
+    for (QCheckBox* check : {rams_, ewes_, lambs_, departed_})
+        connect(check, &QCheckBox::toggled, this, &FrmBreedingValues::filtersChanged);
+    connect(flock_, &QComboBox::currentIndexChanged, this, &FrmBreedingValues::filtersChanged);
+    fillFlockChoices();
+    return box;
+}
+
+QWidget* FrmBreedingValues::buildWeights() {
+    auto* box = new QGroupBox("Selection index: dollars per pound of each EBV", this);
+    auto* grid = new QGridLayout(box);
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
+        auto* spin = new QDoubleSpinBox(box);
+        spin->setObjectName(QString("Weight%1").arg(QString::fromUtf8(kTraitNames[static_cast<std::size_t>(trait)])));
+        spin->setRange(-kLargestIndexWeight, kLargestIndexWeight);
+        spin->setDecimals(2);
+        spin->setSingleStep(0.05);
+        spin->setPrefix("$");
+        auto* label = new QLabel(QString::fromStdString(trendTraitName(trait)) + ":", box);
+        label->setBuddy(spin);
+        grid->addWidget(label, 0, trait);
+        grid->addWidget(spin, 1, trait);
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmBreedingValues::weightEdited);
+        weights_[static_cast<std::size_t>(trait)] = spin;
+    }
+    auto* prices = new QPushButton("Use farm &prices", box);
+    prices->setObjectName("CmdFarmPrices");
+    prices->setToolTip("Weaning weight at the price of intermediate lambs, fleece weight at the price of fleece");
+    grid->addWidget(prices, 1, kEvaluatedTraitCount);
+    weightsSource_ = new QLabel(box);
+    weightsSource_->setObjectName("WeightsSource");
+    weightsSource_->setWordWrap(true);
+    grid->addWidget(weightsSource_, 2, 0, 1, kEvaluatedTraitCount + 1);
+    connect(prices, &QPushButton::clicked, this, [this] {
+        weightsPause_.stop();
+        service_.useFarmPrices();
+    });
+    weightsPause_.setSingleShot(true);
+    weightsPause_.setInterval(kWeightsPauseMs);
+    connect(&weightsPause_, &QTimer::timeout, this, &FrmBreedingValues::saveWeights);
+    return box;
+}
+
+QWidget* FrmBreedingValues::buildSwitches() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    trueValues_ = filterBox(row, "Show &true breeding values (teacher's view)", "ChkTrueValues",
+                            service_.showsTrueValues());
+    inInfoWindows_ = filterBox(row, "&Use in Ewe Info / Ram Info", "ChkUseInInfo", service_.indexInInfoWindows());
+    inInfoWindows_->setToolTip("Shows the index and its accuracy as the last columns of the Ewe Info and Ram Info "
+                               "grids, to sort and select sheep by");
+    layout->addWidget(trueValues_);
+    layout->addWidget(inInfoWindows_);
+    layout->addStretch(1);
+    connect(trueValues_, &QCheckBox::toggled, &service_, &EvaluationService::setShowsTrueValues);
+    connect(inInfoWindows_, &QCheckBox::toggled, &service_, &EvaluationService::setIndexInInfoWindows);
+    return row;
+}
+
+void FrmBreedingValues::buildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    QAction* exportCsv = file->addAction("&Export to CSV...", csvExport_, &CsvExportSource::exportTable);
+    exportCsv->setShortcut(QKeySequence("Ctrl+E"));
+    file->addSeparator();
+    QAction* close = file->addAction("&Close", this, &QWidget::close);
+    close->setShortcut(QKeySequence::Close);
+    QMenu* view = menuBar()->addMenu("&View");
+    trueValuesAction_ = view->addAction("Show &True Breeding Values");
+    trueValuesAction_->setCheckable(true);
+    trueValuesAction_->setChecked(service_.showsTrueValues());
+    connect(trueValuesAction_, &QAction::toggled, &service_, &EvaluationService::setShowsTrueValues);
+    inInfoWindowsAction_ = view->addAction("&Use in Ewe Info / Ram Info");
+    inInfoWindowsAction_->setCheckable(true);
+    inInfoWindowsAction_->setChecked(service_.indexInInfoWindows());
+    connect(inInfoWindowsAction_, &QAction::toggled, &service_, &EvaluationService::setIndexInInfoWindows);
+    connect(&service_, &EvaluationService::indexInInfoWindowsChanged, inInfoWindowsAction_, &QAction::setChecked);
+}
+
+void FrmBreedingValues::update_Form() { service_.refresh(); }
+
+void FrmBreedingValues::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) service_.refresh();
+}
+
+void FrmBreedingValues::filtersChanged() {
+    BreedingValuesFilter filter;
+    filter.rams = rams_->isChecked();
+    filter.ewes = ewes_->isChecked();
+    filter.lambs = lambs_->isChecked();
+    filter.flockID = flock_->currentData().toInt();
+    filter.includeDeparted = departed_->isChecked();
+    model_->setFilter(filter);
+}
+
+void FrmBreedingValues::showEvaluation() {
+    const EvaluatedFlock* flock = service_.latest();
+    fillFlockChoices();
+    model_->setEvaluation(flock ? &flock->evaluation : nullptr);
+    // Another project was opened: evaluate it.
+    if (!flock && isVisible()) service_.refresh();
+}
+
+void FrmBreedingValues::fillFlockChoices() {
+    const int chosen = flock_->currentData().toInt();
+    const QSignalBlocker quiet(flock_);
+    flock_->clear();
+    flock_->addItem("All flocks", 0);
+    if (const EvaluatedFlock* flock = service_.latest())
+        for (const int flockID : flocksOf(flock->evaluation))
+            flock_->addItem(QString::fromStdString(FlockName(flockID)), flockID);
+    flock_->setCurrentIndex(std::max(0, flock_->findData(chosen)));
+}
+
+void FrmBreedingValues::fitColumns() {
+    const QFontMetrics cells(grid_->font());
+    const int margins = 2 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    QHeaderView& header = *grid_->horizontalHeader();
+    for (int section = 0; section < model_->columnCount(); ++section) {
+        const BreedingValueColumn& column = model_->columns()[static_cast<std::size_t>(section)];
+        grid_->setColumnWidth(section, std::max(header.sectionSizeHint(section),
+                                                cells.horizontalAdvance(widestText(column)) + margins));
+    }
+}
+
+void FrmBreedingValues::showWeights() {
+    const IndexWeights& weights = service_.indexWeights();
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
+        QDoubleSpinBox* spin = weights_[static_cast<std::size_t>(trait)];
+        const QSignalBlocker quiet(spin);
+        spin->setValue(weights.dollarsPerPound[static_cast<std::size_t>(trait)]);
+    }
+    QString source = service_.weightsFromPrices() ? "The weights follow the farm's sale prices (View > Farm Options)."
+                                                  : "The weights are set for this project and saved with it.";
+    if (!service_.weightsProblem().isEmpty()) source = service_.weightsProblem() + " " + source;
+    weightsSource_->setText(source);
+}
+
+void FrmBreedingValues::weightEdited() { weightsPause_.start(); }
+
+void FrmBreedingValues::saveWeights() {
+    IndexWeights weights;
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+        weights.dollarsPerPound[static_cast<std::size_t>(trait)] = weights_[static_cast<std::size_t>(trait)]->value();
+    service_.setIndexWeights(weights);
+}
+
+QString FrmBreedingValues::pairText() const { return pair_->text(); }
+
+void FrmBreedingValues::showPair() {
+    const EvaluatedFlock* flock = service_.latest();
+    const QModelIndexList rows = grid_->selectionModel()->selectedRows();
+    if (!flock || !flock->relationships || rows.size() != 2) {
+        pair_->setText(kPairHint);
+        return;
+    }
+    const Evaluation& evaluation = flock->evaluation;
+    int first = model_->sheepAt(rows[0].row()), second = model_->sheepAt(rows[1].row());
+    if (evaluation.sheep(first).sex != kSexRam) std::swap(first, second);
+    if (evaluation.sheep(first).sex != kSexRam || evaluation.sheep(second).sex != kSexEwe) {
+        pair_->setText(kPairHint);
+        return;
+    }
+    const double relationship = flock->relationships->relationship(first, second);
+    pair_->setText(QString::fromStdString(
+        tarnwick::pairText(evaluation.sheep(first).id, evaluation.sheep(second).id, relationship)));
+}
+
+void FrmBreedingValues::showTrueValues(bool shown) {
+    setWindowTitle(title(shown));
+    const QSignalBlocker quietBox(trueValues_);
+    const QSignalBlocker quietAction(trueValuesAction_);
+    trueValues_->setChecked(shown);
+    trueValuesAction_->setChecked(shown);
+    model_->setTrueValuesShown(shown);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,81 @@
+#pragma once
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+#include "app/breeding_values_table.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTableView;
+
+namespace tarnwick {
+
+class BreedingValuesModel;
+class CsvExportSource;
+class EvaluationService;
+class EvaluationStatus;
+class Session;
+
+// "Breeding Values": every sheep's estimated breeding values, their accuracies and the
+// selection index in a sortable grid, the index weights to set, and how related a chosen ram
+// and ewe are. A modeless top-level window over the shared evaluation, which it asks for
+// whenever it opens or becomes active after the project changed.
+class FrmBreedingValues : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmBreedingValues(Session& session, EvaluationService& service);
+
+    // Brings the grid up to date with the project: evaluates again when it changed.
+    void update_Form();
+
+    BreedingValuesModel& model() const { return *model_; }
+    QTableView& grid() const { return *grid_; }
+    QString pairText() const;
+    CsvExportSource& csvExport() const { return *csvExport_; }
+
+    static QString title(bool trueValuesShown);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* buildFilters();
+    QWidget* buildWeights();
+    QWidget* buildSwitches();
+    void buildMenus();
+    void filtersChanged();
+    void showEvaluation();
+    void fillFlockChoices();
+    void fitColumns();
+    void showWeights();
+    void weightEdited();
+    void saveWeights();
+    void showPair();
+    void showTrueValues(bool shown);
+
+    Session& session_;
+    EvaluationService& service_;
+    BreedingValuesModel* model_;
+    QTableView* grid_;
+    CsvExportSource* csvExport_ = nullptr;
+    EvaluationStatus* status_ = nullptr;
+    QCheckBox* rams_ = nullptr;
+    QCheckBox* ewes_ = nullptr;
+    QCheckBox* lambs_ = nullptr;
+    QComboBox* flock_ = nullptr;
+    QCheckBox* departed_ = nullptr;
+    QLabel* pair_ = nullptr;
+    std::array<QDoubleSpinBox*, kEvaluatedTraitCount> weights_{};
+    QLabel* weightsSource_ = nullptr;
+    QTimer weightsPause_;
+    QCheckBox* trueValues_ = nullptr;
+    QCheckBox* inInfoWindows_ = nullptr;
+    QAction* trueValuesAction_ = nullptr;
+    QAction* inInfoWindowsAction_ = nullptr;
+};
+
+}  // namespace tarnwick

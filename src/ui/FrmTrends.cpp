@@ -1,0 +1,148 @@
+#include "FrmTrends.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "EvaluationService.h"
+#include "EvaluationStatus.h"
+#include "TrendChart.h"
+#include "TrendPage.h"
+#include "app/table_export.h"
+#include "session/session.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kPngFilter = "PNG Pictures (*.png)|*.png|All Files (*.*)|*.*|";
+constexpr const char* kSvgFilter = "SVG Drawings (*.svg)|*.svg|All Files (*.*)|*.*|";
+
+}  // namespace
+
+FrmTrends::FrmTrends(Session& session, EvaluationService& service)
+    : session_(session), service_(service), tabs_(new QTabWidget(this)) {
+    setObjectName("FrmTrends");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title(service.showsTrueValues()));
+    tabs_->setObjectName("TrendTabs");
+    const std::vector<std::pair<TrendPage::Kind, QString>> kinds{
+        {TrendPage::Genetic, "&Genetic trend"},    {TrendPage::Phenotypic, "&Phenotypic trend"},
+        {TrendPage::Inbreeding, "I&nbreeding"},    {TrendPage::Census, "Flock and inco&me"},
+        {TrendPage::Accuracy, "True vs &estimated"}};
+    for (const auto& [kind, caption] : kinds) {
+        auto* page = new TrendPage(kind, tabs_);
+        pages_.push_back(page);
+        tabs_->addTab(page, caption);
+    }
+    trueValues_ = new QCheckBox("Show &true breeding values (teacher's view)", this);
+    trueValues_->setObjectName("ChkTrueValues");
+    trueValues_->setChecked(service.showsTrueValues());
+
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->addWidget(tabs_, 1);
+    column->addWidget(trueValues_);
+    setCentralWidget(centre);
+    status_ = new EvaluationStatus(service_, this);
+    statusBar()->addWidget(status_, 1);
+    buildMenus();
+
+    connect(trueValues_, &QCheckBox::toggled, &service_, &EvaluationService::setShowsTrueValues);
+    connect(&service_, &EvaluationService::trueValuesShownChanged, this, &FrmTrends::showTrueValues);
+    connect(&service_, &EvaluationService::evaluated, this, &FrmTrends::showEvaluation);
+    connect(&service_, &EvaluationService::indexWeightsChanged, this, &FrmTrends::showEvaluation);
+    connect(tabs_, &QTabWidget::currentChanged, this, &FrmTrends::updateActions);
+
+    const QFontMetrics metrics(font());
+    resize(metrics.averageCharWidth() * 130, metrics.height() * 42);
+    showEvaluation();
+    service_.refresh();
+}
+
+QString FrmTrends::title(bool trueValuesShown) {
+    return trueValuesShown ? "Trends - showing true breeding values (teacher's view)" : "Trends";
+}
+
+void FrmTrends::buildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    exportActions_.push_back(file->addAction("Export Chart as &PNG...", this, [this] { exportPicture(false); }));
+    exportActions_.push_back(file->addAction("Export Chart as &SVG...", this, [this] { exportPicture(true); }));
+    exportActions_.push_back(file->addAction("Export Table to &CSV...", this, &FrmTrends::exportTable));
+    exportActions_.back()->setShortcut(QKeySequence("Ctrl+E"));
+    exportActions_[0]->setObjectName("ExportPng");
+    exportActions_[1]->setObjectName("ExportSvg");
+    exportActions_[2]->setObjectName("ExportCsv");
+    file->addSeparator();
+    file->addAction("&Close", this, &QWidget::close)->setShortcut(QKeySequence::Close);
+    QMenu* view = menuBar()->addMenu("&View");
+    trueValuesAction_ = view->addAction("Show &True Breeding Values");
+    trueValuesAction_->setCheckable(true);
+    trueValuesAction_->setChecked(service_.showsTrueValues());
+    connect(trueValuesAction_, &QAction::toggled, &service_, &EvaluationService::setShowsTrueValues);
+    for (TrendPage* page : pages_) {
+        page->chartView().setContextMenuPolicy(Qt::ActionsContextMenu);
+        page->chartView().addActions({exportActions_.begin(), exportActions_.end()});
+    }
+}
+
+void FrmTrends::update_Form() { service_.refresh(); }
+
+void FrmTrends::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) service_.refresh();
+}
+
+TrendPage& FrmTrends::currentPage() const { return *pages_[static_cast<std::size_t>(tabs_->currentIndex())]; }
+
+void FrmTrends::showPage(int index) { tabs_->setCurrentIndex(index); }
+
+void FrmTrends::showEvaluation() {
+    for (TrendPage* page : pages_) page->show(service_.latest(), service_.showsTrueValues());
+    updateActions();
+    // Another project was opened: evaluate it.
+    if (!service_.latest() && isVisible()) service_.refresh();
+}
+
+void FrmTrends::showTrueValues(bool shown) {
+    setWindowTitle(title(shown));
+    const QSignalBlocker quietBox(trueValues_);
+    const QSignalBlocker quietAction(trueValuesAction_);
+    trueValues_->setChecked(shown);
+    trueValuesAction_->setChecked(shown);
+    showEvaluation();
+}
+
+void FrmTrends::updateActions() {
+    const bool shown = currentPage().chartShown();
+    for (QAction* action : exportActions_) action->setEnabled(shown);
+}
+
+std::string FrmTrends::exportPicture(bool svg) {
+    TrendPage& page = currentPage();
+    if (!page.chartShown()) return {};
+    const std::string path = askExportFileName(session_, svg ? "Export Chart as SVG" : "Export Chart as PNG",
+                                               svg ? kSvgFilter : kPngFilter,
+                                               page.fileStem() + (svg ? ".svg" : ".png"));
+    if (path.empty()) return {};
+    QString problem;
+    const QString file = QString::fromStdString(path);
+    const bool written = svg ? saveChartSvg(page.chartView(), file, page.chart()->title(), problem)
+                             : saveChartPng(page.chartView(), file, problem);
+    if (written) return path;
+    session_.ui.message(exportFailedMessage("chart", path, problem.toStdString()), Icon::Error);
+    return {};
+}
+
+std::string FrmTrends::exportTable() {
+    TrendPage& page = currentPage();
+    if (!page.chartShown()) return {};
+    return exportTableToCsv(session_, page.table(), page.fileStem() + ".csv");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,291 @@
+#include "TrendChart.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kNotesMargin = 12;
+constexpr int kMostYearTicks = 12;
+constexpr const char* kNotesProperty = "chartNotes";
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// Day numbers count from 30 December 1899.
+qreal msecsOfDay(double day) {
+    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(day));
+    return static_cast<qreal>(QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+}
+
+qreal plotX(const ChartTable& table, int row) {
+    const double x = table.x[static_cast<std::size_t>(row)];
+    return table.xKind == ChartAxisKind::Day ? msecsOfDay(x) : x;
+}
+
+QAbstractAxis* horizontalAxis(const ChartTable& table) {
+    if (table.xKind == ChartAxisKind::Day) {
+        auto* axis = new QDateTimeAxis;
+        axis->setFormat("MM/yyyy");
+        axis->setTickCount(8);
+        if (!table.x.empty())
+            axis->setRange(QDateTime::fromMSecsSinceEpoch(plotX(table, 0), Qt::UTC),
+                           QDateTime::fromMSecsSinceEpoch(plotX(table, table.rowCount() - 1), Qt::UTC));
+        axis->setTitleText(text(table.xHeading));
+        return axis;
+    }
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat("%d");
+    axis->setTitleText(text(table.xHeading));
+    const double first = table.x.empty() ? 0 : table.x.front();
+    const double last = table.x.empty() ? 1 : table.x.back();
+    axis->setRange(first == last ? first - 1 : first, first == last ? last + 1 : last);
+    // One tick a year, or every few years, always on whole years.
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(first);
+    axis->setTickInterval(std::max(1.0, std::ceil((last - first) / kMostYearTicks)));
+    return axis;
+}
+
+QValueAxis* valueAxis(const QString& title, double low, double high) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    if (!(low < high)) {
+        low -= 1;
+        high += 1;
+    }
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+    // As many decimals as the step between ticks needs, and no more.
+    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    const int decimals = step > 0 ? std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9))) : 0;
+    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+    return axis;
+}
+
+void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* horizontal, QAbstractAxis* vertical) {
+    chart.addSeries(series);
+    series->attachAxis(horizontal);
+    series->attachAxis(vertical);
+}
+
+// The value range of the drawn series on one axis.
+std::pair<double, double> rangeOf(const ChartTable& table, int axis) {
+    double low = INFINITY, high = -INFINITY;
+    for (const ChartSeries* series : table.drawnSeries())
+        if (series->axis == axis)
+            for (const std::optional<double>& value : series->values)
+                if (value) {
+                    low = std::min(low, *value);
+                    high = std::max(high, *value);
+                }
+    if (low > high) return {0, 1};
+    return {low, high};
+}
+
+// The series' value at the row nearest x, with the counts the table keeps beside the means.
+QString pointTip(const ChartTable& table, const ChartSeries& series, qreal x) {
+    int nearest = 0;
+    for (int row = 1; row < table.rowCount(); ++row)
+        if (std::fabs(plotX(table, row) - x) < std::fabs(plotX(table, nearest) - x)) nearest = row;
+    const auto valueText = [nearest](const ChartSeries& of) {
+        const std::optional<double>& value = of.values[static_cast<std::size_t>(nearest)];
+        return value ? text(fixedText(*value, of.decimals)) : QString("no value");
+    };
+    QString tip = QString("%1\n%2: %3").arg(text(series.name), text(table.xText(nearest)), valueText(series));
+    for (const ChartSeries& count : table.series)
+        if (!count.drawn) tip += QString("\n%1: %2").arg(text(count.name), valueText(count));
+    return tip;
+}
+
+void showTips(QXYSeries* series, std::function<QString(const QPointF&)> tip) {
+    QObject::connect(series, &QXYSeries::hovered, series, [tip = std::move(tip)](const QPointF& point, bool state) {
+        if (state)
+            QToolTip::showText(QCursor::pos(), tip(point));
+        else
+            QToolTip::hideText();
+    });
+}
+
+// A true-value series is drawn dashed in the colour of the estimate before it.
+void matchEstimate(QLineSeries& series, const QLineSeries* estimate) {
+    if (!estimate || !series.name().endsWith("true breeding value", Qt::CaseInsensitive)) return;
+    QPen pen = estimate->pen();
+    pen.setStyle(Qt::DashLine);
+    pen.setColor(estimate->color().darker(150));
+    series.setPen(pen);
+}
+
+// Lines written under the plot, wrapped to the chart's width, with the chart's bottom margin
+// making room for them whatever its size.
+void writeNotes(QChart& chart, const std::vector<std::string>& notes, const std::vector<std::string>& warnings) {
+    QStringList lines;
+    QString html;
+    for (const std::string& note : notes) {
+        lines << text(note);
+        html += "<div>" + text(note).toHtmlEscaped() + "</div>";
+    }
+    for (const std::string& warning : warnings) {
+        lines << text(warning);
+        html += "<div style=\"color: #a00000\">" + text(warning).toHtmlEscaped() + "</div>";
+    }
+    chart.setProperty(kNotesProperty, lines);
+    if (lines.isEmpty()) return;
+    auto* item = new QGraphicsTextItem(&chart);
+    item->setHtml(html);
+    const auto layOut = [&chart, item] {
+        const QRectF area = chart.rect();
+        item->setTextWidth(std::max<qreal>(area.width() - 2 * kNotesMargin, 50));
+        const qreal height = item->boundingRect().height();
+        item->setPos(kNotesMargin, area.height() - height - kNotesMargin / 2);
+        QMargins margins = chart.margins();
+        margins.setBottom(static_cast<int>(height) + kNotesMargin);
+        if (margins != chart.margins()) chart.setMargins(margins);
+    };
+    QObject::connect(&chart, &QGraphicsWidget::geometryChanged, item, layOut);
+    layOut();
+}
+
+QChart* newChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    return chart;
+}
+
+}  // namespace
+
+QChart* lineChart(const ChartTable& table) {
+    QChart* chart = newChart(text(table.title));
+    QAbstractAxis* horizontal = horizontalAxis(table);
+    chart->addAxis(horizontal, Qt::AlignBottom);
+    const auto [low, high] = rangeOf(table, 0);
+    QValueAxis* left = valueAxis(text(table.yHeading), low, high);
+    chart->addAxis(left, Qt::AlignLeft);
+    QValueAxis* right = nullptr;
+    if (!table.secondYHeading.empty()) {
+        const auto [secondLow, secondHigh] = rangeOf(table, 1);
+        right = valueAxis(text(table.secondYHeading), secondLow, secondHigh);
+        chart->addAxis(right, Qt::AlignRight);
+    }
+    const QLineSeries* previous = nullptr;
+    for (const ChartSeries* drawn : table.drawnSeries()) {
+        auto* series = new QLineSeries;
+        series->setName(text(drawn->name));
+        series->setPointsVisible(true);
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (const std::optional<double>& value = drawn->values[static_cast<std::size_t>(row)])
+                series->append(plotX(table, row), *value);
+        attach(*chart, series, horizontal, drawn->axis == 1 && right ? right : left);
+        matchEstimate(*series, previous);
+        showTips(series, [&table, drawn](const QPointF& point) { return pointTip(table, *drawn, point.x()); });
+        previous = series;
+    }
+    writeNotes(*chart, table.notes, table.warnings);
+    return chart;
+}
+
+QChart* scatterChart(const AccuracyScatter& scatter) {
+    QChart* chart = newChart(text(scatter.title));
+    const auto spread = [](const std::vector<double>& values) {
+        if (values.empty()) return std::pair{-1.0, 1.0};
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        return std::pair{*low, *high};
+    };
+    const auto [xLow, xHigh] = spread(scatter.estimated);
+    const auto [yLow, yHigh] = spread(scatter.truth);
+    QValueAxis* horizontal = valueAxis(text(scatter.xHeading), xLow, xHigh);
+    QValueAxis* vertical = valueAxis(text(scatter.yHeading), std::min(yLow, xLow), std::max(yHigh, xHigh));
+    chart->addAxis(horizontal, Qt::AlignBottom);
+    chart->addAxis(vertical, Qt::AlignLeft);
+
+    auto* sheep = new QScatterSeries;
+    sheep->setName("Sheep");
+    sheep->setMarkerSize(7);
+    for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) sheep->append(scatter.estimated[i], scatter.truth[i]);
+    attach(*chart, sheep, horizontal, vertical);
+    showTips(sheep, [&scatter](const QPointF& point) {
+        std::size_t nearest = 0;
+        double best = INFINITY;
+        for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) {
+            const double distance = std::hypot(scatter.estimated[i] - point.x(), scatter.truth[i] - point.y());
+            if (distance < best) {
+                best = distance;
+                nearest = i;
+            }
+        }
+        if (scatter.sheepIDs.empty()) return QString();
+        return QString("Sheep %1\nEBV %2, true value %3")
+            .arg(scatter.sheepIDs[nearest])
+            .arg(text(fixedText(scatter.estimated[nearest], 2)), text(fixedText(scatter.truth[nearest], 2)));
+    });
+
+    auto* equal = new QLineSeries;
+    equal->setName("True value equal to EBV");
+    equal->append(xLow, xLow);
+    equal->append(xHigh, xHigh);
+    equal->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    attach(*chart, equal, horizontal, vertical);
+    if (const std::optional<double> slope = scatter.accuracy.regression) {
+        auto* fitted = new QLineSeries;
+        fitted->setName("Regression of true value on EBV");
+        for (const double x : {xLow, xHigh})
+            fitted->append(x, scatter.accuracy.meanTrueValue + *slope * (x - scatter.accuracy.meanEbv));
+        attach(*chart, fitted, horizontal, vertical);
+    }
+    writeNotes(*chart, {scatter.summary()}, {});
+    return chart;
+}
+
+QStringList chartNotes(const QChart& chart) { return chart.property(kNotesProperty).toStringList(); }
+
+bool saveChartPng(QChartView& view, const QString& path, QString& problem) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !view.grab().save(&file, "PNG") || !file.commit()) {
+        problem = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool saveChartSvg(QChartView& view, const QString& path, const QString& title, QString& problem) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        problem = file.errorString();
+        return false;
+    }
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(view.size());
+    generator.setViewBox(view.rect());
+    generator.setTitle(title);
+    generator.setDescription("A chart of Tarnwick");
+    {
+        QPainter painter(&generator);
+        view.render(&painter);
+    }
+    if (!file.commit()) {
+        problem = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "app/trend_charts.h"
+
+class QChart;
+class QChartView;
+
+namespace tarnwick {
+
+// A chart of a table: a line (with its points) per drawn series against the birth years or
+// the period ends, a legend, titled axes (a second value axis on the right when a series asks
+// for it), a tooltip on each point, and the table's notes and warnings written under the plot.
+QChart* lineChart(const ChartTable& table);
+
+// True against estimated breeding values, one point per sheep, with the regression line of
+// true on estimated value and the line where the two are equal; the realised accuracy and
+// the regression are written under the plot.
+QChart* scatterChart(const AccuracyScatter& scatter);
+
+// The lines written under a chart's plot, which wrap to its width (see lineChart).
+QStringList chartNotes(const QChart& chart);
+
+// The chart as a picture file, written whole or not at all. False with the reason when the
+// file could not be written.
+bool saveChartPng(QChartView& view, const QString& path, QString& problem);
+bool saveChartSvg(QChartView& view, const QString& path, const QString& title, QString& problem);
+
+}  // namespace tarnwick

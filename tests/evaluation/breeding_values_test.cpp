@@ -1,0 +1,212 @@
+// Breeding values against a direct dense solve of the mixed model equations, and their
+// approximate accuracies against the exact ones from the inverse of those equations.
+#include <gtest/gtest.h>
+
+#include <Eigen/Dense>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "evaluation_fixture.h"
+
+namespace tarnwick::testing {
+namespace {
+
+constexpr int K = kEvaluatedTraitCount;
+
+// The mixed model equations written out in full: group effects first, then the breeding
+// values, K unknowns each; A-inverse as the dense inverse of the tabular matrix.
+struct DenseEquations {
+    Eigen::MatrixXd coefficients;
+    Eigen::VectorXd rhs;
+    int groups = 0;
+
+    Eigen::Index animalUnknown(int animal, int trait) const { return (groups + animal) * K + trait; }
+};
+
+Eigen::MatrixXd matrixOf(const TraitMatrix& m) {
+    Eigen::MatrixXd result(K, K);
+    for (int r = 0; r < K; ++r)
+        for (int c = 0; c < K; ++c) result(r, c) = m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    return result;
+}
+
+DenseEquations denseEquations(const Evaluation& evaluation) {
+    const PedigreeAnalysis& flock = evaluation.analysis;
+    const int n = flock.pedigree.size();
+    std::map<std::tuple<int, int, int, int, int>, int> groupOf;
+    std::vector<int> group(static_cast<std::size_t>(n), -1);
+    const auto flockOf = [&](int parent) {
+        return parent < 0 ? 0 : flock.sheep[static_cast<std::size_t>(parent)].flockID;
+    };
+    for (int i = 0; i < n; ++i) {
+        const SheepRecord& sheep = flock.sheep[static_cast<std::size_t>(i)];
+        bool recorded = false;
+        for (int t = 0; t < K; ++t) recorded = recorded || sheep.shown.has(t);
+        if (!recorded) continue;
+        const auto key = std::make_tuple(sheep.flockID, flockOf(flock.pedigree.sire(i)), flockOf(flock.pedigree.dam(i)),
+                                         sheep.sex, calendarDate(sheep.birthdate).year);
+        group[static_cast<std::size_t>(i)] = groupOf.try_emplace(key, static_cast<int>(groupOf.size())).first->second;
+    }
+    DenseEquations equations;
+    equations.groups = static_cast<int>(groupOf.size());
+    const Eigen::Index size = (equations.groups + n) * K;
+    equations.coefficients = Eigen::MatrixXd::Zero(size, size);
+    equations.rhs = Eigen::VectorXd::Zero(size);
+
+    const Eigen::MatrixXd environmental = matrixOf(evaluation.environmentalCovariance);
+    for (int i = 0; i < n; ++i) {
+        const ShownRecords& shown = flock.sheep[static_cast<std::size_t>(i)].shown;
+        std::vector<int> traits;
+        for (int t = 0; t < K; ++t)
+            if (shown.has(t)) traits.push_back(t);
+        const Eigen::Index m = static_cast<Eigen::Index>(traits.size());
+        if (m == 0) continue;
+        Eigen::MatrixXd residual(m, m);
+        Eigen::VectorXd y(m);
+        for (Eigen::Index a = 0; a < m; ++a) {
+            const int ta = traits[static_cast<std::size_t>(a)];
+            y(a) = *shown.value[static_cast<std::size_t>(ta)];
+            for (Eigen::Index b = 0; b < m; ++b) {
+                const int tb = traits[static_cast<std::size_t>(b)];
+                residual(a, b) = environmental(ta, tb);
+                if (a == b) residual(a, b) += shown.extraVariance[static_cast<std::size_t>(ta)];
+                if (ta + tb == kBirthWeight + kWeaningWeight && ta != tb)
+                    residual(a, b) += shown.extraBirthWeaningCovariance;
+            }
+        }
+        const Eigen::MatrixXd precision = residual.inverse();
+        const Eigen::VectorXd weighted = precision * y;
+        const Eigen::Index groupStart = group[static_cast<std::size_t>(i)] * K;
+        for (Eigen::Index a = 0; a < m; ++a) {
+            const Eigen::Index ga = groupStart + traits[static_cast<std::size_t>(a)];
+            const Eigen::Index ia = equations.animalUnknown(i, traits[static_cast<std::size_t>(a)]);
+            equations.rhs(ga) += weighted(a);
+            equations.rhs(ia) += weighted(a);
+            for (Eigen::Index b = 0; b < m; ++b) {
+                const Eigen::Index gb = groupStart + traits[static_cast<std::size_t>(b)];
+                const Eigen::Index ib = equations.animalUnknown(i, traits[static_cast<std::size_t>(b)]);
+                equations.coefficients(ga, gb) += precision(a, b);
+                equations.coefficients(ga, ib) += precision(a, b);
+                equations.coefficients(ia, gb) += precision(a, b);
+                equations.coefficients(ia, ib) += precision(a, b);
+            }
+        }
+    }
+    for (Eigen::Index u = 0; u < equations.groups * K; ++u)
+        if (equations.coefficients(u, u) == 0) equations.coefficients(u, u) = 1;
+
+    const Table tabular = tabularRelationships(flock.pedigree);
+    Eigen::MatrixXd relationship(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) relationship(i, j) = entryOf(tabular, i, j);
+    const Eigen::MatrixXd relationshipInverse = relationship.inverse();
+    const Eigen::MatrixXd geneticInverse = matrixOf(evaluation.geneticCovariance).inverse();
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            equations.coefficients.block(equations.animalUnknown(i, 0), equations.animalUnknown(j, 0), K, K) +=
+                relationshipInverse(i, j) * geneticInverse;
+    return equations;
+}
+
+// A small farm: the founders of a new project (one ram and ten ewes each of Dorset and
+// Finnsheep) run for three years; a couple of hundred sheep, with records of every trait
+// and sheep still too young for some.
+class SmallFarmEvaluation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SimulatedFarm farm(31);
+        ASSERT_TRUE(farm.loaded);
+        ASSERT_TRUE(farm.run(16));
+        records = std::make_unique<FlockRecords>(farm.records());
+        genetics = farm.session.genetics;
+        // Solved well past the default stopping point (a relative residual of 1e-8, which
+        // leaves EBVs a few millionths of a pound from the solution here), so that what is
+        // compared is the equations, not where the iteration stops.
+        EvaluationSettings settings;
+        settings.tolerance = 1e-11;
+        EvaluationOutcome outcome = evaluateFlock(*records, genetics, settings);
+        ASSERT_TRUE(outcome.result) << outcome.problem;
+        evaluation = std::make_unique<Evaluation>(std::move(*outcome.result));
+        const DenseEquations equations = denseEquations(*evaluation);
+        groups = equations.groups;
+        inverse = std::make_unique<Eigen::MatrixXd>(equations.coefficients.inverse());
+        solution = std::make_unique<Eigen::VectorXd>(equations.coefficients.ldlt().solve(equations.rhs));
+    }
+    static void TearDownTestSuite() {
+        records.reset();
+        evaluation.reset();
+        inverse.reset();
+        solution.reset();
+    }
+
+    static const SheepEvaluation& result(int i) { return evaluation->results[static_cast<std::size_t>(i)]; }
+    static Eigen::Index unknown(int animal, int trait) { return (groups + animal) * K + trait; }
+
+    static inline std::unique_ptr<FlockRecords> records;
+    static inline GeneticParameters genetics;
+    static inline std::unique_ptr<Evaluation> evaluation;
+    static inline std::unique_ptr<Eigen::MatrixXd> inverse;
+    static inline std::unique_ptr<Eigen::VectorXd> solution;
+    static inline int groups = 0;
+};
+
+TEST_F(SmallFarmEvaluation, TheFixtureHasEveryKindOfRecordAndGaps) {
+    const int n = evaluation->size();
+    EXPECT_GT(n, 150);
+    EXPECT_LT(n, 300);
+    for (int trait = 0; trait < K; ++trait) {
+        int recorded = 0;
+        for (int i = 0; i < n; ++i) recorded += evaluation->sheep(i).shown.has(trait);
+        EXPECT_GT(recorded, 20) << trait;
+        if (trait != kBirthWeight) {
+            EXPECT_LT(recorded, n) << trait;
+        }
+    }
+    EXPECT_TRUE(evaluation->solver.converged);
+}
+
+TEST_F(SmallFarmEvaluation, BreedingValuesAgreeWithTheDenseSolve) {
+    double largest = 0;
+    for (int i = 0; i < evaluation->size(); ++i)
+        for (int t = 0; t < K; ++t)
+            largest =
+                std::max(largest, std::abs(result(i).ebv[static_cast<std::size_t>(t)] - (*solution)(unknown(i, t))));
+    EXPECT_LT(largest, 1e-6);
+}
+
+// The exact accuracy from the prediction error variance w' PEV w of a combination w of the
+// traits, PEV being the sheep's block of the inverse of the equations.
+double exactAccuracy(const Eigen::MatrixXd& inverse, Eigen::Index first, const Eigen::VectorXd& w,
+                     const Eigen::MatrixXd& genetic, double inbreeding) {
+    const double error = w.dot(inverse.block(first, first, K, K) * w);
+    return std::sqrt(std::max(0.0, 1 - error / ((1 + inbreeding) * w.dot(genetic * w))));
+}
+
+TEST_F(SmallFarmEvaluation, ApproximateAccuraciesStayCloseToTheExactOnes) {
+    const Eigen::MatrixXd genetic = matrixOf(evaluation->geneticCovariance);
+    Eigen::VectorXd indexWeights(K);
+    for (int t = 0; t < K; ++t) indexWeights(t) = evaluation->indexWeights.dollarsPerPound[static_cast<std::size_t>(t)];
+    ASSERT_GT(indexWeights.norm(), 0);
+    double sumError = 0, largestError = 0, largestIndexError = 0;
+    for (int i = 0; i < evaluation->size(); ++i) {
+        const double inbreeding = evaluation->analysis.inbreeding[static_cast<std::size_t>(i)];
+        for (int t = 0; t < K; ++t) {
+            const double exact =
+                exactAccuracy(*inverse, unknown(i, 0), Eigen::VectorXd::Unit(K, t), genetic, inbreeding);
+            const double error = std::abs(result(i).accuracy[static_cast<std::size_t>(t)] - exact);
+            sumError += error;
+            largestError = std::max(largestError, error);
+        }
+        const double exactIndex = exactAccuracy(*inverse, unknown(i, 0), indexWeights, genetic, inbreeding);
+        largestIndexError = std::max(largestIndexError, std::abs(result(i).indexAccuracy - exactIndex));
+    }
+    // Measured: 0.038 on average and 0.26 at most, for the founder ram of the Finnsheep,
+    // whose lambs are whole contemporary groups and whose value no record can tell.
+    EXPECT_LT(sumError / (evaluation->size() * K), 0.05);
+    EXPECT_LT(largestError, 0.3);
+    EXPECT_LT(largestIndexError, 0.3);
+}
+
+}  // namespace
+}  // namespace tarnwick::testing

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineSeries>
+#include <QScatterSeries>
+
+#include "base/csv.h"
+#include "evaluation_window_test.h"
+#include "report/report_archive.h"
+#include "shell_fixture.h"
+#include "ui/FrmTrends.h"
+#include "ui/TrendChart.h"
+#include "ui/TrendPage.h"
+
+namespace tarnwick::testing {
+namespace {
+
+class FrmTrendsTest : public EvaluationWindowTest {
+protected:
+    FrmTrends& open() {
+        window = std::make_unique<FrmTrends>(session, service);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        waitForEvaluation();
+        return *window;
+    }
+
+    // Each drawn series of the page's table is a series of its chart with a point for each
+    // of its values.
+    static void expectChartOfTable(const TrendPage& page) {
+        const ChartTable* table = page.lineTable();
+        ASSERT_TRUE(table);
+        const QList<QAbstractSeries*> series = page.chart()->series();
+        const std::vector<const ChartSeries*> drawn = table->drawnSeries();
+        ASSERT_EQ(series.size(), static_cast<qsizetype>(drawn.size())) << table->title;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const auto* line = qobject_cast<QLineSeries*>(series[static_cast<qsizetype>(i)]);
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->name().toStdString(), drawn[i]->name);
+            EXPECT_EQ(line->count(), drawn[i]->pointCount()) << drawn[i]->name;
+        }
+    }
+
+    std::unique_ptr<FrmTrends> window;
+};
+
+TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
+    open();
+    service.setShowsTrueValues(true);
+    for (const TrendPage::Kind kind : {TrendPage::Genetic, TrendPage::Phenotypic}) {
+        TrendPage& page = window->page(kind);
+        QComboBox& traits = child<QComboBox>(page, "TraitChoice");
+        QComboBox& flocks = child<QComboBox>(page, "FlockChoice");
+        ASSERT_GE(flocks.count(), 4);  // all, each, Dorset, Finnsheep
+        for (int trait = 0; trait < traits.count(); ++trait)
+            for (int flock = 0; flock < flocks.count(); ++flock) {
+                traits.setCurrentIndex(trait);
+                flocks.setCurrentIndex(flock);
+                expectChartOfTable(page);
+            }
+    }
+    EXPECT_EQ(window->page(TrendPage::Genetic).lineTable()->drawnSeries().size(), 2u);  // estimate and truth
+    for (const TrendPage::Kind kind : {TrendPage::Inbreeding, TrendPage::Census})
+        expectChartOfTable(window->page(kind));
+    EXPECT_EQ(window->page(TrendPage::Census).lineTable()->rowCount(), 41);
+    EXPECT_EQ(window->page(TrendPage::Census).lineTable()->series[3].pointCount(), 34);  // archived reports
+
+    const TrendPage& scatterPage = window->page(TrendPage::Accuracy);
+    const AccuracyScatter* scatter = scatterPage.scatter();
+    ASSERT_TRUE(scatter);
+    const QList<QAbstractSeries*> series = scatterPage.chart()->series();
+    ASSERT_EQ(series.size(), 3);
+    EXPECT_EQ(qobject_cast<QScatterSeries*>(series[0])->count(), static_cast<int>(scatter->sheepIDs.size()));
+    EXPECT_EQ(series[2]->name(), "Regression of true value on EBV");
+    EXPECT_EQ(chartNotes(*scatterPage.chart()).join("").toStdString(), scatter->summary());
+}
+
+TEST_F(FrmTrendsTest, TheTeachersViewShowsTrueValues) {
+    open();
+    window->showPage(TrendPage::Accuracy);
+    EXPECT_FALSE(window->currentPage().chartShown());
+    QAction* exportPng = window->findChild<QAction*>("ExportPng");
+    ASSERT_TRUE(exportPng);
+    EXPECT_FALSE(exportPng->isEnabled());
+    EXPECT_EQ(window->page(TrendPage::Genetic).lineTable()->drawnSeries().size(), 1u);
+
+    child<QCheckBox>(*window, "ChkTrueValues").click();
+    EXPECT_EQ(window->windowTitle(), "Trends - showing true breeding values (teacher's view)");
+    EXPECT_TRUE(window->currentPage().chartShown());
+    EXPECT_TRUE(exportPng->isEnabled());
+    EXPECT_EQ(window->page(TrendPage::Genetic).lineTable()->drawnSeries().size(), 2u);
+    child<QCheckBox>(*window, "ChkTrueValues").click();
+    EXPECT_EQ(window->windowTitle(), "Trends");
+}
+
+TEST_F(FrmTrendsTest, ChartsExportAsPicturesAndTablesAsCsv) {
+    open();
+    window->showPage(TrendPage::Inbreeding);
+    const std::string png = dir.file("chart.png"), svg = dir.file("chart.svg"), csv = dir.file("chart.csv");
+    ui.fileNames = {png, svg, csv};
+    EXPECT_EQ(window->exportPicture(false), png);
+    EXPECT_EQ(window->exportPicture(true), svg);
+    EXPECT_EQ(window->exportTable(), csv);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
+    EXPECT_NE(readFile(svg).find("<svg"), std::string::npos);
+    const std::vector<std::vector<std::string>> rows = parseCsv(readFile(csv));
+    const ChartTable& table = *window->currentPage().lineTable();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(table.rowCount()) + 1);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Birth year", "Mean inbreeding (%)",
+                                                 "Rate of inbreeding per generation (%)", "Sheep born"}));
+    EXPECT_EQ(ui.fileDialogs[0].startPath, (dir.path() / "Inbreeding.png").string());
+
+    const std::string unwritable = dir.file("missing folder/chart.png");
+    ui.fileNames = {unwritable};
+    EXPECT_EQ(window->exportPicture(false), "");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.last().text.rfind("The chart could not be written to the file\n  " + unwritable, 0), 0u);
+}
+
+TEST_F(FrmTrendsTest, TheChartSaysWhenReportsAreMissing) {
+    open();
+    const TrendPage& census = window->page(TrendPage::Census);
+    EXPECT_TRUE(chartNotes(*census.chart()).isEmpty());
+    ASSERT_TRUE(EraseReportArchive(session));
+    window->update_Form();
+    waitForEvaluation();
+    const QStringList notes = chartNotes(*census.chart());
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_NE(notes[0].indexOf("34 of 34 period ends have no archived report"), -1) << notes[0].toStdString();
+    EXPECT_EQ(census.lineTable()->series[3].pointCount(), 0);
+}
+
+}  // namespace
+}  // namespace tarnwick::testing
