@@ -24,19 +24,19 @@ constexpr std::array<const char*, kEvaluatedTraitCount> kTraitWords = {"Birth", 
 
 }  // namespace
 
-bool countsAsLamb(const SheepRecord& sheep) {
+bool countsAsLamb(const HeldSheep& sheep) {
     if (sheep.onFarm()) return sheep.status == 'L';
     return sheep.exitDate && *sheep.exitDate - sheep.birthdate <= kLambDays;
 }
 
-int ageInDays(const SheepRecord& sheep, int today) {
+int ageInDays(const HeldSheep& sheep, int today) {
     return (sheep.onFarm() || !sheep.exitDate ? today : *sheep.exitDate) - sheep.birthdate;
 }
 
 std::vector<int> filteredSheep(const Evaluation& evaluation, const BreedingValuesFilter& filter) {
     std::vector<int> chosen;
     for (int i = 0; i < evaluation.size(); ++i) {
-        const SheepRecord& sheep = evaluation.sheep(i);
+        const HeldSheep& sheep = evaluation.sheep(i);
         if (!filter.includeDeparted && !sheep.onFarm()) continue;
         if (filter.flockID != 0 && sheep.flockID != filter.flockID) continue;
         const bool wanted = countsAsLamb(sheep) ? filter.lambs : sheep.sex == kSexRam ? filter.rams : filter.ewes;
@@ -66,7 +66,7 @@ std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluati
 }
 
 double columnKey(const Evaluation& evaluation, int sheep, const BreedingValueColumn& column) {
-    const SheepRecord& record = evaluation.sheep(sheep);
+    const HeldSheep& record = evaluation.sheep(sheep);
     const SheepEvaluation& result = evaluation.results[at(sheep)];
     switch (column.kind) {
     case BreedingValueColumn::SheepID: return record.id;
@@ -86,7 +86,7 @@ double columnKey(const Evaluation& evaluation, int sheep, const BreedingValueCol
 }
 
 std::string columnText(const Evaluation& evaluation, int sheep, const BreedingValueColumn& column) {
-    const SheepRecord& record = evaluation.sheep(sheep);
+    const HeldSheep& record = evaluation.sheep(sheep);
     const double key = columnKey(evaluation, sheep, column);
     switch (column.kind) {
     case BreedingValueColumn::SheepID: return std::to_string(record.id);

@@ -19,9 +19,9 @@ struct BreedingValuesFilter {
 
 // A sheep counts as a lamb while it is on the farm with the status "L", or when it left the
 // farm before it was more than 219 days old.
-bool countsAsLamb(const SheepRecord& sheep);
+bool countsAsLamb(const HeldSheep& sheep);
 // Days from birth to the evaluation date, or to the exit day of a sheep that left.
-int ageInDays(const SheepRecord& sheep, int today);
+int ageInDays(const HeldSheep& sheep, int today);
 
 // The positions in the evaluation of the sheep the filter lets through, by SheepID.
 std::vector<int> filteredSheep(const Evaluation& evaluation, const BreedingValuesFilter& filter);

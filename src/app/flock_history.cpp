@@ -32,7 +32,7 @@ ProjectCounters readProjectCounters(Database& db) {
 std::int64_t sheepNoLongerHeld(const PedigreeAnalysis& analysis, std::int64_t nextSheepID) {
     std::unordered_set<std::int32_t> held;
     held.reserve(analysis.sheep.size());
-    for (const SheepRecord& sheep : analysis.sheep)
+    for (const HeldSheep& sheep : analysis.sheep)
         if (sheep.id > 0 && sheep.id < nextSheepID) held.insert(sheep.id);
     return std::max<std::int64_t>(0, nextSheepID - 1 - static_cast<std::int64_t>(held.size()));
 }

@@ -129,7 +129,7 @@ public:
     }
 
     void addSheep(const Evaluation& evaluation, int sheep, int trait) {
-        const SheepRecord& record = evaluation.sheep(sheep);
+        const HeldSheep& record = evaluation.sheep(sheep);
         const SheepEvaluation& result = evaluation.results[at(sheep)];
         const std::string name = trendTraitName(trait);
         const double ebv = trait == kIndexTrend ? result.index : result.ebv[at(trait)];
@@ -192,7 +192,7 @@ CsvTable chartCsv(const ChartTable& table) {
 
 std::vector<int> flocksOf(const Evaluation& evaluation) {
     std::set<int> flocks;
-    for (const SheepRecord& sheep : evaluation.analysis.sheep) flocks.insert(sheep.flockID);
+    for (const HeldSheep& sheep : evaluation.analysis.sheep) flocks.insert(sheep.flockID);
     return {flocks.begin(), flocks.end()};
 }
 
@@ -295,7 +295,7 @@ std::string cohortName(const Cohort& cohort) {
 
 std::vector<int> birthYearsOf(const Evaluation& evaluation) {
     std::set<int> years;
-    for (const SheepRecord& sheep : evaluation.analysis.sheep) years.insert(calendarDate(sheep.birthdate).year);
+    for (const HeldSheep& sheep : evaluation.analysis.sheep) years.insert(calendarDate(sheep.birthdate).year);
     return {years.begin(), years.end()};
 }
 

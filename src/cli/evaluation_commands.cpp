@@ -183,7 +183,7 @@ std::string scientific(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string identityCells(const SheepRecord& sheep) {
+std::string identityCells(const HeldSheep& sheep) {
     return std::to_string(sheep.id) + ',' + (sheep.sex == kSexRam ? "Ram" : "Ewe") + ',' +
            std::to_string(sheep.flockID) + ',' + FlockName(sheep.flockID) + ',' + formatDate(sheep.birthdate) + ',' +
            (sheep.status ? std::string(1, sheep.status) : std::string());
@@ -314,7 +314,7 @@ std::string inbreedingCsv(const PedigreeAnalysis& flock) {
     std::string csv(kIdentityHeading);
     csv += ",SireID,DamID,Inbreeding,EquivalentGenerations\n";
     for (const int i : listedSheep(flock, false)) {
-        const SheepRecord& sheep = flock.sheep[static_cast<std::size_t>(i)];
+        const HeldSheep& sheep = flock.sheep[static_cast<std::size_t>(i)];
         csv += identityCells(sheep) + ',' + std::to_string(sheep.sireID) + ',' + std::to_string(sheep.damID) + ',' +
                fixed(flock.inbreeding[static_cast<std::size_t>(i)], 4) + ',' +
                fixed(flock.equivalentGenerations[static_cast<std::size_t>(i)], 2) + '\n';

@@ -63,7 +63,7 @@ std::vector<int> contemporaryGroups(const PedigreeAnalysis& analysis, const std:
     std::map<std::tuple<int, int, int, int, int>, int> groupOfKey;
     std::vector<int> group(analysis.sheep.size(), kNoGroup);
     for (int i = 0; i < analysis.pedigree.size(); ++i) {
-        const SheepRecord& sheep = analysis.sheep[at(i)];
+        const HeldSheep& sheep = analysis.sheep[at(i)];
         if (std::none_of(traits.begin(), traits.end(), [&sheep](int trait) { return sheep.shown.has(trait); }))
             continue;
         const auto key =
@@ -101,7 +101,7 @@ EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const TraitMatrix&
     model.inbreeding = flock.inbreeding;
     std::vector<ShownRecords> records;
     records.reserve(flock.sheep.size());
-    for (const SheepRecord& sheep : flock.sheep) records.push_back(sheep.shown);
+    for (const HeldSheep& sheep : flock.sheep) records.push_back(sheep.shown);
     model.records = records;
     model.group = contemporaryGroups(flock, traits, model.groupCount);
 

@@ -32,7 +32,7 @@ inline constexpr TraitSelection kAllEvaluatedTraits = {true, true, true, true, t
 // The pedigree of the flock with what it tells without any records.
 struct PedigreeAnalysis {
     int today = 0;
-    std::vector<SheepRecord> sheep;  // parents before their offspring
+    std::vector<HeldSheep> sheep;  // parents before their offspring
     Pedigree pedigree;               // position i is sheep[i]
     std::vector<double> inbreeding;
     std::vector<double> equivalentGenerations;
@@ -100,7 +100,7 @@ struct Evaluation {
     EvaluationSeconds seconds;
 
     int size() const { return static_cast<int>(results.size()); }
-    const SheepRecord& sheep(int i) const { return analysis.sheep[static_cast<std::size_t>(i)]; }
+    const HeldSheep& sheep(int i) const { return analysis.sheep[static_cast<std::size_t>(i)]; }
     bool evaluates(int trait) const { return traits[static_cast<std::size_t>(trait)]; }
     // Whether the index weighs any evaluated trait.
     bool hasIndex() const {

@@ -32,13 +32,13 @@ std::vector<int> periodDates(int startDate, int today) {
     return dates;
 }
 
-std::vector<CensusPoint> flockCensus(std::span<const SheepRecord> sheep,
+std::vector<CensusPoint> flockCensus(std::span<const HeldSheep> sheep,
                                      const std::unordered_map<std::int32_t, int>& purchaseDays,
                                      std::span<const int> days) {
     // Running sums over the days: each sheep is counted over the span of days it was a lamb
     // and the span it was an adult, so the work is one binary search per sheep.
     std::vector<int> rams(days.size() + 1), ewes(days.size() + 1), lambs(days.size() + 1);
-    for (const SheepRecord& one : sheep) {
+    for (const HeldSheep& one : sheep) {
         const auto bought = purchaseDays.find(one.id);
         const int arrival = bought != purchaseDays.end() ? bought->second : one.birthdate;
         const int departure = one.exitDate.value_or(std::numeric_limits<int>::max());

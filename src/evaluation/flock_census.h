@@ -28,7 +28,7 @@ std::vector<int> periodDates(int startDate, int today);
 // The flock on each day, after the person's sales and purchases of that day: a sheep counts
 // from the day it came to the farm (its purchase day when it was bought, else its birth)
 // while it has not left by that day. days must be in increasing order.
-std::vector<CensusPoint> flockCensus(std::span<const SheepRecord> sheep,
+std::vector<CensusPoint> flockCensus(std::span<const HeldSheep> sheep,
                                      const std::unordered_map<std::int32_t, int>& purchaseDays,
                                      std::span<const int> days);
 

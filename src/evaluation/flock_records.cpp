@@ -82,13 +82,13 @@ struct SheepTable {
 constexpr SheepTable kTables[] = {
     {"Rams", kSexRam, false}, {"Ewes", kSexEwe, false}, {"RamArchive", kSexRam, true}, {"EweArchive", kSexEwe, true}};
 
-int ageAsShown(const SheepRecord& sheep, int today) {
+int ageAsShown(const HeldSheep& sheep, int today) {
     const int referenceDay = sheep.onFarm() || !sheep.exitDate ? today : *sheep.exitDate;
     return referenceDay - sheep.birthdate;
 }
 
-SheepRecord sheepOfRow(const Recordset& row, const SheepTable& table, int today) {
-    SheepRecord sheep;
+HeldSheep sheepOfRow(const Recordset& row, const SheepTable& table, int today) {
+    HeldSheep sheep;
     sheep.id = row.field(kSheepID).toInt();
     sheep.sex = table.sex;
     sheep.flockID = row.field(kFlockID).isNull() ? 0 : row.field(kFlockID).toInt();

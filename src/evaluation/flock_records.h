@@ -38,7 +38,7 @@ struct ShownRecords {
 };
 
 // One sheep the project holds (in Ewes, Rams or their archives), as the evaluation reads it.
-struct SheepRecord {
+struct HeldSheep {
     std::int32_t id = 0;
     int sex = 0;  // kSexRam or kSexEwe
     int flockID = 0;
@@ -65,7 +65,7 @@ struct IndexWeights {
 // rows belong together.
 struct FlockRecords {
     int today = 0;  // the project's current date (ProjectVariables.curDate)
-    std::vector<SheepRecord> sheep;
+    std::vector<HeldSheep> sheep;
     // A problem that makes the flock unusable (no current date, a SheepID held both as a ewe
     // and as a ram, a sheep without a birth date), as a message for a person; empty if none.
     std::string problem;

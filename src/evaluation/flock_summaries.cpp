@@ -29,7 +29,7 @@ struct TrendSums {
     double index = 0, trueIndex = 0;
 
     void add(const Evaluation& evaluation, int i) {
-        const SheepRecord& one = evaluation.sheep(i);
+        const HeldSheep& one = evaluation.sheep(i);
         const SheepEvaluation& result = evaluation.results[at(i)];
         ++sheep;
         inbreeding += evaluation.analysis.inbreeding[at(i)];
@@ -117,24 +117,24 @@ RealisedAccuracy indexRealisedAccuracy(const Evaluation& evaluation, std::span<c
 }
 
 std::vector<int> sheepOnFarm(const PedigreeAnalysis& analysis) {
-    return sheepWhere(analysis, [](const SheepRecord& sheep) { return sheep.onFarm(); });
+    return sheepWhere(analysis, [](const HeldSheep& sheep) { return sheep.onFarm(); });
 }
 
 std::vector<int> lambsOfLastYear(const PedigreeAnalysis& analysis) {
     const int today = analysis.today;
-    return sheepWhere(analysis, [today](const SheepRecord& sheep) {
+    return sheepWhere(analysis, [today](const HeldSheep& sheep) {
         return sheep.birthdate <= today && sheep.birthdate > today - kDaysInYear;
     });
 }
 
 std::vector<int> sheepWithOwnRecord(const PedigreeAnalysis& analysis, int trait) {
-    return sheepWhere(analysis, [trait](const SheepRecord& sheep) { return sheep.shown.has(trait); });
+    return sheepWhere(analysis, [trait](const HeldSheep& sheep) { return sheep.shown.has(trait); });
 }
 
 std::vector<TrendRow> birthYearTrends(const Evaluation& evaluation, bool byFlock) {
     std::map<std::pair<int, int>, TrendSums> sums;
     for (int i = 0; i < evaluation.size(); ++i) {
-        const SheepRecord& sheep = evaluation.sheep(i);
+        const HeldSheep& sheep = evaluation.sheep(i);
         sums[{calendarDate(sheep.birthdate).year, byFlock ? sheep.flockID : 0}].add(evaluation, i);
     }
     std::vector<TrendRow> rows;
@@ -155,7 +155,7 @@ InbreedingSummary summariseInbreeding(const PedigreeAnalysis& analysis) {
     int onFarmWithRate = 0;
     double onFarmRate = 0;
     for (std::size_t i = 0; i < analysis.sheep.size(); ++i) {
-        const SheepRecord& sheep = analysis.sheep[i];
+        const HeldSheep& sheep = analysis.sheep[i];
         const double inbreeding = analysis.inbreeding[i];
         const std::optional<double> rate = inbreedingRatePerGeneration(inbreeding, analysis.equivalentGenerations[i]);
         YearSums& year = years[calendarDate(sheep.birthdate).year];

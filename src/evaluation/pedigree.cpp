@@ -30,7 +30,7 @@ struct Parents {
     std::vector<int> sire, dam;  // positions in the unordered list
 };
 
-Parents linkParents(const std::vector<SheepRecord>& sheep) {
+Parents linkParents(const std::vector<HeldSheep>& sheep) {
     std::unordered_map<std::int32_t, int> position;
     position.reserve(sheep.size());
     for (std::size_t i = 0; i < sheep.size(); ++i) position.emplace(sheep[i].id, static_cast<int>(i));
@@ -42,21 +42,21 @@ Parents linkParents(const std::vector<SheepRecord>& sheep) {
     Parents parents;
     parents.sire.reserve(sheep.size());
     parents.dam.reserve(sheep.size());
-    for (const SheepRecord& one : sheep) {
+    for (const HeldSheep& one : sheep) {
         parents.sire.push_back(find(one.sireID));
         parents.dam.push_back(find(one.damID));
     }
     return parents;
 }
 
-std::string bornAfterProblem(const SheepRecord& parent, const char* role, const SheepRecord& lamb) {
+std::string bornAfterProblem(const HeldSheep& parent, const char* role, const HeldSheep& lamb) {
     return kCannotEvaluate + std::string("sheep ") + std::to_string(parent.id) + ", the " + role + " of sheep " +
            std::to_string(lamb.id) + ", was born after it (on " + formatDate(parent.birthdate) + ", sheep " +
            std::to_string(lamb.id) + " on " + formatDate(lamb.birthdate) + ").\nCheck the SireID and DamID of sheep " +
            std::to_string(lamb.id) + ".";
 }
 
-std::string parentBornAfterOffspring(const std::vector<SheepRecord>& sheep, const Parents& parents) {
+std::string parentBornAfterOffspring(const std::vector<HeldSheep>& sheep, const Parents& parents) {
     for (std::size_t i = 0; i < sheep.size(); ++i) {
         const int sire = parents.sire[i], dam = parents.dam[i];
         if (sire != kUnknownParent && sheep[static_cast<std::size_t>(sire)].birthdate > sheep[i].birthdate)
@@ -69,7 +69,7 @@ std::string parentBornAfterOffspring(const std::vector<SheepRecord>& sheep, cons
 
 // Follows parents among the sheep left unordered (each of which has such a parent) until a
 // sheep repeats, and names the loop.
-std::string loopProblem(const std::vector<SheepRecord>& sheep, const Parents& parents,
+std::string loopProblem(const std::vector<HeldSheep>& sheep, const Parents& parents,
                         const std::vector<bool>& ordered) {
     int current = static_cast<int>(std::find(ordered.begin(), ordered.end(), false) - ordered.begin());
     const auto unorderedParent = [&](int animal) {
@@ -95,12 +95,12 @@ std::string loopProblem(const std::vector<SheepRecord>& sheep, const Parents& pa
 // Positions in an order where parents come first: by birth date and SheepID, except where a
 // parent shares its lamb's birth date (Kahn's algorithm, ready sheep taken in that order).
 // Fewer positions than sheep means a loop.
-std::vector<int> parentsFirstOrder(const std::vector<SheepRecord>& sheep, const Parents& parents) {
+std::vector<int> parentsFirstOrder(const std::vector<HeldSheep>& sheep, const Parents& parents) {
     const std::size_t n = sheep.size();
     std::vector<int> byBirth(n);
     std::iota(byBirth.begin(), byBirth.end(), 0);
     std::sort(byBirth.begin(), byBirth.end(), [&sheep](int a, int b) {
-        const SheepRecord &first = sheep[static_cast<std::size_t>(a)], &second = sheep[static_cast<std::size_t>(b)];
+        const HeldSheep &first = sheep[static_cast<std::size_t>(a)], &second = sheep[static_cast<std::size_t>(b)];
         return first.birthdate != second.birthdate ? first.birthdate < second.birthdate : first.id < second.id;
     });
     std::vector<int> rank(n);
@@ -145,7 +145,7 @@ Pedigree Pedigree::fromParents(std::vector<int> sire, std::vector<int> dam, std:
     return PedigreeBuilder::make(std::move(sire), std::move(dam), std::move(ids));
 }
 
-Outcome<Pedigree> buildPedigree(std::vector<SheepRecord>& sheep) {
+Outcome<Pedigree> buildPedigree(std::vector<HeldSheep>& sheep) {
     const Parents parents = linkParents(sheep);
     if (std::string problem = parentBornAfterOffspring(sheep, parents); !problem.empty())
         return Outcome<Pedigree>::failed(std::move(problem));
@@ -162,7 +162,7 @@ Outcome<Pedigree> buildPedigree(std::vector<SheepRecord>& sheep) {
     const auto moved = [&newPosition](int old) {
         return old == kUnknownParent ? kUnknownParent : newPosition[static_cast<std::size_t>(old)];
     };
-    std::vector<SheepRecord> ordered;
+    std::vector<HeldSheep> ordered;
     ordered.reserve(sheep.size());
     std::vector<int> sire, dam;
     std::vector<std::int32_t> ids;

@@ -41,6 +41,6 @@ private:
 // that names no sheep held, is an unknown parent. A loop in the pedigree or a parent born
 // after its offspring (possible only in an edited file) gives a message for a person and
 // no pedigree; the work is linear in the number of sheep, so it cannot hang.
-Outcome<Pedigree> buildPedigree(std::vector<SheepRecord>& sheep);
+Outcome<Pedigree> buildPedigree(std::vector<HeldSheep>& sheep);
 
 }  // namespace tarnwick

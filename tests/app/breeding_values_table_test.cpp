@@ -20,19 +20,19 @@ TEST(BreedingValuesTable, FiltersChooseTheSheep) {
     EXPECT_EQ(onFarm.size(), sheepOnFarm(evaluation.analysis).size());
     struct Case {
         BreedingValuesFilter filter;
-        std::function<bool(const SheepRecord&)> holds;
+        std::function<bool(const HeldSheep&)> holds;
     };
     const std::vector<Case> cases = {
-        {{true, false, false, 0, false}, [](const SheepRecord& s) { return s.sex == kSexRam && s.status == 'A'; }},
-        {{false, true, false, 0, false}, [](const SheepRecord& s) { return s.sex == kSexEwe && s.status == 'A'; }},
-        {{false, false, true, 0, false}, [](const SheepRecord& s) { return s.status == 'L'; }},
-        {{true, true, true, 2, false}, [](const SheepRecord& s) { return s.flockID == 2 && s.onFarm(); }},
+        {{true, false, false, 0, false}, [](const HeldSheep& s) { return s.sex == kSexRam && s.status == 'A'; }},
+        {{false, true, false, 0, false}, [](const HeldSheep& s) { return s.sex == kSexEwe && s.status == 'A'; }},
+        {{false, false, true, 0, false}, [](const HeldSheep& s) { return s.status == 'L'; }},
+        {{true, true, true, 2, false}, [](const HeldSheep& s) { return s.flockID == 2 && s.onFarm(); }},
         {{false, false, true, 0, true},
-         [](const SheepRecord& s) { return s.onFarm() ? s.status == 'L' : *s.exitDate - s.birthdate <= 219; }},
+         [](const HeldSheep& s) { return s.onFarm() ? s.status == 'L' : *s.exitDate - s.birthdate <= 219; }},
     };
     for (const Case& one : cases) {
         std::size_t expected = 0;
-        for (const SheepRecord& sheep : evaluation.analysis.sheep)
+        for (const HeldSheep& sheep : evaluation.analysis.sheep)
             if (one.holds(sheep) && (one.filter.includeDeparted || sheep.onFarm())) ++expected;
         const std::vector<int> chosen = listed(one.filter);
         EXPECT_EQ(chosen.size(), expected);
@@ -77,7 +77,7 @@ TEST(BreedingValuesTable, SortsByAColumnKeepingTiesInOrder) {
     const BreedingValueColumn& sex = columns[2];
     sortSheep(sheep, evaluation, sex, true);
     for (std::size_t i = 1; i < sheep.size(); ++i) {
-        const SheepRecord &before = evaluation.sheep(sheep[i - 1]), &after = evaluation.sheep(sheep[i]);
+        const HeldSheep &before = evaluation.sheep(sheep[i - 1]), &after = evaluation.sheep(sheep[i]);
         EXPECT_LE(before.sex, after.sex);
         if (before.sex == after.sex) {
             EXPECT_GE(evaluation.results[static_cast<std::size_t>(sheep[i - 1])].index,

@@ -61,7 +61,7 @@ TEST(FlockHistory, TheCensusOfEveryPeriodEndIsTheFlockOfThatDay) {
         const int day = history.census[i].day;
         // Only the exit day is stored: a sheep that dies early in the next period, on a day
         // rounded back to this period end, has left by it.
-        for (const SheepRecord& sheep : analysis.sheep)
+        for (const HeldSheep& sheep : analysis.sheep)
             if (sheep.exitDate == day)
                 for (std::set<std::int32_t>& kind : seen[i]) kind.erase(sheep.id);
         const CensusPoint& point = history.census[i];

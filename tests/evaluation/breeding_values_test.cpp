@@ -40,7 +40,7 @@ DenseEquations denseEquations(const Evaluation& evaluation) {
         return parent < 0 ? 0 : flock.sheep[static_cast<std::size_t>(parent)].flockID;
     };
     for (int i = 0; i < n; ++i) {
-        const SheepRecord& sheep = flock.sheep[static_cast<std::size_t>(i)];
+        const HeldSheep& sheep = flock.sheep[static_cast<std::size_t>(i)];
         bool recorded = false;
         for (int t = 0; t < K; ++t) recorded = recorded || sheep.shown.has(t);
         if (!recorded) continue;

@@ -7,8 +7,8 @@
 namespace tarnwick {
 namespace {
 
-SheepRecord sheep(std::int32_t id, int sex, int birth, std::optional<int> exit = std::nullopt) {
-    SheepRecord record;
+HeldSheep sheep(std::int32_t id, int sex, int birth, std::optional<int> exit = std::nullopt) {
+    HeldSheep record;
     record.id = id;
     record.sex = sex;
     record.birthdate = birth;
@@ -18,7 +18,7 @@ SheepRecord sheep(std::int32_t id, int sex, int birth, std::optional<int> exit =
 }
 
 TEST(FlockCensus, CountsFromArrivalUntilTheExitDay) {
-    const std::vector<SheepRecord> flock = {
+    const std::vector<HeldSheep> flock = {
         sheep(1, kSexRam, 0),             // a lamb up to 219 days old, then a ram
         sheep(2, kSexEwe, 50, 300),       // leaves on a census day: not counted that day
         sheep(3, kSexEwe, -2000),         // bought on day 250

@@ -67,7 +67,7 @@ TEST(ShownRecordsTest, TheWeaningRecordsNoiseMatchesTheSimulation) {
     const FlockRecords records = farm.records();
     double sum = 0, squares = 0;
     int count = 0;
-    for (const SheepRecord& sheep : records.sheep) {
+    for (const HeldSheep& sheep : records.sheep) {
         if (!sheep.shown.has(kWeaningWeight)) continue;
         const std::string table = sheep.sex == kSexRam ? "Rams" : "Ewes";
         const Value truth = farm.session.projectDb.scalar(
@@ -130,8 +130,8 @@ TEST_F(FlockRecordsTest, AFlockThatCannotBeReadSaysWhy) {
     EXPECT_EQ(read().problem, "The project has no current date (ProjectVariables).");
 }
 
-SheepRecord sheep(std::int32_t id, int birthdate, std::int32_t sire = 0, std::int32_t dam = 0) {
-    SheepRecord record;
+HeldSheep sheep(std::int32_t id, int birthdate, std::int32_t sire = 0, std::int32_t dam = 0) {
+    HeldSheep record;
     record.id = id;
     record.birthdate = birthdate;
     record.sireID = sire;
@@ -142,12 +142,12 @@ SheepRecord sheep(std::int32_t id, int birthdate, std::int32_t sire = 0, std::in
 TEST(PedigreeTest, ParentsComeFirstAndUnheldParentsAreUnknown) {
     // 5 is born the same day as its dam 9 (possible only in an edited file); 6's sire 99 is
     // no longer held.
-    std::vector<SheepRecord> flock = {sheep(5, 100, 1, 9), sheep(9, 100, 1, 0), sheep(1, 10), sheep(6, 50, 99, 1)};
+    std::vector<HeldSheep> flock = {sheep(5, 100, 1, 9), sheep(9, 100, 1, 0), sheep(1, 10), sheep(6, 50, 99, 1)};
     const Outcome<Pedigree> outcome = buildPedigree(flock);
     ASSERT_TRUE(outcome.result) << outcome.problem;
     const Pedigree& pedigree = *outcome.result;
     std::vector<std::int32_t> order;
-    for (const SheepRecord& one : flock) order.push_back(one.id);
+    for (const HeldSheep& one : flock) order.push_back(one.id);
     EXPECT_EQ(order, (std::vector<std::int32_t>{1, 6, 9, 5}));
     for (int i = 0; i < pedigree.size(); ++i) {
         EXPECT_EQ(pedigree.id(i), order[static_cast<std::size_t>(i)]);
@@ -160,14 +160,14 @@ TEST(PedigreeTest, ParentsComeFirstAndUnheldParentsAreUnknown) {
 }
 
 TEST(PedigreeTest, LoopsAndParentsBornAfterTheirLambsAreRefused) {
-    std::vector<SheepRecord> loop = {sheep(1, 10), sheep(2, 100, 3, 1), sheep(3, 100, 4, 1), sheep(4, 100, 2, 1)};
+    std::vector<HeldSheep> loop = {sheep(1, 10), sheep(2, 100, 3, 1), sheep(3, 100, 4, 1), sheep(4, 100, 2, 1)};
     EXPECT_EQ(buildPedigree(loop).problem,
               "The pedigree cannot be evaluated:\nsheep 2 is its own ancestor: it has the parent 3, which has the "
               "parent 4, which has the parent 2.\nCheck the SireID and DamID of these sheep.");
-    std::vector<SheepRecord> self = {sheep(1, 10, 1, 0)};
+    std::vector<HeldSheep> self = {sheep(1, 10, 1, 0)};
     EXPECT_NE(buildPedigree(self).problem.find("sheep 1 is its own ancestor: it has the parent 1."), std::string::npos);
 
-    std::vector<SheepRecord> early = {sheep(1, dayNumber(2003, 5, 6)), sheep(2, dayNumber(2003, 1, 2), 0, 1)};
+    std::vector<HeldSheep> early = {sheep(1, dayNumber(2003, 5, 6)), sheep(2, dayNumber(2003, 1, 2), 0, 1)};
     EXPECT_EQ(buildPedigree(early).problem,
               "The pedigree cannot be evaluated:\nsheep 1, the dam of sheep 2, was born after it (on 05/06/2003, "
               "sheep 2 on 01/02/2003).\nCheck the SireID and DamID of sheep 2.");
