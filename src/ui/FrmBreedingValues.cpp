@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -86,9 +85,10 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
     column->addWidget(pair_);
     column->addWidget(buildWeights());
     column->addWidget(buildSwitches());
+    // In the layout, not a status bar: a wrapped line there reserves the height of several.
+    status_ = new EvaluationStatus(service_, centre);
+    column->addWidget(status_);
     setCentralWidget(centre);
-    status_ = new EvaluationStatus(service_, this);
-    statusBar()->addWidget(status_, 1);
     buildMenus();
 
     connect(&service_, &EvaluationService::evaluated, this, &FrmBreedingValues::showEvaluation);

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,9 +47,10 @@ FrmTrends::FrmTrends(Session& session, EvaluationService& service)
     auto* column = new QVBoxLayout(centre);
     column->addWidget(tabs_, 1);
     column->addWidget(trueValues_);
+    // In the layout, not a status bar: a wrapped line there reserves the height of several.
+    status_ = new EvaluationStatus(service_, centre);
+    column->addWidget(status_);
     setCentralWidget(centre);
-    status_ = new EvaluationStatus(service_, this);
-    statusBar()->addWidget(status_, 1);
     buildMenus();
 
     connect(trueValues_, &QCheckBox::toggled, &service_, &EvaluationService::setShowsTrueValues);
