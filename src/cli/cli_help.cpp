@@ -12,10 +12,10 @@ constexpr std::array<CliSwitchHelp, 4> kNewSwitches = {{
     {"--force", "replaces FILE when it exists (without it an existing FILE is refused)"},
 }};
 constexpr std::array<CliSwitchHelp, 1> kReportSwitches = {{
-    {"--out PATH", "writes the report to PATH instead of printing it"},
+    {"--out PATH|-", "writes the report to PATH (\"-\": standard output, as without --out)"},
 }};
 constexpr std::array<CliSwitchHelp, 1> kExportSwitches = {{
-    {"--out PATH", "the text file to write (needed)"},
+    {"--out PATH|-", "the text file to write (needed; \"-\": standard output)"},
 }};
 constexpr std::array<CliSwitchHelp, 5> kSimulateSwitches = {{
     {"--periods N", "how many periods to run (default 1)"},
