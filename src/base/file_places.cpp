@@ -1,7 +1,9 @@
 #include "base/file_places.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <system_error>
 
 namespace tarnwick {
@@ -30,5 +32,7 @@ bool isStreamFile(const fs::path& path) {
     if (::stat(path.c_str(), &status) != 0) return false;
     return S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISSOCK(status.st_mode);
 }
+
+bool processIsGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace tarnwick
