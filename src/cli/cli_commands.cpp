@@ -53,6 +53,7 @@ int newCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirectory&
                    Icon::Error, Buttons::Ok, kAppTitle);
         return kFailed;
     }
+    directory.recordProject(file);
     bool accepted = true;
     ui.fillStartupOptions = [&](StartupOptions& dialog) { accepted = fillDialog(dialog, request); };
     Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
