@@ -54,7 +54,8 @@ std::string leadingBytes(const std::string& name, std::size_t length) {
 // ".farm.mdb.4242.0.tmp": the target's name, cut short when the whole name and its journal's
 // would not fit the folder's limit.
 std::string temporaryName(const std::string& targetName, std::size_t limit, int attempt) {
-    const std::string tail = '.' + std::to_string(::getpid()) + '.' + std::to_string(attempt) + std::string(kTemporaryEnd);
+    const std::string tail =
+        '.' + std::to_string(::getpid()) + '.' + std::to_string(attempt) + std::string(kTemporaryEnd);
     const std::size_t taken = 1 + tail.size() + kJournalSuffixLength;
     return '.' + leadingBytes(targetName, limit > taken ? limit - taken : 1) + tail;
 }

@@ -84,7 +84,8 @@ int reportCommand(Session& session, const FileAndOutput& parsed, std::ostream& o
         session.ui.message("The annual report could not be made.\n\n" + error.description(), Icon::Error);
         return kFailed;
     }
-    const bool written = writeCommandOutput({parsed.outPath, parsed.file}, report.text, out, session.ui, "annual report");
+    const bool written =
+        writeCommandOutput({parsed.outPath, parsed.file}, report.text, out, session.ui, "annual report");
     return written ? kSucceeded : kFailed;
 }
 

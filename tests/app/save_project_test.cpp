@@ -233,8 +233,8 @@ TEST_F(SaveProjectTest, SavingOntoASymbolicLinkReplacesTheFileItLeadsTo) {
     fs::create_symlink("loop-a.mdb", dir.file("loop-b.mdb"));
     ui.fileNames = {dir.file("loop-a.mdb")};
     EXPECT_TRUE(saveProject(session, true));
-    EXPECT_EQ(ui.last().text,
-              saveMessage(dir.file("loop-a.mdb"), std::make_error_code(std::errc::too_many_symbolic_link_levels).message()));
+    const std::string loop = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
+    EXPECT_EQ(ui.last().text, saveMessage(dir.file("loop-a.mdb"), loop));
 }
 
 TEST_F(SaveProjectTest, NamesUpToTheFileSystemsLimitSave) {

@@ -136,7 +136,8 @@ TEST_F(LeftDirectoriesTest, WorkThatCannotBeKeptStaysWhereItIs) {
     EXPECT_EQ(ui.last().text, "A tarnwick-cli run on the project\n  " + project() +
                                   "\nwas killed before it ended, and its work could not be kept beside the project.\n"
                                   "It stays in the file\n  " +
-                                  AppPaths(left).workingCopyPath + "\n\nThere are 99 backups beside the project already.");
+                                  AppPaths(left).workingCopyPath +
+                                  "\n\nThere are 99 backups beside the project already.");
 }
 
 TEST_F(LeftDirectoriesTest, AWorkingCopyTheDatabaseCannotReadIsKeptByteForByte) {

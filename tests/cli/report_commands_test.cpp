@@ -124,7 +124,8 @@ TEST_F(ReportCommandsTest, OutputGoesWhereItsPathLeads) {
         for (const Case& c : cases) {
             const std::string what = command.name + " --out " + c.out;
             std::future<std::string> piped;
-            if (c.readFrom == dir.file("pipe")) piped = std::async(std::launch::async, [&] { return readFile(c.readFrom); });
+            if (c.readFrom == dir.file("pipe"))
+                piped = std::async(std::launch::async, [&] { return readFile(c.readFrom); });
             const CliRun run = cli({command.name, project(), "--out", c.out});
             if (piped.valid() && run.status != 0) ::close(::open(c.readFrom.c_str(), O_WRONLY));  // frees the reader
             if (c.readFrom.empty()) {
