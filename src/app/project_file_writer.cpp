@@ -100,6 +100,23 @@ void removeWithJournal(const fs::path& file) {
     fs::remove(file.string() + "-journal", ignored);
 }
 
+// Removes the temporary files that saves of target killed before their rename left beside
+// it: hidden files of the writer's own naming for this target, whose writing process is gone
+// and which no one holds. Anything else, even of a similar name, is left alone.
+void removeStaleTemporaries(const std::string& target) {
+    const fs::path file(target);
+    const std::string targetName = file.filename().string();
+    const std::size_t limit = nameLimit(folderOf(file));
+    std::error_code ec;
+    for (fs::directory_iterator entry(folderOf(file), ec), end; !ec && entry != end; entry.increment(ec)) {
+        const fs::path& path = entry->path();
+        const std::optional<pid_t> writer = temporaryWriter(path.filename().string(), targetName, limit);
+        if (!writer || !processIsGone(*writer) || !isOwnRegularFile(path) || WorkingCopyLock::heldElsewhere(path))
+            continue;
+        removeWithJournal(path);
+    }
+}
+
 }  // namespace
 
 ProjectFileWriter::~ProjectFileWriter() {
@@ -158,20 +175,6 @@ void ProjectFileWriter::commit() {
     // whole at this point, so a folder that cannot be flushed is no reason to call the save
     // failed.
     syncPath(folderOf(replaced_).string(), O_RDONLY | O_DIRECTORY);
-}
-
-void removeStaleTemporaries(const std::string& target) {
-    const fs::path file(target);
-    const std::string targetName = file.filename().string();
-    const std::size_t limit = nameLimit(folderOf(file));
-    std::error_code ec;
-    for (fs::directory_iterator entry(folderOf(file), ec), end; !ec && entry != end; entry.increment(ec)) {
-        const fs::path& path = entry->path();
-        const std::optional<pid_t> writer = temporaryWriter(path.filename().string(), targetName, limit);
-        if (!writer || !processIsGone(*writer) || !isOwnRegularFile(path) || WorkingCopyLock::heldElsewhere(path))
-            continue;
-        removeWithJournal(path);
-    }
 }
 
 }  // namespace tarnwick

@@ -35,9 +35,4 @@ private:
     bool committed_ = false;
 };
 
-// Removes the temporary files that saves of target killed before their rename left beside
-// it: hidden files of the writer's own naming for this target, whose writing process is gone
-// and which no one holds. Anything else, even of a similar name, is left alone.
-void removeStaleTemporaries(const std::string& target);
-
 }  // namespace tarnwick
