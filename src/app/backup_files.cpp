@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "db/database.h"
 #include "session/session.h"
 
 namespace tarnwick {
-namespace {
-
-constexpr int kLastBackup = 99;
-
-}  // namespace
-
 void deleteBackupFiles(Session& session) {
     const Answer answer = session.ui.message(
         joinLines({"Are you sure you want to delete all files in the",
@@ -24,7 +19,7 @@ void deleteBackupFiles(Session& session) {
 
     std::vector<std::string> kept;
     std::string description;
-    for (int number = 1; number <= kLastBackup; ++number) {
+    for (int number = 1; number <= kLastBackupNumber; ++number) {
         const std::string backup = session.paths.backup(number);
         if (!FileExists(backup)) continue;
         std::error_code ec;
@@ -40,6 +35,50 @@ void deleteBackupFiles(Session& session) {
     std::string text = "The following backup files could not be deleted:";
     for (const std::string& line : kept) text += "\n" + line;
     session.ui.message(text + "\n\n" + description, Icon::Error);
+}
+
+std::string firstFreeBackup(const std::filesystem::path& folder) {
+    for (int number = 1; number <= kLastBackupNumber; ++number) {
+        std::string backup = numberedBackup(folder, number);
+        if (!FileExists(backup)) return backup;
+    }
+    return {};
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Copies a database file with its journal, when it has one, byte for byte.
+void copyWithJournal(const std::string& from, const std::string& to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    if (fs::exists(from + "-journal"))
+        fs::copy_file(from + "-journal", to + "-journal", fs::copy_options::overwrite_existing);
+}
+
+void removeWithJournal(const std::string& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(file + "-journal", ignored);
+}
+
+}  // namespace
+
+// The engine works on a scratch copy: where it cannot read a file it throws the journal away,
+// and the journal may hold the only way back to a whole database.
+void copyLeftWorkingCopy(const std::string& workingCopy, const std::string& backup) {
+    const std::string scratch = workingCopy + ".rescue";
+    removeWithJournal(backup);
+    copyWithJournal(workingCopy, scratch);
+    try {
+        Database::OpenDatabase(scratch).backupTo(backup);
+        removeWithJournal(scratch);
+        return;
+    } catch (const DbError&) {
+        removeWithJournal(scratch);
+        removeWithJournal(backup);
+    }
+    copyWithJournal(workingCopy, backup);
 }
 
 }  // namespace tarnwick

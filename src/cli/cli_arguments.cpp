@@ -78,6 +78,10 @@ CliParse parseCliArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return {CliRequest{}, {}};
+        if (arg == "--force" && request.command == CliRequest::Command::New) {
+            request.force = true;
+            continue;
+        }
         if (!arg.starts_with("--")) {
             if (!request.file.empty()) return unusable("only one FILE may be given");
             request.file = arg;

@@ -21,6 +21,7 @@ struct CliRequest {
     std::optional<std::string> yearText;
     std::map<int, std::array<std::string, 4>> flockCounts;  // by FlockID: rams, ewes, ram lambs, ewe lambs
     std::optional<std::uint64_t> seed;
+    bool force = false;  // new: replace an existing FILE
 };
 
 struct CliParse {

@@ -39,14 +39,28 @@ bool fillDialog(StartupOptions& dialog, const CliRequest& request) {
     return false;
 }
 
+// Whether anything, even an empty file or a dangling link, is at path.
+bool somethingAt(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 int newCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirectory& directory) {
+    const std::string file = absolutePath(request.file);
+    if (!request.force && somethingAt(file)) {
+        ui.message(joinLines({"Nothing was made: the file", pathLine(file),
+                              "exists already. Give --force to replace it with the new project."}),
+                   Icon::Error, Buttons::Ok, kAppTitle);
+        return kFailed;
+    }
+    directory.recordProject(file);
     bool accepted = true;
     ui.fillStartupOptions = [&](StartupOptions& dialog) { accepted = fillDialog(dialog, request); };
     Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
     if (newProject(session)) return kFailed;
     bool failed = !accepted;
     if (accepted) {
-        session.state.projectFileName = absolutePath(request.file);
+        session.state.projectFileName = file;
         failed = saveProject(session, false);
     }
     shutDown(session);

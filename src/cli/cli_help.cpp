@@ -5,16 +5,17 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array<CliSwitchHelp, 3> kNewSwitches = {{
+constexpr std::array<CliSwitchHelp, 4> kNewSwitches = {{
     {"--year YYYY", "the start year, 1900 to 2100 (default: this year)"},
     {"--flock ID=R,E,RL,EL", "founder rams, ewes, ram lambs, ewe lambs of flock ID (may be repeated)"},
     {"--seed N", "seeds the random numbers: the same seed makes the same flock"},
+    {"--force", "replaces FILE when it exists (without it an existing FILE is refused)"},
 }};
 constexpr std::array<CliSwitchHelp, 1> kReportSwitches = {{
-    {"--out PATH", "writes the report to PATH instead of printing it"},
+    {"--out PATH|-", "writes the report to PATH (\"-\": standard output, as without --out)"},
 }};
 constexpr std::array<CliSwitchHelp, 1> kExportSwitches = {{
-    {"--out PATH", "the text file to write (needed)"},
+    {"--out PATH|-", "the text file to write (needed; \"-\": standard output)"},
 }};
 constexpr std::array<CliSwitchHelp, 5> kSimulateSwitches = {{
     {"--periods N", "how many periods to run (default 1)"},

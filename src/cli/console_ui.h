@@ -6,9 +6,10 @@
 
 namespace tarnwick {
 
-// Messages go to standard error as the icon word and the text; questions are answered with
-// a fixed answer (No unless a command says otherwise); no file dialogs can be shown. The
-// new-project options dialog is filled in by the command that asked for it.
+// Messages go to standard error as the icon word and the text, one line per line (carriage
+// returns become line feeds); questions are answered with a fixed answer (No unless a command
+// says otherwise); no file dialogs can be shown. The new-project options dialog is filled in
+// by the command that asked for it.
 class ConsoleUi : public Ui {
 public:
     explicit ConsoleUi(std::ostream& errors = std::cerr) : errors_(errors) {}

@@ -20,18 +20,17 @@
 #include "base/csv.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
+#include "cli/command_output.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/flock_summaries.h"
 #include "genetics/traits.h"
-#include "report/text_file.h"
 #include "session/session.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr std::string_view kStandardOutput = "-";
 constexpr std::array<std::string_view, kEvaluatedTraitCount> kTraitWords = {"birth", "weaning", "yearling", "mature",
                                                                             "fleece"};
 
@@ -140,34 +139,9 @@ int withOpenProject(const std::vector<std::string>& args, bool evaluateOptions, 
     return result;
 }
 
-bool toStandardOutput(const EvaluationRequest& request) {
-    return !request.outPath || *request.outPath == kStandardOutput;
-}
+CommandOutput outputOf(const EvaluationRequest& request) { return {request.outPath, request.file}; }
 
-bool sameFile(const std::string& first, const std::string& second) {
-    std::error_code error;
-    return std::filesystem::equivalent(first, second, error);
-}
-
-// Writes the CSV where the request says; a file is replaced only once the whole text is
-// written, and never the project itself. Failures are told to the person.
-bool writeOutput(const EvaluationRequest& request, const std::string& text, std::ostream& out, Ui& ui,
-                 const std::string& what) {
-    if (toStandardOutput(request)) {
-        out << text << std::flush;
-        return static_cast<bool>(out);
-    }
-    const std::string path = absolutePath(*request.outPath);
-    if (sameFile(path, absolutePath(request.file))) {
-        ui.message(joinLines({"Nothing was written: the file", pathLine(path), "is the project itself."}), Icon::Error);
-        return false;
-    }
-    std::string description;
-    if (writeTextFile(path, text, description)) return true;
-    ui.message(joinLines({"The " + what + " could not be written to the file", pathLine(path), "", description}),
-               Icon::Error);
-    return false;
-}
+bool toStandardOutput(const EvaluationRequest& request) { return outputOf(request).toStandardOutput(); }
 
 std::string fixed(double value, int decimals) {
     char buffer[64];
@@ -304,7 +278,8 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     settings.traits = request.traits;
     const std::optional<Evaluation> evaluation = evaluateForCommand(session, settings);
     if (!evaluation) return kFailed;
-    if (!writeOutput(request, evaluationCsv(*evaluation, request.onFarmOnly), out, session.ui, "breeding values"))
+    if (!writeCommandOutput(outputOf(request), evaluationCsv(*evaluation, request.onFarmOnly), out, session.ui,
+                            "breeding values"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation) << std::flush;
     return kSucceeded;
@@ -345,7 +320,8 @@ int inbreedingCommand(Session& session, const EvaluationRequest& request, std::o
         session.ui.message(analysis.problem, Icon::Error);
         return kFailed;
     }
-    if (!writeOutput(request, inbreedingCsv(*analysis.result), out, session.ui, "inbreeding table")) return kFailed;
+    if (!writeCommandOutput(outputOf(request), inbreedingCsv(*analysis.result), out, session.ui, "inbreeding table"))
+        return kFailed;
     (toStandardOutput(request) ? errors : out)
         << inbreedingSummaryText(summariseInbreeding(*analysis.result)) << std::flush;
     return kSucceeded;
@@ -373,7 +349,8 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
                            Icon::Error);
         return kFailed;
     }
-    if (!writeOutput(request, csvText(trendsLongCsv(*evaluation, history)), out, session.ui, "trend tables"))
+    if (!writeCommandOutput(outputOf(request), csvText(trendsLongCsv(*evaluation, history)), out, session.ui,
+                            "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history) << std::flush;
     return kSucceeded;

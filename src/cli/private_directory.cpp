@@ -1,34 +1,122 @@
 #include "cli/private_directory.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "app/backup_files.h"
 #include "app/project_messages.h"
+#include "app/startup.h"
+#include "base/file_places.h"
 #include "base/ui.h"
+#include "session/app_paths.h"
+#include "session/working_copy_lock.h"
 
 namespace tarnwick {
+namespace fs = std::filesystem;
 
-PrivateDirectory::PrivateDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-cli-XXXXXX").string();
+namespace {
+
+constexpr std::string_view kNameStart = "tarnwick-cli-";
+constexpr const char* kProjectRecord = "project";
+
+// The id of the process that made the directory of this name, when the name is ours.
+std::optional<pid_t> ownerOf(std::string_view name) {
+    if (!name.starts_with(kNameStart)) return std::nullopt;
+    name.remove_prefix(kNameStart.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    pid_t pid = 0;
+    const auto result = std::from_chars(name.data(), name.data() + dash, pid);
+    if (dash == 0 || result.ec != std::errc{} || result.ptr != name.data() + dash) return std::nullopt;
+    return pid;
+}
+
+// A real directory (not a link to one) of this user.
+bool isOwnDirectory(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+std::string recordedProject(const fs::path& directory) {
+    std::ifstream record(directory / kProjectRecord);
+    std::string project;
+    std::getline(record, project);
+    return project;
+}
+
+// Keeps the working copy of the directory's project in a numbered backup beside it; false
+// after telling the person why it could not be kept. Nothing to keep is success.
+bool keepWorkingCopy(Ui& ui, const fs::path& directory) {
+    const std::string workingCopy = AppPaths(directory).workingCopyPath;
+    const std::string project = recordedProject(directory);
+    if (!FileExists(workingCopy) || project.empty()) return true;
+    const std::string backup = firstFreeBackup(fs::path(project).parent_path());
+    std::string problem = "There are 99 backups beside the project already.";
+    if (!backup.empty()) {
+        try {
+            copyLeftWorkingCopy(workingCopy, backup);
+            ui.message(joinLines({"A tarnwick-cli run on the project", pathLine(project),
+                                  "was killed before it ended. Its work has been kept in the file", pathLine(backup)}),
+                       Icon::Warning);
+            return true;
+        } catch (const fs::filesystem_error& error) {
+            problem = error.code().message();
+        }
+    }
+    ui.message(joinLines({"A tarnwick-cli run on the project", pathLine(project),
+                          "was killed before it ended, and its work could not be kept beside the project.",
+                          "It stays in the file", pathLine(workingCopy), "", problem}),
+               Icon::Warning);
+    return false;
+}
+
+}  // namespace
+
+PrivateDirectory::PrivateDirectory(const fs::path& parent) {
+    std::string pattern = (parent / (std::string(kNameStart) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category());
     path_ = pattern;
 }
 
+PrivateDirectory::~PrivateDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void PrivateDirectory::recordProject(const std::string& projectFile) const {
+    std::ofstream(path_ / kProjectRecord) << projectFile << '\n';
+}
+
+void removeLeftDirectories(Ui& ui, const fs::path& parent) {
+    std::error_code ec;
+    for (fs::directory_iterator entry(parent, ec), end; !ec && entry != end; entry.increment(ec)) {
+        const fs::path& directory = entry->path();
+        const std::optional<pid_t> owner = ownerOf(directory.filename().string());
+        if (!owner || !processIsGone(*owner) || !isOwnDirectory(directory)) continue;
+        if (WorkingCopyLock::heldElsewhere(AppPaths(directory).workingCopyPath)) continue;
+        if (!keepWorkingCopy(ui, directory)) continue;
+        std::error_code ignored;
+        fs::remove_all(directory, ignored);
+    }
+}
+
 std::unique_ptr<PrivateDirectory> makePrivateDirectory(Ui& ui) {
     try {
+        removeLeftDirectories(ui);
         return std::make_unique<PrivateDirectory>();
     } catch (const std::exception& error) {
         ui.message("tarnwick-cli could not make its working directory.\n\n" + describe(error), Icon::Error,
                    Buttons::Ok, kAppTitle);
         return nullptr;
     }
-}
-
-PrivateDirectory::~PrivateDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace tarnwick

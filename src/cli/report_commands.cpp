@@ -11,11 +11,11 @@
 #include "app/project_messages.h"
 #include "app/shut_down.h"
 #include "cli/cli_arguments.h"
+#include "cli/command_output.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "report/annual_report.h"
 #include "report/report_archive.h"
-#include "report/text_file.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -84,17 +84,16 @@ int reportCommand(Session& session, const FileAndOutput& parsed, std::ostream& o
         session.ui.message("The annual report could not be made.\n\n" + error.description(), Icon::Error);
         return kFailed;
     }
-    if (!parsed.outPath) {
-        out << report.text << std::flush;
-        return out ? kSucceeded : kFailed;
-    }
-    const std::string path = absolutePath(*parsed.outPath);
-    std::string description;
-    if (writeTextFile(path, report.text, description)) return kSucceeded;
-    session.ui.message(joinLines({"The annual report could not be written to the file", pathLine(path), "",
-                                  description}),
-                       Icon::Error);
-    return kFailed;
+    const bool written =
+        writeCommandOutput({parsed.outPath, parsed.file}, report.text, out, session.ui, "annual report");
+    return written ? kSucceeded : kFailed;
+}
+
+int exportArchiveCommand(Session& session, const FileAndOutput& parsed, std::ostream& out) {
+    std::string text;
+    if (ReportArchiveText(session, text) != ExportOutcome::Written) return kFailed;
+    const bool written = writeCommandOutput({parsed.outPath, parsed.file}, text, out, session.ui, "report archive");
+    return written ? kSucceeded : kFailed;
 }
 
 }  // namespace
@@ -104,10 +103,9 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
                        [&](Session& session, const FileAndOutput& parsed) { return reportCommand(session, parsed, out); });
 }
 
-int runExportArchiveCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& errors) {
-    return withProject(args, true, errors, [](Session& session, const FileAndOutput& parsed) {
-        const ExportOutcome outcome = ExportReportArchiveTo(session, absolutePath(*parsed.outPath));
-        return outcome == ExportOutcome::Written ? kSucceeded : kFailed;
+int runExportArchiveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+    return withProject(args, true, errors, [&](Session& session, const FileAndOutput& parsed) {
+        return exportArchiveCommand(session, parsed, out);
     });
 }
 

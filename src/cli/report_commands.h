@@ -5,13 +5,13 @@
 
 namespace tarnwick {
 
-// tarnwick-cli report FILE [--out PATH]: the annual report of the project's current date,
-// to standard output or written to PATH. args are the arguments after the command word.
+// tarnwick-cli report FILE [--out PATH|-]: the annual report of the project's current date,
+// to standard output (without --out or with "-") or written to PATH. args are the arguments after the command word.
 // Returns 0 on success, 1 when the project or the report failed, 2 on a usage error.
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors);
 
-// tarnwick-cli export-archive FILE --out PATH: every archived report of the project, in
-// number order, written to PATH. Same arguments and results.
+// tarnwick-cli export-archive FILE --out PATH|-: every archived report of the project, in
+// number order, written to PATH (or to standard output with "-"). Same arguments and results.
 int runExportArchiveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors);
 
 }  // namespace tarnwick

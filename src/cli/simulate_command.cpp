@@ -116,6 +116,7 @@ int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const Private
                     std::ostream& out, std::ostream& errors) {
     Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
     const std::string file = absolutePath(request.file);
+    directory.recordProject(file);
     if (openProject(session, file) == 2) return kFailed;
     session.state.projectFileName = file;
     applySwitches(request, session.state);

@@ -149,11 +149,14 @@ ExportResult ExportReportArchive(Session& session) {
     return {exportTo(session, path, count), path};
 }
 
-ExportOutcome ExportReportArchiveTo(Session& session, const std::string& path) {
+ExportOutcome ReportArchiveText(Session& session, std::string& text) {
     ExportOutcome outcome = ExportOutcome::Written;
     const int count = reportsToExport(session, outcome);
     if (count == 0) return outcome;
-    return exportTo(session, path, count);
+    std::string description;
+    if (archiveText(session, count, text, description)) return ExportOutcome::Written;
+    showArchiveReadError(session, description);
+    return ExportOutcome::ReadFailed;
 }
 
 bool EraseReportArchive(Session& session) {

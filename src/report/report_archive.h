@@ -25,8 +25,10 @@ struct ExportResult {
 // it in number order, each followed by a line end.
 ExportResult ExportReportArchive(Session& session);
 
-// The same export to a given file, without the dialog.
-ExportOutcome ExportReportArchiveTo(Session& session, const std::string& path);
+// What the export writes: every stored report in number order, each followed by a line end.
+// Written with the text, or why there is none (an empty archive or one that cannot be read,
+// both told to the person).
+ExportOutcome ReportArchiveText(Session& session, std::string& text);
 
 // Deletes every stored report; reports a failure. Returns whether it succeeded.
 bool EraseReportArchive(Session& session);

@@ -1,15 +1,50 @@
 #include "report/text_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "base/file_places.h"
+
 namespace tarnwick {
 namespace fs = std::filesystem;
 
-bool writeTextFile(const std::string& path, const std::string& text, std::string& errorDescription) {
-    fs::path partial = path;
+namespace {
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// A pipe or a device takes the text as it comes; there is nothing there to keep whole.
+bool writeInPlace(const std::string& path, const std::string& text, std::string& errorDescription) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        errorDescription = std::generic_category().message(errno);
+        return false;
+    }
+    bool complete = writeAll(fd, text);
+    int error = errno;
+    if (::close(fd) != 0 && complete) {
+        complete = false;
+        error = errno;
+    }
+    if (!complete) errorDescription = std::generic_category().message(error);
+    return complete;
+}
+
+bool replaceWhole(const fs::path& target, const std::string& text, std::string& errorDescription) {
+    fs::path partial = target;
     partial += ".partial";
     std::FILE* file = std::fopen(partial.string().c_str(), "wb");
     if (!file) {
@@ -22,13 +57,25 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
     if (complete && !closed) error = errno;
     std::error_code renameError;
     if (complete && closed) {
-        fs::rename(partial, path, renameError);
+        fs::rename(partial, target, renameError);
         if (!renameError) return true;
     }
     errorDescription = renameError ? renameError.message() : std::generic_category().message(error);
     std::error_code ignored;
     fs::remove(partial, ignored);
     return false;
+}
+
+}  // namespace
+
+bool writeTextFile(const std::string& path, const std::string& text, std::string& errorDescription) {
+    if (isStreamFile(path)) return writeInPlace(path, text, errorDescription);
+    try {
+        return replaceWhole(followLinks(path), text, errorDescription);
+    } catch (const fs::filesystem_error& error) {
+        errorDescription = error.code().message();
+        return false;
+    }
 }
 
 }  // namespace tarnwick

@@ -76,8 +76,10 @@ AppPaths AppPaths::forProgram(const fs::path& programDir, bool programDirWritabl
 
 std::string AppPaths::resourceMarker() const { return (resourceDir / "tarnwick.res").string(); }
 std::string AppPaths::debugFile() const { return (appDir / "sheep_info.txt").string(); }
-std::string AppPaths::backup(int number) const {
-    return (appDir / ("backup" + ZeroPad(number, 2) + ".mdb")).string();
+std::string AppPaths::backup(int number) const { return numberedBackup(appDir, number); }
+
+std::string numberedBackup(const fs::path& folder, int number) {
+    return (folder / ("backup" + ZeroPad(number, 2) + ".mdb")).string();
 }
 std::string AppPaths::documentationIndex() const {
     return (resourceDir / "documentation" / "index.html").string();

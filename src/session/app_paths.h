@@ -39,6 +39,10 @@ struct AppPaths {
     std::string documentationIndex() const;
 };
 
+// Rescued working copies are numbered: "backup01.mdb" to "backup99.mdb" in folder.
+inline constexpr int kLastBackupNumber = 99;
+std::string numberedBackup(const std::filesystem::path& folder, int number);
+
 // Whether this process may create files in folder (not only whether its mode bits allow it).
 bool canWriteIn(const std::filesystem::path& folder);
 

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,6 +164,92 @@ TEST_F(SaveProjectTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
     openWorkingCopy(session);
     EXPECT_FALSE(saveProject(session, false)) << "a later save is not hindered by the leftover";
     EXPECT_EQ(rowsIn(target, "Ewes"), 0);
+    EXPECT_EQ(leftovers(), (std::vector<std::string>{"farm.mdb", "sheep_project.tmp", "tarnwick.res"}))
+        << "the later save removed the dead save's temporary file";
+}
+
+// The id of a process that has ended.
+pid_t deadProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(SaveProjectTest, ASaveRemovesOnlyTheStaleTemporariesOfItsOwnTarget) {
+    const std::string dead = std::to_string(deadProcess());
+    const std::string alive = std::to_string(getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".farm.mdb." + dead + ".0.tmp", true},
+        {".farm.mdb." + dead + ".0.tmp-journal", true},  // goes with its temporary file
+        {".farm.mdb." + dead + ".7.tmp", true},
+        {".farm.mdb." + alive + ".1.tmp", false},
+        {".farm.mdb." + dead + ".2.tmp", false},  // held open and locked below
+        {".other.mdb." + dead + ".0.tmp", false},
+        {".farm." + dead + ".0.tmp", false},
+        {"farm.mdb." + dead + ".0.tmp", false},
+        {".farm.mdb." + dead + ".x.tmp", false},
+        {".farm.mdb.." + dead + ".0.tmp", false},
+        {".farm.mdb." + dead + ".0.tmp.bak", false},
+        {"..." + dead + ".0.tmp", false},
+    };
+    for (const Case& c : cases) dir.write(c.name, "left over");
+    fs::create_directory(dir.file(".farm.mdb." + dead + ".3.tmp"));
+    const int held = ::open(dir.file(".farm.mdb." + dead + ".2.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ui.fileNames = {dir.file("farm.mdb")};
+    EXPECT_FALSE(saveProject(session, false));
+    ::close(held);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir.file(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir.file(".farm.mdb." + dead + ".3.tmp")));
+    EXPECT_EQ(rowsIn(dir.file("farm.mdb"), "Ewes"), 20);
+}
+
+TEST_F(SaveProjectTest, SavingOntoASymbolicLinkReplacesTheFileItLeadsTo) {
+    fs::create_directory(dir.file("real"));
+    fs::create_symlink("real/farm.mdb", dir.file("link.mdb"));  // leads nowhere until the first save
+    fs::create_symlink("link.mdb", dir.file("link-to-link.mdb"));
+    int ewes = 20;
+    for (const std::string& target : {dir.file("link.mdb"), dir.file("link-to-link.mdb")}) {
+        ui.fileNames = {target};
+        EXPECT_FALSE(saveProject(session, true)) << target;
+        EXPECT_EQ(session.state.projectFileName, target);
+        EXPECT_EQ(rowsIn(dir.file("real/farm.mdb"), "Ewes"), ewes--);
+        session.projectDb.Execute("DELETE FROM Ewes WHERE SheepID = (SELECT MIN(SheepID) FROM Ewes)");
+    }
+    EXPECT_FALSE(saveProject(session, false));
+    EXPECT_EQ(rowsIn(dir.file("real/farm.mdb"), "Ewes"), 18);
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.mdb")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link-to-link.mdb")));
+    EXPECT_EQ(leftovers(), (std::vector<std::string>{"link-to-link.mdb", "link.mdb", "real", "sheep_project.tmp",
+                                                     "tarnwick.res"}));
+
+    fs::create_symlink("loop-b.mdb", dir.file("loop-a.mdb"));
+    fs::create_symlink("loop-a.mdb", dir.file("loop-b.mdb"));
+    ui.fileNames = {dir.file("loop-a.mdb")};
+    EXPECT_TRUE(saveProject(session, true));
+    const std::string loop = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
+    EXPECT_EQ(ui.last().text, saveMessage(dir.file("loop-a.mdb"), loop));
+}
+
+TEST_F(SaveProjectTest, NamesUpToTheFileSystemsLimitSave) {
+    const std::string accented = "\xC3\xA9";  // two bytes in UTF-8
+    std::string accentedName;
+    while (accentedName.size() < 250) accentedName += accented;
+    for (const std::string& name : {std::string(236, 'n') + ".mdb", std::string(246, 'n') + ".mdb",
+                                    std::string(251, 'n') + ".mdb", accentedName + ".mdb"}) {
+        const std::string target = dir.file(name);
+        ui.fileNames = {target};
+        EXPECT_FALSE(saveProject(session, true)) << name.size() << " bytes: " << ui.last().text;
+        EXPECT_EQ(rowsIn(target, "Ewes"), 20) << name.size() << " bytes";
+        EXPECT_EQ(leftovers().size(), 3u) << "only the project, the working copy and the marker";
+        fs::remove(target);
+    }
 }
 
 TEST_F(SaveProjectTest, AFailureToWriteTheProjectVariablesGivesTheSaveMessage) {

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 using testing::cli;
 using testing::CliRun;
+using testing::readFile;
 
 std::string sheepRows(const std::string& file) {
     Database db = Database::OpenReadOnly(file);
@@ -108,7 +109,7 @@ TEST_F(CliTest, NewWithASeedIsRepeatableAndStatusShowsTheSideBar) {
     const std::string rows = sheepRows(file("x.mdb"));
     EXPECT_FALSE(rows.empty());
 
-    ASSERT_EQ(cli({"new", file("x.mdb"), "--seed=7"}).status, 0) << "an existing FILE is replaced";
+    ASSERT_EQ(cli({"new", file("x.mdb"), "--seed=7", "--force"}).status, 0) << "an existing FILE is replaced";
     EXPECT_EQ(sheepRows(file("x.mdb")), rows);
     ASSERT_EQ(cli({"new", file("y.mdb"), "--seed", "8"}).status, 0);
     EXPECT_NE(sheepRows(file("y.mdb")), rows);
@@ -125,6 +126,29 @@ TEST_F(CliTest, NewWithASeedIsRepeatableAndStatusShowsTheSideBar) {
     for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"x.mdb", "y.mdb"})) << "no working files beside the project";
+}
+
+TEST_F(CliTest, NewRefusesAnExistingFileWithoutForce) {
+    ASSERT_EQ(cli({"new", file("farm.mdb"), "--seed", "7"}).status, 0);
+    const std::string project = readFile(file("farm.mdb"));
+    dir.write("empty.mdb", "");
+    fs::create_directory(file("folder.mdb"));
+    fs::create_symlink(file("nowhere.mdb"), file("dangling.mdb"));
+    for (const std::string& name : {"farm.mdb", "empty.mdb", "folder.mdb", "dangling.mdb"}) {
+        const CliRun run = cli({"new", file(name), "--seed", "8"});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.errors, "error: Nothing was made: the file\n  " + file(name) +
+                                  "\nexists already. Give --force to replace it with the new project.\n");
+    }
+    EXPECT_EQ(readFile(file("farm.mdb")), project);
+    EXPECT_TRUE(readFile(file("empty.mdb")).empty());
+    EXPECT_TRUE(fs::is_directory(file("folder.mdb")));
+    EXPECT_FALSE(fs::exists(file("nowhere.mdb")));
+
+    const CliRun forced = cli({"new", file("farm.mdb"), "--force", "--seed", "8"});
+    ASSERT_EQ(forced.status, 0) << forced.errors;
+    EXPECT_NE(readFile(file("farm.mdb")), project);
+    EXPECT_EQ(cli({"status", file("farm.mdb")}).status, 0);
 }
 
 TEST_F(CliTest, NewTakesTheYearAndFlocks) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <future>
 
 #include "cli_run.h"
 #include "db/database.h"
@@ -86,6 +91,60 @@ TEST_F(ReportCommandsTest, FailuresAreReported) {
                                       0),
               0u)
         << unwritable.errors;
+}
+
+// Each --out of report and export-archive: the project itself refused (by its name or a link
+// to it), a link followed to its file, a pipe written as it stands, "-" standard output.
+TEST_F(ReportCommandsTest, OutputGoesWhereItsPathLeads) {
+    archive({"first report\r\n"});
+    const std::string projectBytes = readFile(project());
+    fs::create_symlink(project(), dir.file("project-link.mdb"));
+    dir.write("kept.txt", "old text");
+    fs::create_symlink("kept.txt", dir.file("kept-link.txt"));
+    fs::create_symlink(dir.file("made.txt"), dir.file("made-link.txt"));
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+
+    struct Case {
+        std::string out;
+        std::string readFrom;  // where the text lands; empty when it is refused
+    };
+    const Case cases[] = {
+        {project(), ""},
+        {dir.file("project-link.mdb"), ""},
+        {dir.file("kept-link.txt"), dir.file("kept.txt")},
+        {dir.file("made-link.txt"), dir.file("made.txt")},
+        {dir.file("pipe"), dir.file("pipe")},
+        {"-", "-"},
+    };
+    struct Command {
+        std::string name;
+        std::string expectedStart;
+    };
+    for (const Command& command : {Command{"report", kReportStart}, Command{"export-archive", "first report\r\n\r\n"}})
+        for (const Case& c : cases) {
+            const std::string what = command.name + " --out " + c.out;
+            std::future<std::string> piped;
+            if (c.readFrom == dir.file("pipe"))
+                piped = std::async(std::launch::async, [&] { return readFile(c.readFrom); });
+            const CliRun run = cli({command.name, project(), "--out", c.out});
+            if (piped.valid() && run.status != 0) ::close(::open(c.readFrom.c_str(), O_WRONLY));  // frees the reader
+            if (c.readFrom.empty()) {
+                EXPECT_EQ(run.status, 1) << what;
+                EXPECT_EQ(run.errors, "error: Nothing was written: the file\n  " + c.out + "\nis the project itself.\n")
+                    << what;
+                continue;
+            }
+            ASSERT_EQ(run.status, 0) << what << run.errors;
+            const std::string text = c.readFrom == "-" ? run.out : piped.valid() ? piped.get() : readFile(c.readFrom);
+            EXPECT_EQ(text.rfind(command.expectedStart, 0), 0u) << what;
+            if (c.readFrom != "-") {
+                EXPECT_TRUE(run.out.empty()) << what;
+            }
+        }
+    EXPECT_EQ(readFile(project()), projectBytes);
+    EXPECT_TRUE(fs::is_symlink(dir.file("kept-link.txt")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("made-link.txt")));
+    EXPECT_TRUE(fs::is_fifo(dir.file("pipe")));
 }
 
 TEST_F(ReportCommandsTest, UsageErrorsExitWithTwo) {

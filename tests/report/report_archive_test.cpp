@@ -114,9 +114,9 @@ TEST_F(ReportArchiveTest, ExportWritesTheReportsInNumberOrder) {
 TEST_F(ReportArchiveTest, ExportReplacesAnExistingFile) {
     dir.write("Report_Archive.txt", "an old export that is longer than the new one");
     storeText(1, "new");
-    EXPECT_EQ(ExportReportArchiveTo(session, exportPath()), ExportOutcome::Written);
+    ui.fileNames.push_back(exportPath());
+    EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::Written);
     EXPECT_EQ(readFile(exportPath()), "new\r\n");
-    EXPECT_TRUE(ui.fileDialogs.empty());
 }
 
 TEST_F(ReportArchiveTest, AnEmptyArchiveExportsNothingAndWarns) {
@@ -125,7 +125,9 @@ TEST_F(ReportArchiveTest, AnEmptyArchiveExportsNothingAndWarns) {
     EXPECT_EQ(ui.last().text, "You do not have any reports in the archive.\nThe export function has been canceled.");
     EXPECT_EQ(ui.last().icon, Icon::Warning);
     EXPECT_TRUE(ui.fileDialogs.empty());
-    EXPECT_EQ(ExportReportArchiveTo(session, exportPath()), ExportOutcome::NothingToExport);
+    std::string text;
+    EXPECT_EQ(ReportArchiveText(session, text), ExportOutcome::NothingToExport);
+    EXPECT_TRUE(text.empty());
     EXPECT_FALSE(std::filesystem::exists(exportPath()));
 }
 
@@ -141,7 +143,8 @@ TEST_F(ReportArchiveTest, AMissingReportNumberLeavesTheOldFileAndSaysWhy) {
     dir.write("Report_Archive.txt", "the previous export");
     storeText(1, "one");
     storeText(3, "three");  // number 2 was deleted by hand
-    EXPECT_EQ(ExportReportArchiveTo(session, exportPath()), ExportOutcome::ReadFailed);
+    ui.fileNames.push_back(exportPath());
+    EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::ReadFailed);
     EXPECT_EQ(readFile(exportPath()), "the previous export");
     EXPECT_FALSE(std::filesystem::exists(exportPath() + ".partial"));
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -150,7 +153,8 @@ TEST_F(ReportArchiveTest, AMissingReportNumberLeavesTheOldFileAndSaysWhy) {
 
 TEST_F(ReportArchiveTest, AnUnreadableArchiveOrUnwritableFileIsReported) {
     storeText(1, "one");
-    EXPECT_EQ(ExportReportArchiveTo(session, dir.file("no such folder/out.txt")), ExportOutcome::WriteFailed);
+    ui.fileNames.push_back(dir.file("no such folder/out.txt"));
+    EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::WriteFailed);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.last().text.rfind("ERROR: The report archive could not be written to the file\n  " +
                                        dir.file("no such folder/out.txt") + "\n\n",
@@ -162,7 +166,7 @@ TEST_F(ReportArchiveTest, AnUnreadableArchiveOrUnwritableFileIsReported) {
     EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::ReadFailed);
     EXPECT_EQ(ui.last().text.rfind(kReadError, 0), 0u);
     EXPECT_GT(ui.last().text.size(), kReadError.size());
-    EXPECT_TRUE(ui.fileDialogs.empty());
+    EXPECT_EQ(ui.fileDialogs.size(), 1u) << "only the first export got as far as the dialog";
 }
 
 const std::string kEraseReportsQuestion =

@@ -1,0 +1,23 @@
+#pragma once
+#include <sys/types.h>
+
+#include <filesystem>
+
+// Where a file that replaces another must go, and whether the writer of a file left behind
+// still runs.
+namespace tarnwick {
+
+// The file that writing to path replaces: path itself, or where its symbolic links lead (a
+// link may lead to a file not yet there). Replacing the link instead would cut it off from
+// the file it names. Throws std::filesystem::filesystem_error on a loop of links.
+std::filesystem::path followLinks(const std::filesystem::path& path);
+
+// Whether path names an existing file that must be written in place (a pipe, a terminal, a
+// device) rather than replaced by a new regular file.
+bool isStreamFile(const std::filesystem::path& path);
+
+// Whether no process with this id exists any more. A process of another user counts as
+// alive, and so does any id that cannot be asked about.
+bool processIsGone(pid_t pid);
+
+}  // namespace tarnwick

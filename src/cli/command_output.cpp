@@ -1,0 +1,42 @@
+#include "cli/command_output.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/table_export.h"
+#include "base/ui.h"
+#include "report/text_file.h"
+
+namespace tarnwick {
+namespace {
+
+std::string absolutePath(const std::string& file) {
+    return std::filesystem::absolute(file).lexically_normal().string();
+}
+
+// The same file by any name: a link to the project, or a second hard link of it.
+bool sameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error);
+}
+
+}  // namespace
+
+bool writeCommandOutput(const CommandOutput& output, const std::string& text, std::ostream& out, Ui& ui,
+                        const std::string& what) {
+    if (output.toStandardOutput()) {
+        out << text << std::flush;
+        return static_cast<bool>(out);
+    }
+    const std::string path = absolutePath(*output.outPath);
+    if (sameFile(path, absolutePath(output.projectFile))) {
+        ui.message(joinLines({"Nothing was written: the file", pathLine(path), "is the project itself."}), Icon::Error);
+        return false;
+    }
+    std::string description;
+    if (writeTextFile(path, text, description)) return true;
+    ui.message(exportFailedMessage(what, path, description), Icon::Error);
+    return false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,26 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+
+class Ui;
+
+// Where a command's text goes: standard output without --out or with "--out -", else the
+// file named.
+struct CommandOutput {
+    std::optional<std::string> outPath;
+    std::string projectFile;  // the project the command read, never to be written over
+
+    bool toStandardOutput() const { return !outPath || *outPath == "-"; }
+};
+
+// Writes text where output says. A file is replaced only once the whole text is written (a
+// symbolic link keeps leading to it), a pipe or a device such as /dev/stdout is written as
+// it stands, and the project itself is refused. A failure is told to the person, naming
+// what (as in "The annual report could not be written..."). Returns whether it succeeded.
+bool writeCommandOutput(const CommandOutput& output, const std::string& text, std::ostream& out, Ui& ui,
+                        const std::string& what);
+
+}  // namespace tarnwick
