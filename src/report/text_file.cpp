@@ -1,10 +1,10 @@
 #include "report/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -43,20 +43,33 @@ bool writeInPlace(const std::string& path, const std::string& text, std::string&
     return complete;
 }
 
+// The permissions a new file gets from open(): those of the file it replaces, when there is one.
+mode_t permissionsFor(const fs::path& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Written under a short unique name beside the target, then renamed over it: a reader never
+// sees half a file, a long target name still fits, and no file of the person's is overwritten.
 bool replaceWhole(const fs::path& target, const std::string& text, std::string& errorDescription) {
-    fs::path partial = target;
-    partial += ".partial";
-    std::FILE* file = std::fopen(partial.string().c_str(), "wb");
-    if (!file) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string partial = (folder / ".tarnwick-XXXXXX").string();
+    const int fd = ::mkstemp(partial.data());
+    if (fd < 0) {
         errorDescription = std::generic_category().message(errno);
         return false;
     }
-    const bool complete = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    bool complete = ::fchmod(fd, permissionsFor(target)) == 0 && writeAll(fd, text);
     int error = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (complete && !closed) error = errno;
+    if (::close(fd) != 0 && complete) {
+        complete = false;
+        error = errno;
+    }
     std::error_code renameError;
-    if (complete && closed) {
+    if (complete) {
         fs::rename(partial, target, renameError);
         if (!renameError) return true;
     }

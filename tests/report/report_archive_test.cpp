@@ -31,6 +31,14 @@ const std::string kReadError =
 
 class ReportArchiveTest : public ReportTest {
 protected:
+    // The export's own temporary files left beside it.
+    std::vector<std::string> exportTemporaries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            if (entry.path().filename().string().rfind(".tarnwick-", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
     int storedReports() { return session.projectDb.scalar("SELECT COUNT(*) FROM ReportArchive").toInt(); }
     void storeText(int id, const std::string& text) {
         session.projectDb.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (?, ?, ?)",
@@ -108,15 +116,25 @@ TEST_F(ReportArchiveTest, ExportWritesTheReportsInNumberOrder) {
     EXPECT_EQ(ui.fileDialogs[0].startPath, exportPath());
     EXPECT_TRUE(ui.fileDialogs[0].confirmOverwrite);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_FALSE(std::filesystem::exists(exportPath() + ".partial"));
+    EXPECT_TRUE(exportTemporaries().empty());
 }
 
+// The old file is replaced whole and keeps its permissions; a file of the person's that looks
+// like a temporary name is not touched.
 TEST_F(ReportArchiveTest, ExportReplacesAnExistingFile) {
     dir.write("Report_Archive.txt", "an old export that is longer than the new one");
+    std::filesystem::permissions(exportPath(), std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_write |
+                                                   std::filesystem::perms::group_read);
+    dir.write("Report_Archive.txt.partial", "notes of the person's own");
     storeText(1, "new");
     ui.fileNames.push_back(exportPath());
     EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::Written);
     EXPECT_EQ(readFile(exportPath()), "new\r\n");
+    EXPECT_EQ(std::filesystem::status(exportPath()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_EQ(readFile(exportPath() + ".partial"), "notes of the person's own");
 }
 
 TEST_F(ReportArchiveTest, AnEmptyArchiveExportsNothingAndWarns) {
@@ -146,7 +164,7 @@ TEST_F(ReportArchiveTest, AMissingReportNumberLeavesTheOldFileAndSaysWhy) {
     ui.fileNames.push_back(exportPath());
     EXPECT_EQ(ExportReportArchive(session).outcome, ExportOutcome::ReadFailed);
     EXPECT_EQ(readFile(exportPath()), "the previous export");
-    EXPECT_FALSE(std::filesystem::exists(exportPath() + ".partial"));
+    EXPECT_TRUE(exportTemporaries().empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.last().text, kReadError + "Report number 2 is missing.");
 }
