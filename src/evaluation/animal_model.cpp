@@ -53,8 +53,8 @@ public:
             const auto a = static_cast<std::size_t>(i);
             rhs_.animals.col(i) = blocks_.residualPrecision(a) * recordVector(model, model.records[a]);
             if (group_[a] != kNoGroup) rhs_.groups.col(group_[a]) += rhs_.animals.col(i);
-            animalInverse_.push_back(
-                model::inverseOf<K>(blocks_.residualPrecision(a) + diagonal_(i) * blocks_.geneticPrecision));
+            animalBlock_.push_back(blocks_.residualPrecision(a) + diagonal_(i) * blocks_.geneticPrecision);
+            animalInverse_.push_back(model::inverseOf<K>(animalBlock_.back()));
         }
         for (const Matrix<K>& block : blocks_.groupBlock) groupInverse_.push_back(model::inverseOf<K>(block));
     }
@@ -119,8 +119,7 @@ public:
             const auto a = static_cast<std::size_t>(i);
             y.animals.col(i) += alpha * p.animals.col(i);
             r.animals.col(i) -= alpha * q.animals.col(i);
-            z.animals.col(i).noalias() = blocks_.residualPrecision(a) * r.animals.col(i);
-            z.animals.col(i).noalias() += diagonal_(i) * (blocks_.geneticPrecision * r.animals.col(i));
+            z.animals.col(i).noalias() = animalBlock_[a] * r.animals.col(i);
             rz += r.animals.col(i).dot(z.animals.col(i));
         }
         for (Eigen::Index g = 0; g < groups_; ++g) {
@@ -167,6 +166,9 @@ private:
     Unknowns<K> rhs_;
     Eigen::SparseMatrix<double> earlier_;  // column i: the animals before i linked to it
     Eigen::VectorXd diagonal_;
+    // D_i, kept whole although it is a sum of two blocks: one product instead of two per animal
+    // in every iteration's step.
+    MatrixList<K> animalBlock_;
     MatrixList<K> animalInverse_, groupInverse_;
 };
 

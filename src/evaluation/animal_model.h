@@ -46,7 +46,7 @@ TraitBlock residualPrecision(const AnimalModelInput& model, const ShownRecords& 
 TraitColumn recordVector(const AnimalModelInput& model, const ShownRecords& records);
 
 struct SolverSettings {
-    double tolerance = 1e-8;
+    double tolerance = 1e-7;
     int maxIterations = 5000;
     std::function<void(int iteration, double relativeResidual)> onIteration;
     std::stop_token stop;

@@ -62,7 +62,10 @@ struct EvaluationSettings {
     TraitSelection traits = kAllEvaluatedTraits;
     // Dollars per pound of each trait; the project's default weights when empty.
     std::optional<IndexWeights> indexWeights;
-    double tolerance = 1e-8;  // relative residual of the mixed model equations
+    // Relative residual of the mixed model equations. On a farm of 100,000 sheep 1e-7 leaves every
+    // EBV within 0.006 lb of the fully converged one, below the 0.01 the windows show, in three
+    // quarters of the rounds that 1e-8 takes.
+    double tolerance = 1e-7;
     int maxIterations = 5000;
 };
 
