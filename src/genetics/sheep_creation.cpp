@@ -76,12 +76,12 @@ constexpr const char* kEweInsert =
     "VALUES (?, ?, ?, 0, 0, ?, 1, ?, null, null, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // The sheep's ID, breed group, breeding values and phenotypes, without its weight.
-SheepRecord drawGenes(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
+DrawnSheep drawGenes(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
                       std::int32_t sireID, int sireFlock, int sex, std::string_view status, double birthdate,
                       int litterSize) {
     const GeneticParameters& model = session.genetics;
     model.requireSevenTraits();
-    SheepRecord record;
+    DrawnSheep record;
     record.sheep.newID = NextSheepID(session);
     record.sheep.flockID = OffspringFlock(sireFlock, damFlock);
     // The genetic deviates are drawn before the environmental ones.
@@ -127,10 +127,10 @@ int OffspringFlock(int flockA, int flockB) {
     return kF3;
 }
 
-SheepRecord drawSheep(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
+DrawnSheep drawSheep(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
                       std::int32_t sireID, int sireFlock, int sex, std::string_view status, double birthdate,
                       int litterSize) {
-    SheepRecord record =
+    DrawnSheep record =
         drawGenes(session, parents, damID, damFlock, sireID, sireFlock, sex, status, birthdate, litterSize);
     const TraitVector& phe = record.phe;
     const GrowthCurve curve{phe[kBirthWeight], phe[kWeaningWeight], phe[kYearlingWeight], phe[kMatureWeight]};
@@ -139,7 +139,7 @@ SheepRecord drawSheep(Session& session, const ParentTraits* parents, std::int32_
     return record;
 }
 
-void insertSheep(Database& db, const SheepRecord& record) {
+void insertSheep(Database& db, const DrawnSheep& record) {
     std::vector<Value> values;
     values.reserve(11 + kTraitCount + kPhenotypeCount);
     values.emplace_back(record.sheep.newID);
@@ -170,7 +170,7 @@ NewSheep createSheep(Session& session, std::int32_t damID, int damFlock, std::in
         session.ui.message("error createSheep");
         return sheep;
     }
-    const SheepRecord record =
+    const DrawnSheep record =
         drawSheep(session, lambOf, damID, damFlock, sireID, sireFlock, sex, status, birthdate, litterSize);
     insertSheep(session.projectDb, record);
     return record.sheep;

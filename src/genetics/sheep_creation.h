@@ -46,7 +46,7 @@ struct ParentTraits {
 
 // Everything the first row of a new sheep holds. A lamb the period run keeps in memory until
 // its lamb stage may have died, been weighed again and weaned before its row is stored.
-struct SheepRecord {
+struct DrawnSheep {
     NewSheep sheep;
     int sex = 0;
     Value status;            // "A" or "L", then perhaps "D"
@@ -61,12 +61,12 @@ struct SheepRecord {
 // createSheep without the database: issues the ID and draws the sheep's breed group, breeding
 // values, phenotypes and current weight exactly as createSheep does. parents is null for a
 // sheep without recorded parents; sex must be 1 or 2.
-SheepRecord drawSheep(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
+DrawnSheep drawSheep(Session& session, const ParentTraits* parents, std::int32_t damID, int damFlock,
                       std::int32_t sireID, int sireFlock, int sex, std::string_view status, double birthdate,
                       int litterSize);
 
 // Stores a drawn sheep as one new row of Rams or Ewes.
-void insertSheep(Database& db, const SheepRecord& record);
+void insertSheep(Database& db, const DrawnSheep& record);
 
 // The one way a sheep enters the farm. damID and sireID are 0 for a sheep without recorded
 // parents (founders and bought sheep), whose damFlock and sireFlock then give its own breed

@@ -111,7 +111,7 @@ void lamb(Session& session, const DueEwe& ewe, Sires& sires, LambedEwes& lambed,
     const ParentTraits* known = damID != 0 && sireNumber != 0 ? &parents : nullptr;
     for (int i = 0; i < litterSize; ++i) {
         const int sex = session.random.uniform() < 0.5 ? kSexEwe : kSexRam;
-        SheepRecord newborn =
+        DrawnSheep newborn =
             drawSheep(session, known, damID, damFlock, sireNumber, sire.flockID, sex, "L", lambingDay, litterSize);
         if (kept)
             (sex == kSexRam ? kept->rams : kept->ewes).push_back(std::move(newborn));

@@ -11,8 +11,8 @@ class Session;
 // The lambs born in a period run's births stage, in the order of their birth, kept in memory
 // for the lamb stages, which store each one once.
 struct Newborns {
-    std::vector<SheepRecord> rams;
-    std::vector<SheepRecord> ewes;
+    std::vector<DrawnSheep> rams;
+    std::vector<DrawnSheep> ewes;
 };
 
 // The births stage of a period run, at the new period's start: every pregnant adult ewe

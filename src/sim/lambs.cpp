@@ -77,7 +77,7 @@ public:
           today_(session.state.curDate),
           leftAfter_(today_ - kOrbaPeriodDays) {}
 
-    void run(std::vector<SheepRecord>& newborns) {
+    void run(std::vector<DrawnSheep>& newborns) {
         Recordset sheep = session_.projectDb.OpenRecordset(
             "SELECT " + key_ + " AS RowKey, SheepID, Status, Birthdate, LitterSize, ExitDate, pheBirthWeight, "
                 "pheWeaningWeight, pheYearlingWeight, pheMatureWeight, " + (sex_ == kSexEwe ? "MatedRamID" : "NULL") +
@@ -86,8 +86,8 @@ public:
             {leftAfter_, leftAfter_});
         const std::vector<std::optional<int>> deaths = recordDeaths(sheep, newborns);
         weighAndWean(sheep, deaths);
-        for (SheepRecord& lamb : newborns) weighAndWean(lamb);
-        for (const SheepRecord& lamb : newborns) insertSheep(session_.projectDb, lamb);
+        for (DrawnSheep& lamb : newborns) weighAndWean(lamb);
+        for (const DrawnSheep& lamb : newborns) insertSheep(session_.projectDb, lamb);
     }
 
 private:
@@ -99,7 +99,7 @@ private:
     // Pass 1, in the order of the table and then of the newborns. The table's dead are
     // written at once: whether they are weighed is asked of their written rows. Returns each
     // row's day of death, if it died.
-    std::vector<std::optional<int>> recordDeaths(Recordset& sheep, std::vector<SheepRecord>& newborns) {
+    std::vector<std::optional<int>> recordDeaths(Recordset& sheep, std::vector<DrawnSheep>& newborns) {
         std::vector<std::optional<int>> deaths;
         RowWriter died(session_.projectDb, table_, key_, {"Status", "ExitDate"});
         for (; !sheep.eof(); sheep.MoveNext()) {
@@ -113,7 +113,7 @@ private:
             died.write(sheep.field(kRowKey).toInt64(), {"D", *deaths.back()});
             recordDeparture(session_, lambID, sex_, sheep.field(kMatedRamID), "D");
         }
-        for (SheepRecord& lamb : newborns) {
+        for (DrawnSheep& lamb : newborns) {
             const std::optional<int> death =
                 lambDeathDay(session_.random, today_, lamb.litterSize, static_cast<int>(lamb.birthday));
             if (!death) continue;
@@ -154,7 +154,7 @@ private:
     }
 
     // Passes 2 and 3 for a newborn kept in memory.
-    void weighAndWean(SheepRecord& lamb) {
+    void weighAndWean(DrawnSheep& lamb) {
         const bool dead = !lamb.exitDate.isNull();
         if (dead) {
             const std::int64_t exitDate = lamb.exitDate.toInt64();
@@ -192,11 +192,11 @@ private:
 }  // namespace
 
 void ProcessLambs(Session& session, int sex) {
-    std::vector<SheepRecord> none;
+    std::vector<DrawnSheep> none;
     ProcessLambs(session, sex, none);
 }
 
-void ProcessLambs(Session& session, int sex, std::vector<SheepRecord>& newborns) {
+void ProcessLambs(Session& session, int sex, std::vector<DrawnSheep>& newborns) {
     if (sex != kSexRam && sex != kSexEwe) {
         session.ui.message("ERROR: an invalid sex was given to the ProcessLambs procedure.", Icon::Error);
         return;

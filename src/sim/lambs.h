@@ -19,7 +19,7 @@ void ProcessLambs(Session& session, int sex);
 // The same in a period run whose births stage kept its lambs of this sex in memory, in the
 // order of their birth: they die, are weighed and weaned after the lambs of the table, and are
 // then stored.
-void ProcessLambs(Session& session, int sex, std::vector<SheepRecord>& newborns);
+void ProcessLambs(Session& session, int sex, std::vector<DrawnSheep>& newborns);
 
 // The day a lamb of the given litter size and birth day dies in the period before today, if
 // it does: the draws of LambDeath, without the database.
