@@ -1,11 +1,16 @@
 #include "app/project_check.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "app/project_messages.h"
+#include "base/day_number.h"
 #include "base/ui.h"
 #include "db/database.h"
+#include "genetics/sheep_creation.h"
+#include "session/project_state.h"
 
 namespace tarnwick {
 namespace {
@@ -47,6 +52,8 @@ std::int64_t rowsOf(Database& db, std::string_view query) {
     return db.scalar("SELECT Count(*) FROM (" + std::string(query) + ")").toInt64();
 }
 
+bool inWorkingYears(int day) { return day >= dayNumber(1900, 1, 1) && day <= dayNumber(9999, 12, 31); }
+
 }  // namespace
 
 ProjectCheck checkProjectTables(Database& db, Ui& ui, const std::string& source) {
@@ -67,6 +74,36 @@ ProjectCheck checkProjectTables(Database& db, Ui& ui, const std::string& source)
         return ProjectCheck::RepairWanted;
     }
     return ProjectCheck::Passed;
+}
+
+std::int64_t highestSheepID(Database& db) {
+    const Value highest = db.scalar(
+        "SELECT Max(ID) FROM (SELECT Max(SheepID) AS ID FROM Rams UNION ALL SELECT Max(SheepID) FROM Ewes "
+        "UNION ALL SELECT Max(SheepID) FROM RamArchive UNION ALL SELECT Max(SheepID) FROM EweArchive)");
+    return highest.isNull() ? 0 : highest.toInt64();
+}
+
+std::int32_t raiseSheepCounter(ProjectState& state, std::int64_t highestID) {
+    const std::int32_t before = state.curSheepID;
+    if (before > highestID && before >= 1) return before;
+    const std::int64_t next = std::max<std::int64_t>(highestID, 0) + 1;
+    // Beyond the limit the counter is left for checkProjectNumbers to refuse.
+    state.curSheepID = next > kLargestSheepCounter ? std::numeric_limits<std::int32_t>::max()
+                                                   : static_cast<std::int32_t>(next);
+    return before;
+}
+
+bool checkProjectNumbers(const ProjectState& state, Ui& ui, const std::string& source) {
+    std::string problem;
+    if (!inWorkingYears(state.curDate))
+        problem = "The current date (curDate) lies outside the years 1900 to 9999.";
+    else if (!inWorkingYears(state.startDate))
+        problem = "The start date (StartDate) lies outside the years 1900 to 9999.";
+    else if (state.curSheepID > kLargestSheepCounter)
+        problem = "The sheep counter (curSheepID) is too near the largest number Tarnwick can hold.";
+    if (problem.empty()) return true;
+    ui.message(numberOutOfRangeMessage(source, problem), Icon::Error);
+    return false;
 }
 
 }  // namespace tarnwick

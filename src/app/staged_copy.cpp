@@ -1,0 +1,54 @@
+#include "app/staged_copy.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace tarnwick {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<const char*, 3> kSideFileSuffixes = {"-journal", "-wal", "-shm"};
+
+}  // namespace
+
+StagedCopy::StagedCopy(std::string stagingPath) : path_(std::move(stagingPath)) { removeFiles(); }
+
+StagedCopy::~StagedCopy() {
+    db_.Close();
+    removeFiles();
+}
+
+void StagedCopy::removeFiles() {
+    std::error_code ignored;
+    fs::remove(path_, ignored);
+    for (const char* suffix : kSideFileSuffixes) fs::remove(path_ + suffix, ignored);
+}
+
+// The shared-memory index of a write-ahead log is rebuilt from the log; it is never copied.
+void StagedCopy::copyFrom(const std::string& source) {
+    removeFiles();
+    fs::copy_file(source, path_);
+    for (const char* suffix : {"-journal", "-wal"}) {
+        std::error_code ec;
+        if (fs::is_regular_file(source + suffix, ec) && fs::file_size(source + suffix, ec) > 0 && !ec)
+            fs::copy_file(source + suffix, path_ + suffix);
+    }
+}
+
+Database& StagedCopy::open() {
+    db_ = Database::OpenDatabase(path_);
+    // A file another program left in write-ahead mode: its log is folded in here, and the
+    // working copy keeps no side files but the journal.
+    db_.ExecuteScript("PRAGMA journal_mode = DELETE");
+    return db_;
+}
+
+std::string StagedCopy::firstProblem() {
+    const std::string verdict = db_.scalar("PRAGMA quick_check(1)").toText();
+    if (verdict == "ok") return {};
+    return verdict;
+}
+
+}  // namespace tarnwick
