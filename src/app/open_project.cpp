@@ -1,7 +1,5 @@
 #include "app/open_project.h"
 
-#include <unistd.h>
-
 #include <exception>
 #include <filesystem>
 
@@ -80,11 +78,6 @@ void takeProjectState(ProjectState& state, const ProjectState& read) {
     state.archiveReports = read.archiveReports;
 }
 
-// The staged copy is this process's own, so two running programs never share one.
-std::string stagingPath(const Session& session) {
-    return session.paths.workingCopyPath + ".opening-" + std::to_string(::getpid());
-}
-
 void makeWorkingCopy(Session& session, StagedCopy& staged) {
     clearWorkingCopy(session);
     claimWorkingCopy(session);
@@ -146,7 +139,7 @@ int openProject(Session& session, const std::string& path) {
                    Icon::Error);
         return kNotOpened;
     }
-    StagedCopy staged(stagingPath(session));
+    StagedCopy staged(workingCopy);
     try {
         staged.copyFrom(path);
     } catch (const std::exception& error) {

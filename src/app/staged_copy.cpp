@@ -1,6 +1,11 @@
 #include "app/staged_copy.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -11,9 +16,35 @@ namespace {
 
 constexpr std::array<const char*, 3> kSideFileSuffixes = {"-journal", "-wal", "-shm"};
 
+constexpr const char* kStagingInfix = ".opening-";
+
+bool processEnded(const std::string& pidText) {
+    char* end = nullptr;
+    const long pid = std::strtol(pidText.c_str(), &end, 10);
+    return pid > 0 && *end == '\0' && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+void removeCopiesOfEndedProcesses(const std::string& workingCopyPath) {
+    const fs::path workingCopy(workingCopyPath);
+    const std::string prefix = workingCopy.filename().string() + kStagingInfix;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(workingCopy.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::string pid = name.substr(prefix.size());
+        if (const auto dash = pid.find('-'); dash != std::string::npos) pid.resize(dash);  // a side file
+        std::error_code ignored;
+        if (processEnded(pid)) fs::remove(entry.path(), ignored);
+    }
+}
+
 }  // namespace
 
-StagedCopy::StagedCopy(std::string stagingPath) : path_(std::move(stagingPath)) { removeFiles(); }
+StagedCopy::StagedCopy(const std::string& workingCopyPath)
+    : path_(workingCopyPath + kStagingInfix + std::to_string(::getpid())) {
+    removeCopiesOfEndedProcesses(workingCopyPath);
+    removeFiles();
+}
 
 StagedCopy::~StagedCopy() {
     db_.Close();

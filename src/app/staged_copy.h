@@ -11,8 +11,9 @@ namespace tarnwick {
 // that program's last write in the copy. The copy and its side files go when this does.
 class StagedCopy {
 public:
-    // stagingPath: a free path beside the working copy, owned by this process.
-    explicit StagedCopy(std::string stagingPath);
+    // The copy of this process lies beside the working copy, its name ending in the process
+    // id; copies of processes that have ended (killed while opening) are removed.
+    explicit StagedCopy(const std::string& workingCopyPath);
     ~StagedCopy();
     StagedCopy(const StagedCopy&) = delete;
     StagedCopy& operator=(const StagedCopy&) = delete;

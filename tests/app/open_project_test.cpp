@@ -244,6 +244,22 @@ TEST_F(OpenProjectTest, ARescuedBackupOpensAtStartAsAnUnsavedProject) {
     EXPECT_TRUE(FileExists(session.paths.backup(1)));
 }
 
+TEST_F(OpenProjectTest, CopiesLeftByAProgramKilledWhileOpeningAreRemoved) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string dead = "sheep_project.tmp.opening-" + std::to_string(child);
+    const std::string live = "sheep_project.tmp.opening-" + std::to_string(getppid());
+    for (const std::string& name : {dead, dead + "-journal", live}) dir.write(name, "a copy being checked");
+
+    EXPECT_EQ(openProject(session, writeProjectFile("farm.mdb")), 0);
+    EXPECT_FALSE(fs::exists(dir.file(dead)));
+    EXPECT_FALSE(fs::exists(dir.file(dead + "-journal")));
+    EXPECT_TRUE(fs::exists(dir.file(live))) << "another running program's copy stays";
+    EXPECT_FALSE(fs::exists(dir.file("sheep_project.tmp.opening-" + std::to_string(getpid())))) << "nor is ours kept";
+}
+
 // Overwrites the first bytes of the page at pageNumber (counted from 1).
 void spoilPage(const std::string& path, std::int64_t pageNumber, std::int64_t pageSize) {
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
