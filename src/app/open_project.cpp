@@ -58,11 +58,10 @@ CheckedFile checkStagedFile(Session& session, StagedCopy& staged, const std::str
     if (tables == ProjectCheck::NotOpenable) return result;
     try {
         result.counterBefore = raiseSheepCounter(result.state, highestSheepID(*db));
+        if (checkProjectNumbers(*db, result.state, session.ui, path)) result.check = tables;
     } catch (const DbError& error) {
         session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
-        return result;
     }
-    if (checkProjectNumbers(result.state, session.ui, path)) result.check = tables;
     return result;
 }
 

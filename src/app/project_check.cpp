@@ -54,6 +54,23 @@ std::int64_t rowsOf(Database& db, std::string_view query) {
 
 bool inWorkingYears(int day) { return day >= dayNumber(1900, 1, 1) && day <= dayNumber(9999, 12, 31); }
 
+// The founders of a project that starts in 1900 are born before it.
+constexpr int kFirstSheepYear = 1800;
+
+// The first sheep date column holding a day outside the years 1800 to 9999 (or text), as
+// "Table.Column"; the empty text when there is none.
+std::string sheepDateOutOfRange(Database& db) {
+    const std::string range = std::to_string(dayNumber(kFirstSheepYear, 1, 1)) + " AND " +
+                              std::to_string(dayNumber(9999, 12, 31));
+    for (const char* table : {"Ewes", "Rams", "EweArchive", "RamArchive"})
+        for (const char* column : {"Birthdate", "Exitdate"}) {
+            const std::string where = std::string(column) + " IS NOT NULL AND " + column + " NOT BETWEEN " + range;
+            if (db.scalar("SELECT Count(*) FROM " + std::string(table) + " WHERE " + where).toInt64() > 0)
+                return std::string(table) + "." + column;
+        }
+    return {};
+}
+
 }  // namespace
 
 ProjectCheck checkProjectTables(Database& db, Ui& ui, const std::string& source) {
@@ -93,14 +110,17 @@ std::int32_t raiseSheepCounter(ProjectState& state, std::int64_t highestID) {
     return before;
 }
 
-bool checkProjectNumbers(const ProjectState& state, Ui& ui, const std::string& source) {
+bool checkProjectNumbers(Database& db, const ProjectState& state, Ui& ui, const std::string& source) {
     std::string problem;
+    const std::string sheepDate = sheepDateOutOfRange(db);
     if (!inWorkingYears(state.curDate))
         problem = "The current date (curDate) lies outside the years 1900 to 9999.";
     else if (!inWorkingYears(state.startDate))
         problem = "The start date (StartDate) lies outside the years 1900 to 9999.";
     else if (state.curSheepID > kLargestSheepCounter)
         problem = "The sheep counter (curSheepID) is too near the largest number Tarnwick can hold.";
+    else if (!sheepDate.empty())
+        problem = "A date in " + sheepDate + " lies outside the years 1800 to 9999.";
     if (problem.empty()) return true;
     ui.message(numberOutOfRangeMessage(source, problem), Icon::Error);
     return false;

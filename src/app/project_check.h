@@ -29,8 +29,9 @@ std::int64_t highestSheepID(Database& db);
 std::int32_t raiseSheepCounter(ProjectState& state, std::int64_t highestID);
 
 // The dates and the sheep counter must lie where the program can work with them: the years
-// 1900 to 9999, and a counter with room for many periods' lambs below the 32-bit limit.
-// Otherwise shows which number is out of range and returns false.
-bool checkProjectNumbers(const ProjectState& state, Ui& ui, const std::string& source);
+// 1900 to 9999 for the project (1800 for the sheep, whose founders are older than the
+// project), and a counter with room for many periods' lambs below the 32-bit limit.
+// Otherwise shows which number is out of range and returns false. Throws DbError.
+bool checkProjectNumbers(Database& db, const ProjectState& state, Ui& ui, const std::string& source);
 
 }  // namespace tarnwick

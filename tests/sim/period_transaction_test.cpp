@@ -131,6 +131,20 @@ TEST_F(PeriodTransactionTest, AFullDiskStopsThePeriodAndKeepsTheProject) {
         << farm.ui.messages.back().text;
 }
 
+TEST_F(PeriodTransactionTest, AWeightTooLargeForAWholeNumberStopsThePeriodAndKeepsTheProject) {
+    // A file edited by hand: the rams' mature weight is far past anything 64 bits can round to.
+    farm.session.projectDb.Execute("UPDATE Rams SET pheMatureWeight = 1e300 WHERE Status = 'A'");
+    const Snapshot before = snapshot(farm.session);
+    RunOutcome outcome = RunOutcome::Running;
+    runPeriod(outcome);
+    EXPECT_EQ(outcome, RunOutcome::Stopped);
+    EXPECT_TRUE(snapshot(farm.session) == before);
+    ASSERT_EQ(farm.ui.messages.size(), 1u);
+    EXPECT_NE(farm.ui.messages[0].text.find("A figure of the project is too large for Tarnwick to work with."),
+              std::string::npos)
+        << farm.ui.messages[0].text;
+}
+
 void killThisProgram(sqlite3_context*, int, sqlite3_value**) { raise(SIGKILL); }
 
 // The program started again on the working copy, killed in the middle of a stage's writes (by
