@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 
@@ -57,13 +58,25 @@ bool inWorkingYears(int day) { return day >= dayNumber(1900, 1, 1) && day <= day
 // The founders of a project that starts in 1900 are born before it.
 constexpr int kFirstSheepYear = 1800;
 
+struct SheepDates {
+    const char* table;
+    std::initializer_list<const char*> columns;
+};
+
+const SheepDates kSheepDates[] = {
+    {"Ewes", {"Birthdate", "Exitdate", "LastLambed", "LastLambed2", "NextLambing"}},
+    {"EweArchive", {"Birthdate", "Exitdate", "LastLambed", "LastLambed2", "NextLambing"}},
+    {"Rams", {"Birthdate", "Exitdate"}},
+    {"RamArchive", {"Birthdate", "Exitdate"}},
+};
+
 // The first sheep date column holding a day outside the years 1800 to 9999 (or text), as
 // "Table.Column"; the empty text when there is none.
 std::string sheepDateOutOfRange(Database& db) {
     const std::string range = std::to_string(dayNumber(kFirstSheepYear, 1, 1)) + " AND " +
                               std::to_string(dayNumber(9999, 12, 31));
-    for (const char* table : {"Ewes", "Rams", "EweArchive", "RamArchive"})
-        for (const char* column : {"Birthdate", "Exitdate"}) {
+    for (const auto& [table, columns] : kSheepDates)
+        for (const char* column : columns) {
             const std::string where = std::string(column) + " IS NOT NULL AND " + column + " NOT BETWEEN " + range;
             if (db.scalar("SELECT Count(*) FROM " + std::string(table) + " WHERE " + where).toInt64() > 0)
                 return std::string(table) + "." + column;

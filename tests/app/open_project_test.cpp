@@ -347,6 +347,8 @@ TEST_F(OddProjectFileTest, OddFilesOpenOrAreRefusedWithAClearMessage) {
          2, [](const std::string& path) { return readDatabaseMessage(path, "Overflow"); }},
         {"with a sheep born after the year 9999", change("UPDATE Ewes SET Birthdate = 2147483000 WHERE SheepID = 4"),
          2, outOfRange("A date in Ewes.Birthdate lies outside the years 1800 to 9999.")},
+        {"with a lambing due beyond the year 9999", change("UPDATE Ewes SET NextLambing = 2147483000 WHERE SheepID = 3"),
+         2, outOfRange("A date in Ewes.NextLambing lies outside the years 1800 to 9999.")},
         {"with text for a sheep's exit date", change("UPDATE Rams SET Exitdate = 'Infinity' WHERE SheepID = 2"), 2,
          outOfRange("A date in Rams.Exitdate lies outside the years 1800 to 9999.")},
         {"with NaN for a date", change("UPDATE ProjectVariables SET curDate = 'NaN'"), 2,
