@@ -116,10 +116,10 @@ std::int64_t highestSheepID(Database& db) {
 std::int32_t raiseSheepCounter(ProjectState& state, std::int64_t highestID) {
     const std::int32_t before = state.curSheepID;
     if (before > highestID && before >= 1) return before;
-    const std::int64_t next = std::max<std::int64_t>(highestID, 0) + 1;
+    const std::int64_t highest = std::max<std::int64_t>(highestID, 0);
     // Beyond the limit the counter is left for checkProjectNumbers to refuse.
-    state.curSheepID = next > kLargestSheepCounter ? std::numeric_limits<std::int32_t>::max()
-                                                   : static_cast<std::int32_t>(next);
+    state.curSheepID = highest >= kLargestSheepCounter ? std::numeric_limits<std::int32_t>::max()
+                                                       : static_cast<std::int32_t>(highest + 1);
     return before;
 }
 

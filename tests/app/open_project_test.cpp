@@ -343,6 +343,8 @@ TEST_F(OddProjectFileTest, OddFilesOpenOrAreRefusedWithAClearMessage) {
          outOfRange("The start date (StartDate) lies outside the years 1900 to 9999.")},
         {"with a sheep counter near the 32-bit limit", change("UPDATE ProjectVariables SET curSheepID = 2147483000"),
          2, outOfRange("The sheep counter (curSheepID) is too near the largest number Tarnwick can hold.")},
+        {"with a SheepID at the 64-bit limit", change("UPDATE Rams SET SheepID = 9223372036854775807 WHERE SheepID = 2"),
+         2, outOfRange("The sheep counter (curSheepID) is too near the largest number Tarnwick can hold.")},
         {"with a sheep counter past the 32-bit limit", change("UPDATE ProjectVariables SET curSheepID = 5000000000"),
          2, [](const std::string& path) { return readDatabaseMessage(path, "Overflow"); }},
         {"with a sheep born after the year 9999", change("UPDATE Ewes SET Birthdate = 2147483000 WHERE SheepID = 4"),
