@@ -26,7 +26,10 @@ void deleteBackupFiles(Session& session) {
         if (!std::filesystem::remove(backup, ec)) {
             kept.push_back(pathLine(backup));
             description = ec.message();
+            continue;
         }
+        // A rescued copy's journal would otherwise be rolled into the next backup of its name.
+        std::filesystem::remove(backup + "-journal", ec);
     }
     if (kept.empty()) {
         session.ui.message("All Tarnwick backup files in the application directory have been deleted.");

@@ -67,7 +67,6 @@ FileCommandOutcome openProjectCommand(Session& session) {
     const std::string path = askOpenFileName(session);
     if (path.empty()) return FileCommandOutcome::Unchanged;
 
-    session.projectDb.Close();
     int status = 2;
     {
         BusyPointer busy(session.ui);
@@ -77,6 +76,8 @@ FileCommandOutcome openProjectCommand(Session& session) {
         session.state.projectFileName = path;
         return FileCommandOutcome::OpenedProject;
     }
+    // A file refused before the open project was given up leaves that project open.
+    if (session.projectDb.isOpen()) return FileCommandOutcome::Unchanged;
     return recoverPreviousProject(session, session.state.projectFileName,
                                   "ERROR: Tarnwick was unable to open the previously saved file");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/project_messages.h"
+#include "app/startup.h"
 #include "app/startup_options.h"
 #include "app/working_copy.h"
 #include "db/default_data.h"
@@ -62,6 +63,9 @@ void createFounders(Session& session) {
     saveProjectVariables(session);
     UpdateReportsAvailable(session.state);
     FounderFlocks(session);
+    // Stored at once: a working copy rescued after a crash must not hand out the founders'
+    // numbers again.
+    saveProjectVariables(session);
     founders.commit();
 }
 
@@ -78,6 +82,7 @@ bool newProject(Session& session) {
     resetProjectState(session.state);
     session.projectDb.Close();
 
+    if (!rescueWorkingCopyBeforeReplacing(session)) return true;
     try {
         clearWorkingCopy(session);
     } catch (const std::exception& error) {

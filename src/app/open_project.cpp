@@ -6,6 +6,7 @@
 #include "app/project_check.h"
 #include "app/project_messages.h"
 #include "app/project_reset.h"
+#include "app/staged_copy.h"
 #include "app/startup.h"
 #include "app/working_copy.h"
 #include "genetic_model/genetic_parameters.h"
@@ -20,32 +21,74 @@ constexpr int kOpened = 0;
 constexpr int kOpenedWithProblem = 1;
 constexpr int kNotOpened = 2;
 
-// Reads the project state from the file and runs the table tests. Nothing is written.
-// NotOpenable when the file cannot serve as a project (the reason has been shown).
-ProjectCheck checkProjectFile(Session& session, const std::string& path) {
-    Database source;
+// What the checks of a staged project file found, with the project state read from it.
+struct CheckedFile {
+    ProjectCheck check = ProjectCheck::NotOpenable;
+    ProjectState state;
+    std::int32_t counterBefore = 0;  // differs from state.curSheepID when it was raised
+};
+
+// Reads the project state from the staged copy and runs SQLite's quick check, the table
+// tests and the range checks on it. The open project is not touched.
+CheckedFile checkStagedFile(Session& session, StagedCopy& staged, const std::string& path) {
+    CheckedFile result;
+    result.state = session.state;
+    Database* db = nullptr;
     try {
-        source = Database::OpenReadOnly(path);
+        db = &staged.open();
     } catch (const DbError& error) {
         session.ui.message(openDatabaseMessage(path, error.description()), Icon::Error);
-        return ProjectCheck::NotOpenable;
+        return result;
     }
     try {
-        if (!readProjectVariables(source, session.state)) {
+        const std::string problem = staged.firstProblem();
+        if (!problem.empty()) {
+            session.ui.message(damagedProjectMessage(path, problem), Icon::Error);
+            return result;
+        }
+        if (!readProjectVariables(*db, result.state)) {
             session.ui.message(emptyProjectVariablesMessage(), Icon::Error);
-            return ProjectCheck::NotOpenable;
+            return result;
         }
     } catch (const DbError& error) {
         session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
-        return ProjectCheck::NotOpenable;
+        return result;
     }
-    return checkProjectTables(source, session.ui, path);
+    const ProjectCheck tables = checkProjectTables(*db, session.ui, path);
+    if (tables == ProjectCheck::NotOpenable) return result;
+    try {
+        result.counterBefore = raiseSheepCounter(result.state, highestSheepID(*db));
+        if (checkProjectNumbers(*db, result.state, session.ui, path)) result.check = tables;
+    } catch (const DbError& error) {
+        session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
+    }
+    return result;
 }
 
-void makeWorkingCopy(Session& session, const std::string& path) {
+// Only the project state the file holds; the rest of it (the tutorial wish, the file name)
+// stays the caller's.
+void takeProjectState(ProjectState& state, const ProjectState& read) {
+    state.numTraits = read.numTraits;
+    state.curDate = read.curDate;
+    state.startDate = read.startDate;
+    state.curSheepID = read.curSheepID;
+    state.autoMate = read.autoMate;
+    state.archiveSheep = read.archiveSheep;
+    state.archiveReports = read.archiveReports;
+}
+
+void makeWorkingCopy(Session& session, StagedCopy& staged) {
     clearWorkingCopy(session);
     claimWorkingCopy(session);
-    Database::OpenReadOnly(path).backupTo(session.paths.workingCopyPath);
+    staged.database().backupTo(session.paths.workingCopyPath);
+}
+
+// A counter raised past the highest SheepID is stored at once and noted for tech support.
+void storeRaisedCounter(Session& session, std::int32_t counterBefore) {
+    if (counterBefore == session.state.curSheepID) return;
+    saveProjectVariables(session);
+    session.debug.write({std::string("curSheepID raised past the highest SheepID"), double(counterBefore),
+                         double(session.state.curSheepID)});
 }
 
 // The genetic model of the working copy, after the repair offer the table tests asked for.
@@ -95,12 +138,21 @@ int openProject(Session& session, const std::string& path) {
                    Icon::Error);
         return kNotOpened;
     }
-    const ProjectCheck check = checkProjectFile(session, path);
-    if (check == ProjectCheck::NotOpenable) return kNotOpened;
+    StagedCopy staged(workingCopy);
+    try {
+        staged.copyFrom(path);
+    } catch (const std::exception& error) {
+        ui.message(copyDatabaseMessage(path, workingCopy, describe(error)), Icon::Error);
+        return kNotOpened;
+    }
+    const CheckedFile checked = checkStagedFile(session, staged, path);
+    if (checked.check == ProjectCheck::NotOpenable) return kNotOpened;
 
+    if (!rescueWorkingCopyBeforeReplacing(session)) return kNotOpened;
+    // From here on the project that was open is given up.
     session.projectDb.Close();
     try {
-        makeWorkingCopy(session, path);
+        makeWorkingCopy(session, staged);
     } catch (const std::exception& error) {
         ui.message(copyDatabaseMessage(path, workingCopy, describe(error)), Icon::Error);
         abandonWorkingCopy(session);
@@ -114,9 +166,11 @@ int openProject(Session& session, const std::string& path) {
         return kNotOpened;
     }
 
+    takeProjectState(session.state, checked.state);
     int status = kNotOpened;
     try {
-        status = loadWorkingCopy(session, check == ProjectCheck::RepairWanted);
+        storeRaisedCounter(session, checked.counterBefore);
+        status = loadWorkingCopy(session, checked.check == ProjectCheck::RepairWanted);
     } catch (const std::exception& error) {
         ui.message(readDatabaseMessage(path, describe(error)), Icon::Error);
     }

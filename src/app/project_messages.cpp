@@ -53,6 +53,16 @@ std::string saveProjectMessage(const std::string& target, const std::string& wor
                       description});
 }
 
+std::string damagedProjectMessage(const std::string& source, const std::string& finding) {
+    return joinLines({"ERROR: The following project file is damaged and cannot be opened:", pathLine(source), "",
+                      "The database check found: " + finding});
+}
+
+std::string numberOutOfRangeMessage(const std::string& source, const std::string& problem) {
+    return joinLines({"ERROR: The following project file holds a number Tarnwick cannot work with:",
+                      pathLine(source), "", problem});
+}
+
 std::string emptyProjectVariablesMessage() {
     return joinLines({"ERROR: the ProjectVariables table has no records.", "",
                       "If you have MSAccess try putting in the following values:", "", "curSheepID : 500000",

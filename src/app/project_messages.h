@@ -18,6 +18,11 @@ std::string copyDatabaseMessage(const std::string& source, const std::string& wo
 std::string saveProjectMessage(const std::string& target, const std::string& workingCopy,
                                const std::string& description);
 
+// SQLite's quick check found the file damaged; finding is its first problem.
+std::string damagedProjectMessage(const std::string& source, const std::string& finding);
+// A number of the file lies outside what the program can work with; problem says which.
+std::string numberOutOfRangeMessage(const std::string& source, const std::string& problem);
+
 // ProjectVariables has no row: how to mend the file by hand.
 std::string emptyProjectVariablesMessage();
 

@@ -39,7 +39,14 @@ GridRow& GridRow::value(const Value& value) {
 
 GridRow& GridRow::whole(const Value& value) {
     if (value.isNull()) return text("");
-    return integer(roundHalfEven(value.toDouble()));
+    try {
+        return integer(roundHalfEven(value.toDouble()));
+    } catch (const NumberOverflow&) {
+        // A figure too large for a whole number, or no number at all, is shown as stored.
+        return text(value.toText());
+    } catch (const DbError&) {
+        return text(value.toText());
+    }
 }
 
 GridRow& GridRow::date(const Value& day) { return day.isNull() ? text("") : this->day(day.toInt()); }

@@ -22,18 +22,55 @@ void showBackupError(Session& session, const std::string& backupPath, const std:
                        Icon::Error);
 }
 
-// The working copy is opened with SQLite, which rolls back a hot journal left by a write
-// that never finished, and copied with the backup API: a plain byte copy would rescue a
-// half-written database. A file that is no database at all is copied as it stands.
+// Byte for byte with its journal, so that nothing is lost even of a copy SQLite cannot read;
+// SQLite rolls back a write that never finished when the backup is opened.
 void copyWorkingCopy(const std::string& workingCopy, const std::string& backupPath) {
     fs::remove(backupPath);
-    try {
-        Database rescued = Database::OpenDatabase(workingCopy);
-        rescued.backupTo(backupPath);
-    } catch (const DbError& error) {
-        if (error.description().find("not a database") == std::string::npos) throw;
-        fs::copy_file(workingCopy, backupPath, fs::copy_options::overwrite_existing);
+    fs::remove(backupPath + "-journal");
+    fs::copy_file(workingCopy, backupPath);
+    if (fs::exists(workingCopy + "-journal")) fs::copy_file(workingCopy + "-journal", backupPath + "-journal");
+}
+
+// Where the rescued copy went; ending with the question whether to open it when asked.
+std::string rescueText(const std::string& backupPath, bool askToOpen) {
+    const std::string told = joinLines(
+        {"Tarnwick has found a simulation file which was left", "after Tarnwick exited improperly.  This file has been",
+         "backed up to the following location:", "", "   " + backupPath, "",
+         "Please keep this file as it can be useful for delivering",
+         "tech support if Tarnwick is malfunctioning.  Also if you",
+         "get an error try to write down how you got the error,", "and what the error message was."});
+    return askToOpen ? joinLines({told, "", "Would you like to try to open the backed up file now?"}) : told;
+}
+
+// Moves the left-over working copy into the first free numbered backup. The empty text when
+// it could not (the reason has been shown; the working copy stays).
+std::string backUpLeftOverWorkingCopy(Session& session) {
+    const std::string& workingCopy = session.paths.workingCopyPath;
+    int number = 1;
+    while (number < 100 && FileExists(session.paths.backup(number))) ++number;
+    if (number > kMaxBackups) {
+        session.ui.message(joinLines({"There was a temporary file located in your application",
+                                      "directory but Tarnwick was not able to back it up because",
+                                      "You already have 99 backups.  Please exit the program and",
+                                      "rename or delete these backup files (ex. backup01.mdb)"}),
+                           Icon::Error);
+        return {};
     }
+
+    const std::string backupPath = session.paths.backup(number);
+    if (WorkingCopyLock::heldElsewhere(workingCopy)) {
+        showBackupError(session, backupPath, kInUseDescription);
+        return {};
+    }
+    try {
+        copyWorkingCopy(workingCopy, backupPath);
+        fs::remove(workingCopy);
+        fs::remove(workingCopy + "-journal");
+    } catch (const fs::filesystem_error& error) {
+        showBackupError(session, backupPath, error.code().message());
+        return {};
+    }
+    return backupPath;
 }
 
 }  // namespace
@@ -65,46 +102,21 @@ void openDebugFile(Session& session) {
 }
 
 RecoveryResult recoverWorkingCopy(Session& session) {
-    const std::string& workingCopy = session.paths.workingCopyPath;
-    if (!FileExists(workingCopy)) return {};
-
-    int number = 1;
-    while (number < 100 && FileExists(session.paths.backup(number))) ++number;
-    if (number > kMaxBackups) {
-        session.ui.message(joinLines({"There was a temporary file located in your application",
-                                      "directory but Tarnwick was not able to back it up because",
-                                      "You already have 99 backups.  Please exit the program and",
-                                      "rename or delete these backup files (ex. backup01.mdb)"}),
-                           Icon::Error);
-        return {};
-    }
-
-    const std::string backupPath = session.paths.backup(number);
-    if (WorkingCopyLock::heldElsewhere(workingCopy)) {
-        showBackupError(session, backupPath, kInUseDescription);
-        return {};
-    }
-    try {
-        copyWorkingCopy(workingCopy, backupPath);
-        fs::remove(workingCopy);
-        fs::remove(workingCopy + "-journal");
-    } catch (const DbError& error) {
-        showBackupError(session, backupPath, error.description());
-        return {};
-    } catch (const fs::filesystem_error& error) {
-        showBackupError(session, backupPath, error.code().message());
-        return {};
-    }
-
-    const Answer answer = session.ui.message(
-        joinLines({"Tarnwick has found a simulation file which was left",
-                   "after Tarnwick exited improperly.  This file has been", "backed up to the following location:",
-                   "", "   " + backupPath, "", "Please keep this file as it can be useful for delivering",
-                   "tech support if Tarnwick is malfunctioning.  Also if you",
-                   "get an error try to write down how you got the error,", "and what the error message was.", "",
-                   "Would you like to try to open the backed up file now?"}),
-        Icon::Warning, Buttons::YesNo);
+    if (!FileExists(session.paths.workingCopyPath)) return {};
+    const std::string backupPath = backUpLeftOverWorkingCopy(session);
+    if (backupPath.empty()) return {};
+    const Answer answer = session.ui.message(rescueText(backupPath, true), Icon::Warning, Buttons::YesNo);
     return {answer == Answer::Yes, backupPath};
+}
+
+bool rescueWorkingCopyBeforeReplacing(Session& session) {
+    const std::string& workingCopy = session.paths.workingCopyPath;
+    if (session.workingCopyLock.held() || !FileExists(workingCopy) || WorkingCopyLock::heldElsewhere(workingCopy))
+        return true;
+    const std::string backupPath = backUpLeftOverWorkingCopy(session);
+    if (backupPath.empty()) return false;
+    session.ui.message(rescueText(backupPath, false), Icon::Warning);
+    return true;
 }
 
 FirstWindow runStartupSequence(Session& session, const std::function<int(const std::string&)>& openProject) {

@@ -24,6 +24,12 @@ struct RecoveryResult {
 // Moves a working copy left by an abnormal end into the first free numbered backup.
 RecoveryResult recoverWorkingCopy(Session& session);
 
+// Before New or Open replaces the working copy: one that no running Tarnwick holds (left by a
+// program that was killed while this one ran) is rescued into a numbered backup, as at
+// start-up, rather than deleted; the person is told where it went. False when it could not
+// be rescued (the reason has been shown; the working copy stays).
+bool rescueWorkingCopyBeforeReplacing(Session& session);
+
 enum class FirstWindow { None, Main, Splash };
 
 // The start-up sequence after seeding and fixing the paths: marker check, debugging file,

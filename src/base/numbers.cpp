@@ -9,7 +9,28 @@ namespace tarnwick {
 
 std::int64_t roundHalfEven(double value) {
     // nearbyint honours the current rounding mode, which is round-to-nearest-even by default.
-    return static_cast<std::int64_t>(std::nearbyint(value));
+    const double rounded = std::nearbyint(value);
+    // 2^63 is the first double past the range; -2^63 itself fits.
+    if (!(rounded >= -0x1p63 && rounded < 0x1p63)) throw NumberOverflow();
+    return static_cast<std::int64_t>(rounded);
+}
+
+std::int64_t checkedSum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) throw NumberOverflow();
+    return sum;
+}
+
+std::int64_t checkedDifference(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) throw NumberOverflow();
+    return difference;
+}
+
+std::int64_t checkedProduct(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) throw NumberOverflow();
+    return product;
 }
 
 std::string shortestText(double value) {

@@ -1,11 +1,25 @@
 #pragma once
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace tarnwick {
 
-// Rounding to the nearest whole number, halves to the even neighbour.
+// A figure too large for the program's 64-bit whole numbers, which a project file edited by
+// hand can hold: thrown rather than let the figure wrap.
+class NumberOverflow : public std::overflow_error {
+public:
+    NumberOverflow() : std::overflow_error("A figure of the project is too large for Tarnwick to work with.") {}
+};
+
+// Rounding to the nearest whole number, halves to the even neighbour. Throws NumberOverflow
+// for a value beyond 64 bits, infinity or NaN.
 std::int64_t roundHalfEven(double value);
+
+// Sums and products of whole figures; NumberOverflow where 64 bits cannot hold the result.
+std::int64_t checkedSum(std::int64_t a, std::int64_t b);
+std::int64_t checkedDifference(std::int64_t a, std::int64_t b);
+std::int64_t checkedProduct(std::int64_t a, std::int64_t b);
 
 // The shortest decimal text that reads back as the same double ("0.5", "36526", "1.5e-05").
 std::string shortestText(double value);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "db/jet_sql.h"
+#include "db/row_key.h"
 
 namespace tarnwick {
 
@@ -39,6 +40,16 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
         const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, column));
         return Value(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
     }
+    }
+}
+
+// The name that reaches the rows' rowid however the table's columns are named; the empty
+// text when columns hide all three names (the rows cannot then be edited one by one).
+std::string editableRowKey(Database& db, const std::string& table) {
+    try {
+        return rowKeyName(db, table);
+    } catch (const DbError&) {
+        return {};
     }
 }
 
@@ -140,7 +151,13 @@ Database::Cached& Database::prepare(std::string_view sql) {
     auto cached = std::make_unique<Cached>();
     std::string translated = translateJet(sql);
     std::size_t fromPos = 0;
-    if (editableSelect(translated, cached->table, fromPos)) translated.insert(fromPos, ", _rowid_");
+    if (editableSelect(translated, cached->table, fromPos)) {
+        cached->rowKey = editableRowKey(*this, cached->table);
+        if (cached->rowKey.empty())
+            cached->table.clear();
+        else
+            translated.insert(fromPos, ", " + cached->rowKey);
+    }
     const char* tail = nullptr;
     if (sqlite3_prepare_v3(db_, translated.c_str(), static_cast<int>(translated.size() + 1),
                            SQLITE_PREPARE_PERSISTENT, &cached->stmt, &tail) != SQLITE_OK)
@@ -200,6 +217,7 @@ Recordset Database::select(std::string_view sql, const Value* params, std::size_
     Recordset result;
     result.db_ = this;
     result.table_ = cached.table;
+    result.rowKey_ = cached.rowKey;
     const int columnCount = sqlite3_column_count(stmt) - (cached.table.empty() ? 0 : 1);
     result.columns_.reserve(static_cast<std::size_t>(columnCount));
     for (int c = 0; c < columnCount; ++c) result.columns_.emplace_back(sqlite3_column_name(stmt, c));

@@ -103,7 +103,8 @@ private:
     friend class Recordset;
     struct Cached {
         sqlite3_stmt* stmt = nullptr;
-        std::string table;  // set when the statement is a SELECT of one table with its rowid last
+        std::string table;   // set when the statement is a SELECT of one table with its rowid last
+        std::string rowKey;  // the name that rowid was selected by
         Cached() = default;
         Cached(const Cached&) = delete;
         Cached& operator=(const Cached&) = delete;

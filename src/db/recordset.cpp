@@ -74,7 +74,7 @@ void Recordset::Update() {
         sql += columns_[edited_[i]] + " = ?";
         params.push_back(rows_[current_][edited_[i]]);
     }
-    sql += " WHERE _rowid_ = ?";
+    sql += " WHERE " + rowKey_ + " = ?";
     params.emplace_back(static_cast<long long>(rowids_[current_]));
     db_->Execute(sql, params);
 }

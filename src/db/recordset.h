@@ -38,7 +38,8 @@ private:
     std::size_t columnIndex(std::string_view column) const;
 
     Database* db_ = nullptr;
-    std::string table_;  // empty when the rows cannot be edited
+    std::string table_;   // empty when the rows cannot be edited
+    std::string rowKey_;  // the rowid's name that no column of the table hides
     std::vector<std::string> columns_;
     std::vector<std::vector<Value>> rows_;
     std::vector<std::int64_t> rowids_;

@@ -19,7 +19,8 @@ double parseNumber(const std::string& text) {
     while (begin < end && *begin == ' ') ++begin;
     while (end > begin && end[-1] == ' ') --end;
     const auto result = std::from_chars(begin, end, value);
-    if (begin == end || result.ec != std::errc{} || result.ptr != end) typeMismatch();
+    // from_chars also reads "NaN" and "Infinity", which no number column may hold.
+    if (begin == end || result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) typeMismatch();
     return value;
 }
 
@@ -43,7 +44,11 @@ std::int32_t Value::toInt() const {
 double Value::toDouble() const {
     if (isNull()) invalidNull();
     if (isInteger()) return static_cast<double>(std::get<std::int64_t>(data_));
-    if (isDouble()) return std::get<double>(data_);
+    if (isDouble()) {
+        const double v = std::get<double>(data_);
+        if (!std::isfinite(v)) throw DbError("Overflow");
+        return v;
+    }
     return parseNumber(std::get<std::string>(data_));
 }
 

@@ -187,8 +187,12 @@ FlockRecords readFlockRecords(Database& db) {
     }
     records.today = today.toInt();
     std::unordered_map<std::int32_t, int> sexOfID;
-    for (const SheepTable& table : kTables)
-        if (!readTable(db, table, records, sexOfID)) return records;
+    try {
+        for (const SheepTable& table : kTables)
+            if (!readTable(db, table, records, sexOfID)) return records;
+    } catch (const NumberOverflow& overflow) {
+        throw DbError(overflow.what());
+    }
     records.defaultIndexWeights = readDefaultIndexWeights(db);
     return records;
 }

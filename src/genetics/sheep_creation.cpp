@@ -1,6 +1,7 @@
 #include "genetics/sheep_creation.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,11 @@ NewSheepRecord drawGenes(Session& session, const ParentTraits* parents, std::int
 
 }  // namespace
 
-std::int32_t NextSheepID(Session& session) { return session.state.curSheepID++; }
+std::int32_t NextSheepID(Session& session) {
+    if (session.state.curSheepID == std::numeric_limits<std::int32_t>::max())
+        throw DbError("The sheep counter has reached the largest number Tarnwick can hold.");
+    return session.state.curSheepID++;
+}
 
 void warnOfSheepIDOverflow(Session& session, std::int32_t counterBefore) {
     const std::int32_t counter = session.state.curSheepID;

@@ -22,7 +22,12 @@ inline constexpr int kSuffolkOffspring = 7;
 // The highest SheepID before the counter counts as overflowed.
 inline constexpr std::int32_t kMaxSheepID = 999999;
 
+// The largest counter a project may hold: it leaves room for the lambs of many periods
+// below the 32-bit limit.
+inline constexpr std::int32_t kLargestSheepCounter = 2'000'000'000;
+
 // The ID for a new sheep: curSheepID, which then moves on by one, past 999999 as well.
+// Throws DbError rather than wrap when the counter has reached the 32-bit limit.
 std::int32_t NextSheepID(Session& session);
 
 // Shows "ERROR: SheepID has overflowed." once when the IDs issued since the counter stood at

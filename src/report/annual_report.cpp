@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/day_number.h"
+#include "base/numbers.h"
 #include "report/capital_inventory.h"
 #include "report/cost_sections.h"
 #include "report/farm_options_row.h"
@@ -34,7 +35,9 @@ void WriteReportHeader(Session& session, ReportLines& out) {
     out.emptyLines(3);
 }
 
-AnnualReport composeAnnualReport(Session& session) {
+namespace {
+
+AnnualReport composeReport(Session& session) {
     ReportLines out;
     ReportValues v;
     const SheepCensus census = takeSheepCensus(session);
@@ -52,9 +55,10 @@ AnnualReport composeAnnualReport(Session& session) {
     v.miscellaneousCosts = WriteMiscellaneousExpenses(session, out, v.adultEwes);
     v.depreciation = WriteDepreciation(session, out, v.buildingInventoryValue, v.equipmentInventoryValue);
 
-    v.cashReceipts = v.feed.hayIncome + v.sales.sheepSalesIncome + v.sales.woolIncome;
-    v.cashExpenses = v.farm.landTaxes + v.feed.hayExpense + v.feed.grainExpense + v.financing.totalInterest +
-                     v.miscellaneousCosts;
+    v.cashReceipts = checkedSum(checkedSum(v.feed.hayIncome, v.sales.sheepSalesIncome), v.sales.woolIncome);
+    v.cashExpenses = v.farm.landTaxes;
+    for (const Dollars expense : {v.feed.hayExpense, v.feed.grainExpense, v.financing.totalInterest, v.miscellaneousCosts})
+        v.cashExpenses = checkedSum(v.cashExpenses, expense);
     Dollars bottomLine = v.cashReceipts;
     WriteNetFarmIncome(out, v.sales, v.feed.hayIncome, bottomLine, v.cashExpenses, v.depreciation, v.adultEwes);
     v.netFarmIncome = bottomLine;
@@ -63,6 +67,16 @@ AnnualReport composeAnnualReport(Session& session) {
     WriteROLM(session, out, bottomLine, v.financing.equity, v.adultEwes);
     v.rolm = bottomLine;
     return {out.text(), v};
+}
+
+}  // namespace
+
+AnnualReport composeAnnualReport(Session& session) {
+    try {
+        return composeReport(session);
+    } catch (const NumberOverflow& overflow) {
+        throw DbError(overflow.what());
+    }
 }
 
 ReportRun WriteAnnualReport(Session& session) {

@@ -14,7 +14,8 @@ struct AnnualReport {
 };
 
 // The report of the current simulation date, from the open project database. Every section
-// in order, each handed the results of those before it. A failing query throws DbError.
+// in order, each handed the results of those before it. A failing query, or a figure too
+// large to add up, throws DbError.
 AnnualReport composeAnnualReport(Session& session);
 
 struct ReportRun {

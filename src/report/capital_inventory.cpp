@@ -29,7 +29,7 @@ std::int64_t writePastures(ReportLines& out, Recordset& pastures) {
         out.line(std::string(10, ' ') + PadNumber(size, 12) +
                  PadDecimal(pastures["HayEquivilant"].toDouble() / 100, 12, 2) +
                  PadNumber(pastures["PastureDDM"].toInt64(), 12) + PadNumber(pastures["HayDDM"].toInt64(), 12));
-        acres += size;
+        acres = checkedSum(acres, size);
     }
     return acres;
 }
@@ -64,8 +64,8 @@ FarmInventoryResult WriteFarmInventory(Session& session, ReportLines& out) {
         out.line("--No Pastures");
     } else {
         const std::int64_t acres = writePastures(out, pastures);
-        pastureValue = landOptions["FarmValue"].toInt64() * acres;
-        result.landTaxes = landOptions["LandTaxes"].toInt64() * acres;
+        pastureValue = checkedProduct(landOptions["FarmValue"].toInt64(), acres);
+        result.landTaxes = checkedProduct(landOptions["LandTaxes"].toInt64(), acres);
     }
     out.line();
     out.line(PadText("Pasture Taxes", 20) + money(result.landTaxes, 10));
@@ -78,7 +78,7 @@ FarmInventoryResult WriteFarmInventory(Session& session, ReportLines& out) {
     out.line(PadText("--Pasture Inventory", 30) + money(pastureValue, 10));
     out.line(PadText("--Fencing Inventory", 30) + money(fencingValue, 10));
     out.line();
-    result.farmInventoryValue = pastureValue + fencingValue;
+    result.farmInventoryValue = checkedSum(pastureValue, fencingValue);
     out.line(PadText("--Total Farm Inventory", 30) + money(result.farmInventoryValue, 10));
     out.endSection();
     return result;
@@ -93,10 +93,10 @@ Dollars WriteEquipmentInventory(Session& session, ReportLines& out) {
     if (equipment.eof()) out.line("No Equipment");
     for (; !equipment.eof(); equipment.MoveNext()) {
         const std::int64_t pieces = equipment["EquipmentNum"].toInt64();
-        const Dollars cost = equipment["EquipmentCost"].toInt64() * pieces;
+        const Dollars cost = checkedProduct(equipment["EquipmentCost"].toInt64(), pieces);
         out.line(PadText(equipment["EquipmentItem"].toText(), 21) + PadText(equipment["EquipmentKind"].toText(), 19) +
                  PadNumber(pieces, 10) + money(cost, 10));
-        total += cost;
+        total = checkedSum(total, cost);
     }
     out.line();
     out.line(PadText("--Equipment Inventory Total", 30) + money(total, 10));

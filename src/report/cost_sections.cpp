@@ -50,7 +50,8 @@ Purchases purchasesInYear(Session& session) {
     for (; !rows.eof(); rows.MoveNext()) {
         // A null sex is not 1, so such a row counts as a ewe.
         const bool rams = !rows["IsRam"].isNull() && rows["IsRam"].toBool();
-        (rams ? purchases.rams : purchases.ewes) += rows["Sheep"].toInt64();
+        std::int64_t& sheep = rams ? purchases.rams : purchases.ewes;
+        sheep = checkedSum(sheep, rows["Sheep"].toInt64());
         (rams ? purchases.ramWeight : purchases.eweWeight) += rows["Weight"].toDouble();
     }
     return purchases;
@@ -64,7 +65,7 @@ Dollars writeUserExpenses(Session& session, ReportLines& out) {
     for (; !expenses.eof(); expenses.MoveNext()) {
         const Dollars cost = expenses["UserExpenseCost"].toInt64();
         out.line(PadText(expenses["UserExpenseName"].toText(), 40) + MoneyText(static_cast<double>(cost), 10));
-        total += cost;
+        total = checkedSum(total, cost);
     }
     return total;
 }
@@ -91,7 +92,7 @@ FinancingResult WriteFinancing(Session& session, ReportLines& out, Dollars farmI
         const double value = static_cast<double>(kind.value);
         kind.financed = roundHalfEven(value * static_cast<double>(kind.percentFinanced) / 100);
         kind.interest = roundHalfEven(static_cast<double>(kind.financed) * static_cast<double>(kind.interestRate) / 100);
-        result.totalInterest += kind.interest;
+        result.totalInterest = checkedSum(result.totalInterest, kind.interest);
         equity += value * static_cast<double>(100 - kind.percentFinanced) / 100;
     }
     result.equity = roundHalfEven(equity);
@@ -124,7 +125,7 @@ Dollars WriteMiscellaneousExpenses(Session& session, ReportLines& out, int adult
     out.line(PadText("Rams", 30) + PadNumber(purchases.rams, 10) + MoneyText(ramsCost, 10));
     out.line();
     out.line(PadText("Annual Expense", 40) + "! Amount  !");
-    costs += writeUserExpenses(session, out);
+    costs = checkedSum(costs, writeUserExpenses(session, out));
 
     const double services = options["VeterinaryServices"].toDouble();
     const double supplies = options["VeterinarySupplies"].toDouble();

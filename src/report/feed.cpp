@@ -39,7 +39,7 @@ HayTrade tradeHay(const Recordset& options, const PastureYield& yield, std::int6
         const double surplus = static_cast<double>(balance);
         const auto a = roundHalfEven(surplus * kOneThird);
         const auto b = roundHalfEven(surplus * kTwoThirds * ratioOrZero(yield.hayRate, yield.pastureRate));
-        const auto c = roundHalfEven(static_cast<double>(a + b) / kPoundsPerTon);
+        const auto c = roundHalfEven(static_cast<double>(checkedSum(a, b)) / kPoundsPerTon);
         const double tonsSold = roundToDecimals(ratioOrZero(static_cast<double>(c), yield.hayRate), 1);
         result.hayExpense = roundHalfEven(purchasedHayPrice * static_cast<double>(hayPurchased));
         result.hayIncome = roundHalfEven(options["PriceSoldHay"].toDouble() * tonsSold);
@@ -48,8 +48,8 @@ HayTrade tradeHay(const Recordset& options, const PastureYield& yield, std::int6
     } else {
         const auto tonsNeeded =
             roundHalfEven(std::fabs(ratioOrZero(static_cast<double>(balance), yield.hayRate) / kPoundsPerTon));
-        result.hayExpense = roundHalfEven(purchasedHayPrice * static_cast<double>(hayPurchased + tonsNeeded));
-        trade.tonsBoughtShown = hayPurchased + tonsNeeded;
+        result.hayExpense = roundHalfEven(purchasedHayPrice * static_cast<double>(checkedSum(hayPurchased, tonsNeeded)));
+        trade.tonsBoughtShown = checkedSum(hayPurchased, tonsNeeded);
     }
     return trade;
 }
@@ -73,7 +73,7 @@ void writeFeedLines(ReportLines& out, const GrainPounds& grain, double grainPric
              MoneyText(static_cast<double>(result.hayIncome), 10));
     out.line();
     out.line(PadText("--Total Feed Expense:", 50) +
-             MoneyText(static_cast<double>(result.grainExpense + result.hayExpense), 10));
+             MoneyText(static_cast<double>(checkedSum(result.grainExpense, result.hayExpense)), 10));
     out.line(PadText("--Total Feed Income:", 50) + MoneyText(static_cast<double>(result.hayIncome), 10));
     out.endSection();
 }

@@ -38,11 +38,11 @@ void WriteNetFarmIncome(ReportLines& out, const SheepSalesResult& sales, Dollars
     out.line();
     figureLine(out, "Total Cash Expenses", cashExpenses, adultEwes);
     out.line();
-    figureLine(out, "--Net Cash Income", receipts - cashExpenses, adultEwes);
+    figureLine(out, "--Net Cash Income", checkedDifference(receipts, cashExpenses), adultEwes);
     out.line();
     figureLine(out, "Depreciation", depreciation, adultEwes);
     out.line();
-    bottomLine = receipts - (cashExpenses + depreciation);
+    bottomLine = checkedDifference(receipts, checkedSum(cashExpenses, depreciation));
     figureLine(out, "--Net Farm Income", bottomLine, adultEwes);
     out.endSection();
 }
@@ -51,7 +51,7 @@ void WriteROLCM(Session& session, ReportLines& out, Dollars& bottomLine, int adu
     const Recordset options =
         farmOptionsRow(session.projectDb, "SELECT FamilyLaborHours, FamilyLaborRate FROM FarmOptionsGeneral");
     const double familyLabor = options["FamilyLaborRate"].toDouble() * options["FamilyLaborHours"].toDouble() / 100;
-    bottomLine -= roundHalfEven(familyLabor);
+    bottomLine = checkedDifference(bottomLine, roundHalfEven(familyLabor));
     out.line("Return to unpaid operator's labor, **************************");
     out.line("capital & management (ROLCM)       **************************");
     out.line();
@@ -65,7 +65,7 @@ void WriteROLCM(Session& session, ReportLines& out, Dollars& bottomLine, int adu
 void WriteROLM(Session& session, ReportLines& out, Dollars& bottomLine, Dollars equity, int adultEwes) {
     const Recordset options = farmOptionsRow(session.projectDb, "SELECT PercentageEquityReturn FROM FarmOptionsGeneral");
     const double equityReturn = options["PercentageEquityReturn"].toDouble() * static_cast<double>(equity) / 100;
-    bottomLine -= roundHalfEven(equityReturn);
+    bottomLine = checkedDifference(bottomLine, roundHalfEven(equityReturn));
     out.line("Return to operator's        ********************************");
     out.line("labor & management (ROLM)   ********************************");
     out.line();

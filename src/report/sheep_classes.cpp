@@ -52,7 +52,7 @@ void SheepValueTable::perPoundRow(std::string_view label, const ClassTally& tall
         const double weight = static_cast<double>(tally.totalWeight);
         row += PadDecimal(weight / tally.count, 9, 0) + MoneyText(price, 10, true) +
                MoneyText(price * weight / tally.count, 10) + MoneyText(price * weight, 10);
-        total_ += roundHalfEven(price * weight);
+        total_ = checkedSum(total_, roundHalfEven(price * weight));
     }
     out_.line(row);
 }
@@ -64,7 +64,7 @@ void SheepValueTable::hothouseRow(const ClassTally& tally, double pricePerHead) 
     } else {
         row += PadDecimal(static_cast<double>(tally.totalWeight) / tally.count, 9, 0) + "       ---" +
                MoneyText(pricePerHead, 10) + MoneyText(pricePerHead * tally.count, 10);
-        total_ += roundHalfEven(pricePerHead * tally.count);
+        total_ = checkedSum(total_, roundHalfEven(pricePerHead * tally.count));
     }
     out_.line(row);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/numbers.h"
 #include "calendar/lambing_calendar.h"
 #include "db/row_key.h"
 #include "genetics/reproduction.h"
@@ -73,7 +74,7 @@ public:
                             {"LastLambed2", "LastLambed", "NextLambing", "TotalBirths", "TotalLambs", "MatingStatus",
                              "MatedRamID2", "currentWeight"}) {}
 
-    void write(const DueEwe& ewe, int lambingDay, int totalBirths, int totalLambs) {
+    void write(const DueEwe& ewe, int lambingDay, std::int64_t totalBirths, std::int64_t totalLambs) {
         // MatedRamID stays, so she is tested for conception again in the next run.
         if (ewe.pendingWeight)
             weighedAndLambed_.write(ewe.row, {ewe.lastLambed, lambingDay, nullptr, totalBirths, totalLambs, kOpen,
@@ -100,8 +101,8 @@ void lamb(Session& session, const DueEwe& ewe, Sires& sires, LambedEwes& lambed,
     const int litterSize = LitterSizeDraw(session, ewe.bvLitterSize.toDouble(), damFlock, period);
     session.debug.write({static_cast<double>(damID), static_cast<double>(damFlock), static_cast<double>(period),
                          static_cast<double>(litterSize)});
-    const int totalBirths = ewe.totalBirths.toInt() + 1;
-    const int totalLambs = ewe.totalLambs.toInt() + litterSize;
+    const std::int64_t totalBirths = checkedSum(ewe.totalBirths.toInt64(), 1);
+    const std::int64_t totalLambs = checkedSum(ewe.totalLambs.toInt64(), litterSize);
 
     ParentTraits parents;
     traitsFromFields(ewe.traits, parents.damBv, parents.damPhe);

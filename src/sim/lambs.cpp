@@ -55,7 +55,7 @@ struct Weaning {
 };
 
 Weaning wean(int today, const Value& birthdate, const Value& birthWeight, std::int64_t weight) {
-    const int age = today - birthdate.toInt();
+    const std::int64_t age = std::int64_t{today} - birthdate.toInt64();
     if (age > kWeighingAgeAbove && age <= kWeighingAgeUpTo)
         return {sixtyDayWeight(today - birthdate.toDouble(), birthWeight.toDouble(), static_cast<double>(weight)),
                 false};
@@ -205,12 +205,13 @@ void ProcessLambs(Session& session, int sex, std::vector<NewSheepRecord>& newbor
 }
 
 std::optional<int> lambDeathDay(RandomSource& random, int today, int litterSize, int birthdate) {
-    const int age = today - birthdate;
+    // In 64 bits: a birth date of a file edited by hand may lie anywhere an int reaches.
+    const std::int64_t age = std::int64_t{today} - birthdate;
     if (age <= kOrbaPeriodDays) {
         const NewbornRisk risk = litterSize == 1 ? kSingleRisk : kLitterMateRisk;
         if (random.uniform() < risk.atBirth) return birthdate;
         if (random.uniform() < risk.laterInPeriod)
-            return static_cast<int>(roundHalfEven(today - age * random.uniform()));
+            return static_cast<int>(roundHalfEven(today - static_cast<double>(age) * random.uniform()));
         return std::nullopt;
     }
     const double chance = age <= kLambAgeLimit ? kYoungLambDeathChance : kOldLambDeathChance;

@@ -1,5 +1,6 @@
 #include "sim/period_run.h"
 
+#include "base/numbers.h"
 #include "calendar/period_date.h"
 #include "genetics/traits.h"
 #include "report/report_archive.h"
@@ -60,6 +61,9 @@ void PeriodRun::runNextStage() {
         if (stage == kStageCount) period_->commit();
     } catch (const DbError& error) {
         reportStageFailure(error.description());
+        return;
+    } catch (const NumberOverflow& overflow) {
+        reportStageFailure(overflow.what());
         return;
     }
     afterStage(stage);

@@ -6,6 +6,7 @@
 #include "app/file_commands.h"
 #include "app/new_project.h"
 #include "app/open_project.h"
+#include "app/project_messages.h"
 #include "app/save_project.h"
 #include "app/shut_down.h"
 #include "app/splash_choices.h"
@@ -123,6 +124,23 @@ TEST_F(FileCommandsTest, OpenProjectCommand) {
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
+TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesTheOpenProjectAsItWas) {
+    openSavedProject();
+    session.projectDb.Execute("DELETE FROM Ewes WHERE SheepID > 5");  // not saved
+    const int ewes = countRows(session.projectDb, "Ewes");
+    const std::string notes = dir.write("notes.txt", "Lambing starts in March; check the fences first.");
+
+    ui.answers = {Answer::No};
+    ui.fileNames = {notes};
+    EXPECT_EQ(openProjectCommand(session), FileCommandOutcome::Unchanged);
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{kSaveQuestion, openDatabaseMessage(notes, "file is not a database")}));
+    ASSERT_TRUE(session.projectDb.isOpen());
+    EXPECT_EQ(countRows(session.projectDb, "Ewes"), ewes) << "the unsaved change is still there";
+    EXPECT_EQ(session.state.projectFileName, dir.file("farm.mdb"));
+    EXPECT_EQ(session.state.curSheepID, 23);
+    EXPECT_EQ(ui.windowsClosed, 0);
+}
+
 TEST_F(FileCommandsTest, AnOpenWhoseCopyFailsOffersThePreviousFileThenShutsDown) {
     openSavedProject();
     // Another program takes the working copy while this one has its project closed.
@@ -205,7 +223,8 @@ TEST_F(FileCommandsTest, SplashChoices) {
 }
 
 TEST_F(FileCommandsTest, DeleteBackupFiles) {
-    for (const char* name : {"backup03.mdb", "backup10.mdb", "backup100.mdb", "notes.txt"}) dir.write(name, "x");
+    for (const char* name : {"backup03.mdb", "backup03.mdb-journal", "backup10.mdb", "backup100.mdb", "notes.txt"})
+        dir.write(name, "x");
     dir.write("backup05.mdb", "");
 
     ui.answers = {Answer::No};
@@ -222,6 +241,7 @@ TEST_F(FileCommandsTest, DeleteBackupFiles) {
     EXPECT_EQ(ui.last().text, "All Tarnwick backup files in the application directory have been deleted.");
     EXPECT_EQ(ui.last().icon, Icon::None);
     EXPECT_FALSE(fs::exists(dir.file("backup03.mdb")));
+    EXPECT_FALSE(fs::exists(dir.file("backup03.mdb-journal"))) << "a rescued copy's journal goes with it";
     EXPECT_FALSE(fs::exists(dir.file("backup10.mdb")));
     for (const char* kept : {"backup05.mdb", "backup100.mdb", "notes.txt", "tarnwick.res"})
         EXPECT_TRUE(fs::exists(dir.file(kept))) << kept;

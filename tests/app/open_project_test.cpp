@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/open_project.h"
 #include "app/project_messages.h"
 #include "app/startup.h"
+#include "base/day_number.h"
 #include "project_fixture.h"
 
 namespace tarnwick {
@@ -237,6 +242,159 @@ TEST_F(OpenProjectTest, ARescuedBackupOpensAtStartAsAnUnsavedProject) {
     EXPECT_TRUE(session.projectDb.isOpen());
     EXPECT_TRUE(session.state.projectFileName.empty());
     EXPECT_TRUE(FileExists(session.paths.backup(1)));
+}
+
+TEST_F(OpenProjectTest, CopiesLeftByAProgramKilledWhileOpeningAreRemoved) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string dead = "sheep_project.tmp.opening-" + std::to_string(child);
+    const std::string live = "sheep_project.tmp.opening-" + std::to_string(getppid());
+    for (const std::string& name : {dead, dead + "-journal", live}) dir.write(name, "a copy being checked");
+
+    EXPECT_EQ(openProject(session, writeProjectFile("farm.mdb")), 0);
+    EXPECT_FALSE(fs::exists(dir.file(dead)));
+    EXPECT_FALSE(fs::exists(dir.file(dead + "-journal")));
+    EXPECT_TRUE(fs::exists(dir.file(live))) << "another running program's copy stays";
+    EXPECT_FALSE(fs::exists(dir.file("sheep_project.tmp.opening-" + std::to_string(getpid())))) << "nor is ours kept";
+}
+
+// Overwrites the first bytes of the page at pageNumber (counted from 1).
+void spoilPage(const std::string& path, std::int64_t pageNumber, std::int64_t pageSize) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp((pageNumber - 1) * pageSize);
+    const std::string noise(16, '\x7F');
+    file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+}
+
+// Another database program dies in the middle of a write to the file at path, leaving its
+// hot journal beside it: the file holds the half-done write, the journal the pages before it.
+void crashInTheMiddleOfAWrite(const std::string& path) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Database db = Database::OpenDatabase(path);
+        db.Execute("CREATE TABLE Pad (Text STRING)");
+        for (int row = 0; row < 200; ++row) db.Execute("INSERT INTO Pad VALUES (?)", {std::string(1000, 'p')});
+        db.ExecuteScript("PRAGMA cache_size = 1");
+        Transaction tx(db);
+        db.Execute("UPDATE ProjectVariables SET curSheepID = 999");
+        db.Execute("DELETE FROM Ewes");
+        db.Execute("UPDATE Pad SET Text = ?", {std::string(1000, 'x')});
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(FileExists(path + "-journal"));
+}
+
+class OddProjectFileTest : public OpenProjectTest {
+protected:
+    OddProjectFileTest() { session.debug.open(session.paths.debugFile()); }
+    std::string debugText() {
+        session.debug.close();
+        return fileBytes(session.paths.debugFile());
+    }
+};
+
+// Each odd file is opened while another project is open: a file that is refused leaves that
+// project open as it was, and no file the person chose is ever written.
+TEST_F(OddProjectFileTest, OddFilesOpenOrAreRefusedWithAClearMessage) {
+    const std::string current = writeProjectFile("current.mdb", [](Database& db) {
+        db.Execute("UPDATE ProjectVariables SET curDate = 36600, curSheepID = 77");
+    });
+    struct OddFile {
+        std::string name;
+        std::function<void(const std::string& path)> make;  // spoils the written project file
+        int status;
+        std::function<std::string(const std::string& path)> message;  // the start of the one message
+        std::function<void()> check = {};                              // after an open
+    };
+    const auto change = [&](const std::string& sql) {
+        return [sql](const std::string& path) { Database::OpenDatabase(path).Execute(sql); };
+    };
+    const auto outOfRange = [](const std::string& problem) {
+        return [problem](const std::string& path) { return numberOutOfRangeMessage(path, problem); };
+    };
+    const OddFile cases[] = {
+        {"failing SQLite's quick check",
+         [](const std::string& path) {
+             std::int64_t root = 0, pageSize = 0;
+             {
+                 Database db = Database::OpenReadOnly(path);
+                 root = db.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'Ewes'").toInt64();
+                 pageSize = db.scalar("PRAGMA page_size").toInt64();
+             }
+             spoilPage(path, root, pageSize);
+         },
+         2, [](const std::string& path) { return damagedProjectMessage(path, ""); }},
+        {"with the hot journal of a crashed program", crashInTheMiddleOfAWrite, 0, {},
+         [&] {
+             EXPECT_EQ(session.state.curSheepID, 30) << "rolled back in the working copy";
+             EXPECT_EQ(countRows(session.projectDb, "Ewes"), 3);
+         }},
+        {"in write-ahead log mode", change("PRAGMA journal_mode = WAL"), 0, {},
+         [&] { EXPECT_EQ(countRows(session.projectDb, "Ewes"), 3); }},
+        {"with a date past the year 9999",
+         change("UPDATE ProjectVariables SET curDate = " + std::to_string(dayNumber(10000, 1, 1))), 2,
+         outOfRange("The current date (curDate) lies outside the years 1900 to 9999.")},
+        {"with a start date before 1900", change("UPDATE ProjectVariables SET startDate = -400"), 2,
+         outOfRange("The start date (StartDate) lies outside the years 1900 to 9999.")},
+        {"with a sheep counter near the 32-bit limit", change("UPDATE ProjectVariables SET curSheepID = 2147483000"),
+         2, outOfRange("The sheep counter (curSheepID) is too near the largest number Tarnwick can hold.")},
+        {"with a SheepID at the 64-bit limit", change("UPDATE Rams SET SheepID = 9223372036854775807 WHERE SheepID = 2"),
+         2, outOfRange("The sheep counter (curSheepID) is too near the largest number Tarnwick can hold.")},
+        {"with a sheep counter past the 32-bit limit", change("UPDATE ProjectVariables SET curSheepID = 5000000000"),
+         2, [](const std::string& path) { return readDatabaseMessage(path, "Overflow"); }},
+        {"with a sheep born after the year 9999", change("UPDATE Ewes SET Birthdate = 2147483000 WHERE SheepID = 4"),
+         2, outOfRange("A date in Ewes.Birthdate lies outside the years 1800 to 9999.")},
+        {"with a lambing due beyond the year 9999", change("UPDATE Ewes SET NextLambing = 2147483000 WHERE SheepID = 3"),
+         2, outOfRange("A date in Ewes.NextLambing lies outside the years 1800 to 9999.")},
+        {"with text for a sheep's exit date", change("UPDATE Rams SET Exitdate = 'Infinity' WHERE SheepID = 2"), 2,
+         outOfRange("A date in Rams.Exitdate lies outside the years 1800 to 9999.")},
+        {"with NaN for a date", change("UPDATE ProjectVariables SET curDate = 'NaN'"), 2,
+         [](const std::string& path) { return readDatabaseMessage(path, "Type mismatch"); }},
+        {"with Infinity for the sheep counter", change("UPDATE ProjectVariables SET curSheepID = 'Infinity'"), 2,
+         [](const std::string& path) { return readDatabaseMessage(path, "Type mismatch"); }},
+        {"with a sheep whose SheepID is past the counter",
+         change("UPDATE Ewes SET SheepID = 4000 WHERE SheepID = 5"), 0, {},
+         [&] {
+             EXPECT_EQ(session.state.curSheepID, 4001);
+             EXPECT_EQ(session.projectDb.scalar("SELECT curSheepID FROM ProjectVariables").toInt(), 4001);
+             EXPECT_NE(debugText().find("\"curSheepID raised past the highest SheepID\",30,4001"),
+                       std::string::npos);
+         }},
+    };
+    int number = 0;
+    for (const OddFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        ASSERT_EQ(openProject(session, current), 0);
+        const std::string path = writeProjectFile("odd" + std::to_string(++number) + ".mdb");
+        c.make(path);
+        const std::string before = fileBytes(path);
+        const std::string journalBefore = fileBytes(path + "-journal");
+
+        EXPECT_EQ(openProject(session, path), c.status);
+        if (c.message) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_TRUE(ui.last().text.starts_with(c.message(path))) << ui.last().text;
+            EXPECT_EQ(ui.last().icon, Icon::Error);
+        } else {
+            EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+        }
+        if (c.check) c.check();
+        if (c.status == 2) {
+            ASSERT_TRUE(session.projectDb.isOpen()) << "the open project stays";
+            EXPECT_EQ(session.state.curDate, 36600);
+            EXPECT_EQ(session.state.curSheepID, 77);
+            EXPECT_EQ(session.projectDb.scalar("SELECT curSheepID FROM ProjectVariables").toInt(), 77);
+        }
+        EXPECT_TRUE(fileBytes(path) == before) << "never written";
+        EXPECT_TRUE(fileBytes(path + "-journal") == journalBefore);
+        for (const char* side : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(path + side)) << side;
+    }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST(SheepGridCells, TypedCellsShowAndSortAsTheirTexts) {
         {[](GridRow& r) { r.value(Value(" 7 ")); }, " 7 "},
         {[](GridRow& r) { r.whole(Value(180.5)); }, "180"},
         {[](GridRow& r) { r.whole(Value(181.5)); }, "182"},
+        {[](GridRow& r) { r.whole(Value(1e300)); }, "1e+300"},
+        {[](GridRow& r) { r.whole(Value("NaN")); }, "NaN"},
         {[](GridRow& r) { r.text("-Not on farm"); }, "-Not on farm"},
         {[](GridRow&) {}, ""},
     };

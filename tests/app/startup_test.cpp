@@ -6,8 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/new_project.h"
+#include "app/open_project.h"
 #include "app/startup.h"
-#include "support/session_fixture.h"
+#include "app/working_copy.h"
+#include "project_fixture.h"
 
 namespace tarnwick {
 namespace {
@@ -22,7 +25,8 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-std::string rescueText(const std::string& backupPath) {
+// What New or Open says of a left-over working copy it rescued.
+std::string rescueNotice(const std::string& backupPath) {
     return "Tarnwick has found a simulation file which was left\n"
            "after Tarnwick exited improperly.  This file has been\n"
            "backed up to the following location:\n\n   " +
@@ -30,8 +34,25 @@ std::string rescueText(const std::string& backupPath) {
            "\n\nPlease keep this file as it can be useful for delivering\n"
            "tech support if Tarnwick is malfunctioning.  Also if you\n"
            "get an error try to write down how you got the error,\n"
-           "and what the error message was.\n\n"
-           "Would you like to try to open the backed up file now?";
+           "and what the error message was.";
+}
+
+std::string rescueText(const std::string& backupPath) {
+    return rescueNotice(backupPath) + "\n\nWould you like to try to open the backed up file now?";
+}
+
+// Runs work in a child process that then ends at once, as a killed program would: no
+// shut-down, no cleaning up, its locks gone with it.
+void inKilledProcess(const std::function<void()>& work) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
 }
 
 class StartupTest : public SessionTest {
@@ -192,14 +213,118 @@ TEST_F(StartupTest, HotJournalIsRolledBackIntoTheBackup) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(fs::exists(session.paths.workingCopyPath + "-journal"));
 
+    const std::string journal = readFile(session.paths.workingCopyPath + "-journal");
     ui.answers = {Answer::No};
     start();
     EXPECT_FALSE(fs::exists(session.paths.workingCopyPath));
     EXPECT_FALSE(fs::exists(session.paths.workingCopyPath + "-journal"));
-    Database backup = Database::OpenReadOnly(session.paths.backup(1));
+    EXPECT_EQ(readFile(session.paths.backup(1) + "-journal"), journal) << "the journal goes with the backup";
+    // Opening the backup rolls the unfinished write back there.
+    Database backup = Database::OpenDatabase(session.paths.backup(1));
     EXPECT_EQ(backup.scalar("PRAGMA integrity_check").toText(), "ok");
     EXPECT_EQ(backup.scalar("SELECT Count(*) FROM T").toInt(), 500);
     EXPECT_EQ(backup.scalar("SELECT Count(*) FROM T WHERE Pad LIKE 'x%'").toInt(), 0);
+}
+
+class RescueTest : public testing::ProjectTest {
+protected:
+    // A working copy with one table row, made and held by a program that is then killed.
+    void leaveWorkingCopyOfADeadProgram() {
+        inKilledProcess([&] {
+            Database db = Database::CreateDatabase(session.paths.workingCopyPath);
+            db.Execute("CREATE TABLE T (ID LONG)");
+            db.Execute("INSERT INTO T VALUES (7)");
+            WorkingCopyLock lock;
+            if (!lock.acquire(session.paths.workingCopyPath)) _exit(1);
+        });
+    }
+    FirstWindow startAndOpen() {
+        return runStartupSequence(session, [&](const std::string& path) { return openProject(session, path); });
+    }
+};
+
+TEST_F(RescueTest, AMalformedWorkingCopyIsRescuedByteForByteWithItsJournal) {
+    const std::string& workingCopy = session.paths.workingCopyPath;
+    {
+        Database db = Database::CreateDatabase(workingCopy);
+        db.Execute("CREATE TABLE T (ID LONG)");
+    }
+    {
+        // Past the file header, the first page's contents become noise.
+        std::fstream file(workingCopy, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(100);
+        const std::string noise(400, '\xAA');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    dir.write("sheep_project.tmp-journal", "the journal of an unfinished write");
+    const std::string copyBytes = readFile(workingCopy);
+    EXPECT_THROW(Database::OpenReadOnly(workingCopy), DbError) << "SQLite cannot read it";
+
+    ui.answers = {Answer::No};
+    EXPECT_EQ(startAndOpen(), FirstWindow::Splash);
+    const std::string backup = session.paths.backup(1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.last().text, rescueText(backup));
+    EXPECT_TRUE(readFile(backup) == copyBytes);
+    EXPECT_EQ(readFile(backup + "-journal"), "the journal of an unfinished write");
+    EXPECT_FALSE(fs::exists(workingCopy));
+    EXPECT_FALSE(fs::exists(workingCopy + "-journal"));
+
+    // Nothing else deletes it: the next New leaves the backup alone.
+    queueDefaults();
+    ASSERT_FALSE(newProject(session));
+    EXPECT_TRUE(readFile(backup) == copyBytes);
+}
+
+TEST_F(RescueTest, NewAndOpenRescueAWorkingCopyLeftByADeadProgramRatherThanDeleteIt) {
+    const std::string project = writeProjectFile("farm.mdb");
+    const std::function<bool()> commands[] = {
+        [&] {
+            queueDefaults();
+            return !newProject(session);
+        },
+        [&] { return openProject(session, project) == 0; },
+    };
+    int backupNumber = 0;
+    for (const auto& command : commands) {
+        leaveWorkingCopyOfADeadProgram();
+        ui.messages.clear();
+        ASSERT_TRUE(command());
+        const std::string backup = session.paths.backup(++backupNumber);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.last().text, rescueNotice(backup));
+        EXPECT_EQ(ui.last().icon, Icon::Warning);
+        EXPECT_EQ(ui.last().buttons, Buttons::Ok);
+        EXPECT_EQ(Database::OpenReadOnly(backup).scalar("SELECT ID FROM T").toInt(), 7);
+        EXPECT_TRUE(session.workingCopyLock.held());
+        EXPECT_EQ(session.projectDb.path(), session.paths.workingCopyPath);
+        abandonWorkingCopy(session);
+    }
+}
+
+TEST_F(RescueTest, AWorkingCopyThatCannotBeRescuedIsKeptAndTheCommandFails) {
+    for (int n = 1; n <= 99; ++n) dir.write(fs::path(session.paths.backup(n)).filename(), "old");
+    leaveWorkingCopyOfADeadProgram();
+    const std::string before = readFile(session.paths.workingCopyPath);
+    queueDefaults();
+    EXPECT_TRUE(newProject(session));
+    EXPECT_EQ(openProject(session, writeProjectFile("farm.mdb")), 2);
+    EXPECT_EQ(ui.texts().size(), 2u) << "the message of a full set of backups, once per command";
+    EXPECT_TRUE(readFile(session.paths.workingCopyPath) == before);
+}
+
+TEST_F(RescueTest, ANewProjectKilledBeforeItsFirstSaveKeepsItsSheepCounter) {
+    inKilledProcess([&] {
+        queueDefaults();
+        if (newProject(session)) _exit(1);
+    });
+    ui.answers = {Answer::Yes};
+    ASSERT_EQ(startAndOpen(), FirstWindow::Main);
+    const std::string backup = session.paths.backup(1);
+    EXPECT_EQ(Database::OpenReadOnly(backup).scalar("SELECT curSheepID FROM ProjectVariables").toInt(), 23)
+        << "the counter was stored with the 22 founders";
+    EXPECT_EQ(session.state.curSheepID, 23);
+    EXPECT_EQ(session.projectDb.scalar("SELECT Max(SheepID) FROM Ewes").toInt(), 22);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "base/day_number.h"
 #include "base/numbers.h"
 #include "base/ui.h"
@@ -24,6 +27,23 @@ TEST(Numbers, RoundHalfEven) {
     const std::pair<double, long> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
                                              {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
     for (auto [value, expected] : cases) EXPECT_EQ(roundHalfEven(value), expected) << value;
+}
+
+TEST(Numbers, WholeNumbersPastSixtyFourBitsAreRefusedNotWrapped) {
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(roundHalfEven(-0x1p63), min);
+    for (const double value : {0x1p63, -0x1p64, 1e300, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(roundHalfEven(value), NumberOverflow) << value;
+    EXPECT_EQ(checkedSum(max - 1, 1), max);
+    EXPECT_THROW(checkedSum(max, 1), NumberOverflow);
+    EXPECT_THROW(checkedSum(min, -1), NumberOverflow);
+    EXPECT_EQ(checkedDifference(-1, max), min);
+    EXPECT_THROW(checkedDifference(0, min), NumberOverflow);
+    EXPECT_EQ(checkedProduct(-(max / 2), 2), -(max - 1));
+    EXPECT_THROW(checkedProduct(4611686018427387904, 2), NumberOverflow);
+    EXPECT_THROW(checkedProduct(min, -1), NumberOverflow);
 }
 
 TEST(Numbers, DecimalTexts) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "db/database.h"
 #include "support/test_dir.h"
@@ -56,6 +57,49 @@ TEST_F(DatabaseTest, RecordsetWalksReadsAndEdits) {
     rs.MoveNext();
     EXPECT_TRUE(rs.eof());
     EXPECT_THROW(rs["ID"], DbError);
+}
+
+TEST(RecordsetRowIdentity, AColumnNamedLikeTheRowidDoesNotWidenAnEditToEveryRow) {
+    struct Case {
+        std::string shadowingColumns;  // all hold 1 in every row
+        bool editable;
+    };
+    const Case cases[] = {
+        {"_rowid_ LONG", true},
+        {"rowid LONG", true},
+        {"OID LONG", true},
+        {"_rowid_ LONG, rowid LONG", true},
+        {"_rowid_ LONG, rowid LONG, oid LONG", false},
+    };
+    for (const Case& c : cases) {
+        TestDir dir;
+        Database db = Database::CreateDatabase(dir.file("t.mdb"));
+        db.Execute("CREATE TABLE T (ID LONG, Weight DOUBLE, " + c.shadowingColumns + ")");
+        for (int id : {1, 2, 3}) {
+            db.Execute("INSERT INTO T (ID, Weight) VALUES (?, 5)", {id});
+            db.Execute("UPDATE T SET " + c.shadowingColumns.substr(0, c.shadowingColumns.find(' ')) + " = 1");
+        }
+        Recordset rs = db.OpenRecordset("SELECT * FROM T WHERE ID = 2");
+        ASSERT_EQ(rs.RecordCount(), 1) << c.shadowingColumns;
+        if (!c.editable) {
+            EXPECT_THROW(rs.Edit(), DbError) << "no name reaches the rowid: the rows are read-only";
+            continue;
+        }
+        rs.Edit();
+        rs.setField("Weight", 9);
+        rs.Update();
+        EXPECT_EQ(db.scalar("SELECT Count(*) FROM T WHERE Weight = 9").toInt(), 1) << c.shadowingColumns;
+        EXPECT_EQ(db.scalar("SELECT Weight FROM T WHERE ID = 2").toInt(), 9) << c.shadowingColumns;
+    }
+}
+
+TEST(ValueNumbers, TextsThatNoNumberColumnMayHoldAreRefused) {
+    for (const char* text : {"NaN", "nan", "Infinity", "-inf", "1e999"}) {
+        EXPECT_THROW(Value(text).toDouble(), DbError) << text;
+        EXPECT_THROW(Value(text).toInt64(), DbError) << text;
+    }
+    EXPECT_THROW(Value(std::numeric_limits<double>::infinity()).toDouble(), DbError);
+    EXPECT_EQ(Value(" 2.5 ").toDouble(), 2.5);
 }
 
 TEST_F(DatabaseTest, ForEachRecordHandsOverEveryRowInTurnAndSurvivesAThrowingReader) {

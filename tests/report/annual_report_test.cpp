@@ -308,6 +308,38 @@ TEST_F(AnnualReportTest, TheReportOfASmallFarmMatchesTheFiguresWorkedOutByHand) 
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// Figures a project file edited by hand can hold, which no sum of the report may wrap.
+TEST_F(AnnualReportTest, FiguresBeyondSixtyFourBitsStopTheReportWithAClearReason) {
+    const std::string tooLarge = "A figure of the project is too large for Tarnwick to work with.";
+    struct Case {
+        std::string change;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"UPDATE FarmOptionsGeneral SET FarmValue = 9000000000000000000", tooLarge},
+        {"UPDATE FarmOptionsGeneral SET LandTaxes = 9000000000000000000", tooLarge},
+        {"UPDATE FarmOptionsEquipment SET EquipmentCost = 4611686018427387904, EquipmentNum = 3", tooLarge},
+        {"UPDATE FarmOptionsEquipment SET EquipmentCost = 4611686018427387904, EquipmentNum = 1", tooLarge},
+        {"UPDATE FarmOptionsGeneral SET PermanentFencingCost = 1e300", tooLarge},
+        {"UPDATE FarmOptionsGeneral SET LambingBuildingCost = 1e300", tooLarge},
+        {"UPDATE FarmOptionsGeneral SET HayPurchased = 9000000000000000000", tooLarge},
+        {"UPDATE FarmOptionsGeneral SET BreedingEweValue = 9000000000000000000", tooLarge},
+        {"UPDATE UserExpenses SET UserExpenseCost = 9000000000000000000", tooLarge},
+        {"UPDATE FarmOptionsGeneral SET FarmValue = 'Infinity'", "Type mismatch"},
+        {"UPDATE FarmOptionsGeneral SET FarmValue = 1e30", "Overflow"},
+    };
+    buildFarm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Transaction change(session.projectDb);
+        session.projectDb.Execute(c.change);
+        const ReportRun run = WriteAnnualReport(session);
+        EXPECT_FALSE(run.written);
+        EXPECT_EQ(run.errorDescription, c.description);
+        EXPECT_FALSE(std::filesystem::exists(session.paths.annualReportPath));
+    }
+}
+
 TEST_F(AnnualReportTest, TheFileHoldsTheReportInUtf8WithCarriageReturns) {
     buildFarm();
     const std::string path = session.paths.annualReportPath;

@@ -131,6 +131,56 @@ TEST_F(PeriodTransactionTest, AFullDiskStopsThePeriodAndKeepsTheProject) {
         << farm.ui.messages.back().text;
 }
 
+TEST_F(PeriodTransactionTest, AWeightTooLargeForAWholeNumberStopsThePeriodAndKeepsTheProject) {
+    // A file edited by hand: the rams' mature weight is far past anything 64 bits can round to.
+    farm.session.projectDb.Execute("UPDATE Rams SET pheMatureWeight = 1e300 WHERE Status = 'A'");
+    const Snapshot before = snapshot(farm.session);
+    RunOutcome outcome = RunOutcome::Running;
+    runPeriod(outcome);
+    EXPECT_EQ(outcome, RunOutcome::Stopped);
+    EXPECT_TRUE(snapshot(farm.session) == before);
+    ASSERT_EQ(farm.ui.messages.size(), 1u);
+    EXPECT_NE(farm.ui.messages[0].text.find("A figure of the project is too large for Tarnwick to work with."),
+              std::string::npos)
+        << farm.ui.messages[0].text;
+}
+
+// Counters and dates of a file edited by hand, at the edge of what their columns hold: the
+// period either runs or stops with its message and the project as it was; nothing wraps.
+TEST_F(PeriodTransactionTest, SheepFiguresAtTheEdgeOfTheirRangeNeverWrap) {
+    const char* edits[] = {
+        "UPDATE Ewes SET TotalBirths = 2147483647, TotalLambs = 2147483647",
+        "UPDATE Rams SET TotalMates = 2147483647",
+        "UPDATE Ewes SET LitterSize = 2147483647",
+        "UPDATE Ewes SET NextLambing = 2147483000 WHERE MatingStatus = 2",
+        "UPDATE Ewes SET NextLambing = -2147483000 WHERE MatingStatus = 2",
+        "UPDATE Ewes SET LastLambed = -2147483000, LastLambed2 = -2147483000",
+        "UPDATE Ewes SET currentWeight = 9223372036854775807",
+        "UPDATE Rams SET currentWeight = -9223372036854775807",
+        "UPDATE Ewes SET MatingStatus = 2147483647",
+    };
+    Database& db = farm.session.projectDb;
+    const ProjectState state = farm.session.state;
+    for (const char* edit : edits) {
+        SCOPED_TRACE(edit);
+        farm.ui.messages.clear();
+        {
+            Transaction undoAfterwards(db);
+            db.Execute(edit);
+            const Snapshot before = snapshot(farm.session);
+            RunOutcome outcome = RunOutcome::Running;
+            runPeriod(outcome);
+            if (outcome == RunOutcome::Stopped) {
+                EXPECT_TRUE(snapshot(farm.session) == before);
+                EXPECT_EQ(farm.ui.messages.size(), 1u);
+            } else {
+                EXPECT_EQ(outcome, RunOutcome::Completed);
+            }
+        }
+        farm.session.state = state;
+    }
+}
+
 void killThisProgram(sqlite3_context*, int, sqlite3_value**) { raise(SIGKILL); }
 
 // The program started again on the working copy, killed in the middle of a stage's writes (by
