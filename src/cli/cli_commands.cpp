@@ -16,14 +16,13 @@
 #include "cli/console_ui.h"
 #include "cli/evaluation_commands.h"
 #include "cli/private_directory.h"
+#include "cli/project_session.h"
 #include "cli/report_commands.h"
 #include "cli/simulate_command.h"
 #include "session/session.h"
 
 namespace tarnwick {
 namespace {
-
-std::string absolutePath(const std::string& file) { return std::filesystem::absolute(file).lexically_normal().string(); }
 
 // Presses "OK" in the new-project options dialog with the values of the command line;
 // false when the dialog refused them (its warning has been shown). The dialog is then left

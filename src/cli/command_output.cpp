@@ -5,14 +5,11 @@
 
 #include "app/table_export.h"
 #include "base/ui.h"
+#include "cli/project_session.h"
 #include "report/text_file.h"
 
 namespace tarnwick {
 namespace {
-
-std::string absolutePath(const std::string& file) {
-    return std::filesystem::absolute(file).lexically_normal().string();
-}
 
 // The same file by any name: a link to the project, or a second hard link of it.
 bool sameFile(const std::string& first, const std::string& second) {

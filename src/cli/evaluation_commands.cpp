@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -13,16 +11,12 @@
 #include "app/flock_history.h"
 #include "app/flock_rules.h"
 #include "app/index_weights_store.h"
-#include "app/open_project.h"
-#include "app/project_messages.h"
-#include "app/shut_down.h"
 #include "app/trend_charts.h"
 #include "base/csv.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
 #include "cli/command_output.h"
-#include "cli/console_ui.h"
-#include "cli/private_directory.h"
+#include "cli/project_session.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/flock_summaries.h"
 #include "genetics/traits.h"
@@ -115,10 +109,6 @@ std::optional<EvaluationRequest> parseRequest(const std::vector<std::string>& ar
     return request;
 }
 
-std::string absolutePath(const std::string& file) {
-    return std::filesystem::absolute(file).lexically_normal().string();
-}
-
 // Opens the project read-only in a private application directory (the person's file is
 // never written), runs the command on it and closes it.
 int withOpenProject(const std::vector<std::string>& args, bool evaluateOptions, std::ostream& errors,
@@ -129,14 +119,7 @@ int withOpenProject(const std::vector<std::string>& args, bool evaluateOptions, 
         errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
         return kUsageError;
     }
-    ConsoleUi ui(errors);
-    const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
-    if (!directory) return kFailed;
-    Session session(ui, directory->path(), clockSeed());
-    if (openProject(session, absolutePath(request->file)) == 2) return kFailed;
-    const int result = command(session, *request);
-    shutDown(session);
-    return result;
+    return runOnProject(request->file, errors, [&](Session& session) { return command(session, *request); });
 }
 
 CommandOutput outputOf(const EvaluationRequest& request) { return {request.outPath, request.file}; }

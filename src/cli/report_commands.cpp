@@ -1,19 +1,13 @@
 #include "cli/report_commands.h"
 
 #include <exception>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <ostream>
 
-#include "app/open_project.h"
-#include "app/project_messages.h"
-#include "app/shut_down.h"
 #include "cli/cli_arguments.h"
 #include "cli/command_output.h"
-#include "cli/console_ui.h"
-#include "cli/private_directory.h"
+#include "cli/project_session.h"
 #include "report/annual_report.h"
 #include "report/report_archive.h"
 #include "session/session.h"
@@ -53,8 +47,6 @@ bool parseArguments(const std::vector<std::string>& args, FileAndOutput& parsed,
     return problem.empty();
 }
 
-std::string absolutePath(const std::string& file) { return std::filesystem::absolute(file).lexically_normal().string(); }
-
 // Opens the project in a private application directory, runs the command on it and closes
 // it again. The command returns the exit status.
 int withProject(const std::vector<std::string>& args, bool outRequired, std::ostream& errors,
@@ -66,14 +58,7 @@ int withProject(const std::vector<std::string>& args, bool outRequired, std::ost
         errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
         return kUsageError;
     }
-    ConsoleUi ui(errors);
-    const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
-    if (!directory) return kFailed;
-    Session session(ui, directory->path(), clockSeed());
-    if (openProject(session, absolutePath(parsed.file)) == 2) return kFailed;
-    const int result = command(session, parsed);
-    shutDown(session);
-    return result;
+    return runOnProject(parsed.file, errors, [&](Session& session) { return command(session, parsed); });
 }
 
 int reportCommand(Session& session, const FileAndOutput& parsed, std::ostream& out) {

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -16,6 +15,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
+#include "cli/project_session.h"
 #include "session/session.h"
 #include "sim/period_run.h"
 
@@ -82,10 +82,6 @@ std::string parseArguments(const std::vector<std::string>& args, SimulateRequest
         if (std::string problem = applyOption(name, value, request); !problem.empty()) return problem;
     }
     return request.file.empty() ? "a project file is needed" : std::string();
-}
-
-std::string absolutePath(const std::string& file) {
-    return std::filesystem::absolute(file).lexically_normal().string();
 }
 
 void applySwitches(const SimulateRequest& request, ProjectState& state) {
