@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "db/database.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -67,20 +66,8 @@ void removeWithJournal(const std::string& file) {
 
 }  // namespace
 
-// The engine works on a scratch copy: where it cannot read a file it throws the journal away,
-// and the journal may hold the only way back to a whole database.
 void copyLeftWorkingCopy(const std::string& workingCopy, const std::string& backup) {
-    const std::string scratch = workingCopy + ".rescue";
     removeWithJournal(backup);
-    copyWithJournal(workingCopy, scratch);
-    try {
-        Database::OpenDatabase(scratch).backupTo(backup);
-        removeWithJournal(scratch);
-        return;
-    } catch (const DbError&) {
-        removeWithJournal(scratch);
-        removeWithJournal(backup);
-    }
     copyWithJournal(workingCopy, backup);
 }
 

@@ -14,10 +14,10 @@ void deleteBackupFiles(Session& session);
 // free), or the empty text when all of them are there.
 std::string firstFreeBackup(const std::filesystem::path& folder);
 
-// Copies a working copy that a run left when it ended abnormally to backup: through the
-// database engine, which rolls back a write that never finished, or, when the engine cannot
-// read it, byte for byte with its journal beside the backup, so that nothing of it is lost.
-// The working copy itself is left as it was. Throws std::filesystem::filesystem_error.
+// Copies a working copy that a run left when it ended abnormally to backup, byte for byte
+// with its journal beside the backup, so that nothing is lost even of a copy the database
+// engine cannot read; the engine rolls back a write that never finished when the backup is
+// opened. The working copy itself is left as it was. Throws std::filesystem::filesystem_error.
 void copyLeftWorkingCopy(const std::string& workingCopy, const std::string& backup);
 
 }  // namespace tarnwick

@@ -1,13 +1,13 @@
 #include "app/staged_copy.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "base/file_places.h"
 
 namespace tarnwick {
 namespace fs = std::filesystem;
@@ -21,7 +21,7 @@ constexpr const char* kStagingInfix = ".opening-";
 bool processEnded(const std::string& pidText) {
     char* end = nullptr;
     const long pid = std::strtol(pidText.c_str(), &end, 10);
-    return pid > 0 && *end == '\0' && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    return *end == '\0' && processIsGone(static_cast<pid_t>(pid));
 }
 
 void removeCopiesOfEndedProcesses(const std::string& workingCopyPath) {

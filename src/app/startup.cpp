@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/backup_files.h"
 #include "base/ui.h"
 #include "session/session.h"
 
@@ -11,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxBackups = 99;
-
 void showBackupError(Session& session, const std::string& backupPath, const std::string& description) {
     session.ui.message(joinLines({"There has been an error backing up a temporary file.", "",
                                   "If you have either of the following files open in a",
@@ -20,15 +19,6 @@ void showBackupError(Session& session, const std::string& backupPath, const std:
                                   "other application, and restart Tarnwick.", "",
                                   pathLine(session.paths.workingCopyPath), pathLine(backupPath), "", description}),
                        Icon::Error);
-}
-
-// Byte for byte with its journal, so that nothing is lost even of a copy SQLite cannot read;
-// SQLite rolls back a write that never finished when the backup is opened.
-void copyWorkingCopy(const std::string& workingCopy, const std::string& backupPath) {
-    fs::remove(backupPath);
-    fs::remove(backupPath + "-journal");
-    fs::copy_file(workingCopy, backupPath);
-    if (fs::exists(workingCopy + "-journal")) fs::copy_file(workingCopy + "-journal", backupPath + "-journal");
 }
 
 // Where the rescued copy went; ending with the question whether to open it when asked.
@@ -46,9 +36,8 @@ std::string rescueText(const std::string& backupPath, bool askToOpen) {
 // it could not (the reason has been shown; the working copy stays).
 std::string backUpLeftOverWorkingCopy(Session& session) {
     const std::string& workingCopy = session.paths.workingCopyPath;
-    int number = 1;
-    while (number < 100 && FileExists(session.paths.backup(number))) ++number;
-    if (number > kMaxBackups) {
+    const std::string backupPath = firstFreeBackup(session.paths.appDir);
+    if (backupPath.empty()) {
         session.ui.message(joinLines({"There was a temporary file located in your application",
                                       "directory but Tarnwick was not able to back it up because",
                                       "You already have 99 backups.  Please exit the program and",
@@ -57,13 +46,12 @@ std::string backUpLeftOverWorkingCopy(Session& session) {
         return {};
     }
 
-    const std::string backupPath = session.paths.backup(number);
     if (WorkingCopyLock::heldElsewhere(workingCopy)) {
         showBackupError(session, backupPath, kInUseDescription);
         return {};
     }
     try {
-        copyWorkingCopy(workingCopy, backupPath);
+        copyLeftWorkingCopy(workingCopy, backupPath);
         fs::remove(workingCopy);
         fs::remove(workingCopy + "-journal");
     } catch (const fs::filesystem_error& error) {
