@@ -216,10 +216,12 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
 }
 
 // Each column is at least its layout width and wide enough for its (bold when selected)
-// heading and its cells; the last column takes any room the dialog gains.
+// heading and its cells; the first shown column (the names) takes any room the dialog gains,
+// where a wide last column would leave its numbers at one edge and its heading at the other.
 void FrmSettings::fitGridColumns(QTableWidget& grid, const OptionsGridSpec& spec) {
     grid.setWordWrap(false);
     int width = 0;
+    int namesColumn = -1;
     for (int column = 0; column < grid.columnCount(); ++column) {
         const int layoutWidth = spec.columns[static_cast<std::size_t>(column)].widthTwips;
         grid.setColumnHidden(column, layoutWidth == 0);
@@ -230,8 +232,9 @@ void FrmSettings::fitGridColumns(QTableWidget& grid, const OptionsGridSpec& spec
         const int fitted = std::max({twipsX(this, layoutWidth), heading, cells});
         grid.setColumnWidth(column, fitted);
         width += fitted;
+        if (namesColumn < 0) namesColumn = column;
     }
-    grid.horizontalHeader()->setStretchLastSection(true);
+    if (namesColumn >= 0) grid.horizontalHeader()->setSectionResizeMode(namesColumn, QHeaderView::Stretch);
     grid.setMinimumSize(width + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width(),
                         twipsY(this, 2200));
 }
