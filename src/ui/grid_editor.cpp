@@ -1,5 +1,6 @@
 #include "grid_editor.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -47,6 +48,12 @@ protected:
 
 bool onlyShift(Qt::KeyboardModifiers modifiers) { return (modifiers & ~Qt::KeypadModifier) == Qt::ShiftModifier; }
 
+// The box covers the cell but its bottom and right grid lines.
+void fitOverCell(const QTableWidget& grid, QLineEdit& editBox, int row, int column) {
+    const QRect cell = grid.visualRect(grid.model()->index(row, column));
+    editBox.setGeometry(cell.left(), cell.top(), cell.width() - twipsX(&grid, 15), cell.height() - twipsY(&grid, 15));
+}
+
 }  // namespace
 
 void placeGridEditor(QTableWidget& grid, QLineEdit& editBox) {
@@ -56,8 +63,7 @@ void placeGridEditor(QTableWidget& grid, QLineEdit& editBox) {
         editBox.hide();
         return;
     }
-    const QRect cell = grid.visualRect(grid.model()->index(row, column));
-    editBox.setGeometry(cell.left(), cell.top(), cell.width() - twipsX(&grid, 15), cell.height() - twipsY(&grid, 15));
+    fitOverCell(grid, editBox, row, column);
     const QTableWidgetItem* item = grid.item(row, column);
     editBox.setText(item ? item->text() : QString());
     editBox.show();
@@ -99,9 +105,16 @@ GridEditor::GridEditor(QTableWidget& grid) : QObject(&grid), grid_(grid), editBo
     connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, &GridEditor::place);
     connect(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridEditor::place);
     connect(editBox_, &QLineEdit::textEdited, this, &GridEditor::copyIntoCurrentCell);
+    // Rows and columns that grow with the window move the cell under a shown box.
+    connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this, &GridEditor::follow);
+    connect(grid_.verticalHeader(), &QHeaderView::sectionResized, this, &GridEditor::follow);
 }
 
 void GridEditor::place() { placeGridEditor(grid_, *editBox_); }
+
+void GridEditor::follow() {
+    if (editBox_->isVisible()) fitOverCell(grid_, *editBox_, grid_.currentRow(), grid_.currentColumn());
+}
 
 void GridEditor::copyIntoCurrentCell(const QString& text) {
     const int row = grid_.currentRow();

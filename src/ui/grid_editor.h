@@ -39,6 +39,8 @@ protected:
 
 private:
     void place();
+    // Keeps a shown box over its cell when the cell moves or changes size, focus untouched.
+    void follow();
     void copyIntoCurrentCell(const QString& text);
 
     QTableWidget& grid_;

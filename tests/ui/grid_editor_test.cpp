@@ -47,6 +47,16 @@ TEST_F(GridEditorTest, TheBoxSitsOverTheCurrentCellWithItsText) {
     EXPECT_LT(editor.editBox().height(), cell.height());
 }
 
+TEST_F(GridEditorTest, TheBoxFollowsItsCellWhenRowsAndColumnsGrow) {
+    grid.setCurrentCell(1, 2);
+    grid.setColumnWidth(0, grid.columnWidth(0) + 40);
+    grid.setRowHeight(0, grid.rowHeight(0) + 10);
+    grid.setColumnWidth(2, grid.columnWidth(2) + 20);
+    const QRect cell = grid.visualRect(grid.model()->index(1, 2));
+    EXPECT_EQ(editor.editBox().pos(), cell.topLeft());
+    EXPECT_GE(editor.editBox().width(), cell.width() - 2);
+}
+
 TEST_F(GridEditorTest, TypedTextGoesIntoTheCurrentCellAtOnce) {
     QSignalSpy edited(&editor, &GridEditor::cellEdited);
     typeIntoCell(grid, 2, 1, "42");
