@@ -87,7 +87,7 @@ int ageAsShown(const HeldSheep& sheep, int today) {
     return referenceDay - sheep.birthdate;
 }
 
-HeldSheep sheepOfRow(const Recordset& row, const SheepTable& table, int today) {
+HeldSheep sheepOfRow(const RowView& row, const SheepTable& table, int today) {
     HeldSheep sheep;
     sheep.id = row.field(kSheepID).toInt();
     sheep.sex = table.sex;
@@ -104,7 +104,7 @@ HeldSheep sheepOfRow(const Recordset& row, const SheepTable& table, int today) {
                                    optionalNumber(row.field(kPheFleece))};
     sheep.shown = shownRecords(stored, sheep.birthdate, ageAsShown(sheep, today));
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
-        const Value& truth = row.field(static_cast<std::size_t>(kFirstTrueValue + trait));
+        const Value& truth = row.field(kFirstTrueValue + trait);
         sheep.trueBreedingValue[static_cast<std::size_t>(trait)] = truth.isNull() ? 0 : truth.toDouble();
     }
     return sheep;
@@ -112,29 +112,29 @@ HeldSheep sheepOfRow(const Recordset& row, const SheepTable& table, int today) {
 
 std::string sexWord(int sex) { return sex == kSexRam ? "ram" : "ewe"; }
 
-// Reads one table into records; false with records.problem set when a row is unusable.
+// Reads one table into records, a row at a time: a whole table held as values would take
+// more memory than the records. False with records.problem set when a row is unusable.
 bool readTable(Database& db, const SheepTable& table, FlockRecords& records,
                std::unordered_map<std::int32_t, int>& sexOfID) {
-    Recordset rows = db.OpenRecordset(std::string(kColumns) + table.name);
-    for (; !rows.eof(); rows.MoveNext()) {
-        if (rows.field(kSheepID).isNull() || rows.field(kBirthdate).isNull()) {
-            const std::string who =
-                rows.field(kSheepID).isNull() ? "A sheep" : "Sheep " + rows.field(kSheepID).toText();
+    db.forEachRow(std::string(kColumns) + table.name, {}, [&](const RowView& row) {
+        if (!records.problem.empty()) return;
+        if (row.field(kSheepID).isNull() || row.field(kBirthdate).isNull()) {
+            const std::string who = row.field(kSheepID).isNull() ? "A sheep" : "Sheep " + row.field(kSheepID).toText();
             records.problem = who + " in the " + table.name + " table has no " +
-                              (rows.field(kSheepID).isNull() ? "SheepID." : "birth date.");
-            return false;
+                              (row.field(kSheepID).isNull() ? "SheepID." : "birth date.");
+            return;
         }
-        const std::int32_t id = rows.field(kSheepID).toInt();
+        const std::int32_t id = row.field(kSheepID).toInt();
         const auto [held, added] = sexOfID.try_emplace(id, table.sex);
         if (!added) {
-            if (held->second == table.sex) continue;  // the same sheep, in its table and its archive
+            if (held->second == table.sex) return;  // the same sheep, in its table and its archive
             records.problem = "SheepID " + std::to_string(id) + " is held both as a " + sexWord(held->second) +
                               " and as a " + sexWord(table.sex) + ".";
-            return false;
+            return;
         }
-        records.sheep.push_back(sheepOfRow(rows, table, records.today));
-    }
-    return true;
+        records.sheep.push_back(sheepOfRow(row, table, records.today));
+    });
+    return records.problem.empty();
 }
 
 }  // namespace
