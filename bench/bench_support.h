@@ -1,5 +1,6 @@
 // Set-up shared by the benchmark programs; none of it runs inside a timed loop.
 #pragma once
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -64,6 +65,13 @@ inline void makeDefaultProject(Session& session, std::string_view projectVariabl
 
 inline void loadDefaultGeneticModel(Session& session) {
     if (LoadGeneticParameters(session) != 0) throw std::runtime_error("the default model did not load");
+}
+
+// The process's peak resident memory so far, in MiB.
+inline double peakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 }  // namespace tarnwick::bench

@@ -3,7 +3,6 @@
 // weights, run until the project holds the number of sheep asked for. Timed from opening a
 // read-only connection to the working copy, as a window's worker does, to the accuracies.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <map>
@@ -102,15 +101,9 @@ SelectedFarm& farmHolding(int sheep) {
     return *farm;
 }
 
-double peakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void BM_EvaluateFarm(benchmark::State& state) {
     SelectedFarm& farm = farmHolding(static_cast<int>(state.range(0)));
-    const double residentBefore = peakResidentMegabytes();
+    const double residentBefore = bench::peakResidentMiB();
     EvaluationOutcome outcome;
     for (auto _ : state) {
         Database db = Database::OpenReadOnly(farm.session().paths.workingCopyPath);
@@ -126,8 +119,8 @@ void BM_EvaluateFarm(benchmark::State& state) {
     state.counters["pedigree_s"] = evaluation.seconds.pedigree;
     state.counters["solve_s"] = evaluation.seconds.breedingValues;
     state.counters["accuracy_s"] = evaluation.seconds.accuracies;
-    state.counters["peak_MB_before"] = residentBefore;
-    state.counters["peak_MB"] = peakResidentMegabytes();
+    state.counters["peak_MiB_before"] = residentBefore;
+    state.counters["peak_MiB"] = bench::peakResidentMiB();
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ void BM_MainAndBothInfoWindows(benchmark::State& state) {
         main->showRamInfo();
         QApplication::processEvents();
         state.PauseTiming();
+        state.counters["peak_MiB"] = peakResidentMiB();
         QApplication::closeAllWindows();
         QApplication::processEvents();
         state.ResumeTiming();
