@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "db/database.h"
 #include "db/row_key.h"
@@ -113,6 +114,24 @@ private:
     std::array<std::array<ClassSum, kLambClasses + 1>, 2> sums_{};
 };
 
+// A ewe's SheepID and FlockID, in the order of the table.
+struct EweFlock {
+    std::int64_t sheepID;
+    Value flockID;
+};
+
+// The period lambs' dams by SheepID, with the FlockID of each once it is found.
+using DamFlocks = std::unordered_map<std::int64_t, std::optional<Value>>;
+
+// Each dam's FlockID as "SELECT FlockID FROM Ewes WHERE Ewes.SheepID = DamID LIMIT 1" finds
+// it: from the first ewe in the table with her SheepID. Only the few dams asked for are
+// looked up, instead of keeping every ewe of a large table in a map.
+void findDamFlocks(const std::vector<EweFlock>& ewes, DamFlocks& dams) {
+    for (const EweFlock& ewe : ewes)
+        if (const auto found = dams.find(ewe.sheepID); found != dams.end() && !found->second)
+            found->second = ewe.flockID;
+}
+
 // Reads one table into its census. Ewes' IDs and flocks are gathered for the lambs' dams;
 // each period lamb's DamID is kept for looking up once both tables are read.
 class TableScan {
@@ -120,7 +139,7 @@ public:
     TableScan(const ReportDays& days, bool ewes, SheepTableCensus& census)
         : days_(days), ewes_(ewes), census_(census) {}
 
-    bool read(Database& db, const std::string& table, std::unordered_map<std::int64_t, Value>& damFlocks) {
+    bool read(Database& db, const std::string& table, std::vector<EweFlock>& eweFlocks) {
         bool clean = true;
         const std::string sql = std::string("SELECT ") + kColumns +
                                 (ewes_ ? ", FlockID, LastLambed, LastLambed2" : "") + " FROM " + table +
@@ -130,21 +149,23 @@ public:
                 clean = false;
                 return;
             }
-            if (ewes_ && fields_.sheepID) damFlocks.try_emplace(*fields_.sheepID, row.field(kFlockID));
+            if (ewes_ && fields_.sheepID) eweFlocks.push_back({*fields_.sheepID, row.field(kFlockID)});
             take(row);
         });
         tallies_.store(census_);
         return clean;
     }
 
-    // The dam's FlockID of each period lamb, as "SELECT FlockID FROM Ewes WHERE Ewes.SheepID =
-    // DamID LIMIT 1" finds it: the first such ewe in the table, or null.
-    void placeLambs(const std::unordered_map<std::int64_t, Value>& damFlocks) {
+    void wantDams(DamFlocks& dams) const {
+        for (const Number& dam : lambDams_)
+            if (dam) dams.try_emplace(*dam);
+    }
+
+    void placeLambs(const DamFlocks& dams) {
         for (std::size_t i = 0; i < census_.periodLambs.size(); ++i) {
             const Number& dam = lambDams_[i];
             if (!dam) continue;
-            if (const auto found = damFlocks.find(*dam); found != damFlocks.end())
-                census_.periodLambs[i].damFlockID = found->second;
+            if (const std::optional<Value>& flock = dams.at(*dam)) census_.periodLambs[i].damFlockID = *flock;
         }
     }
 
@@ -193,12 +214,16 @@ private:
 }  // namespace
 
 bool countByScan(Database& db, SheepCensus& census) {
-    std::unordered_map<std::int64_t, Value> damFlocks;
+    std::vector<EweFlock> eweFlocks;
     TableScan ewes(census.days, true, census.ewes);
     TableScan rams(census.days, false, census.rams);
-    if (!ewes.read(db, "Ewes", damFlocks) || !rams.read(db, "Rams", damFlocks)) return false;
-    ewes.placeLambs(damFlocks);
-    rams.placeLambs(damFlocks);
+    if (!ewes.read(db, "Ewes", eweFlocks) || !rams.read(db, "Rams", eweFlocks)) return false;
+    DamFlocks dams;
+    ewes.wantDams(dams);
+    rams.wantDams(dams);
+    findDamFlocks(eweFlocks, dams);
+    ewes.placeLambs(dams);
+    rams.placeLambs(dams);
     return true;
 }
 
