@@ -140,8 +140,7 @@ void Database::clearCache() { cache_.clear(); }
 
 Database::Cached& Database::prepare(std::string_view sql) {
     if (!db_) throw DbError("The database is not open.");
-    const std::string key(sql);
-    if (auto found = cache_.find(key); found != cache_.end()) {
+    if (auto found = cache_.find(sql); found != cache_.end()) {
         sqlite3_reset(found->second->stmt);
         sqlite3_clear_bindings(found->second->stmt);
         return *found->second;
@@ -164,7 +163,7 @@ Database::Cached& Database::prepare(std::string_view sql) {
         fail();
     if (!cached->stmt) throw DbError("The statement is empty.");
     if (tail && !isBlank(tail)) throw DbError("Only one statement may be run at a time.");
-    return *cache_.emplace(key, std::move(cached)).first->second;
+    return *cache_.emplace(std::string(sql), std::move(cached)).first->second;
 }
 
 void Database::bindAll(sqlite3_stmt* stmt, const Value* params, std::size_t count) {

@@ -123,7 +123,12 @@ private:
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
-    std::unordered_map<std::string, std::unique_ptr<Cached>> cache_;
+    // Looked up by the statement's text as given, without copying it for every run.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Cached>, TextHash, std::equal_to<>> cache_;
     int savepointDepth_ = 0;
 };
 
