@@ -134,7 +134,7 @@ TEST_F(CliTest, NewRefusesAnExistingFileWithoutForce) {
     dir.write("empty.mdb", "");
     fs::create_directory(file("folder.mdb"));
     fs::create_symlink(file("nowhere.mdb"), file("dangling.mdb"));
-    for (const std::string& name : {"farm.mdb", "empty.mdb", "folder.mdb", "dangling.mdb"}) {
+    for (const std::string name : {"farm.mdb", "empty.mdb", "folder.mdb", "dangling.mdb"}) {
         const CliRun run = cli({"new", file(name), "--seed", "8"});
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_EQ(run.errors, "error: Nothing was made: the file\n  " + file(name) +
