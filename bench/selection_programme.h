@@ -5,6 +5,7 @@
 // a farm years into selection and by the tool that makes the two farms to compare.
 #pragma once
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,29 @@ struct FarmPlan {
     FlockLimits limits;
     bool selectOnIndex = false;
     std::uint64_t seed = 1;
+    // The index the farmer selects on: this farm's economics when none, else a preset of it.
+    std::optional<IndexPreset> preset;
 };
+
+// The index a tool's argument names: "economics" (none: the default), "terminal",
+// "maternal" or "dual-purpose".
+inline std::optional<IndexPreset> presetNamed(const std::string& name) {
+    if (name == "economics") return std::nullopt;
+    if (name == "terminal") return IndexPreset::Terminal;
+    if (name == "maternal") return IndexPreset::Maternal;
+    if (name == "dual-purpose") return IndexPreset::DualPurpose;
+    throw std::invalid_argument("unknown index " + name + ": economics, terminal, maternal or dual-purpose");
+}
+
+// The evaluation of a farm with the index of a preset (this farm's economics when none).
+inline Evaluation evaluateWithPreset(Session& session, const std::optional<IndexPreset>& preset) {
+    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics);
+    if (!outcome.result) throw std::runtime_error(outcome.problem);
+    if (preset)
+        applyIndexWeights(*outcome.result,
+                          presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));
+    return std::move(*outcome.result);
+}
 
 class SelectionFarm {
 public:
@@ -94,11 +117,10 @@ private:
     }
 
     std::unordered_map<std::int32_t, double> currentIndexes() {
-        EvaluationOutcome outcome = evaluateProject(session().projectDb, session().genetics);
-        if (!outcome.result) throw std::runtime_error(outcome.problem);
+        const Evaluation evaluation = evaluateWithPreset(session(), plan_.preset);
         std::unordered_map<std::int32_t, double> index;
-        for (int i = 0; i < outcome.result->size(); ++i)
-            index[outcome.result->sheep(i).id] = outcome.result->results[static_cast<std::size_t>(i)].index;
+        for (int i = 0; i < evaluation.size(); ++i)
+            index[evaluation.sheep(i).id] = evaluation.results[static_cast<std::size_t>(i)].index;
         return index;
     }
 

@@ -127,4 +127,25 @@ inline Table tabularRelationships(const Pedigree& pedigree) {
     return a;
 }
 
+// The relationship matrix of genes passed on as the simulation passes them, by the tabular
+// method: each lamb's Mendelian sampling variance is 1/2 whatever its parents' inbreeding
+// (3/4 with one parent unknown, 1 with none), so a_ii = d_i + (a_ss + a_dd + 2 a_sd) / 4.
+inline Table tabularSimulatedRelationships(const Pedigree& pedigree) {
+    const std::size_t n = static_cast<std::size_t>(pedigree.size());
+    Table a(n, std::vector<double>(n, 0.0));
+    const auto entry = [&a](int i, int j) {
+        return i == kUnknownParent || j == kUnknownParent ? 0.0 : entryOf(a, i, j);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const int sire = pedigree.sire(static_cast<int>(i)), dam = pedigree.dam(static_cast<int>(i));
+        for (std::size_t j = 0; j < i; ++j)
+            a[i][j] = a[j][i] = 0.5 * (entry(static_cast<int>(j), sire) + entry(static_cast<int>(j), dam));
+        const double sampling = sire != kUnknownParent && dam != kUnknownParent ? 0.5
+                                : sire != kUnknownParent || dam != kUnknownParent ? 0.75
+                                                                                  : 1.0;
+        a[i][i] = sampling + 0.25 * (entry(sire, sire) + entry(dam, dam) + 2 * entry(sire, dam));
+    }
+    return a;
+}
+
 }  // namespace tarnwick::testing
