@@ -37,6 +37,20 @@ struct FarmPlan {
     std::optional<IndexPreset> preset;
 };
 
+// The plan of the selection-farms tools: Dorset and Finnsheep, five rams and 100 ewes each,
+// keeping 10 ram lambs and 30 ewe lambs a flock.
+inline FarmPlan selectionFarmsPlan(bool selectOnIndex, std::uint64_t seed, std::optional<IndexPreset> preset) {
+    FarmPlan plan;
+    plan.flocks = {kDorset, kFinnsheep};
+    plan.founderRams = 5;
+    plan.founderEwes = 100;
+    plan.limits = {5, 100, 10, 30};
+    plan.selectOnIndex = selectOnIndex;
+    plan.seed = seed;
+    plan.preset = preset;
+    return plan;
+}
+
 // The index a tool's argument names: "economics" (none: the default), "terminal",
 // "maternal" or "dual-purpose".
 inline std::optional<IndexPreset> presetNamed(const std::string& name) {

@@ -18,18 +18,6 @@ using namespace tarnwick::bench;
 
 constexpr int kPeriodsPerYear = 5;
 
-FarmPlan plan(bool selectOnIndex, std::uint64_t seed, std::optional<IndexPreset> preset) {
-    FarmPlan plan;
-    plan.flocks = {1, 2};
-    plan.founderRams = 5;
-    plan.founderEwes = 100;
-    plan.limits = {5, 100, 10, 30};
-    plan.selectOnIndex = selectOnIndex;
-    plan.seed = seed;
-    plan.preset = preset;
-    return plan;
-}
-
 std::vector<TrendRow> trendsOf(SelectionFarm& farm, const std::optional<IndexPreset>& preset) {
     return birthYearTrends(evaluateWithPreset(farm.session(), preset), false);
 }
@@ -46,8 +34,8 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = argc >= 4 ? std::stoull(argv[3]) : 2017;
     const std::optional<IndexPreset> preset = presetNamed(argc >= 5 ? argv[4] : "economics");
     std::filesystem::create_directories(out);
-    SelectionFarm selected("tarnwick-selected", plan(true, seed, preset));
-    SelectionFarm autoMateOnly("tarnwick-auto-mate", plan(false, seed, preset));
+    SelectionFarm selected("tarnwick-selected", selectionFarmsPlan(true, seed, preset));
+    SelectionFarm autoMateOnly("tarnwick-auto-mate", selectionFarmsPlan(false, seed, preset));
     selected.run(years * kPeriodsPerYear);
     autoMateOnly.run(years * kPeriodsPerYear);
     selected.session().projectDb.backupTo(out / "selected_on_index.mdb");

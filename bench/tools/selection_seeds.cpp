@@ -29,18 +29,6 @@ constexpr int kIndex = kEvaluatedTraitCount + 1;
 constexpr int kMeasures = kEvaluatedTraitCount + 2;
 const char* const kMeasureNames[kMeasures] = {"birth", "weaning", "yearling", "mature", "fleece", "litter", "index"};
 
-FarmPlan plan(bool selectOnIndex, std::uint64_t seed, std::optional<IndexPreset> preset) {
-    FarmPlan plan;
-    plan.flocks = {1, 2};
-    plan.founderRams = 5;
-    plan.founderEwes = 100;
-    plan.limits = {5, 100, 10, 30};
-    plan.selectOnIndex = selectOnIndex;
-    plan.seed = seed;
-    plan.preset = preset;
-    return plan;
-}
-
 struct Spread {
     std::vector<double> values;
     void add(double value) { values.push_back(value); }
@@ -289,8 +277,8 @@ int main(int argc, char** argv) {
     int ewes = 0;
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(s);
-        SelectionFarm selected("tarnwick-seeds-selected", plan(true, seed, preset));
-        SelectionFarm other("tarnwick-seeds-other", plan(false, seed, preset));
+        SelectionFarm selected("tarnwick-seeds-selected", selectionFarmsPlan(true, seed, preset));
+        SelectionFarm other("tarnwick-seeds-other", selectionFarmsPlan(false, seed, preset));
         selected.run(years * kPeriodsPerYear);
         other.run(years * kPeriodsPerYear);
         // Both farms' true index under the selected farm's final weights.

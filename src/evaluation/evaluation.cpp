@@ -234,8 +234,11 @@ std::string partialEvaluationWarning(const Evaluation& evaluation) {
     static constexpr std::array<const char*, kEvaluatedTraitCount> kNames = {
         "birth weight", "weaning weight", "yearling weight", "mature weight", "fleece weight"};
     std::string evaluated, left;
-    const auto add = [](std::string& list, const char* name) { list += (list.empty() ? "" : ", ") + std::string(name); };
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) add(evaluation.evaluates(trait) ? evaluated : left, kNames[at(trait)]);
+    const auto add = [](std::string& list, const char* name) {
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    };
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+        add(evaluation.evaluates(trait) ? evaluated : left, kNames[at(trait)]);
     add(evaluation.evaluatesLitterSize ? evaluated : left, "litter size");
     if (left.empty()) return {};
     return "only some traits are evaluated (" + evaluated + "; left out: " + left +

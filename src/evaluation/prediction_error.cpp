@@ -276,7 +276,8 @@ private:
             // The parents' errors are correlated as the parents are related.
             Matrix<K> parentAverageError = 0.25 * (sireError + damError);
             if (const double related = parentsRelationship(i); related != 0)
-                parentAverageError += 0.25 * related * (sireError / variance_[at(sire)] + damError / variance_[at(dam)]);
+                parentAverageError +=
+                    0.25 * related * (sireError / variance_[at(sire)] + damError / variance_[at(dam)]);
             const Matrix<K> prior = kMendelian * blocks_.geneticCovariance + parentAverageError;
             shared_[at(i)] = 0.25 * ((1 - ownKeptForSire_[at(i)]) * sireError + (1 - ownKeptForDam_[at(i)]) * damError);
             reducibleInverse_[at(i)] = inverseOf<K>(symmetric<K>(prior - shared_[at(i)]));
