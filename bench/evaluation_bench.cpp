@@ -2,7 +2,7 @@
 // their size by culling the oldest adults and keeping the lambs with the best sixty-day
 // weights, run until the project holds the number of sheep asked for. Timed from opening a
 // read-only connection to the working copy, as a window's worker does, to the accuracies and
-// the litter-size breeding values.
+// the litter-size breeding values; and the drops' percentiles and bands of such an evaluation.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -127,6 +127,26 @@ void BM_EvaluateFarm(benchmark::State& state) {
     state.counters["peak_MiB"] = bench::peakResidentMiB();
 }
 
+// The percentiles, drop averages and band tables of every EBV and the index, over an
+// evaluation of the farm made once beforehand.
+void BM_DropStanding(benchmark::State& state) {
+    SelectedFarm& farm = farmHolding(static_cast<int>(state.range(0)));
+    Database db = Database::OpenReadOnly(farm.session().paths.workingCopyPath);
+    const EvaluationOutcome outcome = evaluateProject(db, farm.session().genetics);
+    if (!outcome.result) {
+        state.SkipWithError("the evaluation failed");
+        return;
+    }
+    DropStanding standing;
+    for (auto _ : state) {
+        standing = dropStanding(*outcome.result);
+        benchmark::DoNotOptimize(standing.drops.data());
+    }
+    state.counters["sheep"] = outcome.result->size();
+    state.counters["drops"] = static_cast<double>(standing.drops.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_DropStanding)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EvaluateFarm)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

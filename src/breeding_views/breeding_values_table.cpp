@@ -22,7 +22,58 @@ constexpr double kDaysPerYear = 365.25;
 constexpr std::array<const char*, kEvaluatedTraitCount> kTraitWords = {"Birth", "Weaning", "Yearling", "Mature",
                                                                        "Fleece"};
 
+std::string measureWord(int measure) {
+    if (measure == kRankedIndex) return "Index";
+    if (measure == kRankedLitterSize) return "Litter";
+    return kTraitWords[at(measure)];
+}
+
 }  // namespace
+
+std::string measureHeading(int measure) {
+    if (measure == kRankedIndex) return "Index ($)";
+    if (measure == kRankedLitterSize) return "Litter EBV (lambs)";
+    return measureWord(measure) + " EBV (lb)";
+}
+
+std::string percentileHeading(int measure) { return measureWord(measure) + " %ile"; }
+
+CsvTable dropBandTable(const Evaluation& evaluation, int drop, const CsvTable& leading) {
+    const Drop& chosen = evaluation.standing.drops[at(drop)];
+    CsvTable table{leading.headings, {}};
+    table.headings.push_back("Band");
+    std::vector<int> measures;
+    for (int measure = 0; measure < kRankedMeasureCount; ++measure)
+        if (ranksMeasure(evaluation, measure) && !evaluation.standing.percentile[at(measure)].empty()) {
+            measures.push_back(measure);
+            table.headings.push_back(measureHeading(measure));
+        }
+    const std::vector<std::string> lead = leading.rows.empty() ? std::vector<std::string>{} : leading.rows.front();
+    const auto row = [&](std::string name, auto valueOf) {
+        std::vector<std::string> cells = lead;
+        cells.push_back(std::move(name));
+        for (const int measure : measures)
+            cells.push_back(fixedText(valueOf(measure), measure == kRankedLitterSize ? 3 : 2));
+        table.rows.push_back(std::move(cells));
+    };
+    row("Average", [&](int measure) { return chosen.average[at(measure)]; });
+    for (std::size_t band = 0; band < kBandPercents.size(); ++band)
+        row("Top " + std::to_string(kBandPercents[band]) + " %",
+            [&](int measure) { return chosen.bands[at(measure)][band]; });
+    return table;
+}
+
+CsvTable allDropBands(const Evaluation& evaluation) {
+    CsvTable all;
+    for (std::size_t drop = 0; drop < evaluation.standing.drops.size(); ++drop) {
+        const Drop& one = evaluation.standing.drops[drop];
+        const CsvTable leading{{"Year", "Sheep"}, {{std::to_string(one.year), std::to_string(one.size)}}};
+        CsvTable table = dropBandTable(evaluation, static_cast<int>(drop), leading);
+        all.headings = std::move(table.headings);
+        for (auto& row : table.rows) all.rows.push_back(std::move(row));
+    }
+    return all;
+}
 
 bool countsAsLamb(const HeldSheep& sheep) {
     if (sheep.onFarm()) return sheep.status == 'L';
@@ -51,22 +102,26 @@ std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluati
     using Column = BreedingValueColumn;
     std::vector<Column> columns{{Column::SheepID, 0, "SheepID"},     {Column::Flock, 0, "FlockID"},
                                 {Column::Sex, 0, "Sex"},             {Column::Status, 0, "Status"},
-                                {Column::Age, 0, "Age (years)"},     {Column::Inbreeding, 0, "Inbreeding"}};
+                                {Column::Age, 0, "Age (years)"},     {Column::Inbreeding, 0, "Inbreeding (%)"}};
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
         if (!evaluation.evaluates(trait)) continue;
         const std::string word = kTraitWords[at(trait)];
-        columns.push_back({Column::Ebv, trait, word + " EBV", true});
-        if (trueValues) columns.push_back({Column::TrueValue, trait, word + " True", true});
+        columns.push_back({Column::Ebv, trait, measureHeading(trait), true});
+        if (trueValues) columns.push_back({Column::TrueValue, trait, word + " True (lb)", true});
         columns.push_back({Column::Accuracy, trait, word + " Acc.", true});
+        columns.push_back({Column::Percentile, trait, percentileHeading(trait), true});
     }
     if (evaluation.evaluatesLitterSize) {
-        columns.push_back({Column::LitterEbv, 0, "Litter EBV", true});
-        if (trueValues) columns.push_back({Column::LitterTrue, 0, "Litter True", true});
+        columns.push_back({Column::LitterEbv, 0, measureHeading(kRankedLitterSize), true});
+        if (trueValues) columns.push_back({Column::LitterTrue, 0, "Litter True (lambs)", true});
         columns.push_back({Column::LitterAccuracy, 0, "Litter Acc.", true});
+        columns.push_back({Column::Percentile, kRankedLitterSize, percentileHeading(kRankedLitterSize), true});
     }
-    columns.push_back({Column::Index, 0, "Index ($)", true});
+    columns.push_back({Column::Index, 0, measureHeading(kRankedIndex), true});
     if (trueValues) columns.push_back({Column::TrueIndex, 0, "True Index ($)", true});
     columns.push_back({Column::IndexAccuracy, 0, "Index Acc.", true});
+    if (evaluation.hasIndex())
+        columns.push_back({Column::Percentile, kRankedIndex, percentileHeading(kRankedIndex), true});
     return columns;
 }
 
@@ -89,6 +144,11 @@ double columnKey(const Evaluation& evaluation, int sheep, const BreedingValueCol
     case BreedingValueColumn::LitterEbv: return evaluation.litterSize.inLambs(evaluation.litterSize.ebv[at(sheep)]);
     case BreedingValueColumn::LitterAccuracy: return evaluation.litterSize.accuracy[at(sheep)];
     case BreedingValueColumn::LitterTrue: return evaluation.litterSize.inLambs(record.trueLitterSizeValue);
+    case BreedingValueColumn::Percentile: {
+        // Empty when new index weights weigh nothing the evaluation holds.
+        const std::vector<double>& percentile = evaluation.standing.percentile[at(column.trait)];
+        return percentile.empty() ? 0 : percentile[at(sheep)];
+    }
     }
     return 0;
 }
@@ -102,7 +162,8 @@ std::string columnText(const Evaluation& evaluation, int sheep, const BreedingVa
     case BreedingValueColumn::Sex: return record.sex == kSexRam ? "Ram" : "Ewe";
     case BreedingValueColumn::Status: return cells::status(Value(std::string(1, record.status)));
     case BreedingValueColumn::Age: return fixedText(key / kDaysPerYear, 1);
-    case BreedingValueColumn::Inbreeding:
+    case BreedingValueColumn::Inbreeding: return inbreedingPercent(key);
+    case BreedingValueColumn::Percentile: return fixedText(key, 0);
     case BreedingValueColumn::LitterEbv:
     case BreedingValueColumn::LitterTrue: return fixedText(key, 3);
     default: return fixedText(key, 2);
@@ -123,7 +184,7 @@ void sortSheep(std::vector<int>& sheep, const Evaluation& evaluation, const Bree
 
 std::string pairText(std::int32_t ramID, std::int32_t eweID, double relationship) {
     return "Ram " + std::to_string(ramID) + " and ewe " + std::to_string(eweID) + ": relationship " +
-           fixedText(relationship, 3) + ", inbreeding of their lambs " + fixedText(relationship / 2, 3);
+           fixedText(relationship, 3) + ", inbreeding of their lambs " + inbreedingPercent(relationship / 2) + " %";
 }
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/csv.h"
 #include "evaluation/evaluation.h"
 
 // The Breeding Values grid: which sheep it lists and what its columns show, read straight
@@ -29,17 +30,19 @@ struct BreedingValueColumn {
     enum Kind {
         SheepID, Flock, Sex, Status, Age, Inbreeding,  // the sheep
         Ebv, Accuracy, TrueValue, Index, IndexAccuracy, TrueIndex,  // its values
-        LitterEbv, LitterAccuracy, LitterTrue  // in lambs per lambing
+        LitterEbv, LitterAccuracy, LitterTrue,  // in lambs per lambing
+        Percentile  // within its drop, of the EBV or index `trait` names (a measure of drop_standing.h)
     };
     Kind kind = SheepID;
-    int trait = 0;  // for Ebv, Accuracy and TrueValue
+    int trait = 0;  // for Ebv, Accuracy, TrueValue and Percentile
     std::string heading;
     bool descendingFirst = false;  // the order of the first sort by this column
 };
 
-// The columns: SheepID, flock, sex, status, age, inbreeding, the EBV and accuracy of each
-// evaluated trait (with trueValues the true breeding value beside each EBV), the index and
-// its accuracy (and its true value), then litter size when it was evaluated.
+// The columns: SheepID, flock, sex, status, age, inbreeding (%), the EBV, accuracy and
+// percentile in its drop of each evaluated trait (with trueValues the true breeding value
+// beside each EBV), litter size when it was evaluated, then the index, its accuracy and
+// percentile (and its true value). Headings carry the units: lb, lambs, $.
 std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluation, bool trueValues);
 
 // The value a column sorts by, and the text it shows.
@@ -49,6 +52,18 @@ std::string columnText(const Evaluation& evaluation, int sheep, const BreedingVa
 // Orders the sheep by a column; sheep with equal values keep their order.
 void sortSheep(std::vector<int>& sheep, const Evaluation& evaluation, const BreedingValueColumn& column,
                bool ascending);
+
+// The headings of a measure of drop_standing.h with its unit: "Weaning EBV (lb)",
+// "Litter EBV (lambs)", "Index ($)", and the word for its percentile column: "Weaning %ile".
+std::string measureHeading(int measure);
+std::string percentileHeading(int measure);
+
+// The percentile bands of a drop: a row for the drop's average and one a band ("Top 5 %" to
+// "Top 95 %"), after the columns of leading (each row starts with them), then a column a
+// measure the evaluation ranks. The drop is a position in evaluation.standing.drops.
+CsvTable dropBandTable(const Evaluation& evaluation, int drop, const CsvTable& leading = {});
+// The band tables of every drop, oldest first, each row led by the drop's year and size.
+CsvTable allDropBands(const Evaluation& evaluation);
 
 // What a ram and a ewe have in common: their additive relationship and the inbreeding
 // coefficient their lambs would have.

@@ -31,10 +31,11 @@ constexpr std::array<CliSwitchHelp, 5> kSimulateSwitches = {{
     {"--archive-reports on|off", "sets the archiving of annual reports, saved with the project"},
     {"--seed N", "seeds the random numbers: the same seed gives the same runs"},
 }};
-constexpr std::array<CliSwitchHelp, 3> kEvaluateSwitches = {{
+constexpr std::array<CliSwitchHelp, 4> kEvaluateSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
     {"--traits LIST", "the traits to evaluate, of birth,weaning,yearling,mature,fleece,litter (default: all)"},
     {"--on-farm", "lists only the sheep on the farm"},
+    {"--bands PATH|-", "also writes each birth year's percentile bands (top 5 % to 95 %, EBVs in lb, lambs, $)"},
 }};
 constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
@@ -51,7 +52,9 @@ constexpr std::array<CliCommand, 8> kCommands = {{
     {{"simulate FILE", "runs periods of 73 days on the project in FILE, saves it, prints its date",
       kSimulateSwitches},
      runSimulateCommand},
-    {{"evaluate FILE", "prints every sheep's EBVs, accuracies and index as CSV, and a summary", kEvaluateSwitches},
+    {{"evaluate FILE",
+      "prints every sheep's EBVs, accuracies, index and percentiles in its birth year as CSV, and a summary",
+      kEvaluateSwitches},
      runEvaluateCommand},
     {{"inbreeding FILE", "prints every sheep's inbreeding as CSV, and the figures by birth year", kCsvOutSwitches},
      runInbreedingCommand},

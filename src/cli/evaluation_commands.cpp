@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "breeding_views/breeding_values_table.h"
 #include "breeding_views/flock_history.h"
 #include "genetics/flock_rules.h"
 #include "breeding_views/index_weights_store.h"
@@ -35,6 +36,7 @@ struct EvaluationRequest {
     TraitSelection traits = kAllEvaluatedTraits;
     bool litterSize = true;
     bool onFarmOnly = false;
+    std::optional<CommandOutput> bands;  // where --bands writes the drops' band tables
 };
 
 constexpr std::string_view kLitterWord = "litter";
@@ -86,6 +88,10 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
         if (!parseTraits(*list, request, problem)) return problem;
     }
     request.onFarmOnly = arguments.has("--on-farm");
+    if (const auto bands = arguments.value("--bands")) {
+        if (bands->empty()) return "--bands needs a path";
+        request.bands = CommandOutput{*bands, request.output.projectFile};
+    }
     return {};
 }
 
@@ -139,30 +145,35 @@ std::vector<int> listedSheep(const PedigreeAnalysis& analysis, bool onFarmOnly) 
 CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
     const bool hasIndex = evaluation.hasIndex();
     CsvTable csv{kIdentityHeadings, {}};
-    csv.headings.push_back("Inbreeding");
+    csv.headings.push_back("InbreedingPercent");
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait)) {
             const std::string name(kTraitNames[static_cast<std::size_t>(trait)]);
-            csv.headings.insert(csv.headings.end(), {name + "EBV", name + "Accuracy"});
+            csv.headings.insert(csv.headings.end(), {name + "EBV", name + "Accuracy", name + "Percentile"});
         }
     if (evaluation.evaluatesLitterSize)
-        csv.headings.insert(csv.headings.end(), {"Lambings", "LitterSizeEBV", "LitterSizeAccuracy"});
-    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index", "IndexAccuracy"});
+        csv.headings.insert(csv.headings.end(),
+                            {"Lambings", "LitterSizeEBV", "LitterSizeAccuracy", "LitterSizePercentile"});
+    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index", "IndexAccuracy", "IndexPercentile"});
+    const DropStanding& standing = evaluation.standing;
     for (const int i : listedSheep(evaluation.analysis, onFarmOnly)) {
-        const SheepEvaluation& result = evaluation.results[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
+        const SheepEvaluation& result = evaluation.results[at];
         std::vector<std::string> row = identityCells(evaluation.sheep(i));
-        row.push_back(fixed(evaluation.analysis.inbreeding[static_cast<std::size_t>(i)], 4));
+        row.push_back(inbreedingPercent(evaluation.analysis.inbreeding[at]));
         for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
             if (evaluation.evaluates(trait))
                 row.insert(row.end(), {fixed(result.ebv[static_cast<std::size_t>(trait)], 3),
-                                       fixed(result.accuracy[static_cast<std::size_t>(trait)], 3)});
+                                       fixed(result.accuracy[static_cast<std::size_t>(trait)], 3),
+                                       fixed(standing.percentile[static_cast<std::size_t>(trait)][at], 1)});
         if (evaluation.evaluatesLitterSize) {
             const LitterSizeEvaluation& litter = evaluation.litterSize;
-            row.insert(row.end(), {std::to_string(litter.lambings[static_cast<std::size_t>(i)]),
-                                   fixed(litter.inLambs(litter.ebv[static_cast<std::size_t>(i)]), 4),
-                                   fixed(litter.accuracy[static_cast<std::size_t>(i)], 3)});
+            row.insert(row.end(), {std::to_string(litter.lambings[at]), fixed(litter.inLambs(litter.ebv[at]), 4),
+                                   fixed(litter.accuracy[at], 3), fixed(standing.percentile[kRankedLitterSize][at], 1)});
         }
-        if (hasIndex) row.insert(row.end(), {fixed(result.index, 2), fixed(result.indexAccuracy, 3)});
+        if (hasIndex)
+            row.insert(row.end(), {fixed(result.index, 2), fixed(result.indexAccuracy, 3),
+                                   fixed(standing.percentile[kRankedIndex][at], 1)});
         csv.rows.push_back(std::move(row));
     }
     return csv;
@@ -273,18 +284,21 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly)), out, session.ui,
                             "breeding values"))
         return kFailed;
+    if (request.bands &&
+        !writeCommandOutput(*request.bands, csvText(allDropBands(*evaluation)), out, session.ui, "band tables"))
+        return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation) << std::flush;
     return kSucceeded;
 }
 
 CsvTable inbreedingCsv(const PedigreeAnalysis& flock) {
     CsvTable csv{kIdentityHeadings, {}};
-    csv.headings.insert(csv.headings.end(), {"SireID", "DamID", "Inbreeding", "EquivalentGenerations"});
+    csv.headings.insert(csv.headings.end(), {"SireID", "DamID", "InbreedingPercent", "EquivalentGenerations"});
     for (const int i : listedSheep(flock, false)) {
         const HeldSheep& sheep = flock.sheep[static_cast<std::size_t>(i)];
         std::vector<std::string> row = identityCells(sheep);
         row.insert(row.end(), {std::to_string(sheep.sireID), std::to_string(sheep.damID),
-                               fixed(flock.inbreeding[static_cast<std::size_t>(i)], 4),
+                               inbreedingPercent(flock.inbreeding[static_cast<std::size_t>(i)]),
                                fixed(flock.equivalentGenerations[static_cast<std::size_t>(i)], 2)});
         csv.rows.push_back(std::move(row));
     }
@@ -295,15 +309,19 @@ std::string inbreedingSummaryText(const InbreedingSummary& summary) {
     const auto optionalFixed = [](const std::optional<double>& value, int decimals) {
         return value ? fixed(*value, decimals) : std::string("-");
     };
+    const auto optionalPercent = [](const std::optional<double>& value) {
+        return value ? inbreedingPercent(*value) + " %" : std::string("-");
+    };
     std::ostringstream text;
     text << "Birth year  Sheep born  Mean inbreeding  Rate per generation\n";
     for (const BirthYearInbreeding& year : summary.byBirthYear)
         text << padded(std::to_string(year.birthYear), 12) << padded(std::to_string(year.born), 12)
-             << padded(fixed(year.meanInbreeding, 4), 17) << optionalFixed(year.meanRatePerGeneration, 4) << '\n';
+             << padded(inbreedingPercent(year.meanInbreeding) + " %", 17) << optionalPercent(year.meanRatePerGeneration)
+             << '\n';
     text << "Sheep on the farm: " << summary.sheepOnFarm << ", mean inbreeding "
-         << fixed(summary.meanInbreedingOnFarm, 4) << ", mean relationship "
+         << inbreedingPercent(summary.meanInbreedingOnFarm) << " %, mean relationship "
          << optionalFixed(summary.meanRelationshipOnFarm, 4) << '\n';
-    text << "Rate of inbreeding per generation on the farm: " << optionalFixed(summary.ratePerGeneration, 4)
+    text << "Rate of inbreeding per generation on the farm: " << optionalPercent(summary.ratePerGeneration)
          << " (effective population size " << optionalFixed(summary.effectivePopulationSize, 0) << ")\n";
     return text.str();
 }

@@ -298,6 +298,7 @@ void applyIndexWeights(Evaluation& evaluation, const IndexWeights& weights) {
         }
         result.indexAccuracy = accuracyOf(error, indexVariance, multiple);
     }
+    evaluation.standing = dropStanding(evaluation);
 }
 
 }  // namespace tarnwick

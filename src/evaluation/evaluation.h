@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/drop_standing.h"
 #include "evaluation/economic_weights.h"
 #include "evaluation/flock_records.h"
 #include "evaluation/litter_size.h"
@@ -113,6 +114,8 @@ struct Evaluation {
     // Litter size, when evaluated (empty vectors otherwise).
     bool evaluatesLitterSize = false;
     LitterSizeEvaluation litterSize;
+    // Each sheep's place in its birth-year drop, under the index weights as they are.
+    DropStanding standing;
     SolverReport solver;
     EvaluationSeconds seconds;
 
@@ -150,8 +153,8 @@ std::string partialEvaluationWarning(const Evaluation& evaluation);
 // The genetic variance of the index under the evaluation's weights, in dollars squared.
 double indexGeneticVariance(const Evaluation& evaluation);
 
-// Sets new index weights and recomputes every sheep's index and its accuracy; cheap, so a
-// window can follow the person's edits without evaluating again.
+// Sets new index weights and recomputes every sheep's index, its accuracy and the drops'
+// standing; cheap, so a window can follow the person's edits without evaluating again.
 void applyIndexWeights(Evaluation& evaluation, const IndexWeights& weights);
 
 }  // namespace tarnwick

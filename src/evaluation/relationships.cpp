@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <queue>
+
+#include "base/numbers.h"
 #include <unordered_map>
 #include <utility>
 
@@ -195,5 +197,7 @@ std::optional<double> Relationships::meanRelationship(std::span<const int> anima
     const double count = static_cast<double>(animals.size());
     return (allPairs - selfPairs) / (count * (count - 1));
 }
+
+std::string inbreedingPercent(double inbreeding) { return fixedText(inbreeding * 100, 2); }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "evaluation/pedigree.h"
@@ -57,5 +58,8 @@ private:
     std::vector<double> inbreeding_;
     std::vector<double> mendelianVariance_;
 };
+
+// An inbreeding coefficient as every window and table shows it: in percent, "3.13".
+std::string inbreedingPercent(double inbreeding);
 
 }  // namespace tarnwick

@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 IndexCells indexCells(const Evaluation* evaluation) {
-    if (!evaluation) return [](std::int32_t) { return std::array<std::string, 2>{"-Evaluating", "-Evaluating"}; };
+    if (!evaluation) return [](std::int32_t) { return std::array<std::string, 2>{kIndexEvaluating, kIndexEvaluating}; };
     auto cells = std::make_shared<std::unordered_map<std::int32_t, std::array<std::string, 2>>>();
     cells->reserve(static_cast<std::size_t>(evaluation->size()));
     for (int i = 0; i < evaluation->size(); ++i) {
@@ -18,7 +18,7 @@ IndexCells indexCells(const Evaluation* evaluation) {
     }
     return [cells](std::int32_t sheepID) {
         const auto found = cells->find(sheepID);
-        return found != cells->end() ? found->second : std::array<std::string, 2>{"-Unknown", "-Unknown"};
+        return found != cells->end() ? found->second : std::array<std::string, 2>{kIndexUnknown, kIndexUnknown};
     };
 }
 

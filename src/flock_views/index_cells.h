@@ -5,6 +5,10 @@ namespace tarnwick {
 
 struct Evaluation;
 
+// What the index cells hold for a sheep with no index.
+inline constexpr const char* kIndexUnknown = "-Unknown";
+inline constexpr const char* kIndexEvaluating = "-Evaluating";
+
 // The index columns of the information grids from an evaluation, which the cells keep a copy
 // of: the index and its accuracy of each sheep evaluated, "-Unknown" for a sheep it does not
 // hold (one born or bought since), "-Evaluating" for every sheep while there is none yet.

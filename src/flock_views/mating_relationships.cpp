@@ -26,7 +26,7 @@ void MatingRelationships::forget() {
 }
 
 std::string relationshipValue(double relationship) {
-    return fixedText(relationship, 3) + ", lambs' inbreeding " + fixedText(relationship / 2, 3);
+    return fixedText(relationship, 3) + ", lambs' inbreeding " + inbreedingPercent(relationship / 2) + " %";
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "flock_views/matings.h"
 
 #include "base/numbers.h"
+#include "flock_views/index_cells.h"
 #include "session/session.h"
 #include "sim/auto_mate.h"
 #include "sim/disposal.h"
@@ -60,6 +61,15 @@ std::string matingEweEntry(int flockID, std::int32_t eweID) { return sheepEntry(
 
 std::string matedEweEntry(int eweFlock, std::int32_t eweID, int ramFlock, std::int32_t ramID) {
     return matingEweEntry(eweFlock, eweID) + " -> " + matingRamEntry(ramFlock, ramID);
+}
+
+ListEntry withIndexText(ListEntry entry, const IndexCells& cells) {
+    if (!cells) return entry;
+    const std::array<std::string, 2> index = cells(entry.sheepID);
+    if (index[0] == kIndexUnknown || index[0] == kIndexEvaluating) return entry;
+    const std::size_t mate = entry.text.find(" -> ");
+    entry.text.insert(mate == std::string::npos ? entry.text.size() : mate, "  $" + index[0] + " (" + index[1] + ")");
+    return entry;
 }
 
 EntryList loadMatingRams(Session& session) {

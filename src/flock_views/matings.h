@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flock_views/sheep_info_common.h"
 #include "flock_views/view_lists.h"
 
 namespace tarnwick {
@@ -14,6 +15,11 @@ class Session;
 std::string matingRamEntry(int flockID, std::int32_t ramID);
 std::string matingEweEntry(int flockID, std::int32_t eweID);
 std::string matedEweEntry(int eweFlock, std::int32_t eweID, int ramFlock, std::int32_t ramID);
+
+// The entry with its sheep's index and accuracy after the sheep's number, as in
+// "Ewe 01-000457  $12.34 (0.56) -> Ram 06-000123"; unchanged when cells is empty or does not
+// know the sheep (one born or bought since the evaluation).
+ListEntry withIndexText(ListEntry entry, const IndexCells& cells);
 
 // The three lists of the Matings view, in text order. Rams: the adults of every flock but the
 // Suffolk offspring. Ewes: the adults of flocks 1 to 5 that are open or not yet detectably

@@ -21,7 +21,8 @@ void BreedingValuesModel::setTrueValuesShown(bool shown) {
 
 void BreedingValuesModel::indexChanged() {
     if (sorted_ && (sortKind_ == BreedingValueColumn::Index || sortKind_ == BreedingValueColumn::IndexAccuracy ||
-                    sortKind_ == BreedingValueColumn::TrueIndex)) {
+                    sortKind_ == BreedingValueColumn::TrueIndex ||
+                    (sortKind_ == BreedingValueColumn::Percentile && sortTrait_ == kRankedIndex))) {
         relist();
         return;
     }

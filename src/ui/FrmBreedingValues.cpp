@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "BreedingValuesModel.h"
@@ -47,7 +50,8 @@ QString widestText(const BreedingValueColumn& column) {
     case BreedingValueColumn::Sex: return "Ewe";
     case BreedingValueColumn::Status: return "C (Culled)";
     case BreedingValueColumn::Age: return "99.9";
-    case BreedingValueColumn::Inbreeding: return "0.999";
+    case BreedingValueColumn::Inbreeding: return "99.99";
+    case BreedingValueColumn::Percentile: return "100";
     default: return "-9999.99";
     }
 }
@@ -81,7 +85,14 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
     auto* centre = new QWidget(this);
     auto* column = new QVBoxLayout(centre);
     column->addWidget(buildFilters());
-    column->addWidget(grid_, 1);
+    auto* split = new QSplitter(Qt::Vertical, centre);
+    split->setObjectName("GridAndBands");
+    split->addWidget(grid_);
+    split->addWidget(buildBands());
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setChildrenCollapsible(false);
+    column->addWidget(split, 1);
     column->addWidget(pair_);
     column->addWidget(buildWeights());
     column->addWidget(buildSwitches());
@@ -95,6 +106,7 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
     connect(&service_, &EvaluationService::indexWeightsChanged, this, [this] {
         model_->indexChanged();
         showWeights();
+        showBands();
     });
     connect(&service_, &EvaluationService::trueValuesShownChanged, this, &FrmBreedingValues::showTrueValues);
     connect(&service_, &EvaluationService::indexInInfoWindowsChanged, inInfoWindows_, &QCheckBox::setChecked);
@@ -135,6 +147,35 @@ QWidget* FrmBreedingValues::buildFilters() {
         connect(check, &QCheckBox::toggled, this, &FrmBreedingValues::filtersChanged);
     connect(flock_, &QComboBox::currentIndexChanged, this, &FrmBreedingValues::filtersChanged);
     fillFlockChoices();
+    return box;
+}
+
+QWidget* FrmBreedingValues::buildBands() {
+    auto* box = new QGroupBox("Percentile bands of a drop (the sheep born in one year)", this);
+    auto* layout = new QVBoxLayout(box);
+    auto* row = new QHBoxLayout;
+    drop_ = new QComboBox(box);
+    drop_->setObjectName("DropChoice");
+    drop_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* dropLabel = new QLabel("Dro&p born in:", box);
+    dropLabel->setBuddy(drop_);
+    auto* hint = new QLabel("A sheep at or above the value of a band is in it; the %ile columns of the grid place "
+                            "each sheep within its own drop (100: the best).",
+                            box);
+    hint->setWordWrap(true);
+    row->addWidget(dropLabel);
+    row->addWidget(drop_);
+    row->addWidget(hint, 1);
+    layout->addLayout(row);
+    bands_ = new QTableWidget(box);
+    bands_->setObjectName("BandTable");
+    bands_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    bands_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    bands_->setWordWrap(false);
+    bands_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    bands_->verticalHeader()->setDefaultSectionSize(bands_->fontMetrics().height() + 6);
+    layout->addWidget(bands_);
+    connect(drop_, &QComboBox::currentIndexChanged, this, &FrmBreedingValues::showBands);
     return box;
 }
 
@@ -248,6 +289,8 @@ void FrmBreedingValues::showEvaluation() {
     const EvaluatedFlock* flock = service_.latest();
     fillFlockChoices();
     model_->setEvaluation(flock ? &flock->evaluation : nullptr);
+    fillDropChoices();
+    showBands();
     showWeights();
     // Another project was opened: evaluate it.
     if (!flock && isVisible()) service_.refresh();
@@ -262,6 +305,52 @@ void FrmBreedingValues::fillFlockChoices() {
         for (const int flockID : flocksOf(flock->evaluation))
             flock_->addItem(QString::fromStdString(FlockName(flockID)), flockID);
     flock_->setCurrentIndex(std::max(0, flock_->findData(chosen)));
+}
+
+// The drops the evaluation holds, newest first; the year chosen stays chosen while it is there.
+void FrmBreedingValues::fillDropChoices() {
+    const QVariant chosen = drop_->currentData();
+    const QSignalBlocker quiet(drop_);
+    drop_->clear();
+    if (const EvaluatedFlock* flock = service_.latest()) {
+        const std::vector<Drop>& drops = flock->evaluation.standing.drops;
+        for (auto drop = drops.rbegin(); drop != drops.rend(); ++drop)
+            drop_->addItem(QString("%1 (%2 sheep)").arg(drop->year).arg(drop->size), drop->year);
+    }
+    drop_->setCurrentIndex(std::max(0, drop_->findData(chosen)));
+}
+
+void FrmBreedingValues::showBands() {
+    const EvaluatedFlock* flock = service_.latest();
+    const DropStanding* standing = flock ? &flock->evaluation.standing : nullptr;
+    const Drop* drop = standing && drop_->currentIndex() >= 0 ? standing->dropOfYear(drop_->currentData().toInt())
+                                                              : nullptr;
+    if (!drop) {
+        bands_->clear();
+        bands_->setRowCount(0);
+        bands_->setColumnCount(0);
+        return;
+    }
+    const CsvTable table = dropBandTable(flock->evaluation, static_cast<int>(drop - standing->drops.data()));
+    // A row a measure and a column a band, so that the table is low enough to leave the grid its room.
+    bands_->setRowCount(static_cast<int>(table.headings.size()) - 1);
+    bands_->setColumnCount(static_cast<int>(table.rows.size()));
+    QStringList measures, bands;
+    for (std::size_t m = 1; m < table.headings.size(); ++m) measures << QString::fromStdString(table.headings[m]);
+    for (const auto& row : table.rows) bands << QString::fromStdString(row.front());
+    bands_->setVerticalHeaderLabels(measures);
+    bands_->setHorizontalHeaderLabels(bands);
+    for (std::size_t b = 0; b < table.rows.size(); ++b)
+        for (std::size_t m = 1; m < table.rows[b].size(); ++m) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(table.rows[b][m]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            bands_->setItem(static_cast<int>(m) - 1, static_cast<int>(b), item);
+        }
+    bands_->resizeColumnsToContents();
+    const int height = bands_->horizontalHeader()->height() + bands_->rowCount() * bands_->verticalHeader()->defaultSectionSize() +
+                       2 * bands_->frameWidth() + bands_->horizontalScrollBar()->sizeHint().height();
+    bands_->setMinimumHeight(std::min(height, bands_->verticalHeader()->defaultSectionSize() * 6));
+    bands_->setMaximumHeight(height);
 }
 
 void FrmBreedingValues::fitColumns() {

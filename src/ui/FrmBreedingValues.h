@@ -11,6 +11,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QTableView;
+class QTableWidget;
 
 namespace tarnwick {
 
@@ -20,8 +21,8 @@ class EvaluationService;
 class EvaluationStatus;
 class Session;
 
-// "Breeding Values": every sheep's estimated breeding values, their accuracies and the
-// selection index in a sortable grid, the index weights to set, and how related a chosen ram
+// "Breeding Values": every sheep's estimated breeding values, their accuracies, the
+// selection index and the percentiles in its drop in a sortable grid, a drop's percentile bands, the index weights to set, and how related a chosen ram
 // and ewe are. A modeless top-level window over the shared evaluation, which it asks for
 // whenever it opens or becomes active after the project changed.
 class FrmBreedingValues : public QMainWindow {
@@ -34,6 +35,9 @@ public:
 
     BreedingValuesModel& model() const { return *model_; }
     QTableView& grid() const { return *grid_; }
+    // The percentile bands of the drop chosen: a row a measure, a column for the average and one a band.
+    QTableWidget& bandTable() const { return *bands_; }
+    QComboBox& dropChoice() const { return *drop_; }
     QString pairText() const;
     CsvExportSource& csvExport() const { return *csvExport_; }
 
@@ -44,6 +48,9 @@ protected:
 
 private:
     QWidget* buildFilters();
+    QWidget* buildBands();
+    void fillDropChoices();
+    void showBands();
     QWidget* buildWeights();
     QWidget* buildSwitches();
     void buildMenus();
@@ -70,6 +77,8 @@ private:
     QComboBox* flock_ = nullptr;
     QCheckBox* departed_ = nullptr;
     QLabel* pair_ = nullptr;
+    QComboBox* drop_ = nullptr;
+    QTableWidget* bands_ = nullptr;
     // The five weights in dollars per pound, then litter size in dollars per lamb per lambing.
     std::array<QDoubleSpinBox*, kEvaluatedTraitCount + 1> weights_{};
     QComboBox* preset_ = nullptr;

@@ -47,6 +47,12 @@ FrmMatings::FrmMatings(Session& session, ViewHost& host, QWidget* parent) : View
     buildDetails();
     layOut();
     resize(twipsSize(this, kLayoutWidthTwips, kLayoutHeightTwips).expandedTo(minimumSizeHint()));
+    indexCells_ = host_.evaluatedIndexCells();
+    update_Form();
+}
+
+void FrmMatings::showIndexCells(IndexCells cells) {
+    indexCells_ = std::move(cells);
     update_Form();
 }
 
@@ -178,17 +184,22 @@ void FrmMatings::update_Form() {
     update_EweDetails();
 }
 
+EntryList FrmMatings::withIndex(EntryList entries) const {
+    for (ListEntry& entry : entries) entry = withIndexText(std::move(entry), indexCells_);
+    return entries;
+}
+
 void FrmMatings::update_LstRams() {
-    LstRams->setEntries(loadMatingRams(session_));
+    LstRams->setEntries(withIndex(loadMatingRams(session_)));
     if (LstRams->count() > 0) {
         LstRams->setCurrentRow(0);
         update_RamDetails();
     }
 }
 
-void FrmMatings::update_LstNotMated() { LstNotMated->setEntries(loadEwesWithoutMate(session_)); }
+void FrmMatings::update_LstNotMated() { LstNotMated->setEntries(withIndex(loadEwesWithoutMate(session_))); }
 
-void FrmMatings::update_LstMated() { LstMated->setEntries(loadEwesWithMate(session_)); }
+void FrmMatings::update_LstMated() { LstMated->setEntries(withIndex(loadEwesWithMate(session_))); }
 
 void FrmMatings::update_Buttons() {
     const bool ewesWithoutMate = LstNotMated->count() > 0;
@@ -283,8 +294,9 @@ void FrmMatings::mateCurrentEwe() {
     if (!ram || !current) return;
     const ListEntry ewe = *current;
     if (!mateEwe(session_, ram->sheepID, ewe.sheepID)) return;
-    LstMated->insertSorted(
-        {matedEweEntry(ewe.flockID, ewe.sheepID, ram->flockID, ram->sheepID), ewe.sheepID, ewe.flockID, {}});
+    LstMated->insertSorted(withIndexText(
+        {matedEweEntry(ewe.flockID, ewe.sheepID, ram->flockID, ram->sheepID), ewe.sheepID, ewe.flockID, {}},
+        indexCells_));
     removeListEntry(*LstNotMated, LstNotMated->currentRow());
     afterAssignmentsChanged();
 }
@@ -294,7 +306,8 @@ void FrmMatings::clearCurrentMating() {
     if (!current) return;
     const ListEntry ewe = *current;
     if (!clearMates(session_, {ewe.sheepID})) return;
-    LstNotMated->insertSorted({matingEweEntry(ewe.flockID, ewe.sheepID), ewe.sheepID, ewe.flockID, {}});
+    LstNotMated->insertSorted(
+        withIndexText({matingEweEntry(ewe.flockID, ewe.sheepID), ewe.sheepID, ewe.flockID, {}}, indexCells_));
     removeListEntry(*LstMated, LstMated->currentRow());
     afterAssignmentsChanged();
 }

@@ -2,6 +2,8 @@
 #include <initializer_list>
 
 #include "flock_views/mating_relationships.h"
+#include "flock_views/sheep_info_common.h"
+#include "flock_views/view_lists.h"
 #include "view_host.h"
 
 class QLayout;
@@ -21,6 +23,8 @@ public:
     FrmMatings(Session& session, ViewHost& host, QWidget* parent = nullptr);
 
     void update_Form() override;
+    // Shows each sheep's index and accuracy beside its number (none with empty cells).
+    void showIndexCells(IndexCells cells);
     void update_LstRams();
     void update_LstNotMated();
     void update_LstMated();
@@ -44,6 +48,7 @@ private:
     void clearCurrentMating();
     void autoMate();
     void afterAssignmentsChanged();
+    EntryList withIndex(EntryList entries) const;
 
     SheepList* LstRams = nullptr;
     SheepList* LstNotMated = nullptr;
@@ -61,6 +66,7 @@ private:
     DetailBox* TxtEweBirthdate = nullptr;
     DetailBox* TxtEweRelationship = nullptr;
     MatingRelationships relationships_;
+    IndexCells indexCells_;
 };
 
 }  // namespace tarnwick

@@ -162,6 +162,7 @@ void MDISheep::connectMenus() {
     for (const auto signal : {&EvaluationService::evaluated, &EvaluationService::indexWeightsChanged})
         connect(evaluation_, signal, this, [this] {
             if (evaluation_->indexInInfoWindows()) showIndexInInfoWindows();
+            showIndexInMatings();
         });
     connectToolsMenu();
     connectHelpMenu();
@@ -483,6 +484,15 @@ void MDISheep::showIndexInInfoWindows() {
     }
     for (InfoWindow* window : {eweInfo_.data(), ramInfo_.data()})
         if (auto* info = qobject_cast<SheepInfoWindow*>(window)) info->showIndexColumns(cells);
+}
+
+IndexCells MDISheep::evaluatedIndexCells() const {
+    const EvaluatedFlock* flock = evaluation_->latest();
+    return flock ? indexCells(&flock->evaluation) : IndexCells();
+}
+
+void MDISheep::showIndexInMatings() {
+    if (auto* matings = qobject_cast<FrmMatings*>(currentView_.data())) matings->showIndexCells(evaluatedIndexCells());
 }
 
 void MDISheep::showEweInfo() { showInfoWindow<FrmEweInfo>(eweInfo_); }

@@ -62,6 +62,7 @@ public:
     // "Export to CSV..." of the File menu: the grid that last had the focus.
     void exportFocusedGrid();
     void showStatusMessage(const QString& text) override;
+    IndexCells evaluatedIndexCells() const override;
 
     // One click of the simulate picture: one Orba period and its follow-up.
     void simulatePeriod();
@@ -115,6 +116,8 @@ private:
     void focusMoved(QWidget* now);
     // Gives the information windows the index columns, or takes them away, as the switch says.
     void showIndexInInfoWindows();
+    // The index beside each sheep of the Matings view, when it is the view shown.
+    void showIndexInMatings();
 
     Session& session_;
     MainMenuBar menus_;

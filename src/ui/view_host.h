@@ -2,6 +2,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "flock_views/sheep_info_common.h"
+
 namespace tarnwick {
 
 class Session;
@@ -17,6 +19,8 @@ public:
     virtual void showRamInfo() = 0;
     // A short note in the status bar, such as the name of a file just written.
     virtual void showStatusMessage(const QString& text) = 0;
+    // Each sheep's index and accuracy from the latest evaluation; empty when there is none.
+    virtual IndexCells evaluatedIndexCells() const { return {}; }
 };
 
 // A view of the main window's client area: Matings, Sell/Buy or Reports. Its objectName is

@@ -48,15 +48,19 @@ TEST(BreedingValuesTable, ColumnsShowTheEvaluation) {
     const std::vector<BreedingValueColumn> plain = breedingValueColumns(evaluation, false);
     const std::vector<BreedingValueColumn> teacher = breedingValueColumns(evaluation, true);
     ASSERT_TRUE(evaluation.evaluatesLitterSize);
-    // The sheep, EBV and accuracy of the five traits and of litter size, the index and its accuracy.
-    ASSERT_EQ(plain.size(), 6u + 2 * (kEvaluatedTraitCount + 1) + 2);
+    // The sheep, EBV, accuracy and percentile of the five traits, of litter size and of the index.
+    ASSERT_EQ(plain.size(), 6u + 3 * (kEvaluatedTraitCount + 2));
     ASSERT_EQ(teacher.size(), plain.size() + kEvaluatedTraitCount + 2);
-    EXPECT_EQ(teacher[teacher.size() - 6].heading, "Litter EBV");
-    EXPECT_EQ(teacher[teacher.size() - 5].heading, "Litter True");
-    EXPECT_EQ(teacher[6].heading, "Birth EBV");
-    EXPECT_EQ(teacher[7].heading, "Birth True");
+    EXPECT_EQ(teacher[5].heading, "Inbreeding (%)");
+    EXPECT_EQ(teacher[teacher.size() - 8].heading, "Litter EBV (lambs)");
+    EXPECT_EQ(teacher[teacher.size() - 7].heading, "Litter True (lambs)");
+    EXPECT_EQ(teacher[teacher.size() - 5].heading, "Litter %ile");
+    EXPECT_EQ(teacher[6].heading, "Birth EBV (lb)");
+    EXPECT_EQ(teacher[7].heading, "Birth True (lb)");
     EXPECT_EQ(teacher[8].heading, "Birth Acc.");
-    EXPECT_EQ(teacher.back().heading, "Index Acc.");
+    EXPECT_EQ(teacher[9].heading, "Birth %ile");
+    EXPECT_EQ(teacher[teacher.size() - 4].heading, "Index ($)");
+    EXPECT_EQ(teacher.back().heading, "Index %ile");
 
     const int sheep = sheepOnFarm(evaluation.analysis).back();
     const SheepEvaluation& result = evaluation.results[static_cast<std::size_t>(sheep)];
@@ -64,8 +68,12 @@ TEST(BreedingValuesTable, ColumnsShowTheEvaluation) {
     EXPECT_EQ(columnText(evaluation, sheep, teacher[6]), fixedText(result.ebv[kBirthWeight], 2));
     EXPECT_EQ(columnText(evaluation, sheep, teacher[7]),
               fixedText(evaluation.sheep(sheep).trueBreedingValue[kBirthWeight], 2));
-    EXPECT_EQ(columnText(evaluation, sheep, plain[plain.size() - 2]), fixedText(result.index, 2));
-    EXPECT_EQ(columnText(evaluation, sheep, teacher[teacher.size() - 6]),
+    EXPECT_EQ(columnText(evaluation, sheep, plain[plain.size() - 3]), fixedText(result.index, 2));
+    EXPECT_EQ(columnText(evaluation, sheep, plain.back()),
+              fixedText(evaluation.standing.percentile[kRankedIndex][static_cast<std::size_t>(sheep)], 0));
+    EXPECT_EQ(columnText(evaluation, sheep, teacher[5]),
+              inbreedingPercent(evaluation.analysis.inbreeding[static_cast<std::size_t>(sheep)]));
+    EXPECT_EQ(columnText(evaluation, sheep, teacher[teacher.size() - 8]),
               fixedText(evaluation.litterSize.inLambs(evaluation.litterSize.ebv[static_cast<std::size_t>(sheep)]), 3));
     EXPECT_EQ(columnText(evaluation, sheep, plain[3]).substr(0, 2),
               std::string(1, evaluation.sheep(sheep).status) + " ");
@@ -75,7 +83,7 @@ TEST(BreedingValuesTable, SortsByAColumnKeepingTiesInOrder) {
     const Evaluation& evaluation = evaluatedFarm();
     const std::vector<BreedingValueColumn> columns = breedingValueColumns(evaluation, false);
     std::vector<int> sheep = filteredSheep(evaluation, {});
-    const BreedingValueColumn& index = columns[columns.size() - 2];
+    const BreedingValueColumn& index = columns[columns.size() - 3];
     sortSheep(sheep, evaluation, index, false);
     for (std::size_t i = 1; i < sheep.size(); ++i)
         EXPECT_GE(evaluation.results[static_cast<std::size_t>(sheep[i - 1])].index,
@@ -104,8 +112,31 @@ TEST(BreedingValuesTable, IndexCellsOfTheInformationGrids) {
     EXPECT_EQ(indexCells(nullptr)(1), (std::array<std::string, 2>{"-Evaluating", "-Evaluating"}));
 }
 
+TEST(BreedingValuesTable, BandTableOfADropShowsItsAverageAndBands) {
+    const Evaluation& evaluation = evaluatedFarm();
+    const int last = static_cast<int>(evaluation.standing.drops.size()) - 1;
+    const Drop& drop = evaluation.standing.drops[static_cast<std::size_t>(last)];
+    const CsvTable table = dropBandTable(evaluation, last);
+    EXPECT_EQ(table.headings, (std::vector<std::string>{"Band", "Birth EBV (lb)", "Weaning EBV (lb)",
+                                                        "Yearling EBV (lb)", "Mature EBV (lb)", "Fleece EBV (lb)",
+                                                        "Litter EBV (lambs)", "Index ($)"}));
+    ASSERT_EQ(table.rows.size(), 1 + kBandPercents.size());
+    EXPECT_EQ(table.rows[0][0], "Average");
+    EXPECT_EQ(table.rows[0][7], fixedText(drop.average[kRankedIndex], 2));
+    EXPECT_EQ(table.rows[1][0], "Top 5 %");
+    EXPECT_EQ(table.rows[1][1], fixedText(drop.bands[kBirthWeight][0], 2));
+    EXPECT_EQ(table.rows[6][6], fixedText(drop.bands[kRankedLitterSize][5], 3));
+    EXPECT_EQ(table.rows.back()[0], "Top 95 %");
+
+    const CsvTable all = allDropBands(evaluation);
+    EXPECT_EQ(all.rows.size(), evaluation.standing.drops.size() * table.rows.size());
+    EXPECT_EQ(all.headings[0], "Year");
+    EXPECT_EQ(all.rows.back()[0], std::to_string(drop.year));
+    EXPECT_EQ(all.rows.back()[1], std::to_string(drop.size));
+}
+
 TEST(BreedingValuesTable, PairText) {
-    EXPECT_EQ(pairText(12, 345, 0.25), "Ram 12 and ewe 345: relationship 0.250, inbreeding of their lambs 0.125");
+    EXPECT_EQ(pairText(12, 345, 0.25), "Ram 12 and ewe 345: relationship 0.250, inbreeding of their lambs 12.50 %");
 }
 
 }  // namespace

@@ -57,10 +57,12 @@ TEST_F(EvaluationCommandsTest, BreedingValuesGoToStandardOutputOrAFileWithASumma
     ASSERT_EQ(printed.status, 0) << printed.errors;
     const std::vector<std::string> rows = lines(printed.out);
     EXPECT_EQ(rows.front(),
-              "SheepID,Sex,FlockID,Flock,Birthdate,Status,Inbreeding,BirthWeightEBV,BirthWeightAccuracy,"
-              "WeaningWeightEBV,WeaningWeightAccuracy,YearlingWeightEBV,YearlingWeightAccuracy,MatureWeightEBV,"
-              "MatureWeightAccuracy,FleeceWeightEBV,FleeceWeightAccuracy,Lambings,LitterSizeEBV,LitterSizeAccuracy,"
-              "Index,IndexAccuracy");
+              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,BirthWeightEBV,BirthWeightAccuracy,"
+              "BirthWeightPercentile,WeaningWeightEBV,WeaningWeightAccuracy,WeaningWeightPercentile,"
+              "YearlingWeightEBV,YearlingWeightAccuracy,YearlingWeightPercentile,MatureWeightEBV,"
+              "MatureWeightAccuracy,MatureWeightPercentile,FleeceWeightEBV,FleeceWeightAccuracy,"
+              "FleeceWeightPercentile,Lambings,LitterSizeEBV,LitterSizeAccuracy,LitterSizePercentile,"
+              "Index,IndexAccuracy,IndexPercentile");
     EXPECT_EQ(static_cast<int>(rows.size()) - 1, heldSheep(project()));
     EXPECT_EQ(rows[1].rfind("1,Ram,1,Dorset,", 0), 0u) << rows[1];
     EXPECT_NE(printed.errors.find("Sheep evaluated: " + std::to_string(rows.size() - 1)), std::string::npos);
@@ -81,18 +83,20 @@ TEST_F(EvaluationCommandsTest, TraitsAndTheSheepListedCanBeChosen) {
     const CliRun some = cli({"evaluate", project(), "--traits", "yearling,FleeceWeight"});
     ASSERT_EQ(some.status, 0) << some.errors;
     EXPECT_EQ(lines(some.out).front(),
-              "SheepID,Sex,FlockID,Flock,Birthdate,Status,Inbreeding,YearlingWeightEBV,YearlingWeightAccuracy,"
-              "FleeceWeightEBV,FleeceWeightAccuracy,Index,IndexAccuracy");
+              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,YearlingWeightEBV,"
+              "YearlingWeightAccuracy,YearlingWeightPercentile,FleeceWeightEBV,FleeceWeightAccuracy,"
+              "FleeceWeightPercentile,Index,IndexAccuracy,IndexPercentile");
     EXPECT_NE(some.errors.find("Warning: only some traits are evaluated (yearling weight, fleece weight; left out: "
                                "birth weight, weaning weight, mature weight, litter size)"),
               std::string::npos)
         << some.errors;
     const CliRun withLitter = cli({"evaluate", project(), "--traits", "weaning,litter"});
     ASSERT_EQ(withLitter.status, 0) << withLitter.errors;
-    EXPECT_NE(lines(withLitter.out).front().find("WeaningWeightAccuracy,Lambings,LitterSizeEBV"), std::string::npos);
+    EXPECT_NE(lines(withLitter.out).front().find("WeaningWeightPercentile,Lambings,LitterSizeEBV"), std::string::npos);
     const CliRun birthOnly = cli({"evaluate", project(), "--traits=birth"});
     EXPECT_EQ(lines(birthOnly.out).front(),
-              "SheepID,Sex,FlockID,Flock,Birthdate,Status,Inbreeding,BirthWeightEBV,BirthWeightAccuracy")
+              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,BirthWeightEBV,BirthWeightAccuracy,"
+              "BirthWeightPercentile")
         << "no index without a trait that has a price";
 
     const std::vector<std::string> onFarm = lines(cli({"evaluate", project(), "--on-farm"}).out);
@@ -103,11 +107,24 @@ TEST_F(EvaluationCommandsTest, TraitsAndTheSheepListedCanBeChosen) {
     }
 }
 
+TEST_F(EvaluationCommandsTest, BandTablesOfEveryDropGoBesideTheBreedingValues) {
+    const CliRun run = cli({"evaluate", project(), "--out", dir.file("ebv.csv"), "--bands", dir.file("bands.csv")});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> bands = lines(readFile(dir.file("bands.csv")));
+    EXPECT_EQ(bands.front(), "Year,Sheep,Band,Birth EBV (lb),Weaning EBV (lb),Yearling EBV (lb),Mature EBV (lb),"
+                             "Fleece EBV (lb),Litter EBV (lambs),Index ($)");
+    ASSERT_GT(bands.size(), 12u);
+    EXPECT_EQ((bands.size() - 1) % 12, 0u) << "the average and eleven bands a drop";
+    EXPECT_NE(bands[1].find(",Average,"), std::string::npos);
+    EXPECT_NE(bands[12].find(",Top 95 %,"), std::string::npos);
+    EXPECT_NE(cli({"evaluate", project(), "--bands", ""}).errors.find("--bands needs a path"), std::string::npos);
+}
+
 TEST_F(EvaluationCommandsTest, InbreedingBySheepAndByBirthYear) {
     const CliRun run = cli({"inbreeding", project(), "--out", dir.file("f.csv")});
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> rows = lines(readFile(dir.file("f.csv")));
-    EXPECT_EQ(rows.front(), "SheepID,Sex,FlockID,Flock,Birthdate,Status,SireID,DamID,Inbreeding,EquivalentGenerations");
+    EXPECT_EQ(rows.front(), "SheepID,Sex,FlockID,Flock,Birthdate,Status,SireID,DamID,InbreedingPercent,EquivalentGenerations");
     EXPECT_EQ(static_cast<int>(rows.size()) - 1, heldSheep(project()));
     EXPECT_NE(run.out.find("Birth year  Sheep born  Mean inbreeding  Rate per generation\n"), std::string::npos);
     EXPECT_NE(run.out.find("\n2004        "), std::string::npos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flock_views/flock_views_fixture.h"
+#include "flock_views/index_cells.h"
 
 namespace tarnwick::testing {
 namespace {
@@ -14,6 +15,22 @@ TEST(MatingEntries, FlockAndSheepAreZeroPadded) {
     EXPECT_EQ(matingEweEntry(1, 457), "Ewe 01-000457");
     EXPECT_EQ(matedEweEntry(1, 457, 6, 123), "Ewe 01-000457 -> Ram 06-000123");
     EXPECT_EQ(matingRamEntry(12, 999999), "Ram 12-999999");
+}
+
+TEST(MatingEntries, IndexAndAccuracyFollowTheSheepsNumberWhenKnown) {
+    const IndexCells cells = [](std::int32_t sheepID) {
+        if (sheepID == 457) return std::array<std::string, 2>{"-3.25", "0.61"};
+        if (sheepID == 123) return std::array<std::string, 2>{"12.40", "0.83"};
+        return std::array<std::string, 2>{kIndexUnknown, kIndexUnknown};
+    };
+    const auto shown = [&cells](const std::string& text, std::int32_t sheepID) {
+        return withIndexText({text, sheepID, 1, {}}, cells).text;
+    };
+    EXPECT_EQ(shown(matingRamEntry(6, 123), 123), "Ram 06-000123  $12.40 (0.83)");
+    EXPECT_EQ(shown(matedEweEntry(1, 457, 6, 123), 457), "Ewe 01-000457  $-3.25 (0.61) -> Ram 06-000123");
+    EXPECT_EQ(shown(matingEweEntry(1, 999), 999), "Ewe 01-000999") << "a sheep evaluated since keeps its number";
+    EXPECT_EQ(withIndexText({"Ewe 01-000457", 457, 1, {}}, IndexCells()).text, "Ewe 01-000457");
+    EXPECT_EQ(withIndexText({"Ewe 01-000457", 457, 1, {}}, indexCells(nullptr)).text, "Ewe 01-000457");
 }
 
 TEST_F(MatingsTest, RamsListHoldsAdultsOfEveryFlockButSuffolkOffspringInTextOrder) {

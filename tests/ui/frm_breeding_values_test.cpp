@@ -7,6 +7,8 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
+#include <QComboBox>
 #include <QTest>
 
 #include "breeding_views/index_weights_store.h"
@@ -62,11 +64,35 @@ TEST_F(FrmBreedingValuesTest, ShowsTheEvaluationRoomsValuesOfTheSheepOnTheFarm) 
         const std::int32_t id = cell(row, 0).toInt();
         const int sheep = *direct.analysis.indexOf(id);
         const SheepEvaluation& result = direct.results[static_cast<std::size_t>(sheep)];
-        EXPECT_EQ(cell(row, columnNamed("Weaning EBV")).toStdString(), fixedText(result.ebv[kWeaningWeight], 2)) << id;
+        EXPECT_EQ(cell(row, columnNamed("Weaning EBV (lb)")).toStdString(), fixedText(result.ebv[kWeaningWeight], 2))
+            << id;
         EXPECT_EQ(cell(row, columnNamed("Fleece Acc.")).toStdString(), fixedText(result.accuracy[kFleeceWeight], 2));
         EXPECT_EQ(cell(row, columnNamed("Index ($)")).toStdString(), fixedText(result.index, 2));
-        EXPECT_EQ(cell(row, columnNamed("Inbreeding")).toStdString(),
-                  fixedText(direct.analysis.inbreeding[static_cast<std::size_t>(sheep)], 3));
+        EXPECT_EQ(cell(row, columnNamed("Inbreeding (%)")).toStdString(),
+                  inbreedingPercent(direct.analysis.inbreeding[static_cast<std::size_t>(sheep)]));
+        EXPECT_EQ(cell(row, columnNamed("Index %ile")).toStdString(),
+                  fixedText(direct.standing.percentile[kRankedIndex][static_cast<std::size_t>(sheep)], 0));
+    }
+}
+
+TEST_F(FrmBreedingValuesTest, BandTableShowsTheDropChosenNewestFirst) {
+    open();
+    const Evaluation direct = directEvaluation();
+    const std::vector<Drop>& drops = direct.standing.drops;
+    QComboBox& choice = window->dropChoice();
+    ASSERT_EQ(choice.count(), static_cast<int>(drops.size()));
+    EXPECT_EQ(choice.itemText(0), QString("%1 (%2 sheep)").arg(drops.back().year).arg(drops.back().size));
+    for (const int chosen : {0, choice.count() - 1}) {
+        choice.setCurrentIndex(chosen);
+        const int drop = static_cast<int>(drops.size()) - 1 - chosen;
+        const CsvTable table = dropBandTable(direct, drop);
+        const QTableWidget& bands = window->bandTable();
+        ASSERT_EQ(bands.rowCount(), static_cast<int>(table.headings.size()) - 1);
+        ASSERT_EQ(bands.columnCount(), static_cast<int>(table.rows.size()));
+        EXPECT_EQ(bands.verticalHeaderItem(0)->text(), "Birth EBV (lb)");
+        EXPECT_EQ(bands.horizontalHeaderItem(1)->text(), "Top 5 %");
+        EXPECT_EQ(bands.item(bands.rowCount() - 1, 0)->text().toStdString(), table.rows[0].back()) << "the average";
+        EXPECT_EQ(bands.item(1, 3)->text().toStdString(), table.rows[3][2]);
     }
 }
 

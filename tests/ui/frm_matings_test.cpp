@@ -1,5 +1,6 @@
 #include <QMouseEvent>
 
+#include "flock_views/index_cells.h"
 #include "flock_views/matings.h"
 #include "ui/FrmMatings.h"
 #include "views_window_test.h"
@@ -52,6 +53,28 @@ TEST_F(FrmMatingsTest, ListsShowTheEligibleSheepAndTheFirstEntriesDetails) {
     EXPECT_TRUE(button(*view, "CmdMateSelected").isEnabled());
     EXPECT_TRUE(button(*view, "CmdAutoMate").isEnabled());
     EXPECT_TRUE(button(*view, "CmdClearSelected").isEnabled());
+}
+
+TEST_F(FrmMatingsTest, WithAnEvaluationEachSheepShowsItsIndexAndAccuracyAndKeepsThemWhenMated) {
+    session.state.curSheepID = 123;
+    const std::int32_t ram = addRam(kSuffolk);
+    const std::int32_t ewe = addEwe(kDorset);
+    const std::int32_t newEwe = addEwe(kDorset);
+    host.indexCells = [ram, ewe](std::int32_t sheepID) {
+        if (sheepID == ram) return std::array<std::string, 2>{"12.40", "0.83"};
+        if (sheepID == ewe) return std::array<std::string, 2>{"-1.05", "0.47"};
+        return std::array<std::string, 2>{kIndexUnknown, kIndexUnknown};
+    };
+    const auto view = openMatings();
+    EXPECT_EQ(texts(rams(*view)), QStringList{"Ram 06-000123  $12.40 (0.83)"});
+    EXPECT_EQ(texts(notMated(*view)),
+              (QStringList{entry(matingEweEntry(1, ewe) + "  $-1.05 (0.47)"), entry(matingEweEntry(1, newEwe))}));
+    doubleClick(notMated(*view), 0);
+    EXPECT_EQ(texts(mated(*view)), QStringList{entry(matingEweEntry(1, ewe) + "  $-1.05 (0.47) -> Ram 06-000123")});
+
+    view->showIndexCells({});
+    EXPECT_EQ(texts(rams(*view)), QStringList{"Ram 06-000123"});
+    EXPECT_EQ(texts(mated(*view)), QStringList{entry(matedEweEntry(1, ewe, 6, ram))});
 }
 
 TEST_F(FrmMatingsTest, EmptyFarmShowsBareCaptionsAndDisabledButtons) {

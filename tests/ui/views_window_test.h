@@ -27,6 +27,7 @@ public:
     void showEweInfo() override { ++eweInfoShown; }
     void showRamInfo() override { ++ramInfoShown; }
     void showStatusMessage(const QString& text) override { statusMessages << text; }
+    IndexCells evaluatedIndexCells() const override { return indexCells; }
 
     int menuUpdates = 0;
     int lastMenuItem = 99;
@@ -34,6 +35,7 @@ public:
     int eweInfoShown = 0;
     int ramInfoShown = 0;
     QStringList statusMessages;
+    IndexCells indexCells;  // none: no evaluation yet
 };
 
 // A farm and a view of it, driven as a person would.
