@@ -68,7 +68,9 @@ ListEntry withIndexText(ListEntry entry, const IndexCells& cells) {
     const std::array<std::string, 2> index = cells(entry.sheepID);
     if (index[0] == kIndexUnknown || index[0] == kIndexEvaluating) return entry;
     const std::size_t mate = entry.text.find(" -> ");
-    entry.text.insert(mate == std::string::npos ? entry.text.size() : mate, "  $" + index[0] + " (" + index[1] + ")");
+    const bool negative = index[0].starts_with('-');
+    const std::string dollars = (negative ? "-$" : "$") + index[0].substr(negative ? 1 : 0);
+    entry.text.insert(mate == std::string::npos ? entry.text.size() : mate, "  " + dollars + " (" + index[1] + ")");
     return entry;
 }
 

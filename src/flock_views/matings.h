@@ -17,7 +17,7 @@ std::string matingEweEntry(int flockID, std::int32_t eweID);
 std::string matedEweEntry(int eweFlock, std::int32_t eweID, int ramFlock, std::int32_t ramID);
 
 // The entry with its sheep's index and accuracy after the sheep's number, as in
-// "Ewe 01-000457  $12.34 (0.56) -> Ram 06-000123"; unchanged when cells is empty or does not
+// "Ewe 01-000457  -$1.25 (0.56) -> Ram 06-000123"; unchanged when cells is empty or does not
 // know the sheep (one born or bought since the evaluation).
 ListEntry withIndexText(ListEntry entry, const IndexCells& cells);
 

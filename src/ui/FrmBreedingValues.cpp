@@ -75,6 +75,7 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->setWordWrap(false);
+    grid_->setMinimumHeight(grid_->verticalHeader()->defaultSectionSize() * 10);
     csvExport_ = enableCsvExport(*grid_, session_, "Breeding_Values.csv");
 
     pair_ = new QLabel(kPairHint, this);
@@ -115,7 +116,7 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
     connect(model_, &QAbstractItemModel::modelReset, this, &FrmBreedingValues::showPair);
 
     const QFontMetrics metrics(font());
-    resize(metrics.averageCharWidth() * 170, metrics.height() * 48);
+    resize(metrics.averageCharWidth() * 170, metrics.height() * 62);
     model_->setTrueValuesShown(service_.showsTrueValues());
     showEvaluation();
     showWeights();
@@ -152,6 +153,7 @@ QWidget* FrmBreedingValues::buildFilters() {
 
 QWidget* FrmBreedingValues::buildBands() {
     auto* box = new QGroupBox("Percentile bands of a drop (the sheep born in one year)", this);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);  // the grid takes the room beyond it
     auto* layout = new QVBoxLayout(box);
     auto* row = new QHBoxLayout;
     drop_ = new QComboBox(box);
@@ -159,8 +161,8 @@ QWidget* FrmBreedingValues::buildBands() {
     drop_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* dropLabel = new QLabel("Dro&p born in:", box);
     dropLabel->setBuddy(drop_);
-    auto* hint = new QLabel("A sheep at or above the value of a band is in it; the %ile columns of the grid place "
-                            "each sheep within its own drop (100: the best).",
+    auto* hint = new QLabel("A sheep at or above a band's value is in that band. The %ile columns of the grid "
+                            "place each sheep in its own drop (100: the best).",
                             box);
     hint->setWordWrap(true);
     row->addWidget(dropLabel);
@@ -347,10 +349,9 @@ void FrmBreedingValues::showBands() {
             bands_->setItem(static_cast<int>(m) - 1, static_cast<int>(b), item);
         }
     bands_->resizeColumnsToContents();
-    const int height = bands_->horizontalHeader()->height() + bands_->rowCount() * bands_->verticalHeader()->defaultSectionSize() +
-                       2 * bands_->frameWidth() + bands_->horizontalScrollBar()->sizeHint().height();
-    bands_->setMinimumHeight(std::min(height, bands_->verticalHeader()->defaultSectionSize() * 6));
-    bands_->setMaximumHeight(height);
+    bands_->setFixedHeight(bands_->horizontalHeader()->sizeHint().height() +
+                           bands_->rowCount() * bands_->verticalHeader()->defaultSectionSize() +
+                           2 * bands_->frameWidth() + bands_->horizontalScrollBar()->sizeHint().height());
 }
 
 void FrmBreedingValues::fitColumns() {

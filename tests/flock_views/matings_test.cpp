@@ -27,7 +27,7 @@ TEST(MatingEntries, IndexAndAccuracyFollowTheSheepsNumberWhenKnown) {
         return withIndexText({text, sheepID, 1, {}}, cells).text;
     };
     EXPECT_EQ(shown(matingRamEntry(6, 123), 123), "Ram 06-000123  $12.40 (0.83)");
-    EXPECT_EQ(shown(matedEweEntry(1, 457, 6, 123), 457), "Ewe 01-000457  $-3.25 (0.61) -> Ram 06-000123");
+    EXPECT_EQ(shown(matedEweEntry(1, 457, 6, 123), 457), "Ewe 01-000457  -$3.25 (0.61) -> Ram 06-000123");
     EXPECT_EQ(shown(matingEweEntry(1, 999), 999), "Ewe 01-000999") << "a sheep evaluated since keeps its number";
     EXPECT_EQ(withIndexText({"Ewe 01-000457", 457, 1, {}}, IndexCells()).text, "Ewe 01-000457");
     EXPECT_EQ(withIndexText({"Ewe 01-000457", 457, 1, {}}, indexCells(nullptr)).text, "Ewe 01-000457");

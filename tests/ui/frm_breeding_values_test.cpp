@@ -130,7 +130,7 @@ TEST_F(FrmBreedingValuesTest, TheTeachersViewAddsTheTrueValuesAndSaysSo) {
     EXPECT_TRUE(service.showsTrueValues());
     EXPECT_EQ(window->windowTitle(), "Breeding Values - showing true breeding values (teacher's view)");
     EXPECT_EQ(model().columnCount(), plainColumns + kEvaluatedTraitCount + 2);  // and litter size, the index
-    const int truth = columnNamed("Weaning True");
+    const int truth = columnNamed("Weaning True (lb)");
     const Evaluation& shown = service.latest()->evaluation;
     EXPECT_EQ(cell(3, truth).toStdString(),
               fixedText(shown.sheep(model().sheepAt(3)).trueBreedingValue[kWeaningWeight], 2));

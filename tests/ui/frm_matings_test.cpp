@@ -68,9 +68,9 @@ TEST_F(FrmMatingsTest, WithAnEvaluationEachSheepShowsItsIndexAndAccuracyAndKeeps
     const auto view = openMatings();
     EXPECT_EQ(texts(rams(*view)), QStringList{"Ram 06-000123  $12.40 (0.83)"});
     EXPECT_EQ(texts(notMated(*view)),
-              (QStringList{entry(matingEweEntry(1, ewe) + "  $-1.05 (0.47)"), entry(matingEweEntry(1, newEwe))}));
+              (QStringList{entry(matingEweEntry(1, ewe) + "  -$1.05 (0.47)"), entry(matingEweEntry(1, newEwe))}));
     doubleClick(notMated(*view), 0);
-    EXPECT_EQ(texts(mated(*view)), QStringList{entry(matingEweEntry(1, ewe) + "  $-1.05 (0.47) -> Ram 06-000123")});
+    EXPECT_EQ(texts(mated(*view)), QStringList{entry(matingEweEntry(1, ewe) + "  -$1.05 (0.47) -> Ram 06-000123")});
 
     view->showIndexCells({});
     EXPECT_EQ(texts(rams(*view)), QStringList{"Ram 06-000123"});
