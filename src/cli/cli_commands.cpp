@@ -17,6 +17,7 @@
 #include "cli/evaluation_commands.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
+#include "cli/replicate_command.h"
 #include "cli/report_commands.h"
 #include "cli/simulate_command.h"
 #include "session/session.h"
@@ -101,6 +102,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!args.empty() && args[0] == "export-archive")
         return runExportArchiveCommand({args.begin() + 1, args.end()}, out, errors);
     if (!args.empty() && args[0] == "simulate") return runSimulateCommand({args.begin() + 1, args.end()}, out, errors);
+    if (!args.empty() && args[0] == "replicate")
+        return runReplicateCommand({args.begin() + 1, args.end()}, out, errors);
     if (!args.empty() && args[0] == "evaluate") return runEvaluateCommand({args.begin() + 1, args.end()}, out, errors);
     if (!args.empty() && args[0] == "trends") return runTrendsCommand({args.begin() + 1, args.end()}, out, errors);
     if (!args.empty() && args[0] == "inbreeding")
