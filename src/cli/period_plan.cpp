@@ -45,6 +45,23 @@ Stretch runStretch(Session& session, int periods, std::optional<Culling>& cullin
 
 }  // namespace
 
+std::string readFileAndOptions(const std::vector<std::string>& args, std::string& file, const OptionReader& apply) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            if (!file.empty()) return "only one project file can be named";
+            file = arg;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        if (equals == std::string::npos && i + 1 == args.size()) return name + " needs a value";
+        const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
+        if (std::string problem = apply(name, value); !problem.empty()) return problem;
+    }
+    return file.empty() ? "a project file is needed" : std::string();
+}
+
 std::optional<std::uint64_t> parseWholeNumber(const std::string& text) {
     std::uint64_t value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/culling_plan.h"
 
@@ -27,6 +28,11 @@ struct PeriodPlan {
 bool applyPlanOption(const std::string& name, const std::string& value, PeriodPlan& plan, std::string& problem);
 // A problem of options that only go together; empty when none.
 std::string checkPlan(const PeriodPlan& plan);
+
+// Reads "FILE" and options written "--name value" or "--name=value": the one file named into
+// file, each option through apply, which returns the problem with its value. The first problem.
+using OptionReader = std::function<std::string(const std::string& name, const std::string& value)>;
+std::string readFileAndOptions(const std::vector<std::string>& args, std::string& file, const OptionReader& apply);
 
 // A whole number option value, or none.
 std::optional<std::uint64_t> parseWholeNumber(const std::string& text);

@@ -67,20 +67,11 @@ std::string applyOption(const std::string& name, const std::string& value, Repli
 }
 
 std::string parseArguments(const std::vector<std::string>& args, ReplicateRequest& request) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            if (!request.file.empty()) return "only one project file can be named";
-            request.file = arg;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (equals == std::string::npos && i + 1 == args.size()) return name + " needs a value";
-        const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
-        if (std::string problem = applyOption(name, value, request); !problem.empty()) return problem;
-    }
-    if (request.file.empty()) return "a project file is needed";
+    const std::string problem = readFileAndOptions(
+        args, request.file, [&](const std::string& name, const std::string& value) {
+            return applyOption(name, value, request);
+        });
+    if (!problem.empty()) return problem;
     if (!request.seedsGiven) return "replicate needs --seeds";
     if (!request.outPath) return "replicate needs --out";
     if (request.plan.checkpoint != 0) return "replicate takes no --checkpoint";
@@ -107,14 +98,16 @@ ReplicateResult runReplicate(const ReplicateRequest& request, const PrivateDirec
     applySwitches(request.plan, session);
     const RunTally tally = runPeriodPlan(session, request.plan, seed, {});
     std::string problem;
-    if (tally.completed == request.plan.periods && !tally.writeFailed) result.figures = replicateFigures(session, problem);
+    if (tally.completed == request.plan.periods && !tally.writeFailed)
+        result.figures = replicateFigures(session, problem);
     if (tally.completed < request.plan.periods)
         messages << "seed " << seed << ": the simulation stopped after " << tally.completed << " of "
                  << request.plan.periods << " periods\n";
     if (!problem.empty()) messages << "seed " << seed << ": " << problem << '\n';
     if (result.figures && request.keepRuns) {
-        session.state.projectFileName =
-            absolutePath((std::filesystem::path(*request.keepRuns) / ("seed-" + std::to_string(seed) + ".mdb")).string());
+        const std::string name = "seed-" + std::to_string(seed) + ".mdb";
+        const std::filesystem::path kept = std::filesystem::path(*request.keepRuns) / name;
+        session.state.projectFileName = absolutePath(kept.string());
         if (saveProject(session, false)) result.figures.reset();
     }
     shutDown(session);
@@ -175,7 +168,8 @@ int runReplicateCommand(const std::vector<std::string>& args, std::ostream& out,
         return kFailed;
     }
     const CommandOutput output{request.outPath, absolutePath(request.file)};
-    return writeCommandOutput(output, replicateSummaryCsv(figures), out, ui, "replicate summary") ? kSucceeded : kFailed;
+    const bool written = writeCommandOutput(output, replicateSummaryCsv(figures), out, ui, "replicate summary");
+    return written ? kSucceeded : kFailed;
 }
 
 }  // namespace tarnwick

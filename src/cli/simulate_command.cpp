@@ -39,22 +39,12 @@ std::string applyOption(const std::string& name, const std::string& value, Simul
     return problem;
 }
 
-// "FILE" and options written "--name value" or "--name=value"; the problem, if any.
 std::string parseArguments(const std::vector<std::string>& args, SimulateRequest& request) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            if (!request.file.empty()) return "only one project file can be named";
-            request.file = arg;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (equals == std::string::npos && i + 1 == args.size()) return name + " needs a value";
-        const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
-        if (std::string problem = applyOption(name, value, request); !problem.empty()) return problem;
-    }
-    if (request.file.empty()) return "a project file is needed";
+    const std::string problem = readFileAndOptions(
+        args, request.file, [&](const std::string& name, const std::string& value) {
+            return applyOption(name, value, request);
+        });
+    if (!problem.empty()) return problem;
     return checkPlan(request.plan);
 }
 

@@ -170,7 +170,8 @@ TEST_F(SimulateCommandTest, AFailureAfterACheckpointKeepsThePeriodsBeforeIt) {
     const std::string path = newProject("refusing.mdb");
     Database::OpenDatabase(path).ExecuteScript(
         "CREATE TRIGGER refuse BEFORE INSERT ON Rams BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    const CliRun run = cli({"simulate", path, "--periods", "5", "--checkpoint", "1", "--auto-mate", "on", "--seed", "4"});
+    const CliRun run =
+        cli({"simulate", path, "--periods", "5", "--checkpoint", "1", "--auto-mate", "on", "--seed", "4"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Date: 05/27/2001\n");
     EXPECT_NE(run.errors.find("the simulation stopped after 2 of 5 periods"), std::string::npos) << run.errors;
