@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/farm_option_fields.h"
-#include "app/farm_options_store.h"
+#include "farm_options/farm_option_fields.h"
+#include "farm_options/farm_options_store.h"
 #include "bench_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // number reading of every cell) and sorting it by a column, as a heading click does.
 #include <benchmark/benchmark.h>
 
-#include "app/ewe_info.h"
+#include "flock_views/ewe_info.h"
 #include "bench_support.h"
 
 namespace {

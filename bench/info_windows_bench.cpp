@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/open_project.h"
+#include "project/open_project.h"
 #include "bench_support.h"
 #include "ui/FrmEweInfo.h"
 #include "ui/FrmRamInfo.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/new_project.h"
-#include "app/open_project.h"
-#include "app/save_project.h"
-#include "app/startup_options.h"
+#include "project/new_project.h"
+#include "project/open_project.h"
+#include "project/save_project.h"
+#include "project/startup_options.h"
 #include "db/default_data.h"
 #include "db/schema.h"
 #include "session/session.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/culling_plan.h"
+#include "flock_views/culling_plan.h"
 #include "bench_support.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"

@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/sell_buy.h"
+#include "flock_views/sell_buy.h"
 #include "sim/auto_mate.h"
 #include "bench_support.h"
 #include "genetics/sheep_creation.h"

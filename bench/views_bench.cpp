@@ -3,8 +3,8 @@
 // 1,000 sheep at once.
 #include <benchmark/benchmark.h>
 
-#include "app/matings.h"
-#include "app/sell_buy.h"
+#include "flock_views/matings.h"
+#include "flock_views/sell_buy.h"
 #include "bench_support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the core tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan
 # and runs them; any report fails the run (UBSAN_OPTIONS=halt_on_error=0 lists them all
-# instead). Pass test program names (test_app test_db ...) to build and run only those.
+# instead). Pass test program names (test_project test_db ...) to build and run only those.
 # CI runs the Release build; run this after changes to code that reads project files or
 # does arithmetic on what they hold.
 set -euo pipefail
@@ -11,7 +11,8 @@ jobs=${JOBS:-2}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(test_base test_db test_genetic_model test_session test_genetics test_calendar test_report
-           test_evaluation test_sim test_app test_cli)
+           test_evaluation test_sim test_project test_farm_options
+           test_flock_views test_breeding_views test_cli)
 fi
 
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer"

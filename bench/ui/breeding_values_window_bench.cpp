@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "../selection_programme.h"
-#include "app/mating_relationships.h"
+#include "flock_views/mating_relationships.h"
 #include "evaluation/flock_summaries.h"
 #include "ui/BreedingValuesModel.h"
 #include "ui/EvaluationService.h"

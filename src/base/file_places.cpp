@@ -35,4 +35,11 @@ bool isStreamFile(const fs::path& path) {
 
 bool processIsGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+bool FileExists(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return !ec && size != 0;
+}
+
 }  // namespace tarnwick

@@ -2,10 +2,15 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
 
 // Where a file that replaces another must go, and whether the writer of a file left behind
 // still runs.
 namespace tarnwick {
+
+// True when path names a file whose length is not 0. The empty text is false without asking
+// the file system; an empty file counts as missing.
+bool FileExists(const std::string& path);
 
 // The file that writing to path replaces: path itself, or where its symbolic links lead (a
 // link may lead to a file not yet there). Replacing the link instead would cut it off from

@@ -5,13 +5,13 @@
 #include <memory>
 #include <ostream>
 
-#include "app/new_project.h"
-#include "app/open_project.h"
-#include "app/project_messages.h"
-#include "app/save_project.h"
-#include "app/shut_down.h"
-#include "app/side_bar.h"
-#include "app/startup_options.h"
+#include "project/new_project.h"
+#include "project/open_project.h"
+#include "project/project_messages.h"
+#include "project/save_project.h"
+#include "project/shut_down.h"
+#include "flock_views/side_bar.h"
+#include "project/startup_options.h"
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
 #include "cli/evaluation_commands.h"

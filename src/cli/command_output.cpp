@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/table_export.h"
+#include "flock_views/table_export.h"
 #include "base/ui.h"
 #include "cli/project_session.h"
 #include "report/text_file.h"

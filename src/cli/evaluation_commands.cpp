@@ -8,10 +8,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/flock_history.h"
-#include "app/flock_rules.h"
-#include "app/index_weights_store.h"
-#include "app/trend_charts.h"
+#include "breeding_views/flock_history.h"
+#include "genetics/flock_rules.h"
+#include "breeding_views/index_weights_store.h"
+#include "breeding_views/trend_charts.h"
 #include "base/csv.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/culling_plan.h"
+#include "flock_views/culling_plan.h"
 
 namespace tarnwick {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/backup_files.h"
-#include "app/project_messages.h"
-#include "app/startup.h"
+#include "project/backup_files.h"
+#include "project/project_messages.h"
+#include "project/startup.h"
 #include "base/file_places.h"
 #include "base/ui.h"
 #include "session/app_paths.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/open_project.h"
-#include "app/shut_down.h"
+#include "project/open_project.h"
+#include "project/shut_down.h"
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <thread>
 
-#include "app/open_project.h"
-#include "app/save_project.h"
-#include "app/shut_down.h"
+#include "project/open_project.h"
+#include "project/save_project.h"
+#include "project/shut_down.h"
 #include "cli/cli_arguments.h"
 #include "cli/command_output.h"
 #include "cli/console_ui.h"

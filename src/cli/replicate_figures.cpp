@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "app/flock_history.h"
+#include "breeding_views/flock_history.h"
 #include "base/csv.h"
 #include "base/day_number.h"
 #include "evaluation/evaluation.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <ostream>
 
-#include "app/open_project.h"
-#include "app/project_messages.h"
-#include "app/save_project.h"
-#include "app/shut_down.h"
+#include "project/open_project.h"
+#include "project/project_messages.h"
+#include "project/save_project.h"
+#include "project/shut_down.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/value.h"
+#include "genetics/flock_rules.h"
 
 namespace tarnwick {
 
@@ -13,10 +14,6 @@ class Ui;
 
 // A ram may have at most this many ewes assigned to him.
 inline constexpr int kMaxMates = 40;
-
-// A pregnant ewe is detectably pregnant, and so no longer available for mating, once her
-// expected lambing day is this many days away or fewer.
-inline constexpr int kDetectablePregnancyDays = 58;
 
 // An adult ram of a flock, as auto-mating reads him.
 struct MatingRam {

@@ -2,7 +2,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "app/breeding_values_table.h"
+#include "breeding_views/breeding_values_table.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "app/index_weights_store.h"
+#include "breeding_views/index_weights_store.h"
 #include "db/database.h"
 #include "session/session.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "app/flock_history.h"
+#include "breeding_views/flock_history.h"
 #include "evaluation/evaluation.h"
 
 namespace tarnwick {

@@ -19,9 +19,9 @@
 #include "EvaluationService.h"
 #include "EvaluationStatus.h"
 #include "GridExport.h"
-#include "app/flock_rules.h"
-#include "app/index_weights_store.h"
-#include "app/trend_charts.h"
+#include "genetics/flock_rules.h"
+#include "breeding_views/index_weights_store.h"
+#include "breeding_views/trend_charts.h"
 #include "genetics/traits.h"
 
 namespace tarnwick {

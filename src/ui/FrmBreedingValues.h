@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <array>
 
-#include "app/breeding_values_table.h"
+#include "breeding_views/breeding_values_table.h"
 
 class QAction;
 class QCheckBox;

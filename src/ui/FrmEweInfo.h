@@ -2,7 +2,7 @@
 #include <array>
 
 #include "SheepInfoWindow.h"
-#include "app/ewe_info.h"
+#include "flock_views/ewe_info.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <initializer_list>
 
-#include "app/mating_relationships.h"
+#include "flock_views/mating_relationships.h"
 #include "view_host.h"
 
 class QLayout;

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "SheepInfoWindow.h"
-#include "app/ram_info.h"
+#include "flock_views/ram_info.h"
 
 namespace tarnwick {
 

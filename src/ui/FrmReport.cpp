@@ -11,7 +11,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "app/startup.h"
+#include "base/file_places.h"
+#include "project/startup.h"
 #include "base/day_number.h"
 #include "session/session.h"
 #include "fonts.h"

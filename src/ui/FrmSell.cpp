@@ -13,7 +13,7 @@
 #include "DetailBox.h"
 #include "GridExport.h"
 #include "SheepList.h"
-#include "app/sell_buy.h"
+#include "flock_views/sell_buy.h"
 #include "session/session.h"
 #include "fonts.h"
 #include "genetics/traits.h"

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/farm_option_checks.h"
-#include "app/number_text.h"
+#include "farm_options/farm_option_checks.h"
+#include "base/number_text.h"
 #include "session/session.h"
 #include "grid_editor.h"
 #include "twips.h"

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/farm_option_fields.h"
-#include "app/farm_options_form.h"
-#include "app/farm_options_record.h"
-#include "app/farm_options_store.h"
-#include "app/fencing_advice.h"
+#include "farm_options/farm_option_fields.h"
+#include "farm_options/farm_options_form.h"
+#include "farm_options/farm_options_record.h"
+#include "farm_options/farm_options_store.h"
+#include "farm_options/fencing_advice.h"
 
 class QGridLayout;
 class QLabel;

@@ -12,7 +12,7 @@
 #include "MDISheep.h"
 #include "ModResFiles.h"
 #include "about_texts.h"
-#include "app/splash_choices.h"
+#include "project/splash_choices.h"
 #include "session/session.h"
 #include "fonts.h"
 #include "open_website.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/startup_options.h"
+#include "project/startup_options.h"
 #include "grid_editor.h"
 #include "twips.h"
 

@@ -13,7 +13,7 @@
 #include "EvaluationStatus.h"
 #include "TrendChart.h"
 #include "TrendPage.h"
-#include "app/table_export.h"
+#include "flock_views/table_export.h"
 #include "session/session.h"
 
 namespace tarnwick {

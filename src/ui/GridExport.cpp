@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QTableView>
 
-#include "app/table_export.h"
+#include "flock_views/table_export.h"
 #include "session/session.h"
 
 namespace tarnwick {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "MainMenuBar.h"
-#include "app/file_commands.h"
+#include "project/file_commands.h"
 #include "view_host.h"
 
 class QMdiArea;

@@ -2,7 +2,7 @@
 #include <QAbstractTableModel>
 #include <span>
 
-#include "app/sheep_grid.h"
+#include "flock_views/sheep_grid.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/sheep_grid.h"
+#include "flock_views/sheep_grid.h"
 
 namespace tarnwick {
 

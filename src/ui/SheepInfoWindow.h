@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "app/sheep_grid.h"
-#include "app/sheep_info_common.h"
+#include "flock_views/sheep_grid.h"
+#include "flock_views/sheep_info_common.h"
 #include "view_host.h"
 
 class QCheckBox;

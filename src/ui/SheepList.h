@@ -3,7 +3,7 @@
 #include <QListView>
 #include <vector>
 
-#include "app/view_lists.h"
+#include "flock_views/view_lists.h"
 
 namespace tarnwick {
 

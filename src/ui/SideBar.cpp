@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "HoverLabel.h"
-#include "app/side_bar.h"
+#include "flock_views/side_bar.h"
 #include "fonts.h"
 #include "twips.h"
 #include "window_layout.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <string>
 
-#include "app/trend_charts.h"
+#include "breeding_views/trend_charts.h"
 
 class QChart;
 class QChartView;

@@ -10,7 +10,7 @@
 
 #include "EvaluationService.h"
 #include "TrendChart.h"
-#include "app/flock_rules.h"
+#include "genetics/flock_rules.h"
 
 namespace tarnwick {
 namespace {

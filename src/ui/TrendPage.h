@@ -3,7 +3,7 @@
 #include <memory>
 #include <variant>
 
-#include "app/trend_charts.h"
+#include "breeding_views/trend_charts.h"
 
 class QChart;
 class QChartView;

@@ -9,8 +9,8 @@
 #include "MDISheep.h"
 #include "ModResFiles.h"
 #include "about_texts.h"
-#include "app/launch.h"
-#include "app/open_project.h"
+#include "project/launch.h"
+#include "project/open_project.h"
 #include "qt_ui.h"
 #include "session/session.h"
 

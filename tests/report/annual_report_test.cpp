@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup.h"
+#include "project/startup.h"
+#include "base/file_places.h"
 #include "report/annual_report.h"
 #include "report_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "project/startup.h"
 #include "report/annual_report.h"
 #include "report/report_archive.h"
 #include "report_fixture.h"

@@ -11,8 +11,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/matings.h"
-#include "app/sell_buy.h"
+#include "flock_views/matings.h"
+#include "flock_views/sell_buy.h"
 #include "project_digest.h"
 #include "scenario_farm.h"
 #include "sim/period_run.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/matings.h"
+#include "flock_views/matings.h"
 #include "project_digest.h"
 #include "scenario_farm.h"
 #include "sim/period_run.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup_options.h"
+#include "project/startup_options.h"
 
 namespace tarnwick::testing {
 

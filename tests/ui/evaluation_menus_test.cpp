@@ -7,8 +7,8 @@
 #include <QDoubleSpinBox>
 #include <QTest>
 
-#include "app/matings.h"
-#include "app/mating_relationships.h"
+#include "flock_views/matings.h"
+#include "flock_views/mating_relationships.h"
 #include "base/csv.h"
 #include "base/numbers.h"
 #include "evaluation_window_test.h"

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <stdexcept>
 
-#include "app/open_project.h"
+#include "project/open_project.h"
 #include "support/fixture_farm.h"
 #include "support/session_fixture.h"
 #include "ui/EvaluationService.h"

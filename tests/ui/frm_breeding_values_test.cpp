@@ -9,8 +9,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/index_weights_store.h"
-#include "app/sell_buy.h"
+#include "breeding_views/index_weights_store.h"
+#include "flock_views/sell_buy.h"
 #include "base/numbers.h"
 #include "evaluation/flock_summaries.h"
 #include "evaluation_window_test.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/info_fixture.h"
+#include "flock_views/info_fixture.h"
 #include "base/day_number.h"
 #include "ui/FrmEweInfo.h"
 #include "ui/FrmRamInfo.h"

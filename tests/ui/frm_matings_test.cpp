@@ -1,6 +1,6 @@
 #include <QMouseEvent>
 
-#include "app/matings.h"
+#include "flock_views/matings.h"
 #include "ui/FrmMatings.h"
 #include "views_window_test.h"
 

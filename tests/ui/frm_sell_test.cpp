@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/matings.h"
-#include "app/sell_buy.h"
+#include "flock_views/matings.h"
+#include "flock_views/sell_buy.h"
 #include "ui/FrmMatings.h"
 #include "ui/FrmSell.h"
 #include "views_window_test.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/startup.h"
-#include "app/startup_options.h"
+#include "project/startup.h"
+#include "project/startup_options.h"
 #include "ui/FrmAbout.h"
 #include "ui/FrmSplash.h"
 #include "ui/HoverLabel.h"

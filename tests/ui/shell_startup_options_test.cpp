@@ -2,7 +2,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "app/startup_options.h"
+#include "project/startup_options.h"
 #include "base/day_number.h"
 #include "session/project_state.h"
 #include "session/project_variables.h"

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/flock_views_fixture.h"
+#include "flock_views/flock_views_fixture.h"
 #include "ui/DetailBox.h"
 #include "ui/SheepList.h"
 #include "ui/view_host.h"

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "app/startup_options.h"
+#include "project/startup_options.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
 #include "session/project_variables.h"

@@ -1,0 +1,119 @@
+#include "breeding_views/breeding_values_table.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "genetics/flock_rules.h"
+#include "db/value.h"
+#include "base/numbers.h"
+#include "evaluation/flock_census.h"
+#include "evaluation/flock_summaries.h"
+#include "genetics/traits.h"
+
+namespace tarnwick {
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+constexpr double kDaysPerYear = 365.25;
+
+// Short trait words for the headings: "Weaning EBV", "Weaning Acc.", "Weaning True".
+constexpr std::array<const char*, kEvaluatedTraitCount> kTraitWords = {"Birth", "Weaning", "Yearling", "Mature",
+                                                                       "Fleece"};
+
+}  // namespace
+
+bool countsAsLamb(const HeldSheep& sheep) {
+    if (sheep.onFarm()) return sheep.status == 'L';
+    return sheep.exitDate && *sheep.exitDate - sheep.birthdate <= kLambDays;
+}
+
+int ageInDays(const HeldSheep& sheep, int today) {
+    return (sheep.onFarm() || !sheep.exitDate ? today : *sheep.exitDate) - sheep.birthdate;
+}
+
+std::vector<int> filteredSheep(const Evaluation& evaluation, const BreedingValuesFilter& filter) {
+    std::vector<int> chosen;
+    for (int i = 0; i < evaluation.size(); ++i) {
+        const HeldSheep& sheep = evaluation.sheep(i);
+        if (!filter.includeDeparted && !sheep.onFarm()) continue;
+        if (filter.flockID != 0 && sheep.flockID != filter.flockID) continue;
+        const bool wanted = countsAsLamb(sheep) ? filter.lambs : sheep.sex == kSexRam ? filter.rams : filter.ewes;
+        if (wanted) chosen.push_back(i);
+    }
+    std::sort(chosen.begin(), chosen.end(),
+              [&evaluation](int a, int b) { return evaluation.sheep(a).id < evaluation.sheep(b).id; });
+    return chosen;
+}
+
+std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluation, bool trueValues) {
+    using Column = BreedingValueColumn;
+    std::vector<Column> columns{{Column::SheepID, 0, "SheepID"},     {Column::Flock, 0, "FlockID"},
+                                {Column::Sex, 0, "Sex"},             {Column::Status, 0, "Status"},
+                                {Column::Age, 0, "Age (years)"},     {Column::Inbreeding, 0, "Inbreeding"}};
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
+        if (!evaluation.evaluates(trait)) continue;
+        const std::string word = kTraitWords[at(trait)];
+        columns.push_back({Column::Ebv, trait, word + " EBV", true});
+        if (trueValues) columns.push_back({Column::TrueValue, trait, word + " True", true});
+        columns.push_back({Column::Accuracy, trait, word + " Acc.", true});
+    }
+    columns.push_back({Column::Index, 0, "Index ($)", true});
+    if (trueValues) columns.push_back({Column::TrueIndex, 0, "True Index ($)", true});
+    columns.push_back({Column::IndexAccuracy, 0, "Index Acc.", true});
+    return columns;
+}
+
+double columnKey(const Evaluation& evaluation, int sheep, const BreedingValueColumn& column) {
+    const HeldSheep& record = evaluation.sheep(sheep);
+    const SheepEvaluation& result = evaluation.results[at(sheep)];
+    switch (column.kind) {
+    case BreedingValueColumn::SheepID: return record.id;
+    case BreedingValueColumn::Flock: return record.flockID;
+    case BreedingValueColumn::Sex: return record.sex;
+    case BreedingValueColumn::Status: return record.status;
+    case BreedingValueColumn::Age: return ageInDays(record, evaluation.analysis.today);
+    case BreedingValueColumn::Inbreeding: return evaluation.analysis.inbreeding[at(sheep)];
+    case BreedingValueColumn::Ebv: return result.ebv[at(column.trait)];
+    case BreedingValueColumn::Accuracy: return result.accuracy[at(column.trait)];
+    case BreedingValueColumn::TrueValue: return record.trueBreedingValue[at(column.trait)];
+    case BreedingValueColumn::Index: return result.index;
+    case BreedingValueColumn::IndexAccuracy: return result.indexAccuracy;
+    case BreedingValueColumn::TrueIndex: return trueIndex(evaluation, sheep);
+    }
+    return 0;
+}
+
+std::string columnText(const Evaluation& evaluation, int sheep, const BreedingValueColumn& column) {
+    const HeldSheep& record = evaluation.sheep(sheep);
+    const double key = columnKey(evaluation, sheep, column);
+    switch (column.kind) {
+    case BreedingValueColumn::SheepID: return std::to_string(record.id);
+    case BreedingValueColumn::Flock: return cells::flock(Value(record.flockID));
+    case BreedingValueColumn::Sex: return record.sex == kSexRam ? "Ram" : "Ewe";
+    case BreedingValueColumn::Status: return cells::status(Value(std::string(1, record.status)));
+    case BreedingValueColumn::Age: return fixedText(key / kDaysPerYear, 1);
+    case BreedingValueColumn::Inbreeding: return fixedText(key, 3);
+    default: return fixedText(key, 2);
+    }
+}
+
+void sortSheep(std::vector<int>& sheep, const Evaluation& evaluation, const BreedingValueColumn& column,
+               bool ascending) {
+    // Keys are read once, so that the sort compares plain numbers.
+    std::vector<std::pair<double, int>> keyed;
+    keyed.reserve(sheep.size());
+    for (const int i : sheep) keyed.emplace_back(columnKey(evaluation, i, column), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? a.first < b.first : b.first < a.first;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) sheep[i] = keyed[i].second;
+}
+
+std::string pairText(std::int32_t ramID, std::int32_t eweID, double relationship) {
+    return "Ram " + std::to_string(ramID) + " and ewe " + std::to_string(eweID) + ": relationship " +
+           fixedText(relationship, 3) + ", inbreeding of their lambs " + fixedText(relationship / 2, 3);
+}
+
+}  // namespace tarnwick

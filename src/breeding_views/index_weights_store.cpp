@@ -1,0 +1,66 @@
+#include "breeding_views/index_weights_store.h"
+
+#include <cmath>
+
+#include "db/database.h"
+#include "genetics/traits.h"
+
+namespace tarnwick {
+namespace {
+
+bool tableExists(Database& db) {
+    return db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'IndexWeights' "
+                     "COLLATE NOCASE")
+               .toInt64() > 0;
+}
+
+std::optional<double> usableWeight(const Value& value) {
+    if (!value.isInteger() && !value.isDouble()) return std::nullopt;
+    const double weight = value.toDouble();
+    if (!std::isfinite(weight) || std::fabs(weight) > kLargestIndexWeight) return std::nullopt;
+    return weight;
+}
+
+}  // namespace
+
+StoredIndexWeights loadIndexWeights(Database& db) {
+    StoredIndexWeights stored;
+    if (!tableExists(db)) return stored;
+    IndexWeights weights;
+    bool anyRow = false;
+    for (Recordset rows = db.OpenRecordset("SELECT Trait, DollarsPerPound FROM IndexWeights"); !rows.eof();
+         rows.MoveNext()) {
+        const std::string trait = rows["Trait"].toText();
+        for (int i = 0; i < kEvaluatedTraitCount; ++i) {
+            if (trait != kTraitNames[static_cast<std::size_t>(i)]) continue;
+            const std::optional<double> weight = usableWeight(rows["DollarsPerPound"]);
+            if (!weight) {
+                stored.problem = "The index weight stored for " + trait +
+                                 " is not a number of dollars per pound between -1000 and 1000, so the "
+                                 "weights from the farm's sale prices are used.";
+                return stored;
+            }
+            weights.dollarsPerPound[static_cast<std::size_t>(i)] = *weight;
+            anyRow = true;
+        }
+    }
+    if (anyRow) stored.weights = weights;
+    return stored;
+}
+
+void saveIndexWeights(Database& db, const IndexWeights& weights) {
+    Transaction transaction(db);
+    db.Execute("CREATE TABLE IF NOT EXISTS IndexWeights (Trait STRING(50), DollarsPerPound DOUBLE)");
+    db.Execute("DELETE FROM IndexWeights");
+    for (int i = 0; i < kEvaluatedTraitCount; ++i)
+        db.Execute("INSERT INTO IndexWeights (Trait, DollarsPerPound) VALUES (?, ?)",
+                   {std::string(kTraitNames[static_cast<std::size_t>(i)]),
+                    weights.dollarsPerPound[static_cast<std::size_t>(i)]});
+    transaction.commit();
+}
+
+void forgetIndexWeights(Database& db) {
+    if (tableExists(db)) db.Execute("DELETE FROM IndexWeights");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,358 @@
+#include "breeding_views/trend_charts.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "genetics/flock_rules.h"
+#include "base/day_number.h"
+#include "base/numbers.h"
+
+namespace tarnwick {
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+constexpr std::array<const char*, kEvaluatedTraitCount + 1> kTrendTraitNames = {
+    "Birth weight", "Weaning weight", "Yearling weight", "Mature weight", "Fleece weight", "Selection index"};
+
+std::string flockLabel(const FlockChoice& flocks) {
+    switch (flocks.kind) {
+    case FlockChoice::All: return "all flocks";
+    case FlockChoice::Each: return "each flock";
+    case FlockChoice::One: return FlockName(flocks.flockID);
+    }
+    return {};
+}
+
+double meanEbvOf(const TrendRow& row, int trait) {
+    return trait == kIndexTrend ? row.meanIndex : row.meanEbv[at(trait)];
+}
+
+double meanTruthOf(const TrendRow& row, int trait) {
+    return trait == kIndexTrend ? row.meanTrueIndex : row.meanTrueBreedingValue[at(trait)];
+}
+
+// The rows of a trend split by birth year (and flock, unless all flocks go together), with
+// only the chosen flock's when one is chosen.
+std::vector<TrendRow> trendRows(const Evaluation& evaluation, const FlockChoice& flocks) {
+    std::vector<TrendRow> rows = birthYearTrends(evaluation, flocks.kind != FlockChoice::All);
+    if (flocks.kind == FlockChoice::One)
+        std::erase_if(rows, [&flocks](const TrendRow& row) { return row.flockID != flocks.flockID; });
+    return rows;
+}
+
+// A series' value for a row of the trend table, or none when the row's year and flock have
+// no such value.
+using RowValue = std::function<std::optional<double>(const TrendRow&)>;
+struct SeriesRecipe {
+    std::string name;
+    RowValue value;
+    bool drawn = true;
+    int decimals = 3;
+};
+
+// The trend table: one row per birth year, and for each flock shown each recipe's series.
+ChartTable trendTable(const std::vector<TrendRow>& rows, const FlockChoice& flocks,
+                      const std::vector<SeriesRecipe>& recipes) {
+    ChartTable table;
+    table.xHeading = "Birth year";
+    std::set<int> years;
+    std::set<int> flockIDs;
+    for (const TrendRow& row : rows) {
+        years.insert(row.birthYear);
+        flockIDs.insert(row.flockID);
+    }
+    table.x.assign(years.begin(), years.end());
+    std::map<int, std::size_t> rowOfYear;
+    for (std::size_t i = 0; i < table.x.size(); ++i) rowOfYear[static_cast<int>(table.x[i])] = i;
+    for (const int flockID : flockIDs) {
+        const std::string prefix = flocks.kind == FlockChoice::Each ? FlockName(flockID) + " " : "";
+        for (const SeriesRecipe& recipe : recipes) {
+            ChartSeries series{prefix + recipe.name, std::vector<std::optional<double>>(years.size()), 0,
+                               recipe.drawn, recipe.decimals};
+            for (const TrendRow& row : rows)
+                if (row.flockID == flockID) series.values[rowOfYear[row.birthYear]] = recipe.value(row);
+            table.series.push_back(std::move(series));
+        }
+    }
+    return table;
+}
+
+SeriesRecipe sheepBornRecipe() {
+    return {"sheep born", [](const TrendRow& row) { return std::optional<double>(row.sheep); }, false, 0};
+}
+
+std::string withCapital(std::string text) {
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 32);
+    return text;
+}
+
+// Capitals at the start of every series name of a table that shows all flocks together.
+void capitaliseNames(ChartTable& table) {
+    for (ChartSeries& series : table.series) series.name = withCapital(series.name);
+}
+
+std::optional<double> percent(std::optional<double> fraction) {
+    if (!fraction) return std::nullopt;
+    return *fraction * 100;
+}
+
+std::vector<int> sheepOf(const Evaluation& evaluation, const Cohort& cohort) {
+    const PedigreeAnalysis& analysis = evaluation.analysis;
+    if (cohort.kind == Cohort::OnFarm) return sheepOnFarm(analysis);
+    std::vector<int> chosen;
+    for (int i = 0; i < evaluation.size(); ++i)
+        if (cohort.kind == Cohort::All || calendarDate(evaluation.sheep(i).birthdate).year == cohort.birthYear)
+            chosen.push_back(i);
+    return chosen;
+}
+
+// Long CSV rows: one per value of a chart table.
+class LongCsv {
+public:
+    LongCsv() { table_.headings = {"Chart", "Flock", "BirthYear", "Date", "SheepID", "Series", "Value"}; }
+
+    void add(const ChartTable& chart, const std::string& chartName, const std::string& flock,
+             const std::string& seriesPrefix) {
+        for (int row = 0; row < chart.rowCount(); ++row) {
+            const std::string year = chart.xKind == ChartAxisKind::Year ? chart.xText(row) : "";
+            const std::string date = chart.xKind == ChartAxisKind::Day ? chart.xText(row) : "";
+            for (const ChartSeries& series : chart.series)
+                if (const std::optional<double>& value = series.values[at(row)])
+                    table_.rows.push_back({chartName, flock, year, date, "", seriesPrefix + series.name,
+                                           fixedText(*value, series.decimals)});
+        }
+    }
+
+    void addSheep(const Evaluation& evaluation, int sheep, int trait) {
+        const HeldSheep& record = evaluation.sheep(sheep);
+        const SheepEvaluation& result = evaluation.results[at(sheep)];
+        const std::string name = trendTraitName(trait);
+        const double ebv = trait == kIndexTrend ? result.index : result.ebv[at(trait)];
+        const double truth = trait == kIndexTrend ? trueIndex(evaluation, sheep) : record.trueBreedingValue[at(trait)];
+        for (const auto& [series, value] :
+             {std::pair{name + ": EBV", ebv}, std::pair{name + ": true breeding value", truth}})
+            table_.rows.push_back({"True and estimated breeding values", FlockName(record.flockID),
+                                   std::to_string(calendarDate(record.birthdate).year), "", std::to_string(record.id),
+                                   series, fixedText(value, 3)});
+    }
+
+    CsvTable take() { return std::move(table_); }
+
+private:
+    CsvTable table_;
+};
+
+}  // namespace
+
+std::string trendTraitName(int trait) { return kTrendTraitNames.at(at(trait)); }
+
+std::string trendTraitUnit(int trait) { return trait == kIndexTrend ? "$" : "lb"; }
+
+int ChartSeries::pointCount() const {
+    return static_cast<int>(
+        std::count_if(values.begin(), values.end(), [](const auto& value) { return value.has_value(); }));
+}
+
+std::string ChartTable::xText(int row) const {
+    const double value = x[at(row)];
+    switch (xKind) {
+    case ChartAxisKind::Year: return std::to_string(static_cast<int>(value));
+    case ChartAxisKind::Day: return formatDate(static_cast<int>(value));
+    case ChartAxisKind::Value: return shortestText(value);
+    }
+    return {};
+}
+
+std::vector<const ChartSeries*> ChartTable::drawnSeries() const {
+    std::vector<const ChartSeries*> drawn;
+    for (const ChartSeries& one : series)
+        if (one.drawn) drawn.push_back(&one);
+    return drawn;
+}
+
+CsvTable chartCsv(const ChartTable& table) {
+    CsvTable csv;
+    csv.headings.push_back(table.xHeading);
+    for (const ChartSeries& series : table.series) csv.headings.push_back(series.name);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        std::vector<std::string> cells{table.xText(row)};
+        for (const ChartSeries& series : table.series) {
+            const std::optional<double>& value = series.values[at(row)];
+            cells.push_back(value ? fixedText(*value, series.decimals) : std::string());
+        }
+        csv.rows.push_back(std::move(cells));
+    }
+    return csv;
+}
+
+std::vector<int> flocksOf(const Evaluation& evaluation) {
+    std::set<int> flocks;
+    for (const HeldSheep& sheep : evaluation.analysis.sheep) flocks.insert(sheep.flockID);
+    return {flocks.begin(), flocks.end()};
+}
+
+ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues) {
+    std::vector<SeriesRecipe> recipes{{"mean EBV", [trait](const TrendRow& row) {
+                                           return std::optional<double>(meanEbvOf(row, trait));
+                                       }}};
+    if (trueValues)
+        recipes.push_back({"mean true breeding value",
+                           [trait](const TrendRow& row) { return std::optional<double>(meanTruthOf(row, trait)); }});
+    recipes.push_back(sheepBornRecipe());
+    ChartTable table = trendTable(trendRows(evaluation, flocks), flocks, recipes);
+    if (flocks.kind != FlockChoice::Each) capitaliseNames(table);
+    table.title = "Genetic trend of " + trendTraitName(trait) + " (" + flockLabel(flocks) + ")";
+    table.yHeading = "Mean breeding value (" + trendTraitUnit(trait) + ")";
+    return table;
+}
+
+ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks) {
+    const int shown = std::min(trait, kEvaluatedTraitCount - 1);
+    const std::vector<SeriesRecipe> recipes{
+        {"mean record",
+         [shown](const TrendRow& row) {
+             return row.records[at(shown)] > 0 ? std::optional<double>(row.meanRecord[at(shown)]) : std::nullopt;
+         },
+         true, 2},
+        {"records", [shown](const TrendRow& row) { return std::optional<double>(row.records[at(shown)]); }, false, 0},
+    };
+    ChartTable table = trendTable(trendRows(evaluation, flocks), flocks, recipes);
+    if (flocks.kind != FlockChoice::Each) capitaliseNames(table);
+    table.title = "Phenotypic trend of " + trendTraitName(shown) + " (" + flockLabel(flocks) + ")";
+    table.yHeading = "Mean record (lb)";
+    return table;
+}
+
+ChartTable inbreedingTrend(const PedigreeAnalysis& analysis) {
+    const InbreedingSummary summary = summariseInbreeding(analysis);
+    ChartTable table;
+    table.title = "Inbreeding by birth year";
+    table.xHeading = "Birth year";
+    table.yHeading = "Percent";
+    ChartSeries mean{"Mean inbreeding (%)", {}, 0, true, 3};
+    ChartSeries rate{"Rate of inbreeding per generation (%)", {}, 0, true, 3};
+    ChartSeries born{"Sheep born", {}, 0, false, 0};
+    for (const BirthYearInbreeding& year : summary.byBirthYear) {
+        table.x.push_back(year.birthYear);
+        mean.values.push_back(year.meanInbreeding * 100);
+        rate.values.push_back(percent(year.meanRatePerGeneration));
+        born.values.push_back(year.born);
+    }
+    table.series = {std::move(mean), std::move(rate), std::move(born)};
+    std::string farm = "Sheep on the farm: mean inbreeding " + fixedText(summary.meanInbreedingOnFarm * 100, 2) + " %";
+    if (summary.ratePerGeneration)
+        farm += ", rate per generation " + fixedText(*summary.ratePerGeneration * 100, 2) + " %";
+    if (summary.effectivePopulationSize)
+        farm += " (effective population size " + fixedText(*summary.effectivePopulationSize, 0) + ")";
+    table.notes.push_back(farm);
+    return table;
+}
+
+ChartTable censusAndIncome(const FlockHistory& history) {
+    ChartTable table;
+    table.title = "Flock at each period's end, and net farm income";
+    table.xHeading = "Date";
+    table.xKind = ChartAxisKind::Day;
+    table.yHeading = "Sheep";
+    table.secondYHeading = "Net farm income ($)";
+    std::set<int> days;
+    for (const CensusPoint& point : history.census) days.insert(point.day);
+    for (const ArchivedIncome& income : history.incomes) days.insert(income.reportDate);
+    table.x.assign(days.begin(), days.end());
+    std::map<int, std::size_t> rowOfDay;
+    for (std::size_t i = 0; i < table.x.size(); ++i) rowOfDay[static_cast<int>(table.x[i])] = i;
+    const auto column = [&](const char* name, int axis) {
+        return ChartSeries{name, std::vector<std::optional<double>>(days.size()), axis, true, 0};
+    };
+    ChartSeries rams = column("Rams", 0), ewes = column("Ewes", 0), lambs = column("Lambs", 0);
+    ChartSeries income = column("Net farm income", 1);
+    for (const CensusPoint& point : history.census) {
+        const std::size_t row = rowOfDay[point.day];
+        rams.values[row] = point.rams;
+        ewes.values[row] = point.ewes;
+        lambs.values[row] = point.lambs;
+    }
+    for (const ArchivedIncome& report : history.incomes)
+        if (report.dollars) income.values[rowOfDay[report.reportDate]] = static_cast<double>(*report.dollars);
+    table.series = {std::move(rams), std::move(ewes), std::move(lambs), std::move(income)};
+    table.warnings = history.notes;
+    return table;
+}
+
+std::string cohortName(const Cohort& cohort) {
+    switch (cohort.kind) {
+    case Cohort::BornIn: return "sheep born in " + std::to_string(cohort.birthYear);
+    case Cohort::OnFarm: return "sheep on the farm";
+    case Cohort::All: return "all sheep held";
+    }
+    return {};
+}
+
+std::vector<int> birthYearsOf(const Evaluation& evaluation) {
+    std::set<int> years;
+    for (const HeldSheep& sheep : evaluation.analysis.sheep) years.insert(calendarDate(sheep.birthdate).year);
+    return {years.begin(), years.end()};
+}
+
+std::string AccuracyScatter::summary() const {
+    const auto shown = [](const std::optional<double>& value) { return value ? fixedText(*value, 2) : "-"; };
+    return "Realised accuracy " + shown(accuracy.correlation) + ", regression of true on estimated " +
+           shown(accuracy.regression) + " (" + std::to_string(accuracy.sheep) + " sheep)";
+}
+
+AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort) {
+    AccuracyScatter scatter;
+    const std::string unit = " (" + trendTraitUnit(trait) + ")";
+    scatter.title = "True against estimated breeding values: " + trendTraitName(trait) + ", " + cohortName(cohort);
+    scatter.xHeading = "EBV" + unit;
+    scatter.yHeading = "True breeding value" + unit;
+    for (const int i : sheepOf(evaluation, cohort)) {
+        const SheepEvaluation& result = evaluation.results[at(i)];
+        scatter.sheepIDs.push_back(evaluation.sheep(i).id);
+        scatter.estimated.push_back(trait == kIndexTrend ? result.index : result.ebv[at(trait)]);
+        scatter.truth.push_back(trait == kIndexTrend ? trueIndex(evaluation, i)
+                                                     : evaluation.sheep(i).trueBreedingValue[at(trait)]);
+    }
+    scatter.accuracy = realisedAccuracy(scatter.estimated, scatter.truth);
+    return scatter;
+}
+
+CsvTable scatterCsv(const AccuracyScatter& scatter) {
+    CsvTable csv;
+    csv.headings = {"SheepID", scatter.xHeading, scatter.yHeading};
+    for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i)
+        csv.rows.push_back(
+            {std::to_string(scatter.sheepIDs[i]), fixedText(scatter.estimated[i], 3), fixedText(scatter.truth[i], 3)});
+    return csv;
+}
+
+CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history) {
+    LongCsv csv;
+    const std::vector<int> flocks = flocksOf(evaluation);
+    for (int trait = 0; trait <= kIndexTrend; ++trait) {
+        const std::string prefix = trendTraitName(trait) + ": ";
+        csv.add(geneticTrend(evaluation, trait, {}, true), "Genetic trend", "All flocks", prefix);
+        for (const int flock : flocks)
+            csv.add(geneticTrend(evaluation, trait, {FlockChoice::One, flock}, true), "Genetic trend",
+                    FlockName(flock), prefix);
+    }
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
+        const std::string prefix = trendTraitName(trait) + ": ";
+        csv.add(phenotypicTrend(evaluation, trait, {}), "Phenotypic trend", "All flocks", prefix);
+        for (const int flock : flocks)
+            csv.add(phenotypicTrend(evaluation, trait, {FlockChoice::One, flock}), "Phenotypic trend",
+                    FlockName(flock), prefix);
+    }
+    csv.add(inbreedingTrend(evaluation.analysis), "Inbreeding", "All flocks", "");
+    csv.add(censusAndIncome(history), "Flock and net farm income", "All flocks", "");
+    for (int sheep = 0; sheep < evaluation.size(); ++sheep)
+        for (int trait = 0; trait <= kIndexTrend; ++trait) csv.addSheep(evaluation, sheep, trait);
+    return csv.take();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "breeding_views/flock_history.h"
+#include "base/csv.h"
+#include "evaluation/evaluation.h"
+#include "evaluation/flock_summaries.h"
+
+// The tables behind the Trends charts, built from an evaluation and the farm's history. A
+// window draws them, the command line writes them; both read the same numbers.
+namespace tarnwick {
+
+// What the trend of a trait follows: one of the five evaluated traits, or the index.
+inline constexpr int kIndexTrend = kEvaluatedTraitCount;
+// "Birth weight", ..., "Fleece weight", "Selection index".
+std::string trendTraitName(int trait);
+// "lb", or "$" for the index.
+std::string trendTraitUnit(int trait);
+
+// Which flocks a trend covers: all together, each on its own line, or one flock.
+struct FlockChoice {
+    enum Kind { All, Each, One };
+    Kind kind = All;
+    int flockID = 0;  // for One
+};
+
+// One line (or set of points) of a chart and its value on each row of the table.
+struct ChartSeries {
+    std::string name;  // the legend's text and the CSV heading
+    std::vector<std::optional<double>> values;
+    int axis = 0;      // 0 the left value axis, 1 the right
+    bool drawn = true; // false: a column of the CSV only (a count beside the means)
+    int decimals = 3;
+
+    int pointCount() const;
+};
+
+enum class ChartAxisKind { Year, Day, Value };
+
+// The numbers behind one chart: one row per point of its horizontal axis.
+struct ChartTable {
+    std::string title;
+    std::string xHeading;
+    ChartAxisKind xKind = ChartAxisKind::Year;
+    std::vector<double> x;  // birth year or day number
+    std::string yHeading;
+    std::string secondYHeading;  // of the right axis, when a series uses it
+    std::vector<ChartSeries> series;
+    std::vector<std::string> notes;     // written on the chart: figures of the whole farm
+    std::vector<std::string> warnings;  // written on the chart: what the numbers leave out
+
+    int rowCount() const { return static_cast<int>(x.size()); }
+    // "2005" or "03/15/2005".
+    std::string xText(int row) const;
+    std::vector<const ChartSeries*> drawnSeries() const;
+};
+
+// The CSV of a chart's table: the horizontal axis, then every series, drawn or not.
+CsvTable chartCsv(const ChartTable& table);
+
+// The flocks that have sheep in the evaluation, in FlockID order.
+std::vector<int> flocksOf(const Evaluation& evaluation);
+
+// Mean EBV (and with trueValues the mean true breeding value) of the sheep born each year.
+ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues);
+// Mean of the records the program shows, by birth year.
+ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks);
+// Mean inbreeding and the rate of inbreeding per generation by birth year, in percent.
+ChartTable inbreedingTrend(const PedigreeAnalysis& analysis);
+// Rams, ewes and lambs at each period's end, and the net farm income of the archived reports.
+ChartTable censusAndIncome(const FlockHistory& history);
+
+// The sheep whose true and estimated breeding values are compared.
+struct Cohort {
+    enum Kind { BornIn, OnFarm, All };
+    Kind kind = OnFarm;
+    int birthYear = 0;  // for BornIn
+};
+std::string cohortName(const Cohort& cohort);
+// The birth years of the evaluated sheep, in order.
+std::vector<int> birthYearsOf(const Evaluation& evaluation);
+
+// True against estimated breeding values of one trait (or the index) for a cohort, with the
+// realised accuracy and the regression of true on estimated value.
+struct AccuracyScatter {
+    std::string title;
+    std::string xHeading, yHeading;
+    std::vector<std::int32_t> sheepIDs;
+    std::vector<double> estimated, truth;
+    RealisedAccuracy accuracy;
+    // "Realised accuracy 0.72, regression 0.98 (812 sheep)"
+    std::string summary() const;
+};
+AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort);
+CsvTable scatterCsv(const AccuracyScatter& scatter);
+
+// Every table behind the charts in one long CSV, one value a row (Chart, Flock, BirthYear,
+// Date, SheepID, Series, Value): the trends of all flocks and of each flock, true values
+// included, the inbreeding, the census and incomes, and each sheep's estimated and true values.
+CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history);
+
+}  // namespace tarnwick

@@ -1,0 +1,177 @@
+#include "flock_views/matings.h"
+
+#include "base/numbers.h"
+#include "session/session.h"
+#include "sim/auto_mate.h"
+#include "sim/disposal.h"
+
+namespace tarnwick {
+namespace {
+
+// Adult ewes of flocks 1 to 5 that are open or not yet detectably pregnant.
+constexpr std::string_view kAvailableEwes =
+    "(Ewes.Status=\"A\") AND (Ewes.FlockID < 6) AND "
+    "((Ewes.MatingStatus = 1) OR ((Ewes.MatingStatus = 2) AND (Ewes.NextLambing > ?)))";
+
+std::string sheepEntry(std::string_view kind, int flockID, std::int32_t sheepID) {
+    return std::string(kind) + " " + ZeroPad(flockID, 2) + "-" + ZeroPad(sheepID, 6);
+}
+
+std::string flockName(Database& db, const Value& flockID) {
+    return db.scalar("SELECT FlockName FROM Flocks WHERE FlockID = ?;", {flockID}).toText();
+}
+
+int totalMatesOf(Database& db, std::int32_t ramID) {
+    const Value mates = db.scalar("SELECT TotalMates FROM Rams WHERE SheepID = ?", {ramID});
+    return mates.isNull() ? 0 : mates.toInt();
+}
+
+void assignRam(Session& session, std::int32_t eweID, std::int32_t ramID) {
+    session.projectDb.Execute("UPDATE Ewes SET MatedRamID = ? WHERE SheepID = ?", {ramID, eweID});
+    incrementTotalMates(session, ramID);
+}
+
+void clearMate(Session& session, std::int32_t eweID) {
+    Database& db = session.projectDb;
+    const Value ramID = db.scalar("SELECT MatedRamID FROM Ewes WHERE SheepID = ?", {eweID});
+    if (ramID.isNull()) return;
+    decrementTotalMates(session, ramID.toInt());
+    db.Execute("UPDATE Ewes SET MatedRamID = null WHERE SheepID = ?", {eweID});
+}
+
+void showSomeLeftUnmated(Ui& ui) {
+    ui.message(joinLines({"Not all sheep could be mated because some the current ram has reached",
+                          "the maximum of 40 mates allowed."}),
+               Icon::Warning);
+}
+
+void showRamAlreadyFull(Ui& ui) {
+    ui.message(joinLines({"This ram already has the maximum number of mates allowed (40)",
+                          "and cannot have any more.  You can reduce this number by",
+                          "clearing matings from the list on the right."}),
+               Icon::Warning);
+}
+
+}  // namespace
+
+std::string matingRamEntry(int flockID, std::int32_t ramID) { return sheepEntry("Ram", flockID, ramID); }
+
+std::string matingEweEntry(int flockID, std::int32_t eweID) { return sheepEntry("Ewe", flockID, eweID); }
+
+std::string matedEweEntry(int eweFlock, std::int32_t eweID, int ramFlock, std::int32_t ramID) {
+    return matingEweEntry(eweFlock, eweID) + " -> " + matingRamEntry(ramFlock, ramID);
+}
+
+EntryList loadMatingRams(Session& session) {
+    return readEntries(session, "SELECT SheepID, FlockID FROM Rams WHERE ((Status=\"A\") AND (FlockID < 7));", {},
+                       [](const Recordset&, ListEntry& ram) { ram.text = matingRamEntry(ram.flockID, ram.sheepID); });
+}
+
+EntryList loadEwesWithoutMate(Session& session) {
+    const std::string sql =
+        "SELECT SheepID, FlockID FROM Ewes WHERE ((IsNull(MatedRamID)) AND " + std::string(kAvailableEwes) + ");";
+    return readEntries(session, sql, {session.state.curDate + kDetectablePregnancyDays},
+                       [](const Recordset&, ListEntry& ewe) { ewe.text = matingEweEntry(ewe.flockID, ewe.sheepID); });
+}
+
+// The ram's flock is read with the ewe, so that a long list takes one query, not one per ewe.
+EntryList loadEwesWithMate(Session& session) {
+    const std::string sql =
+        "SELECT Ewes.SheepID, Ewes.FlockID, Ewes.MatedRamID, Rams.FlockID AS RamFlockID "
+        "FROM Ewes LEFT JOIN Rams ON Rams.SheepID = Ewes.MatedRamID WHERE ((NOT IsNull(Ewes.MatedRamID)) AND " +
+        std::string(kAvailableEwes) + ");";
+    return readEntries(session, sql, {session.state.curDate + kDetectablePregnancyDays},
+                       [](const Recordset& row, ListEntry& ewe) {
+                           const int ramFlock = optionalInt(row["RamFlockID"]).value_or(0);
+                           ewe.text = matedEweEntry(ewe.flockID, ewe.sheepID, ramFlock, row["MatedRamID"].toInt());
+                       });
+}
+
+std::optional<RamMatingDetails> ramMatingDetails(Session& session, std::int32_t ramID) {
+    try {
+        Database& db = session.projectDb;
+        const Recordset ram =
+            db.OpenRecordset("SELECT TotalMates, Birthdate, FlockID FROM Rams WHERE SheepID = ?", {ramID});
+        if (ram.RecordCount() == 0) return std::nullopt;
+        return RamMatingDetails{optionalInt(ram["TotalMates"]), optionalInt(ram["Birthdate"]),
+                                flockName(db, ram["FlockID"])};
+    } catch (const DbError& error) {
+        showViewDatabaseError(session.ui, error);
+        return std::nullopt;
+    }
+}
+
+std::optional<EweMatingDetails> eweMatingDetails(Session& session, std::int32_t eweID) {
+    try {
+        Database& db = session.projectDb;
+        const Recordset ewe =
+            db.OpenRecordset("SELECT LastLambed, Birthdate, FlockID FROM Ewes WHERE SheepID = ?", {eweID});
+        if (ewe.RecordCount() == 0) return std::nullopt;
+        return EweMatingDetails{optionalInt(ewe["LastLambed"]), optionalInt(ewe["Birthdate"]),
+                                flockName(db, ewe["FlockID"])};
+    } catch (const DbError& error) {
+        showViewDatabaseError(session.ui, error);
+        return std::nullopt;
+    }
+}
+
+int mateEwes(Session& session, std::int32_t ramID, const std::vector<std::int32_t>& eweIDs) {
+    int mated = 0;
+    try {
+        Transaction transaction(session.projectDb);
+        const int free = kMaxMates - totalMatesOf(session.projectDb, ramID);
+        for (const std::int32_t eweID : eweIDs) {
+            if (mated >= free) break;
+            assignRam(session, eweID, ramID);
+            ++mated;
+        }
+        transaction.commit();
+    } catch (const DbError& error) {
+        showViewDatabaseError(session.ui, error);
+        return 0;
+    }
+    if (mated < static_cast<int>(eweIDs.size())) showSomeLeftUnmated(session.ui);
+    return mated;
+}
+
+bool mateEwe(Session& session, std::int32_t ramID, std::int32_t eweID) {
+    try {
+        if (totalMatesOf(session.projectDb, ramID) >= kMaxMates) {
+            showRamAlreadyFull(session.ui);
+            return false;
+        }
+        Transaction transaction(session.projectDb);
+        assignRam(session, eweID, ramID);
+        transaction.commit();
+        return true;
+    } catch (const DbError& error) {
+        showViewDatabaseError(session.ui, error);
+        return false;
+    }
+}
+
+bool clearMates(Session& session, const std::vector<std::int32_t>& eweIDs) {
+    try {
+        Transaction transaction(session.projectDb);
+        for (const std::int32_t eweID : eweIDs) clearMate(session, eweID);
+        transaction.commit();
+        return true;
+    } catch (const DbError& error) {
+        showViewDatabaseError(session.ui, error);
+        return false;
+    }
+}
+
+bool autoMateEwes(Session& session) {
+    try {
+        Transaction transaction(session.projectDb);
+        const bool failed = AutoMateFlocks(session);
+        transaction.commit();
+        return failed;
+    } catch (const DbError& error) {
+        showViewDatabaseError(session.ui, error);
+        return true;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,187 @@
+#include "flock_views/sheep_info_common.h"
+
+#include <charconv>
+
+#include "genetics/flock_rules.h"
+#include "base/day_number.h"
+#include "base/numbers.h"
+#include "session/session.h"
+#include "sim/disposal.h"
+
+namespace tarnwick {
+
+namespace {
+
+// The value to the nearest whole number once the sheep is minAge days old, else "-Unknown".
+void writeWholeFromAge(GridRow& row, int age, int minAge, const Value& value) {
+    if (age < minAge)
+        row.text("-Unknown");
+    else
+        row.whole(value);
+}
+
+void writeDayNumber(GridRow& row, const Value& day) { row.integer(day.isNull() ? 0 : day.toInt()); }
+
+}  // namespace
+
+void writeIdentityCells(GridRow& row, const Recordset& sheep) {
+    const Value& exitDate = sheep["Exitdate"];
+    row.value(sheep["SheepID"]).text(cells::flock(sheep["FlockID"]));
+    row.value(sheep["SireID"]).value(sheep["DamID"]).text(cells::status(sheep["Status"]));
+    row.date(sheep["Birthdate"]);
+    if (exitDate.isNull())
+        row.text("-Still on farm");
+    else
+        row.date(exitDate);
+}
+
+void writeTraitAndDateKeyCells(GridRow& row, const Recordset& sheep, int age) {
+    row.value(sheep["LitterSize"]).whole(sheep["pheBirthWeight"]);
+    if (sheep["SixtyDayWeight"].isNull())
+        row.text("-Unknown");
+    else
+        row.whole(sheep["SixtyDayWeight"]);
+    writeWholeFromAge(row, age, 365, sheep["pheYearlingWeight"]);
+    writeWholeFromAge(row, age, 420, sheep["pheMatureWeight"]);
+    writeWholeFromAge(row, age, 365, sheep["pheFleeceWeight"]);
+    writeDayNumber(row, sheep["Birthdate"]);
+    writeDayNumber(row, sheep["Exitdate"]);
+}
+
+std::string sheepGridQuery(std::string select, std::span<const int> flockBoxes, std::span<const bool> ticked,
+                           std::span<const std::string> conditions) {
+    std::string sql = std::move(select);
+    bool partAppended = false;
+    for (const int box : flockBoxes) {
+        if (!ticked[box]) continue;
+        sql += partAppended ? " OR " : " WHERE ((";
+        sql += "(FlockID = " + std::to_string(box + 1) + ")";
+        partAppended = true;
+    }
+    if (partAppended) sql += ")";
+    for (const std::string& condition : conditions) {
+        sql += partAppended ? " AND " : " WHERE (";
+        sql += condition;
+        partAppended = true;
+    }
+    if (partAppended) sql += ")";
+    return sql;
+}
+
+std::string rowsText(RowRange rows, std::string_view between) {
+    return std::to_string(rows.first) + std::string(between) + std::to_string(rows.last);
+}
+
+std::string sheepInfoTips(std::string_view selectLine) {
+    return joinLines({"Clicking on a column heading will make the grid sort by that column,",
+                      "clicking again will sort in reverse order.", "",
+                      "Resizing the form can be helpful if you want to look at this",
+                      "information while running the project.", "", selectLine,
+                      "dragging vertically on the SheepID column (the leftmost column).", "",
+                      "This means that you can implement a genetic selection program by",
+                      "sorting the sheep, and then performing actions on groups of sheep",
+                      "that have traits that you are interested in."});
+}
+
+bool isOnFarm(const Recordset& sheep) {
+    const std::string status = sheep["Status"].toText();
+    return status == "A" || status == "L";
+}
+
+int ageInDays(const Recordset& sheep, int today) {
+    const Value& exitDate = sheep["Exitdate"];
+    const int referenceDay = isOnFarm(sheep) || exitDate.isNull() ? today : exitDate.toInt();
+    const Value& birthdate = sheep["Birthdate"];
+    return birthdate.isNull() ? 0 : referenceDay - birthdate.toInt();
+}
+
+std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoColumn> columns, const std::string& sql,
+                                       std::string_view table, std::string_view emptyText,
+                                       const RowBuilder& fillRow) {
+    SheepGrid grid(columns);
+    try {
+        session.projectDb.forEachRecord(sql, [&](const Recordset& sheep) {
+            GridRow row = grid.appendRow();
+            fillRow(row, sheep);
+        });
+    } catch (const DbError& error) {
+        session.ui.message(joinLines({"ERROR There has been an error opening the " + std::string(table) + " table.",
+                                      "", error.description()}),
+                           Icon::Error);
+        return std::nullopt;
+    }
+    if (grid.rowCount() == 0) {
+        std::vector<std::string> filler(columns.size(), "--");
+        filler[kSheepIDColumn] = std::string(emptyText);
+        grid.addRow(filler);
+    }
+    return grid;
+}
+
+RowBuilder withIndexCells(RowBuilder fillRow, const IndexCells* index) {
+    if (!index) return fillRow;
+    return [fillRow = std::move(fillRow), cells = *index](GridRow& row, const Recordset& sheep) {
+        fillRow(row, sheep);
+        const std::array<std::string, 2> extra = cells(sheep["SheepID"].toInt());
+        row.text(extra[0]).text(extra[1]);
+    };
+}
+
+std::optional<std::int32_t> sheepIDOfRow(const SheepGrid& grid, int dataRow) {
+    const std::string text = grid.cell(dataRow, kSheepIDColumn);
+    std::int32_t id = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return id;
+}
+
+char statusLetterOfRow(const SheepGrid& grid, int dataRow) {
+    const std::string text = grid.cell(dataRow, kStatusColumn);
+    return text.empty() ? '\0' : text.front();
+}
+
+std::optional<RowRange> checkedRowRange(Ui& ui, const SheepGrid& grid, const GridState& state,
+                                        std::optional<RowRange> selection, std::string_view emptyText,
+                                        std::string_view noSheepMessage, const std::string& wholeRowWarning) {
+    if (grid.cell(1, kSheepIDColumn) == emptyText) {
+        ui.message(std::string(noSheepMessage));
+        return std::nullopt;
+    }
+    if (!state.rowDown || !selection) {
+        ui.message(wholeRowWarning, Icon::Warning);
+        return std::nullopt;
+    }
+    return selection;
+}
+
+std::string sellWholeRowWarning() {
+    return joinLines({"To sell sheep you must click their SheepID (the leftmost", "column) to select the entire record."});
+}
+
+std::optional<SaleCount> sellRows(Session& session, const SheepGrid& grid, RowRange rows, int sex,
+                                  const ExitStatusOf& exitStatusOf) {
+    BusyPointer busy(session.ui);
+    SaleCount count{rows.count(), 0};
+    try {
+        Transaction transaction(session.projectDb);
+        for (int row = rows.first; row <= rows.last; ++row) {
+            const std::optional<std::int32_t> id = sheepIDOfRow(grid, row);
+            const std::optional<std::string_view> exitStatus =
+                id ? exitStatusOf(statusLetterOfRow(grid, row), *id) : std::nullopt;
+            if (!exitStatus || !DisposeSheep(session, *id, sex, session.state.curDate, *exitStatus)) ++count.skipped;
+        }
+        transaction.commit();
+    } catch (const DbError& error) {
+        showFlockChangeError(session.ui, error);
+        return std::nullopt;
+    }
+    session.ui.update_MDISheep();
+    return count;
+}
+
+void showFlockChangeError(Ui& ui, const DbError& error) {
+    ui.message(joinLines({"There has been an error saving information to the database.", "", error.description()}),
+               Icon::Error);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,182 @@
+#include "project/open_project.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "base/file_places.h"
+#include "project/project_check.h"
+#include "project/project_messages.h"
+#include "project/project_reset.h"
+#include "project/staged_copy.h"
+#include "project/startup.h"
+#include "project/working_copy.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
+#include "session/project_variables.h"
+#include "session/session.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kOpened = 0;
+constexpr int kOpenedWithProblem = 1;
+constexpr int kNotOpened = 2;
+
+// What the checks of a staged project file found, with the project state read from it.
+struct CheckedFile {
+    ProjectCheck check = ProjectCheck::NotOpenable;
+    ProjectState state;
+    std::int32_t counterBefore = 0;  // differs from state.curSheepID when it was raised
+};
+
+// Reads the project state from the staged copy and runs SQLite's quick check, the table
+// tests and the range checks on it. The open project is not touched.
+CheckedFile checkStagedFile(Session& session, StagedCopy& staged, const std::string& path) {
+    CheckedFile result;
+    result.state = session.state;
+    Database* db = nullptr;
+    try {
+        db = &staged.open();
+    } catch (const DbError& error) {
+        session.ui.message(openDatabaseMessage(path, error.description()), Icon::Error);
+        return result;
+    }
+    try {
+        const std::string problem = staged.firstProblem();
+        if (!problem.empty()) {
+            session.ui.message(damagedProjectMessage(path, problem), Icon::Error);
+            return result;
+        }
+        if (!readProjectVariables(*db, result.state)) {
+            session.ui.message(emptyProjectVariablesMessage(), Icon::Error);
+            return result;
+        }
+    } catch (const DbError& error) {
+        session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
+        return result;
+    }
+    const ProjectCheck tables = checkProjectTables(*db, session.ui, path);
+    if (tables == ProjectCheck::NotOpenable) return result;
+    try {
+        result.counterBefore = raiseSheepCounter(result.state, highestSheepID(*db));
+        if (checkProjectNumbers(*db, result.state, session.ui, path)) result.check = tables;
+    } catch (const DbError& error) {
+        session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
+    }
+    return result;
+}
+
+// Only the project state the file holds; the rest of it (the tutorial wish, the file name)
+// stays the caller's.
+void takeProjectState(ProjectState& state, const ProjectState& read) {
+    state.numTraits = read.numTraits;
+    state.curDate = read.curDate;
+    state.startDate = read.startDate;
+    state.curSheepID = read.curSheepID;
+    state.autoMate = read.autoMate;
+    state.archiveSheep = read.archiveSheep;
+    state.archiveReports = read.archiveReports;
+}
+
+void makeWorkingCopy(Session& session, StagedCopy& staged) {
+    clearWorkingCopy(session);
+    claimWorkingCopy(session);
+    staged.database().backupTo(session.paths.workingCopyPath);
+}
+
+// A counter raised past the highest SheepID is stored at once and noted for tech support.
+void storeRaisedCounter(Session& session, std::int32_t counterBefore) {
+    if (counterBefore == session.state.curSheepID) return;
+    saveProjectVariables(session);
+    session.debug.write({std::string("curSheepID raised past the highest SheepID"), double(counterBefore),
+                         double(session.state.curSheepID)});
+}
+
+// The genetic model of the working copy, after the repair offer the table tests asked for.
+// A repair is made on the working copy, never on the person's file, which changes only
+// when the project is saved.
+int loadWorkingCopy(Session& session, bool repairWanted) {
+    int status = kOpened;
+    bool geneticsLoaded = false;
+    if (repairWanted) {
+        const ResetOffer offer = offerReset(session);
+        if (offer.status == kNotOpened) return kNotOpened;
+        status = offer.status;
+        geneticsLoaded = offer.accepted;
+    }
+    if (!geneticsLoaded) {
+        const int genetics = LoadGeneticParameters(session);
+        if (genetics == kNotOpened) return kNotOpened;
+        if (genetics == kOpenedWithProblem) {
+            // One offer per open: after a declined one the person is not asked again.
+            if (!repairWanted) offerProjectReset(session);
+            status = kOpenedWithProblem;
+        }
+    }
+    UpdateReportsAvailable(session.state);
+    return status;
+}
+
+}  // namespace
+
+bool isWorkingCopy(const Session& session, const std::string& path) {
+    const std::string& workingCopy = session.paths.workingCopyPath;
+    if (path == workingCopy) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(path, workingCopy, ec) && !ec;
+}
+
+int openProject(Session& session, const std::string& path) {
+    Ui& ui = session.ui;
+    const std::string& workingCopy = session.paths.workingCopyPath;
+    if (!FileExists(path)) {
+        ui.message("Cannot open a file which does not exist.", Icon::Error);
+        return kNotOpened;
+    }
+    if (isWorkingCopy(session, path)) {
+        ui.message(joinLines({"WARNING: This file is used by Tarnwick and cannot be opened normally.", "",
+                              pathLine(workingCopy)}),
+                   Icon::Error);
+        return kNotOpened;
+    }
+    StagedCopy staged(workingCopy);
+    try {
+        staged.copyFrom(path);
+    } catch (const std::exception& error) {
+        ui.message(copyDatabaseMessage(path, workingCopy, describe(error)), Icon::Error);
+        return kNotOpened;
+    }
+    const CheckedFile checked = checkStagedFile(session, staged, path);
+    if (checked.check == ProjectCheck::NotOpenable) return kNotOpened;
+
+    if (!rescueWorkingCopyBeforeReplacing(session)) return kNotOpened;
+    // From here on the project that was open is given up.
+    session.projectDb.Close();
+    try {
+        makeWorkingCopy(session, staged);
+    } catch (const std::exception& error) {
+        ui.message(copyDatabaseMessage(path, workingCopy, describe(error)), Icon::Error);
+        abandonWorkingCopy(session);
+        return kNotOpened;
+    }
+    try {
+        openWorkingCopy(session);
+    } catch (const DbError& error) {
+        ui.message(openDatabaseMessage(workingCopy, error.description()), Icon::Error);
+        abandonWorkingCopy(session);
+        return kNotOpened;
+    }
+
+    takeProjectState(session.state, checked.state);
+    int status = kNotOpened;
+    try {
+        storeRaisedCounter(session, checked.counterBefore);
+        status = loadWorkingCopy(session, checked.check == ProjectCheck::RepairWanted);
+    } catch (const std::exception& error) {
+        ui.message(readDatabaseMessage(path, describe(error)), Icon::Error);
+    }
+    if (status == kNotOpened) abandonWorkingCopy(session);
+    return status;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,80 @@
+#include "project/project_messages.h"
+
+#include <system_error>
+
+#include "base/ui.h"
+#include "db/value.h"
+
+namespace tarnwick {
+
+std::string deleteWorkingCopyMessage(const std::string& workingCopy, const std::string& description) {
+    return joinLines({"There has been an error while trying to delete a temporary file.",
+                      "If you have the following files open in a different application",
+                      "please exit Tarnwick, close the other application, and restart Tarnwick.", "",
+                      pathLine(workingCopy), "", description});
+}
+
+std::string createDatabaseMessage(const std::string& workingCopy, const std::string& description) {
+    return joinLines({"There has been an error while trying to create a new database", "at the following location:",
+                      pathLine(workingCopy), "", "If this problem persists please contact tech support.", "",
+                      description});
+}
+
+std::string manipulateDatabaseMessage(const std::string& workingCopy, const std::string& description) {
+    return joinLines({"There has been an error while trying to manipulate the",
+                      "newly created database at the following location:", pathLine(workingCopy), "",
+                      "If this problem persists please contact tech support.", "", description});
+}
+
+std::string openDatabaseMessage(const std::string& source, const std::string& description) {
+    return joinLines({"There has been a critical error opening the database", pathLine(source), "", description});
+}
+
+std::string readDatabaseMessage(const std::string& source, const std::string& description) {
+    return joinLines(
+        {"ERROR: There has been a critical error reading from the database", pathLine(source), "", description});
+}
+
+std::string copyDatabaseMessage(const std::string& source, const std::string& workingCopy,
+                                const std::string& description) {
+    return joinLines({"There has been a critical error copying the database", "",
+                      "If you have either of the following files open in a",
+                      "different application please exit Tarnwick, close the",
+                      "other application, and restart Tarnwick.", "", pathLine(source), pathLine(workingCopy), "",
+                      description});
+}
+
+std::string saveProjectMessage(const std::string& target, const std::string& workingCopy,
+                               const std::string& description) {
+    return joinLines({"There has been an error saving the project.",
+                      "If you have either of the following files open in a",
+                      "different application please exit Tarnwick, close the",
+                      "other application, and restart Tarnwick.", "", pathLine(target), pathLine(workingCopy), "",
+                      description});
+}
+
+std::string damagedProjectMessage(const std::string& source, const std::string& finding) {
+    return joinLines({"ERROR: The following project file is damaged and cannot be opened:", pathLine(source), "",
+                      "The database check found: " + finding});
+}
+
+std::string numberOutOfRangeMessage(const std::string& source, const std::string& problem) {
+    return joinLines({"ERROR: The following project file holds a number Tarnwick cannot work with:",
+                      pathLine(source), "", problem});
+}
+
+std::string emptyProjectVariablesMessage() {
+    return joinLines({"ERROR: the ProjectVariables table has no records.", "",
+                      "If you have MSAccess try putting in the following values:", "", "curSheepID : 500000",
+                      "curDate : (your best guess as to the date the simulation was currently at)", "AutoMate : 0",
+                      "ArchiveSheep : 1", "ArchiveReports : 1", "NumTraits : 7"});
+}
+
+std::string describe(const std::exception& error) {
+    // A file system error's own text also names the paths, which the messages show already.
+    if (const auto* systemError = dynamic_cast<const std::system_error*>(&error)) return systemError->code().message();
+    if (const auto* dbError = dynamic_cast<const DbError*>(&error)) return dbError->description();
+    return error.what();
+}
+
+}  // namespace tarnwick

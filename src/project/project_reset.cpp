@@ -1,0 +1,33 @@
+#include "project/project_reset.h"
+
+#include "db/default_data.h"
+#include "genetic_model/genetic_parameters.h"
+#include "genetics/genetic_parameters_loader.h"
+#include "session/session.h"
+
+namespace tarnwick {
+
+ResetOffer offerReset(Session& session) {
+    const Answer answer = session.ui.message(
+        joinLines({"Tarnwick has detected an error in the project's", "non-sheep related information.", "",
+                   "Would you like to reset all non-sheep related information?"}),
+        Icon::Error, Buttons::YesNo);
+    if (answer != Answer::Yes) return {false, 1};
+
+    {
+        Transaction rebuild(session.projectDb);
+        insertDefaultData(session.projectDb, session.state.numTraits);
+        rebuild.commit();
+    }
+    const int status = LoadGeneticParameters(session);
+    if (status == 0)
+        session.ui.message("Reseting project information successful!");
+    else
+        session.ui.message(joinLines({"Resetting project information was not successful.", "",
+                                      "You may need to start a new project from scratch."}));
+    return {true, status};
+}
+
+int offerProjectReset(Session& session) { return offerReset(session).status; }
+
+}  // namespace tarnwick

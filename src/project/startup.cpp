@@ -1,0 +1,115 @@
+#include "project/startup.h"
+#include "base/file_places.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "project/backup_files.h"
+#include "base/ui.h"
+#include "session/session.h"
+
+namespace tarnwick {
+namespace fs = std::filesystem;
+
+namespace {
+
+void showBackupError(Session& session, const std::string& backupPath, const std::string& description) {
+    session.ui.message(joinLines({"There has been an error backing up a temporary file.", "",
+                                  "If you have either of the following files open in a",
+                                  "different application please exit Tarnwick, close the",
+                                  "other application, and restart Tarnwick.", "",
+                                  pathLine(session.paths.workingCopyPath), pathLine(backupPath), "", description}),
+                       Icon::Error);
+}
+
+// Where the rescued copy went; ending with the question whether to open it when asked.
+std::string rescueText(const std::string& backupPath, bool askToOpen) {
+    const std::string told = joinLines(
+        {"Tarnwick has found a simulation file which was left", "after Tarnwick exited improperly.  This file has been",
+         "backed up to the following location:", "", "   " + backupPath, "",
+         "Please keep this file as it can be useful for delivering",
+         "tech support if Tarnwick is malfunctioning.  Also if you",
+         "get an error try to write down how you got the error,", "and what the error message was."});
+    return askToOpen ? joinLines({told, "", "Would you like to try to open the backed up file now?"}) : told;
+}
+
+// Moves the left-over working copy into the first free numbered backup. The empty text when
+// it could not (the reason has been shown; the working copy stays).
+std::string backUpLeftOverWorkingCopy(Session& session) {
+    const std::string& workingCopy = session.paths.workingCopyPath;
+    const std::string backupPath = firstFreeBackup(session.paths.appDir);
+    if (backupPath.empty()) {
+        session.ui.message(joinLines({"There was a temporary file located in your application",
+                                      "directory but Tarnwick was not able to back it up because",
+                                      "You already have 99 backups.  Please exit the program and",
+                                      "rename or delete these backup files (ex. backup01.mdb)"}),
+                           Icon::Error);
+        return {};
+    }
+
+    if (WorkingCopyLock::heldElsewhere(workingCopy)) {
+        showBackupError(session, backupPath, kInUseDescription);
+        return {};
+    }
+    try {
+        copyLeftWorkingCopy(workingCopy, backupPath);
+        fs::remove(workingCopy);
+        fs::remove(workingCopy + "-journal");
+    } catch (const fs::filesystem_error& error) {
+        showBackupError(session, backupPath, error.code().message());
+        return {};
+    }
+    return backupPath;
+}
+
+}  // namespace
+
+bool checkResourceFile(Session& session) {
+    const std::string marker = session.paths.resourceMarker();
+    if (FileExists(marker)) return true;
+    session.ui.message(joinLines({"The following file could not be found:", pathLine(marker), "",
+                                  "This file must be in your application directory.",
+                                  "Reinstall Tarnwick or call tech support if you",
+                                  "need another copy of this file."}),
+                       Icon::Error);
+    return false;
+}
+
+// The user's data folder is made on first use; where that fails, so does the debugging file,
+// and creating a project later says why.
+void openDebugFile(Session& session) {
+    std::string ignored;
+    createPrivateFolder(session.paths.appDir, ignored);
+    session.debug.open(session.paths.debugFile());
+}
+
+RecoveryResult recoverWorkingCopy(Session& session) {
+    if (!FileExists(session.paths.workingCopyPath)) return {};
+    const std::string backupPath = backUpLeftOverWorkingCopy(session);
+    if (backupPath.empty()) return {};
+    const Answer answer = session.ui.message(rescueText(backupPath, true), Icon::Warning, Buttons::YesNo);
+    return {answer == Answer::Yes, backupPath};
+}
+
+bool rescueWorkingCopyBeforeReplacing(Session& session) {
+    const std::string& workingCopy = session.paths.workingCopyPath;
+    if (session.workingCopyLock.held() || !FileExists(workingCopy) || WorkingCopyLock::heldElsewhere(workingCopy))
+        return true;
+    const std::string backupPath = backUpLeftOverWorkingCopy(session);
+    if (backupPath.empty()) return false;
+    session.ui.message(rescueText(backupPath, false), Icon::Warning);
+    return true;
+}
+
+FirstWindow runStartupSequence(Session& session, const std::function<int(const std::string&)>& openProject) {
+    if (!checkResourceFile(session)) return FirstWindow::None;
+    openDebugFile(session);
+    const RecoveryResult rescue = recoverWorkingCopy(session);
+    if (rescue.openIt) {
+        const int status = openProject(rescue.backupPath);
+        if (status == 0 || status == 1) return FirstWindow::Main;
+    }
+    return FirstWindow::Splash;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "genetics/flock_rules.h"
+#include "breeding_views/trend_charts.h"
+#include "base/day_number.h"
+#include "evaluated_farm.h"
+
+namespace tarnwick::testing {
+namespace {
+
+std::vector<std::string> namesOf(const ChartTable& table) {
+    std::vector<std::string> names;
+    for (const ChartSeries& series : table.series) names.push_back(series.name);
+    return names;
+}
+
+TEST(TrendCharts, TheGeneticTrendIsTheMeanOfEachBirthYear) {
+    const Evaluation& evaluation = evaluatedFarm();
+    const std::vector<TrendRow> years = birthYearTrends(evaluation, false);
+    for (const bool trueValues : {false, true}) {
+        const ChartTable table = geneticTrend(evaluation, kWeaningWeight, {}, trueValues);
+        ASSERT_EQ(table.rowCount(), static_cast<int>(years.size()));
+        const std::vector<std::string> names =
+            trueValues ? std::vector<std::string>{"Mean EBV", "Mean true breeding value", "Sheep born"}
+                       : std::vector<std::string>{"Mean EBV", "Sheep born"};
+        EXPECT_EQ(namesOf(table), names);
+        EXPECT_EQ(table.drawnSeries().size(), trueValues ? 2u : 1u);
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const TrendRow& year = years[static_cast<std::size_t>(row)];
+            EXPECT_EQ(table.x[static_cast<std::size_t>(row)], year.birthYear);
+            EXPECT_EQ(table.series[0].values[static_cast<std::size_t>(row)], year.meanEbv[kWeaningWeight]);
+            EXPECT_EQ(table.series.back().values[static_cast<std::size_t>(row)], year.sheep);
+            if (trueValues) {
+                EXPECT_EQ(table.series[1].values[static_cast<std::size_t>(row)],
+                          year.meanTrueBreedingValue[kWeaningWeight]);
+            }
+        }
+    }
+    const ChartTable index = geneticTrend(evaluation, kIndexTrend, {}, false);
+    EXPECT_EQ(index.series[0].values.back(), years.back().meanIndex);
+    EXPECT_EQ(index.yHeading, "Mean breeding value ($)");
+}
+
+TEST(TrendCharts, EachFlockHasItsOwnLinesWithGapsWhereItHadNoLambs) {
+    const Evaluation& evaluation = evaluatedFarm();
+    const std::vector<int> flocks = flocksOf(evaluation);
+    ASSERT_GE(flocks.size(), 2u);
+    const ChartTable each = geneticTrend(evaluation, kYearlingWeight, {FlockChoice::Each, 0}, true);
+    ASSERT_EQ(each.series.size(), 3 * flocks.size());
+    EXPECT_EQ(each.series[0].name, FlockName(flocks[0]) + " mean EBV");
+    const std::vector<TrendRow> rows = birthYearTrends(evaluation, true);
+    for (std::size_t f = 0; f < flocks.size(); ++f) {
+        const ChartTable one = geneticTrend(evaluation, kYearlingWeight, {FlockChoice::One, flocks[f]}, true);
+        const auto ofFlock = std::count_if(rows.begin(), rows.end(), [&](const TrendRow& row) {
+            return row.flockID == flocks[f];
+        });
+        EXPECT_EQ(one.series[0].pointCount(), ofFlock);
+        EXPECT_EQ(each.series[3 * f].pointCount(), ofFlock);
+        for (int row = 0; row < each.rowCount(); ++row) {
+            const auto at = std::find(one.x.begin(), one.x.end(), each.x[static_cast<std::size_t>(row)]);
+            const std::optional<double> expected =
+                at == one.x.end() ? std::nullopt : one.series[0].values[static_cast<std::size_t>(at - one.x.begin())];
+            EXPECT_EQ(each.series[3 * f].values[static_cast<std::size_t>(row)], expected);
+        }
+    }
+}
+
+TEST(TrendCharts, PhenotypesAndInbreedingByBirthYear) {
+    const Evaluation& evaluation = evaluatedFarm();
+    const std::vector<TrendRow> years = birthYearTrends(evaluation, false);
+    const ChartTable mature = phenotypicTrend(evaluation, kMatureWeight, {});
+    for (std::size_t row = 0; row < years.size(); ++row) {
+        const int records = years[row].records[kMatureWeight];
+        EXPECT_EQ(mature.series[1].values[row], records);
+        EXPECT_EQ(mature.series[0].values[row].has_value(), records > 0);
+    }
+    // The lambs of the last year are not yet old enough for a mature weight.
+    EXPECT_FALSE(mature.series[0].values.back());
+
+    const InbreedingSummary summary = summariseInbreeding(evaluation.analysis);
+    const ChartTable inbreeding = inbreedingTrend(evaluation.analysis);
+    ASSERT_EQ(inbreeding.rowCount(), static_cast<int>(summary.byBirthYear.size()));
+    EXPECT_DOUBLE_EQ(*inbreeding.series[0].values.back(), summary.byBirthYear.back().meanInbreeding * 100);
+    ASSERT_EQ(inbreeding.notes.size(), 1u);
+    EXPECT_NE(inbreeding.notes[0].find("Sheep on the farm: mean inbreeding"), std::string::npos);
+}
+
+TEST(TrendCharts, CensusAndIncomeShareOneTimeAxis) {
+    FlockHistory history;
+    history.census = {{100, 2, 20, 0}, {173, 2, 20, 15}};
+    history.incomes = {{150, 1200}, {173, -50}, {246, std::nullopt}};
+    history.notes = {"Something is missing."};
+    const ChartTable table = censusAndIncome(history);
+    EXPECT_EQ(table.x, (std::vector<double>{100, 150, 173, 246}));
+    EXPECT_EQ(namesOf(table), (std::vector<std::string>{"Rams", "Ewes", "Lambs", "Net farm income"}));
+    EXPECT_EQ(table.series[2].values, (std::vector<std::optional<double>>{0, std::nullopt, 15, std::nullopt}));
+    EXPECT_EQ(table.series[3].values, (std::vector<std::optional<double>>{std::nullopt, 1200, -50, std::nullopt}));
+    EXPECT_EQ(table.series[3].axis, 1);
+    EXPECT_EQ(table.warnings, history.notes);
+
+    const CsvTable csv = chartCsv(table);
+    EXPECT_EQ(csv.headings, (std::vector<std::string>{"Date", "Rams", "Ewes", "Lambs", "Net farm income"}));
+    ASSERT_EQ(csv.rows.size(), 4u);
+    EXPECT_EQ(csv.rows[1], (std::vector<std::string>{formatDate(150), "", "", "", "1200"}));
+}
+
+TEST(TrendCharts, TheScatterMeasuresTheCohortChosen) {
+    const Evaluation& evaluation = evaluatedFarm();
+    const int lastYear = birthYearsOf(evaluation).back();
+    std::vector<int> cohort;
+    for (int i = 0; i < evaluation.size(); ++i)
+        if (calendarDate(evaluation.sheep(i).birthdate).year == lastYear) cohort.push_back(i);
+    const AccuracyScatter scatter = accuracyScatter(evaluation, kWeaningWeight, {Cohort::BornIn, lastYear});
+    const RealisedAccuracy expected = traitRealisedAccuracy(evaluation, cohort, kWeaningWeight);
+    EXPECT_EQ(scatter.sheepIDs.size(), cohort.size());
+    EXPECT_EQ(scatter.accuracy.correlation, expected.correlation);
+    EXPECT_EQ(scatter.accuracy.regression, expected.regression);
+    EXPECT_NE(scatter.summary().find(std::to_string(cohort.size()) + " sheep)"), std::string::npos);
+
+    const AccuracyScatter onFarm = accuracyScatter(evaluation, kIndexTrend, {});
+    EXPECT_EQ(onFarm.sheepIDs.size(), sheepOnFarm(evaluation.analysis).size());
+    EXPECT_EQ(onFarm.accuracy.correlation,
+              indexRealisedAccuracy(evaluation, sheepOnFarm(evaluation.analysis)).correlation);
+    EXPECT_EQ(scatterCsv(onFarm).rows.size(), onFarm.sheepIDs.size());
+}
+
+TEST(TrendCharts, TheLongCsvHoldsEveryChartAndEverySheep) {
+    const Evaluation& evaluation = evaluatedFarm();
+    FlockHistory history;
+    history.census = {{100, 2, 20, 0}};
+    const std::vector<std::vector<std::string>> rows = parseCsv(csvText(trendsLongCsv(evaluation, history)));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Chart", "Flock", "BirthYear", "Date", "SheepID", "Series", "Value"}));
+    std::map<std::string, int> perChart;
+    int indexMeans = 0;
+    std::set<std::string> sheep;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 7u);
+        ++perChart[rows[i][0]];
+        if (rows[i][0] == "Genetic trend" && rows[i][1] == "All flocks" &&
+            rows[i][5] == "Selection index: Mean EBV")
+            ++indexMeans;
+        if (!rows[i][4].empty()) sheep.insert(rows[i][4]);
+    }
+    EXPECT_EQ(indexMeans, static_cast<int>(birthYearsOf(evaluation).size()));
+    EXPECT_EQ(perChart["Flock and net farm income"], 3);
+    EXPECT_EQ(perChart["True and estimated breeding values"], 12 * evaluation.size());
+    EXPECT_EQ(sheep.size(), static_cast<std::size_t>(evaluation.size()));
+    EXPECT_GT(perChart["Phenotypic trend"], 0);
+    EXPECT_GT(perChart["Inbreeding"], 0);
+}
+
+}  // namespace
+}  // namespace tarnwick::testing
