@@ -1,8 +1,9 @@
 #include "cli/period_plan.h"
 
 #include <algorithm>
-#include <charconv>
+#include <tuple>
 
+#include "cli/cli_arguments.h"
 #include "session/session.h"
 #include "sim/period_run.h"
 #include "sim/run_of_periods.h"
@@ -17,7 +18,7 @@ std::optional<bool> parseSwitch(const std::string& text) {
 }
 
 std::optional<int> parseCount(const std::string& text, int least) {
-    const std::optional<std::uint64_t> value = parseWholeNumber(text);
+    const std::optional<std::uint64_t> value = parseWholeNumber<std::uint64_t>(text);
     if (!value || *value < static_cast<std::uint64_t>(least) || *value > 1'000'000) return std::nullopt;
     return static_cast<int>(*value);
 }
@@ -45,59 +46,31 @@ Stretch runStretch(Session& session, int periods, std::optional<Culling>& cullin
 
 }  // namespace
 
-std::string readFileAndOptions(const std::vector<std::string>& args, std::string& file, const OptionReader& apply) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            if (!file.empty()) return "only one project file can be named";
-            file = arg;
-            continue;
+std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan) {
+    for (const auto& [name, target, least] : {std::tuple{"--periods", &plan.periods, 1},
+                                              std::tuple{"--checkpoint", &plan.checkpoint, 0}})
+        if (const auto value = arguments.value(name)) {
+            const std::optional<int> count = parseCount(*value, least);
+            if (!count) return std::string(name) + " needs a whole number of at least " + std::to_string(least);
+            *target = *count;
         }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (equals == std::string::npos && i + 1 == args.size()) return name + " needs a value";
-        const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
-        if (std::string problem = apply(name, value); !problem.empty()) return problem;
+    for (const auto& [name, target] : {std::pair{"--auto-mate", &plan.autoMate},
+                                       std::pair{"--archive-sheep", &plan.archiveSheep},
+                                       std::pair{"--archive-reports", &plan.archiveReports}})
+        if (const auto value = arguments.value(name)) {
+            *target = parseSwitch(*value);
+            if (!*target) return std::string(name) + " needs on or off";
+        }
+    std::string problem;
+    if (const auto keep = arguments.value("--keep")) {
+        plan.keep = parseKeepLimits(*keep, problem);
+        if (!plan.keep) return problem;
     }
-    return file.empty() ? "a project file is needed" : std::string();
-}
-
-std::optional<std::uint64_t> parseWholeNumber(const std::string& text) {
-    std::uint64_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-bool applyPlanOption(const std::string& name, const std::string& value, PeriodPlan& plan, std::string& problem) {
-    if (name == "--periods" || name == "--checkpoint") {
-        const bool periods = name == "--periods";
-        const std::optional<int> count = parseCount(value, periods ? 1 : 0);
-        if (!count) problem = name + " needs a whole number of at least " + (periods ? "1" : "0");
-        (periods ? plan.periods : plan.checkpoint) = count.value_or(0);
-        return true;
+    if (const auto by = arguments.value("--by")) {
+        plan.by = parseKeepOrder(*by);
+        if (!plan.by) return "--by needs index, random or age";
+        if (!plan.keep) return "--by needs --keep";
     }
-    if (name == "--keep") {
-        plan.keep = parseKeepLimits(value, problem);
-        return true;
-    }
-    if (name == "--by") {
-        plan.by = parseKeepOrder(value);
-        if (!plan.by) problem = "--by needs index, random or age";
-        return true;
-    }
-    std::optional<bool>* target = name == "--auto-mate"         ? &plan.autoMate
-                                  : name == "--archive-sheep"   ? &plan.archiveSheep
-                                  : name == "--archive-reports" ? &plan.archiveReports
-                                                                : nullptr;
-    if (!target) return false;
-    *target = parseSwitch(value);
-    if (!*target) problem = name + " needs on or off";
-    return true;
-}
-
-std::string checkPlan(const PeriodPlan& plan) {
-    if (plan.by && !plan.keep) return "--by needs --keep";
     return {};
 }
 

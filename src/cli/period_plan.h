@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "flock_views/culling_plan.h"
 
@@ -23,19 +22,11 @@ struct PeriodPlan {
     std::optional<KeepOrder> by;
 };
 
-// Takes one option of the plan ("--periods", "--checkpoint", "--keep", "--by", the three
-// switches); false when name is not one of them. problem is set when the value is unusable.
-bool applyPlanOption(const std::string& name, const std::string& value, PeriodPlan& plan, std::string& problem);
-// A problem of options that only go together; empty when none.
-std::string checkPlan(const PeriodPlan& plan);
+struct CliArguments;
 
-// Reads "FILE" and options written "--name value" or "--name=value": the one file named into
-// file, each option through apply, which returns the problem with its value. The first problem.
-using OptionReader = std::function<std::string(const std::string& name, const std::string& value)>;
-std::string readFileAndOptions(const std::vector<std::string>& args, std::string& file, const OptionReader& apply);
-
-// A whole number option value, or none.
-std::optional<std::uint64_t> parseWholeNumber(const std::string& text);
+// Reads the plan's switches ("--periods", "--checkpoint", "--keep", "--by" and the three
+// on|off switches) from the arguments; the problem when a value is unusable.
+std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan);
 
 // Sets the plan's switches on the project.
 void applySwitches(const PeriodPlan& plan, Session& session);

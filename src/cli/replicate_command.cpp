@@ -13,6 +13,7 @@
 #include "project/save_project.h"
 #include "project/shut_down.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_help.h"
 #include "cli/command_output.h"
 #include "cli/console_ui.h"
 #include "cli/period_plan.h"
@@ -30,7 +31,6 @@ constexpr std::uint64_t kMostSeeds = 100'000;
 struct ReplicateRequest {
     std::string file;
     std::uint64_t firstSeed = 0, lastSeed = 0;
-    bool seedsGiven = false;
     PeriodPlan plan;
     std::optional<std::string> outPath;
     std::optional<std::string> keepRuns;
@@ -39,43 +39,24 @@ struct ReplicateRequest {
 // "A-B" or a single "A".
 bool parseSeeds(const std::string& text, ReplicateRequest& request) {
     const std::size_t dash = text.find('-');
-    const std::optional<std::uint64_t> first = parseWholeNumber(text.substr(0, dash));
-    const std::optional<std::uint64_t> last =
-        dash == std::string::npos ? first : parseWholeNumber(text.substr(dash + 1));
+    const auto first = parseWholeNumber<std::uint64_t>(text.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : parseWholeNumber<std::uint64_t>(text.substr(dash + 1));
     if (!first || !last || *last < *first || *last - *first >= kMostSeeds) return false;
     request.firstSeed = *first;
     request.lastSeed = *last;
-    request.seedsGiven = true;
     return true;
 }
 
-std::string applyOption(const std::string& name, const std::string& value, ReplicateRequest& request) {
-    if (name == "--seeds")
-        return parseSeeds(value, request) ? std::string()
-                                          : "--seeds needs A-B, whole numbers with A <= B, at most 100000 seeds";
-    if (name == "--out") {
-        request.outPath = value;
-        return {};
-    }
-    if (name == "--keep-runs") {
-        request.keepRuns = value;
-        return {};
-    }
-    std::string problem;
-    if (!applyPlanOption(name, value, request.plan, problem)) return "unknown option " + name;
-    return problem;
-}
-
-std::string parseArguments(const std::vector<std::string>& args, ReplicateRequest& request) {
-    const std::string problem = readFileAndOptions(
-        args, request.file, [&](const std::string& name, const std::string& value) {
-            return applyOption(name, value, request);
-        });
-    if (!problem.empty()) return problem;
-    if (!request.seedsGiven) return "replicate needs --seeds";
+// The request the switches make; the problem when a value is not usable.
+std::string readReplicateRequest(const CliArguments& arguments, ReplicateRequest& request) {
+    request.file = arguments.file;
+    const auto seeds = arguments.value("--seeds");
+    if (!seeds) return "replicate needs --seeds";
+    if (!parseSeeds(*seeds, request)) return "--seeds needs A-B, whole numbers with A <= B, at most 100000 seeds";
+    request.outPath = arguments.value("--out");
     if (!request.outPath) return "replicate needs --out";
-    if (request.plan.checkpoint != 0) return "replicate takes no --checkpoint";
-    return checkPlan(request.plan);
+    request.keepRuns = arguments.value("--keep-runs");
+    return readPeriodPlan(arguments, request.plan);
 }
 
 // The messages of every run, kept apart so that two runs do not mix their lines.
@@ -133,12 +114,10 @@ std::vector<ReplicateResult> runAll(const ReplicateRequest& request,
 
 }  // namespace
 
-int runReplicateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
     ReplicateRequest request;
-    if (const std::string problem = parseArguments(args, request); !problem.empty()) {
-        errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
-        return kUsageError;
-    }
+    if (const std::string problem = readReplicateRequest(arguments, request); !problem.empty())
+        return usageError(errors, problem);
     if (!request.plan.archiveSheep) request.plan.archiveSheep = true;
     if (!request.plan.archiveReports) request.plan.archiveReports = true;
     ConsoleUi ui(errors);

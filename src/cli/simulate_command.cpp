@@ -12,6 +12,7 @@
 #include "project/shut_down.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_help.h"
 #include "cli/console_ui.h"
 #include "cli/period_plan.h"
 #include "cli/private_directory.h"
@@ -28,24 +29,15 @@ struct SimulateRequest {
     std::optional<std::uint64_t> seed;
 };
 
-// Takes one option's value into the request; the problem when the value is not usable.
-std::string applyOption(const std::string& name, const std::string& value, SimulateRequest& request) {
-    if (name == "--seed") {
-        request.seed = parseWholeNumber(value);
-        return request.seed ? std::string() : "--seed needs a whole number";
+// The request the switches make; the problem when a value is not usable.
+std::string readSimulateRequest(const CliArguments& arguments, SimulateRequest& request) {
+    request.file = arguments.file;
+    if (std::string problem = readPeriodPlan(arguments, request.plan); !problem.empty()) return problem;
+    if (const auto seed = arguments.value("--seed")) {
+        request.seed = parseWholeNumber<std::uint64_t>(*seed);
+        if (!request.seed) return "--seed needs a whole number";
     }
-    std::string problem;
-    if (!applyPlanOption(name, value, request.plan, problem)) return "unknown option " + name;
-    return problem;
-}
-
-std::string parseArguments(const std::vector<std::string>& args, SimulateRequest& request) {
-    const std::string problem = readFileAndOptions(
-        args, request.file, [&](const std::string& name, const std::string& value) {
-            return applyOption(name, value, request);
-        });
-    if (!problem.empty()) return problem;
-    return checkPlan(request.plan);
+    return {};
 }
 
 // Tells why fewer periods than asked were simulated, and what the project file now holds.
@@ -78,12 +70,10 @@ int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const Private
 
 }  // namespace
 
-int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+int runSimulateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
     SimulateRequest request;
-    if (const std::string problem = parseArguments(args, request); !problem.empty()) {
-        errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
-        return kUsageError;
-    }
+    if (const std::string problem = readSimulateRequest(arguments, request); !problem.empty())
+        return usageError(errors, problem);
     ConsoleUi ui(errors);
     const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
     if (!directory) return kFailed;
