@@ -131,7 +131,7 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
         latest_ = std::move(result->flock);
         latestMark_ = mark;
         // The weights may have been changed while it ran.
-        applyIndexWeights(latest_->evaluation, weights_);
+        applyWeightsToLatest();
         problem_.clear();
         emit evaluated();
     } else if (!result->cancelled) {
@@ -139,6 +139,12 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
         emit failed(problem_);
     }
     if (restartWanted_) start();
+}
+
+void EvaluationService::applyWeightsToLatest() {
+    if (!latest_) return;
+    if (latest_.use_count() > 1) latest_ = std::make_shared<EvaluatedFlock>(*latest_);
+    applyIndexWeights(latest_->evaluation, weights_);
 }
 
 void EvaluationService::acceptOwnChange(bool wasCurrent) {
@@ -165,14 +171,14 @@ void EvaluationService::setIndexWeights(const IndexWeights& weights) {
     weights_ = weights;
     weightsFromPrices_ = false;
     weightsProblem_.clear();
-    if (latest_) applyIndexWeights(latest_->evaluation, weights_);
+    applyWeightsToLatest();
     emit indexWeightsChanged();
 }
 
 void EvaluationService::useFarmPrices() {
     if (!changeStoredWeights(forgetIndexWeights)) return;
     loadWeights();
-    if (latest_) applyIndexWeights(latest_->evaluation, weights_);
+    applyWeightsToLatest();
     emit indexWeightsChanged();
 }
 

@@ -98,12 +98,16 @@ void FrmTrends::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) service_.refresh();
 }
 
+bool FrmTrends::drawing() const {
+    return std::any_of(pages_.begin(), pages_.end(), [](const TrendPage* page) { return page->drawing(); });
+}
+
 TrendPage& FrmTrends::currentPage() const { return *pages_[static_cast<std::size_t>(tabs_->currentIndex())]; }
 
 void FrmTrends::showPage(int index) { tabs_->setCurrentIndex(index); }
 
 void FrmTrends::showEvaluation() {
-    for (TrendPage* page : pages_) page->show(service_.latest(), service_.showsTrueValues());
+    for (TrendPage* page : pages_) page->show(service_.latestShared(), service_.showsTrueValues());
     updateActions();
     // Another project was opened: evaluate it.
     if (!service_.latest() && isVisible()) service_.refresh();

@@ -35,6 +35,8 @@ public:
     std::string exportTable();
 
     static QString title(bool trueValuesShown);
+    // Some page's chart is being made on the worker thread.
+    bool drawing() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -170,6 +170,56 @@ QChart* newChart(const QString& title) {
     return chart;
 }
 
+void drawEverySheep(QChart& chart, const AccuracyScatter& scatter, QAbstractAxis* horizontal, QAbstractAxis* vertical) {
+    auto* sheep = new QScatterSeries;
+    sheep->setName("Sheep");
+    sheep->setMarkerSize(7);
+    for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) sheep->append(scatter.estimated[i], scatter.truth[i]);
+    attach(chart, sheep, horizontal, vertical);
+    showTips(sheep, [&scatter](const QPointF& point) {
+        std::size_t nearest = 0;
+        double best = INFINITY;
+        for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) {
+            const double distance = std::hypot(scatter.estimated[i] - point.x(), scatter.truth[i] - point.y());
+            if (distance < best) {
+                best = distance;
+                nearest = i;
+            }
+        }
+        if (scatter.sheepIDs.empty()) return QString();
+        return QString("Sheep %1\nEBV %2, true value %3")
+            .arg(scatter.sheepIDs[nearest])
+            .arg(text(fixedText(scatter.estimated[nearest], 2)), text(fixedText(scatter.truth[nearest], 2)));
+    });
+}
+
+// Too many sheep for a dot each: a dot per small cell of the plot, larger and darker where
+// several sheep share the cell, the number of sheep in the tooltip.
+void drawCells(QChart& chart, const std::vector<ScatterCell>& cells, QAbstractAxis* horizontal,
+               QAbstractAxis* vertical) {
+    auto* single = new QScatterSeries;
+    single->setName("One sheep");
+    single->setMarkerSize(5);
+    auto* several = new QScatterSeries;
+    several->setName("Several sheep (one dot a small square of the plot)");
+    several->setMarkerSize(9);
+    several->setColor(single->color().darker(160));
+    for (const ScatterCell& cell : cells) (cell.count > 1 ? several : single)->append(cell.x, cell.y);
+    for (QScatterSeries* series : {single, several}) {
+        series->setBorderColor(Qt::transparent);
+        attach(chart, series, horizontal, vertical);
+        showTips(series, [&cells](const QPointF& point) {
+            const auto nearest = std::min_element(cells.begin(), cells.end(), [&point](const auto& a, const auto& b) {
+                return std::hypot(a.x - point.x(), a.y - point.y()) < std::hypot(b.x - point.x(), b.y - point.y());
+            });
+            if (nearest == cells.end()) return QString();
+            return QString("%1 sheep here\nmean EBV %2, mean true value %3")
+                .arg(nearest->count)
+                .arg(text(fixedText(nearest->x, 2)), text(fixedText(nearest->y, 2)));
+        });
+    }
+}
+
 }  // namespace
 
 QChart* lineChart(const ChartTable& table) {
@@ -202,7 +252,7 @@ QChart* lineChart(const ChartTable& table) {
     return chart;
 }
 
-QChart* scatterChart(const AccuracyScatter& scatter) {
+QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCell>& cells) {
     QChart* chart = newChart(text(scatter.title));
     const auto spread = [](const std::vector<double>& values) {
         if (values.empty()) return std::pair{-1.0, 1.0};
@@ -216,26 +266,10 @@ QChart* scatterChart(const AccuracyScatter& scatter) {
     chart->addAxis(horizontal, Qt::AlignBottom);
     chart->addAxis(vertical, Qt::AlignLeft);
 
-    auto* sheep = new QScatterSeries;
-    sheep->setName("Sheep");
-    sheep->setMarkerSize(7);
-    for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) sheep->append(scatter.estimated[i], scatter.truth[i]);
-    attach(*chart, sheep, horizontal, vertical);
-    showTips(sheep, [&scatter](const QPointF& point) {
-        std::size_t nearest = 0;
-        double best = INFINITY;
-        for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) {
-            const double distance = std::hypot(scatter.estimated[i] - point.x(), scatter.truth[i] - point.y());
-            if (distance < best) {
-                best = distance;
-                nearest = i;
-            }
-        }
-        if (scatter.sheepIDs.empty()) return QString();
-        return QString("Sheep %1\nEBV %2, true value %3")
-            .arg(scatter.sheepIDs[nearest])
-            .arg(text(fixedText(scatter.estimated[nearest], 2)), text(fixedText(scatter.truth[nearest], 2)));
-    });
+    if (cells.empty())
+        drawEverySheep(*chart, scatter, horizontal, vertical);
+    else
+        drawCells(*chart, cells, horizontal, vertical);
 
     auto* equal = new QLineSeries;
     equal->setName("True value equal to EBV");

@@ -26,8 +26,14 @@ protected:
         window = std::make_unique<FrmTrends>(session, service);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
-        waitForEvaluation();
+        settle();
         return *window;
+    }
+
+    // Waits for the evaluation and then for the charts made from it on the worker thread.
+    void settle() {
+        waitForEvaluation();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->drawing(); }, 30000));
     }
 
     // Each drawn series of the page's table is a series of its chart with a point for each
@@ -52,6 +58,7 @@ protected:
 TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
     open();
     service.setShowsTrueValues(true);
+    settle();
     for (const TrendPage::Kind kind : {TrendPage::Genetic, TrendPage::Phenotypic}) {
         TrendPage& page = window->page(kind);
         QComboBox& traits = child<QComboBox>(page, "TraitChoice");
@@ -61,6 +68,7 @@ TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
             for (int flock = 0; flock < flocks.count(); ++flock) {
                 traits.setCurrentIndex(trait);
                 flocks.setCurrentIndex(flock);
+                settle();
                 expectChartOfTable(page);
             }
     }
@@ -73,11 +81,25 @@ TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
     const TrendPage& scatterPage = window->page(TrendPage::Accuracy);
     const AccuracyScatter* scatter = scatterPage.scatter();
     ASSERT_TRUE(scatter);
+    // The farm's thousands of sheep draw as a dot per small square of the plot.
     const QList<QAbstractSeries*> series = scatterPage.chart()->series();
-    ASSERT_EQ(series.size(), 3);
-    EXPECT_EQ(qobject_cast<QScatterSeries*>(series[0])->count(), static_cast<int>(scatter->sheepIDs.size()));
-    EXPECT_EQ(series[2]->name(), "Regression of true value on EBV");
-    EXPECT_EQ(chartNotes(*scatterPage.chart()).join("").toStdString(), scatter->summary());
+    ASSERT_EQ(series.size(), 4);
+    const auto dots = [&series](int index) { return qobject_cast<QScatterSeries*>(series[index])->count(); };
+    ASSERT_GT(scatter->sheepIDs.size(), 2000u);
+    EXPECT_EQ(series[0]->name(), "One sheep");
+    EXPECT_GT(dots(1), 0);
+    EXPECT_LT(dots(0) + dots(1), static_cast<int>(scatter->sheepIDs.size()));
+    EXPECT_LE(dots(0) + dots(1), 120 * 80);
+    EXPECT_EQ(series[3]->name(), "Regression of true value on EBV");
+
+    // Fewer sheep: a dot each.
+    QComboBox& cohorts = child<QComboBox>(scatterPage, "CohortChoice");
+    cohorts.setCurrentIndex(3);  // the lambs of the year before last
+    settle();
+    const QList<QAbstractSeries*> few = scatterPage.chart()->series();
+    ASSERT_EQ(few.size(), 3);
+    EXPECT_EQ(qobject_cast<QScatterSeries*>(few[0])->count(), static_cast<int>(scatterPage.scatter()->sheepIDs.size()));
+    EXPECT_EQ(chartNotes(*scatterPage.chart()).join("").toStdString(), scatterPage.scatter()->summary());
 }
 
 TEST_F(FrmTrendsTest, TheTeachersViewShowsTrueValues) {
@@ -90,6 +112,7 @@ TEST_F(FrmTrendsTest, TheTeachersViewShowsTrueValues) {
     EXPECT_EQ(window->page(TrendPage::Genetic).lineTable()->drawnSeries().size(), 1u);
 
     child<QCheckBox>(*window, "ChkTrueValues").click();
+    settle();
     EXPECT_EQ(window->windowTitle(), "Trends - showing true breeding values (teacher's view)");
     EXPECT_TRUE(window->currentPage().chartShown());
     EXPECT_TRUE(exportPng->isEnabled());
@@ -129,7 +152,7 @@ TEST_F(FrmTrendsTest, TheChartSaysWhenReportsAreMissing) {
     EXPECT_TRUE(chartNotes(*census.chart()).isEmpty());
     ASSERT_TRUE(EraseReportArchive(session));
     window->update_Form();
-    waitForEvaluation();
+    settle();
     const QStringList notes = chartNotes(*census.chart());
     ASSERT_EQ(notes.size(), 1);
     EXPECT_NE(notes[0].indexOf("34 of 34 period ends have no archived report"), -1) << notes[0].toStdString();
