@@ -8,16 +8,20 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "EvaluationService.h"
 #include "EvaluationStatus.h"
 #include "TrendChart.h"
 #include "TrendPage.h"
 #include "flock_views/table_export.h"
+#include "base/day_number.h"
 #include "session/session.h"
 
 namespace tarnwick {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kPngFilter = "PNG Pictures (*.png)|*.png|All Files (*.*)|*.*|";
 constexpr const char* kSvgFilter = "SVG Drawings (*.svg)|*.svg|All Files (*.*)|*.*|";
@@ -127,6 +131,13 @@ void FrmTrends::updateActions() {
     for (QAction* action : exportActions_) action->setEnabled(shown);
 }
 
+QString FrmTrends::exportStamp() const {
+    const std::string& project = session_.state.projectFileName;
+    const std::string farm = project.empty() ? "a project not saved yet" : fs::path(project).filename().string();
+    return QString::fromStdString("Farm: " + farm + "   Simulation date: " + formatDate(session_.state.curDate) +
+                                  "   Exported: " + formatDate(todayDayNumber()));
+}
+
 std::string FrmTrends::exportPicture(bool svg) {
     TrendPage& page = currentPage();
     if (!page.chartShown()) return {};
@@ -136,8 +147,9 @@ std::string FrmTrends::exportPicture(bool svg) {
     if (path.empty()) return {};
     QString problem;
     const QString file = QString::fromStdString(path);
-    const bool written = svg ? saveChartSvg(page.chartView(), file, page.chart()->title(), problem)
-                             : saveChartPng(page.chartView(), file, problem);
+    const QString stamp = exportStamp();
+    const bool written = svg ? saveChartSvg(page.chartView(), file, page.chart()->title(), stamp, problem)
+                             : saveChartPng(page.chartView(), file, stamp, problem);
     if (written) return path;
     session_.ui.message(exportFailedMessage("chart", path, problem.toStdString()), Icon::Error);
     return {};

@@ -25,9 +25,11 @@ QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCe
 // The lines written under a chart's plot, which wrap to its width (see lineChart).
 QStringList chartNotes(const QChart& chart);
 
-// The chart as a picture file, written whole or not at all. False with the reason when the
-// file could not be written.
-bool saveChartPng(QChartView& view, const QString& path, QString& problem);
-bool saveChartSvg(QChartView& view, const QString& path, const QString& title, QString& problem);
+// The chart as a picture file, written whole or not at all, with the stamp (what the chart
+// shows of which farm, and when) written under it. False with the reason when the file could
+// not be written.
+bool saveChartPng(QChartView& view, const QString& path, const QString& stamp, QString& problem);
+bool saveChartSvg(QChartView& view, const QString& path, const QString& title, const QString& stamp,
+                  QString& problem);
 
 }  // namespace tarnwick

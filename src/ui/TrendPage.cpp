@@ -223,12 +223,13 @@ const AccuracyScatter* TrendPage::scatter() const {
 }
 
 std::string TrendPage::fileStem() const {
+    const std::string trait = trait_ ? trait_->currentText().toStdString() : "";
     switch (kind_) {
-    case Genetic: return "Genetic_trend";
-    case Phenotypic: return "Phenotypic_trend";
+    case Genetic: return chartFileStem("Genetic trend", trait);
+    case Phenotypic: return chartFileStem("Phenotypic trend", trait);
     case Inbreeding: return "Inbreeding";
     case Census: return "Flock_and_income";
-    case Accuracy: return "True_and_estimated";
+    case Accuracy: return chartFileStem("True and estimated", trait);
     }
     return "Chart";
 }

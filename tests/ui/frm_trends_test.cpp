@@ -8,8 +8,12 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <algorithm>
+#include <map>
 
 #include "base/csv.h"
+#include "base/day_number.h"
+#include "genetics/traits.h"
 #include "evaluation_window_test.h"
 #include "report/report_archive.h"
 #include "shell_fixture.h"
@@ -36,19 +40,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->drawing(); }, 30000));
     }
 
-    // Each drawn series of the page's table is a series of its chart with a point for each
-    // of its values.
+    // Each drawn series of the page's table is drawn as lines of its name (one per run of
+    // years with values) that together hold a point for each of its values.
     static void expectChartOfTable(const TrendPage& page) {
         const ChartTable* table = page.lineTable();
         ASSERT_TRUE(table);
-        const QList<QAbstractSeries*> series = page.chart()->series();
+        std::map<std::string, int> points;
+        const QList<QAbstractSeries*> all = page.chart()->series();
+        for (QAbstractSeries* series : all)
+            if (const auto* line = qobject_cast<QLineSeries*>(series))
+                points[line->name().toStdString()] += line->count();
         const std::vector<const ChartSeries*> drawn = table->drawnSeries();
-        ASSERT_EQ(series.size(), static_cast<qsizetype>(drawn.size())) << table->title;
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            const auto* line = qobject_cast<QLineSeries*>(series[static_cast<qsizetype>(i)]);
-            ASSERT_TRUE(line);
-            EXPECT_EQ(line->name().toStdString(), drawn[i]->name);
-            EXPECT_EQ(line->count(), drawn[i]->pointCount()) << drawn[i]->name;
+        ASSERT_EQ(points.size(), drawn.size()) << table->title;
+        for (const ChartSeries* series : drawn) {
+            EXPECT_EQ(points[series->name], series->pointCount()) << series->name;
+            EXPECT_EQ(lineRuns(*table, *series).size(),
+                      static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&series](QAbstractSeries* one) {
+                          return one->name().toStdString() == series->name;
+                      })));
         }
     }
 
@@ -138,6 +147,17 @@ TEST_F(FrmTrendsTest, ChartsExportAsPicturesAndTablesAsCsv) {
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Birth year", "Mean inbreeding (%)",
                                                  "Rate of inbreeding per generation (%)", "Sheep born"}));
     EXPECT_EQ(ui.fileDialogs[0].startPath, (dir.path() / "Inbreeding.png").string());
+    // The picture says which farm and when, under the chart.
+    EXPECT_GT(QImage(QString::fromStdString(png)).height(), window->currentPage().chartView().height());
+    EXPECT_NE(readFile(svg).find("Simulation date: " + formatDate(session.state.curDate)), std::string::npos);
+
+    // The file offered names the trait shown.
+    window->showPage(TrendPage::Phenotypic);
+    child<QComboBox>(window->currentPage(), "TraitChoice").setCurrentIndex(kWeaningWeight);
+    settle();
+    ui.fileNames = {""};
+    window->exportPicture(false);
+    EXPECT_EQ(ui.fileDialogs.back().startPath, (dir.path() / "Phenotypic_trend_Weaning_weight.png").string());
 
     const std::string unwritable = dir.file("missing folder/chart.png");
     ui.fileNames = {unwritable};
