@@ -12,6 +12,7 @@
 
 #include "EvaluationService.h"
 #include "EvaluationStatus.h"
+#include "GridExport.h"
 #include "TrendChart.h"
 #include "TrendPage.h"
 #include "flock_views/table_export.h"
@@ -150,7 +151,10 @@ std::string FrmTrends::exportPicture(bool svg) {
     const QString stamp = exportStamp();
     const bool written = svg ? saveChartSvg(page.chartView(), file, page.chart()->title(), stamp, problem)
                              : saveChartPng(page.chartView(), file, stamp, problem);
-    if (written) return path;
+    if (written) {
+        announceExport(*this, "Chart", path);
+        return path;
+    }
     session_.ui.message(exportFailedMessage("chart", path, problem.toStdString()), Icon::Error);
     return {};
 }
@@ -158,7 +162,9 @@ std::string FrmTrends::exportPicture(bool svg) {
 std::string FrmTrends::exportTable() {
     TrendPage& page = currentPage();
     if (!page.chartShown()) return {};
-    return exportTableToCsv(session_, page.table(), page.fileStem() + ".csv");
+    const std::string path = exportTableToCsv(session_, page.table(), page.fileStem() + ".csv");
+    if (!path.empty()) announceExport(*this, "Table", path);
+    return path;
 }
 
 }  // namespace tarnwick

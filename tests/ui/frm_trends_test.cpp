@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QStatusBar>
 #include <algorithm>
 #include <map>
 
@@ -138,6 +139,7 @@ TEST_F(FrmTrendsTest, ChartsExportAsPicturesAndTablesAsCsv) {
     EXPECT_EQ(window->exportPicture(false), png);
     EXPECT_EQ(window->exportPicture(true), svg);
     EXPECT_EQ(window->exportTable(), csv);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromStdString("Table exported to " + csv));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
     EXPECT_NE(readFile(svg).find("<svg"), std::string::npos);
