@@ -15,6 +15,7 @@
 #include "base/csv.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_help.h"
 #include "cli/command_output.h"
 #include "cli/project_session.h"
 #include "evaluation/evaluation.h"
@@ -30,7 +31,7 @@ constexpr std::array<std::string_view, kEvaluatedTraitCount> kTraitWords = {"bir
 
 struct EvaluationRequest {
     std::string file;
-    std::optional<std::string> outPath;  // "-" or none: standard output
+    CommandOutput output;
     TraitSelection traits = kAllEvaluatedTraits;
     bool onFarmOnly = false;
 };
@@ -68,63 +69,32 @@ std::optional<TraitSelection> parseTraits(const std::string& list, std::string& 
     return chosen;
 }
 
-// An option's value, given as "--name VALUE" or "--name=VALUE".
-std::optional<std::string> optionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-                                       std::string& problem) {
-    const std::string& arg = args[i];
-    if (arg.size() > name.size()) return arg.substr(name.size() + 1);
-    if (i + 1 == args.size()) {
-        problem = name + " needs a value";
-        return std::nullopt;
+// The request the arguments make; the problem when a value is not usable. Only evaluate
+// takes --traits and --on-farm.
+std::string readRequest(const CliArguments& arguments, EvaluationRequest& request) {
+    request.file = arguments.file;
+    if (std::string problem = readCommandOutput(arguments, request.output); !problem.empty()) return problem;
+    if (const auto list = arguments.value("--traits")) {
+        std::string problem;
+        const auto traits = parseTraits(*list, problem);
+        if (!traits) return problem;
+        request.traits = *traits;
     }
-    return args[++i];
-}
-
-bool isOption(const std::string& arg, const std::string& name) { return arg == name || arg.rfind(name + "=", 0) == 0; }
-
-// The arguments after the command word; evaluateOptions allows --traits and --on-farm.
-std::optional<EvaluationRequest> parseRequest(const std::vector<std::string>& args, bool evaluateOptions,
-                                              std::string& problem) {
-    EvaluationRequest request;
-    for (std::size_t i = 0; i < args.size() && problem.empty(); ++i) {
-        const std::string& arg = args[i];
-        if (isOption(arg, "--out")) {
-            request.outPath = optionValue(args, i, "--out", problem);
-            if (request.outPath && request.outPath->empty()) problem = "--out needs a path";
-        } else if (evaluateOptions && isOption(arg, "--traits")) {
-            if (const auto list = optionValue(args, i, "--traits", problem))
-                if (const auto traits = parseTraits(*list, problem)) request.traits = *traits;
-        } else if (evaluateOptions && arg == "--on-farm") {
-            request.onFarmOnly = true;
-        } else if (arg.rfind("--", 0) == 0) {
-            problem = "unknown option " + arg;
-        } else if (request.file.empty()) {
-            request.file = arg;
-        } else {
-            problem = "only one project file can be named";
-        }
-    }
-    if (problem.empty() && request.file.empty()) problem = "a project file is needed";
-    if (!problem.empty()) return std::nullopt;
-    return request;
+    request.onFarmOnly = arguments.has("--on-farm");
+    return {};
 }
 
 // Opens the project read-only in a private application directory (the person's file is
 // never written), runs the command on it and closes it.
-int withOpenProject(const std::vector<std::string>& args, bool evaluateOptions, std::ostream& errors,
+int withOpenProject(const CliArguments& arguments, std::ostream& errors,
                     const std::function<int(Session&, const EvaluationRequest&)>& command) {
-    std::string problem;
-    const std::optional<EvaluationRequest> request = parseRequest(args, evaluateOptions, problem);
-    if (!request) {
-        errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
-        return kUsageError;
-    }
-    return runOnProject(request->file, errors, [&](Session& session) { return command(session, *request); });
+    EvaluationRequest request;
+    if (const std::string problem = readRequest(arguments, request); !problem.empty())
+        return usageError(errors, problem);
+    return runOnProject(request.file, errors, [&](Session& session) { return command(session, request); });
 }
 
-CommandOutput outputOf(const EvaluationRequest& request) { return {request.outPath, request.file}; }
-
-bool toStandardOutput(const EvaluationRequest& request) { return outputOf(request).toStandardOutput(); }
+bool toStandardOutput(const EvaluationRequest& request) { return request.output.toStandardOutput(); }
 
 std::string fixed(double value, int decimals) {
     char buffer[64];
@@ -140,12 +110,15 @@ std::string scientific(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string identityCells(const HeldSheep& sheep) {
-    return std::to_string(sheep.id) + ',' + (sheep.sex == kSexRam ? "Ram" : "Ewe") + ',' +
-           std::to_string(sheep.flockID) + ',' + FlockName(sheep.flockID) + ',' + formatDate(sheep.birthdate) + ',' +
-           (sheep.status ? std::string(1, sheep.status) : std::string());
+std::vector<std::string> identityCells(const HeldSheep& sheep) {
+    return {std::to_string(sheep.id),
+            sheep.sex == kSexRam ? "Ram" : "Ewe",
+            std::to_string(sheep.flockID),
+            FlockName(sheep.flockID),
+            formatDate(sheep.birthdate),
+            sheep.status ? std::string(1, sheep.status) : std::string()};
 }
-constexpr std::string_view kIdentityHeading = "SheepID,Sex,FlockID,Flock,Birthdate,Status";
+const std::vector<std::string> kIdentityHeadings = {"SheepID", "Sex", "FlockID", "Flock", "Birthdate", "Status"};
 
 // Positions of the sheep to list, by SheepID.
 std::vector<int> listedSheep(const PedigreeAnalysis& analysis, bool onFarmOnly) {
@@ -158,27 +131,26 @@ std::vector<int> listedSheep(const PedigreeAnalysis& analysis, bool onFarmOnly) 
     return listed;
 }
 
-std::string evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
+CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
     const bool hasIndex = evaluation.hasIndex();
-    std::string csv(kIdentityHeading);
-    csv += ",Inbreeding";
+    CsvTable csv{kIdentityHeadings, {}};
+    csv.headings.push_back("Inbreeding");
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait)) {
             const std::string name(kTraitNames[static_cast<std::size_t>(trait)]);
-            csv += "," + name + "EBV," + name + "Accuracy";
+            csv.headings.insert(csv.headings.end(), {name + "EBV", name + "Accuracy"});
         }
-    if (hasIndex) csv += ",Index,IndexAccuracy";
-    csv += '\n';
+    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index", "IndexAccuracy"});
     for (const int i : listedSheep(evaluation.analysis, onFarmOnly)) {
         const SheepEvaluation& result = evaluation.results[static_cast<std::size_t>(i)];
-        csv += identityCells(evaluation.sheep(i)) + ',' +
-               fixed(evaluation.analysis.inbreeding[static_cast<std::size_t>(i)], 4);
+        std::vector<std::string> row = identityCells(evaluation.sheep(i));
+        row.push_back(fixed(evaluation.analysis.inbreeding[static_cast<std::size_t>(i)], 4));
         for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
             if (evaluation.evaluates(trait))
-                csv += ',' + fixed(result.ebv[static_cast<std::size_t>(trait)], 3) + ',' +
-                       fixed(result.accuracy[static_cast<std::size_t>(trait)], 3);
-        if (hasIndex) csv += ',' + fixed(result.index, 2) + ',' + fixed(result.indexAccuracy, 3);
-        csv += '\n';
+                row.insert(row.end(), {fixed(result.ebv[static_cast<std::size_t>(trait)], 3),
+                                       fixed(result.accuracy[static_cast<std::size_t>(trait)], 3)});
+        if (hasIndex) row.insert(row.end(), {fixed(result.index, 2), fixed(result.indexAccuracy, 3)});
+        csv.rows.push_back(std::move(row));
     }
     return csv;
 }
@@ -261,21 +233,23 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     settings.traits = request.traits;
     const std::optional<Evaluation> evaluation = evaluateForCommand(session, settings);
     if (!evaluation) return kFailed;
-    if (!writeCommandOutput(outputOf(request), evaluationCsv(*evaluation, request.onFarmOnly), out, session.ui,
+    if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly)), out, session.ui,
                             "breeding values"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation) << std::flush;
     return kSucceeded;
 }
 
-std::string inbreedingCsv(const PedigreeAnalysis& flock) {
-    std::string csv(kIdentityHeading);
-    csv += ",SireID,DamID,Inbreeding,EquivalentGenerations\n";
+CsvTable inbreedingCsv(const PedigreeAnalysis& flock) {
+    CsvTable csv{kIdentityHeadings, {}};
+    csv.headings.insert(csv.headings.end(), {"SireID", "DamID", "Inbreeding", "EquivalentGenerations"});
     for (const int i : listedSheep(flock, false)) {
         const HeldSheep& sheep = flock.sheep[static_cast<std::size_t>(i)];
-        csv += identityCells(sheep) + ',' + std::to_string(sheep.sireID) + ',' + std::to_string(sheep.damID) + ',' +
-               fixed(flock.inbreeding[static_cast<std::size_t>(i)], 4) + ',' +
-               fixed(flock.equivalentGenerations[static_cast<std::size_t>(i)], 2) + '\n';
+        std::vector<std::string> row = identityCells(sheep);
+        row.insert(row.end(), {std::to_string(sheep.sireID), std::to_string(sheep.damID),
+                               fixed(flock.inbreeding[static_cast<std::size_t>(i)], 4),
+                               fixed(flock.equivalentGenerations[static_cast<std::size_t>(i)], 2)});
+        csv.rows.push_back(std::move(row));
     }
     return csv;
 }
@@ -303,7 +277,8 @@ int inbreedingCommand(Session& session, const EvaluationRequest& request, std::o
         session.ui.message(analysis.problem, Icon::Error);
         return kFailed;
     }
-    if (!writeCommandOutput(outputOf(request), inbreedingCsv(*analysis.result), out, session.ui, "inbreeding table"))
+    const std::string csv = csvText(inbreedingCsv(*analysis.result));
+    if (!writeCommandOutput(request.output, csv, out, session.ui, "inbreeding table"))
         return kFailed;
     (toStandardOutput(request) ? errors : out)
         << inbreedingSummaryText(summariseInbreeding(*analysis.result)) << std::flush;
@@ -332,7 +307,7 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
                            Icon::Error);
         return kFailed;
     }
-    if (!writeCommandOutput(outputOf(request), csvText(trendsLongCsv(*evaluation, history)), out, session.ui,
+    if (!writeCommandOutput(request.output, csvText(trendsLongCsv(*evaluation, history)), out, session.ui,
                             "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history) << std::flush;
@@ -341,20 +316,20 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
 
 }  // namespace
 
-int runEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
-    return withOpenProject(args, true, errors, [&](Session& session, const EvaluationRequest& request) {
+int runEvaluateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
+    return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {
         return evaluateCommand(session, request, out, errors);
     });
 }
 
-int runInbreedingCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
-    return withOpenProject(args, false, errors, [&](Session& session, const EvaluationRequest& request) {
+int runInbreedingCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
+    return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {
         return inbreedingCommand(session, request, out, errors);
     });
 }
 
-int runTrendsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
-    return withOpenProject(args, false, errors, [&](Session& session, const EvaluationRequest& request) {
+int runTrendsCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
+    return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {
         return trendsCommand(session, request, out, errors);
     });
 }

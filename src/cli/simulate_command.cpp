@@ -1,6 +1,5 @@
 #include "cli/simulate_command.h"
 
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "project/shut_down.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_help.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
@@ -31,57 +31,37 @@ struct SimulateRequest {
     std::optional<std::uint64_t> seed;
 };
 
-template <typename Number>
-std::optional<Number> parseNumber(const std::string& text) {
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<bool> parseSwitch(const std::string& text) {
     if (text == "on") return true;
     if (text == "off") return false;
     return std::nullopt;
 }
 
-// Takes one option's value into the request; the problem when the value is not usable.
-std::string applyOption(const std::string& name, const std::string& value, SimulateRequest& request) {
-    if (name == "--periods") {
-        const auto periods = parseNumber<int>(value);
-        if (!periods || *periods < 1) return "--periods needs a whole number of at least 1";
-        request.periods = *periods;
-        return {};
-    }
-    if (name == "--seed") {
-        request.seed = parseNumber<std::uint64_t>(value);
-        return request.seed ? std::string() : "--seed needs a whole number";
-    }
-    std::optional<bool>* target = name == "--auto-mate"         ? &request.autoMate
-                                  : name == "--archive-sheep"   ? &request.archiveSheep
-                                  : name == "--archive-reports" ? &request.archiveReports
-                                                                : nullptr;
-    if (!target) return "unknown option " + name;
-    *target = parseSwitch(value);
-    return target->has_value() ? std::string() : name + " needs on or off";
+// An on|off switch into target, when given; the problem when its value is neither.
+std::string readOnOff(const CliArguments& arguments, std::string_view name, std::optional<bool>& target) {
+    const auto value = arguments.value(name);
+    if (!value) return {};
+    target = parseSwitch(*value);
+    return target ? std::string() : std::string(name) + " needs on or off";
 }
 
-// "FILE" and options written "--name value" or "--name=value"; the problem, if any.
-std::string parseArguments(const std::vector<std::string>& args, SimulateRequest& request) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            if (!request.file.empty()) return "only one project file can be named";
-            request.file = arg;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (equals == std::string::npos && i + 1 == args.size()) return name + " needs a value";
-        const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
-        if (std::string problem = applyOption(name, value, request); !problem.empty()) return problem;
+// The request the switches make; the problem when a value is not usable.
+std::string readSimulateRequest(const CliArguments& arguments, SimulateRequest& request) {
+    request.file = arguments.file;
+    if (const auto periods = arguments.value("--periods")) {
+        const auto count = parseWholeNumber<int>(*periods);
+        if (!count || *count < 1) return "--periods needs a whole number of at least 1";
+        request.periods = *count;
     }
-    return request.file.empty() ? "a project file is needed" : std::string();
+    for (const auto& [name, target] : {std::pair{"--auto-mate", &request.autoMate},
+                                       std::pair{"--archive-sheep", &request.archiveSheep},
+                                       std::pair{"--archive-reports", &request.archiveReports}})
+        if (std::string problem = readOnOff(arguments, name, *target); !problem.empty()) return problem;
+    if (const auto seed = arguments.value("--seed")) {
+        request.seed = parseWholeNumber<std::uint64_t>(*seed);
+        if (!request.seed) return "--seed needs a whole number";
+    }
+    return {};
 }
 
 void applySwitches(const SimulateRequest& request, ProjectState& state) {
@@ -126,12 +106,10 @@ int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const Private
 
 }  // namespace
 
-int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+int runSimulateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
     SimulateRequest request;
-    if (const std::string problem = parseArguments(args, request); !problem.empty()) {
-        errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
-        return kUsageError;
-    }
+    if (const std::string problem = readSimulateRequest(arguments, request); !problem.empty())
+        return usageError(errors, problem);
     ConsoleUi ui(errors);
     const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
     if (!directory) return kFailed;

@@ -1,9 +1,9 @@
 #pragma once
 #include <iosfwd>
-#include <string>
-#include <vector>
 
 namespace tarnwick {
+
+struct CliArguments;
 
 // tarnwick-cli simulate FILE [--periods N] [--auto-mate on|off] [--archive-sheep on|off]
 // [--archive-reports on|off] [--seed N]: sets the given switches, clicks the simulate control
@@ -11,9 +11,8 @@ namespace tarnwick {
 // prints its date as "Date: mm/dd/yyyy". A run that ends early (a flock with too few rams for
 // auto-mating, or an error) is undone and ends the clicking: the periods completed before it
 // are saved, or, when there are none, the file is left untouched; the date printed is then
-// the one the file holds, and the result is 1. args are the arguments after the command
-// word. Returns 0 on success, 1 when the project, a run or the save failed, 2 on a usage
-// error.
-int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors);
+// the one the file holds, and the result is 1. Returns 0 on success, 1 when the project, a
+// run or the save failed, 2 on a usage error.
+int runSimulateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors);
 
 }  // namespace tarnwick
