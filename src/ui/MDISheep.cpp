@@ -140,6 +140,8 @@ void MDISheep::buildWindow() {
     connect(sideBar_, &SideBar::simulateHovered, this, &MDISheep::highlightSimulatePicture);
     connect(sideBar_, &SideBar::simulateClicked, this, &MDISheep::simulatePeriod);
     connect(sideBar_, &SideBar::autoMateChanged, this, [this](bool on) { session_.state.autoMate = on; });
+    connect(sideBar_, &SideBar::outgrewFeed, this,
+            [this](const QString& warning) { session_.ui.message(warning.toStdString(), Icon::Warning); });
 }
 
 void MDISheep::connectMenus() {

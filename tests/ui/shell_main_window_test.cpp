@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "flock_views/side_bar.h"
 #include "project/startup_options.h"
+#include "report/feed_budget.h"
 #include "ui/HoverLabel.h"
 #include "ui/MenuStrip.h"
 #include "ui/ModResFiles.h"
@@ -410,6 +412,27 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheWindowOpen) {
     main.close();
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(session.projectDb.isOpen());
+}
+
+TEST_F(MainWindowTest, TheSideBarSetsTheFlockAgainstItsFeedAndWarnsOnceWhenItOutgrowsIt) {
+    session.projectDb.Execute("UPDATE FarmOptionsGeneral SET DailyDDM = 30, HayPurchased = 0");
+    const int fed = static_cast<int>(adultSheepTheFarmFeeds(session.projectDb).value());
+    MDISheep& main = openWindow();
+    QLabel& feed = *main.sideBar().feedLabel();
+    EXPECT_EQ(feed.text(), QString("Feed for %1 adults").arg(fed));
+    const std::size_t messagesBefore = ui.messages.size();
+
+    const SideBarFigures now = sideBarFigures(session.projectDb, session.state.curDate, session.state.startDate);
+    for (int ram = 0; ram <= fed - now.rams - now.ewes; ++ram) addRam(900000 + ram, "A", 800);
+    main.update_MDISheep();
+    EXPECT_EQ(feed.text(), "1 adult more than the feed");
+    ASSERT_EQ(ui.messages.size(), messagesBefore + 1);
+    EXPECT_EQ(ui.last().icon, Icon::Warning);
+    EXPECT_EQ(ui.last().text.rfind("The flock has grown past what the farm can feed", 0), 0u);
+    EXPECT_NE(ui.last().text.find("in the guide (Help, F1)"), std::string::npos);
+
+    main.update_MDISheep();
+    EXPECT_EQ(ui.messages.size(), messagesBefore + 1) << "warned once, not after every period";
 }
 
 }  // namespace
