@@ -37,8 +37,8 @@ QComboBox* choiceBox(QWidget* parent, const char* name, QHBoxLayout& row, const 
 // Above this many sheep the scatter draws a dot per small cell of the plot instead of one per
 // sheep: the chart stays quick to make and to paint, and crowds still show.
 constexpr std::size_t kMostDotsDrawn = 2000;
-constexpr int kCellColumns = 120;
-constexpr int kCellRows = 80;
+constexpr int kCellColumns = 80;
+constexpr int kCellRows = 50;
 
 // What a page asks the worker thread for.
 struct DrawingRequest {

@@ -99,7 +99,7 @@ TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
     EXPECT_EQ(series[0]->name(), "One sheep");
     EXPECT_GT(dots(1), 0);
     EXPECT_LT(dots(0) + dots(1), static_cast<int>(scatter->sheepIDs.size()));
-    EXPECT_LE(dots(0) + dots(1), 120 * 80);
+    EXPECT_LE(dots(0) + dots(1), 80 * 50);
     EXPECT_EQ(series[3]->name(), "Regression of true value on EBV");
 
     // Fewer sheep: a dot each.
