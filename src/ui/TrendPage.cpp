@@ -45,8 +45,8 @@ struct DrawingRequest {
     TrendPage::Kind kind;
     std::shared_ptr<const EvaluatedFlock> flock;
     int trait = 0;
-    FlockChoice flocks;
-    Cohort cohort;
+    FlockChoice flocks{};
+    Cohort cohort{};
     bool trueValues = false;
 };
 
@@ -176,10 +176,10 @@ void TrendPage::redraw() {
         emit drawn();
         return;
     }
-    DrawingRequest request{kind_, flock_, trait_ ? trait_->currentData().toInt() : 0};
+    DrawingRequest request{.kind = kind_, .flock = flock_, .trueValues = trueValuesShown_};
+    if (trait_) request.trait = trait_->currentData().toInt();
     if (choice_ && kind_ == Accuracy) request.cohort = cohortChoice();
     if (choice_ && kind_ != Accuracy) request.flocks = flockChoice();
-    request.trueValues = trueValuesShown_;
     // The watcher goes with the page, so a window closed meanwhile is never called back; the
     // request holds the evaluation for as long as the worker reads it.
     auto* watcher = new QFutureWatcher<std::shared_ptr<TrendDrawing>>(this);
