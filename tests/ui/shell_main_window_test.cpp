@@ -36,15 +36,17 @@ constexpr int kNotLambedCount = 11;
 
 QLabel& menuLabel(MDISheep& window, int index) { return *window.menuStrip().label(index); }
 
-TEST_F(MainWindowTest, NeverSavedProjectSaysSoAndOffersOnlySaveAs) {
+TEST_F(MainWindowTest, NeverSavedProjectSaysSoAndCtrlSAsksForAName) {
     MDISheep& main = openWindow();
     EXPECT_EQ(main.windowTitle(), "Tarnwick (this project has not been saved)");
-    EXPECT_FALSE(main.menus().MnuSave->isEnabled());
     EXPECT_TRUE(main.menus().MnuSaveAs->isEnabled());
+    ASSERT_TRUE(main.menus().MnuSave->isEnabled());
+    EXPECT_EQ(main.menus().MnuSave->shortcut(), QKeySequence(QKeySequence::Save));
 
     const std::string target = dir.file("farm.mdb");
     ui.fileNames.push_back(target);
-    main.menus().MnuSaveAs->trigger();
+    main.menus().MnuSave->trigger();
+    ASSERT_EQ(ui.fileDialogs.size(), 1u) << "a project never saved is asked a name for";
 
     EXPECT_TRUE(fs::exists(target));
     EXPECT_EQ(main.windowTitle(), QString::fromStdString("Tarnwick (" + target + ")"));
@@ -371,7 +373,6 @@ TEST_F(MainWindowTest, NewProjectReplacesTheProjectAndResetsTheWindow) {
 
     EXPECT_EQ(ui.messages.front().text, "Would you like to save your current project?");
     EXPECT_EQ(main.windowTitle(), "Tarnwick (this project has not been saved)");
-    EXPECT_FALSE(main.menus().MnuSave->isEnabled());
     EXPECT_EQ(main.currentView()->objectName(), "FrmMatings");
     EXPECT_EQ(main.labelState(MDISheep::kReportsLabel), MDISheep::kUnavailable);
     EXPECT_EQ(sideBarText(2), "2") << "the new founders";
