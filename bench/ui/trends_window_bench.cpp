@@ -35,7 +35,7 @@ struct LargeFarm {
         plan.flocks = {1, 2, 3, 4, 5};
         plan.founderRams = 400;
         plan.founderEwes = 10000;
-        plan.culling = {{400, 10000, 2000, kWantedOnFarm / kFlocks - 12400}, KeepOrder::Age};
+        plan.culling = {{400, 10000, 2000, kWantedOnFarm / kFlocks - 12400}, KeepOrder::Age, {}};
         plan.seed = 27;
         return plan;
     }
