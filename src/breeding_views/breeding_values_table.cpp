@@ -18,7 +18,7 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 constexpr double kDaysPerYear = 365.25;
 
-// Short trait words for the headings: "Weaning EBV", "Weaning Acc.", "Weaning True".
+// Short trait words for the headings: "Weaning EBV (lb)", "Weaning Acc.", "Weaning %ile".
 constexpr std::array<const char*, kEvaluatedTraitCount> kTraitWords = {"Birth", "Weaning", "Yearling", "Mature",
                                                                        "Fleece"};
 

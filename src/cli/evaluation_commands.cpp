@@ -168,8 +168,9 @@ CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
                                        fixed(standing.percentile[static_cast<std::size_t>(trait)][at], 1)});
         if (evaluation.evaluatesLitterSize) {
             const LitterSizeEvaluation& litter = evaluation.litterSize;
-            row.insert(row.end(), {std::to_string(litter.lambings[at]), fixed(litter.inLambs(litter.ebv[at]), 4),
-                                   fixed(litter.accuracy[at], 3), fixed(standing.percentile[kRankedLitterSize][at], 1)});
+            row.insert(row.end(),
+                       {std::to_string(litter.lambings[at]), fixed(litter.inLambs(litter.ebv[at]), 4),
+                        fixed(litter.accuracy[at], 3), fixed(standing.percentile[kRankedLitterSize][at], 1)});
         }
         if (hasIndex)
             row.insert(row.end(), {fixed(result.index, 2), fixed(result.indexAccuracy, 3),

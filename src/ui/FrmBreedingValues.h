@@ -22,9 +22,10 @@ class EvaluationStatus;
 class Session;
 
 // "Breeding Values": every sheep's estimated breeding values, their accuracies, the
-// selection index and the percentiles in its drop in a sortable grid, a drop's percentile bands, the index weights to set, and how related a chosen ram
-// and ewe are. A modeless top-level window over the shared evaluation, which it asks for
-// whenever it opens or becomes active after the project changed.
+// selection index and its percentiles within its drop in a sortable grid, a drop's percentile
+// bands, the index weights to set, and how related a chosen ram and ewe are. A modeless
+// top-level window over the shared evaluation, which it asks for whenever it opens or becomes
+// active after the project changed.
 class FrmBreedingValues : public QMainWindow {
     Q_OBJECT
 public:

@@ -124,7 +124,8 @@ TEST_F(EvaluationCommandsTest, InbreedingBySheepAndByBirthYear) {
     const CliRun run = cli({"inbreeding", project(), "--out", dir.file("f.csv")});
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> rows = lines(readFile(dir.file("f.csv")));
-    EXPECT_EQ(rows.front(), "SheepID,Sex,FlockID,Flock,Birthdate,Status,SireID,DamID,InbreedingPercent,EquivalentGenerations");
+    EXPECT_EQ(rows.front(),
+              "SheepID,Sex,FlockID,Flock,Birthdate,Status,SireID,DamID,InbreedingPercent,EquivalentGenerations");
     EXPECT_EQ(static_cast<int>(rows.size()) - 1, heldSheep(project()));
     EXPECT_NE(run.out.find("Birth year  Sheep born  Mean inbreeding  Rate per generation\n"), std::string::npos);
     EXPECT_NE(run.out.find("\n2004        "), std::string::npos);
