@@ -81,7 +81,7 @@ TEST_F(EvaluationMenusTest, OpenWindowsEvaluateTheNextProjectAndFollowTheFarmPri
     EXPECT_DOUBLE_EQ(weaning.value(), window.evaluationService().indexWeights().dollarsPerPound[kWeaningWeight]);
 
     session.projectDb.Execute("UPDATE FarmOptionsGeneral SET IntermediateLambsPrice = 250");
-    window.update_InfoWindows();  // as after the farm options' OK
+    window.projectChanged(ProjectChange::Options);  // as after the farm options' OK
     waitForMainEvaluation();
     EXPECT_DOUBLE_EQ(weaning.value(), 2.5);
 
