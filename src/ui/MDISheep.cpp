@@ -125,6 +125,8 @@ void MDISheep::buildWindow() {
     connect(sideBar_, &SideBar::simulateHovered, this, &MDISheep::highlightSimulatePicture);
     connect(sideBar_, &SideBar::simulateClicked, this, &MDISheep::simulatePeriod);
     connect(sideBar_, &SideBar::autoMateChanged, this, [this](bool on) { session_.state.autoMate = on; });
+    connect(sideBar_, &SideBar::outgrewFeed, this,
+            [this](const QString& warning) { session_.ui.message(warning.toStdString(), Icon::Warning); });
 }
 
 void MDISheep::connectMenus() {
@@ -227,9 +229,10 @@ void MDISheep::updateMenus() {
     updateActions();
 }
 
-// A view item can be chosen exactly when its label can be clicked; the current view's is ticked.
+// "Save Project" (Ctrl+S) stays available: a project never saved is asked a name for, as when
+// it is saved on closing, so that Ctrl+S never silently does nothing. A view item can be chosen
+// exactly when its label can be clicked; the current view's is ticked.
 void MDISheep::updateActions() {
-    menus_.MnuSave->setEnabled(!session_.state.projectFileName.empty());
     menus_.MnuExportReportArchive->setEnabled(archiveHoldsReports_);
     menus_.mnuArchiveSheep->setChecked(session_.state.archiveSheep);
     menus_.mnuArchiveReports->setChecked(session_.state.archiveReports);
@@ -428,7 +431,6 @@ void MDISheep::openTutorialIfAsked() {
 void MDISheep::saveChosen(bool saveAs) {
     saveProject(session_, saveAs);
     updateCaption();
-    // "Save Project" becomes available as soon as the project has a file.
     updateMenus();
 }
 
