@@ -56,6 +56,7 @@ int newCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirectory&
     bool accepted = true;
     ui.fillStartupOptions = [&](StartupOptions& dialog) { accepted = fillDialog(dialog, request); };
     Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
+    useFromCommandLine(session);
     if (newProject(session)) return kFailed;
     bool failed = !accepted;
     if (accepted) {
@@ -77,6 +78,7 @@ void printFigures(const SideBarFigures& figures, std::ostream& out) {
 
 int statusCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirectory& directory, std::ostream& out) {
     Session session(ui, directory.path(), 1);
+    useFromCommandLine(session);
     const std::string file = absolutePath(request.file);
     if (openProject(session, file) == 2) return kFailed;
     int result = kSucceeded;

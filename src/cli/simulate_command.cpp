@@ -111,6 +111,7 @@ void reportShortRun(std::ostream& errors, int completed, int periods) {
 int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const PrivateDirectory& directory,
                     std::ostream& out, std::ostream& errors) {
     Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
+    useFromCommandLine(session);
     const std::string file = absolutePath(request.file);
     directory.recordProject(file);
     if (openProject(session, file) == 2) return kFailed;

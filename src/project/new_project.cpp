@@ -21,6 +21,8 @@ namespace {
 
 void resetProjectState(ProjectState& state) {
     state.projectFileName.clear();
+    state.projectFileFingerprint.reset();
+    state.readOnly = false;
     state.startDate = firstDayOfCurrentYear();
     state.autoMate = false;
     state.archiveSheep = true;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "base/file_places.h"
 #include "project/project_check.h"
@@ -12,6 +13,8 @@
 #include "project/working_copy.h"
 #include "genetic_model/genetic_parameters.h"
 #include "genetics/genetic_parameters_loader.h"
+#include "session/file_fingerprint.h"
+#include "session/project_lock.h"
 #include "session/project_variables.h"
 #include "session/session.h"
 
@@ -117,6 +120,34 @@ int loadWorkingCopy(Session& session, bool repairWanted) {
     return status;
 }
 
+// Why nothing at path can be opened as a project, before any copy is made; the empty text for
+// a file that may hold one.
+std::string unopenableFileProblem(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return "Cannot open a file which does not exist.";
+    if (const std::string kind = nonRegularKind(path); !kind.empty())
+        return joinLines({"Cannot open the following as a project: it is " + kind + ", not a file.", pathLine(path)});
+    if (!FileExists(path))
+        return joinLines({"Cannot open the following file as a project: it is empty (0 bytes).", pathLine(path)});
+    return {};
+}
+
+// Another program holds the project: the desktop offers to open it read-only; the command
+// line refuses. Whether to open it read-only.
+bool openInUseReadOnly(Session& session, const std::string& path, const LockHolder& holder) {
+    if (session.commandLine) {
+        session.ui.message(projectInUseMessage(path, holder, "Nothing was done: try again once it has closed the project."),
+                           Icon::Error);
+        return false;
+    }
+    const Answer answer = session.ui.message(
+        projectInUseMessage(path, holder,
+                            joinLines({"Would you like to open it read-only? You can look at it and save it",
+                                       "under another name, but not save over it."})),
+        Icon::Question, Buttons::YesNo);
+    return answer == Answer::Yes;
+}
+
 }  // namespace
 
 bool isWorkingCopy(const Session& session, const std::string& path) {
@@ -129,8 +160,8 @@ bool isWorkingCopy(const Session& session, const std::string& path) {
 int openProject(Session& session, const std::string& path) {
     Ui& ui = session.ui;
     const std::string& workingCopy = session.paths.workingCopyPath;
-    if (!FileExists(path)) {
-        ui.message("Cannot open a file which does not exist.", Icon::Error);
+    if (const std::string problem = unopenableFileProblem(path); !problem.empty()) {
+        ui.message(problem, Icon::Error);
         return kNotOpened;
     }
     if (isWorkingCopy(session, path)) {
@@ -139,6 +170,16 @@ int openProject(Session& session, const std::string& path) {
                    Icon::Error);
         return kNotOpened;
     }
+    ProjectLock lock(session.projectLock.program());
+    const bool alreadyHeld = session.projectLock.holds(path);
+    bool readOnly = false;
+    if (!alreadyHeld) {
+        if (const std::optional<LockHolder> holder = lock.acquire(path)) {
+            if (!openInUseReadOnly(session, path, *holder)) return kNotOpened;
+            readOnly = true;
+        }
+    }
+    const std::optional<FileFingerprint> fingerprint = FileFingerprint::of(path);
     StagedCopy staged(workingCopy);
     try {
         staged.copyFrom(path);
@@ -150,8 +191,9 @@ int openProject(Session& session, const std::string& path) {
     if (checked.check == ProjectCheck::NotOpenable) return kNotOpened;
 
     if (!rescueWorkingCopyBeforeReplacing(session)) return kNotOpened;
-    // From here on the project that was open is given up.
+    // From here on the project that was open is given up, and its lock with it.
     session.projectDb.Close();
+    if (!alreadyHeld) session.projectLock = std::move(lock);
     try {
         makeWorkingCopy(session, staged);
     } catch (const std::exception& error) {
@@ -175,7 +217,12 @@ int openProject(Session& session, const std::string& path) {
     } catch (const std::exception& error) {
         ui.message(readDatabaseMessage(path, describe(error)), Icon::Error);
     }
-    if (status == kNotOpened) abandonWorkingCopy(session);
+    if (status == kNotOpened) {
+        abandonWorkingCopy(session);
+        return status;
+    }
+    session.state.readOnly = readOnly;
+    session.state.projectFileFingerprint = fingerprint;
     return status;
 }
 

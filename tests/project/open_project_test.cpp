@@ -62,11 +62,20 @@ TEST_F(OpenProjectTest, OpensACopyAndReadsTheProjectState) {
 
 TEST_F(OpenProjectTest, RefusesMissingFilesAndTheWorkingCopy) {
     dir.write("empty.mdb", "");
-    for (const std::string& path : {dir.file("missing.mdb"), dir.file("empty.mdb")}) {
+    fs::create_directory(dir.path() / "folder.mdb");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("missing.mdb"), "Cannot open a file which does not exist."},
+        {dir.file("empty.mdb"),
+         "Cannot open the following file as a project: it is empty (0 bytes).\n  " + dir.file("empty.mdb")},
+        {dir.file("folder.mdb"),
+         "Cannot open the following as a project: it is a folder, not a file.\n  " + dir.file("folder.mdb")},
+        {"/dev/null", "Cannot open the following as a project: it is a device, not a file.\n  /dev/null"},
+    };
+    for (const auto& [path, text] : cases) {
         ui.messages.clear();
         EXPECT_EQ(openProject(session, path), 2);
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.last().text, "Cannot open a file which does not exist.");
+        EXPECT_EQ(ui.last().text, text);
         EXPECT_EQ(ui.last().icon, Icon::Error);
     }
 
