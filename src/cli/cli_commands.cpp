@@ -84,6 +84,10 @@ int statusCommand(const CliRequest& request, ConsoleUi& ui, const PrivateDirecto
     int result = kSucceeded;
     try {
         printFigures(sideBarFigures(session.projectDb, session.state.curDate, session.state.startDate), out);
+        if (!(out << std::flush)) {
+            ui.message("The status could not be written to standard output.", Icon::Error, Buttons::Ok, kAppTitle);
+            result = kFailed;
+        }
     } catch (const DbError& error) {
         ui.message(readDatabaseMessage(file, error.description()), Icon::Error, Buttons::Ok, kAppTitle);
         result = kFailed;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/file_places.h"
+#include "project/content_check.h"
 #include "project/project_check.h"
 #include "project/project_messages.h"
 #include "project/project_reset.h"
@@ -62,7 +63,12 @@ CheckedFile checkStagedFile(Session& session, StagedCopy& staged, const std::str
     if (tables == ProjectCheck::NotOpenable) return result;
     try {
         result.counterBefore = raiseSheepCounter(result.state, highestSheepID(*db));
-        if (checkProjectNumbers(*db, result.state, session.ui, path)) result.check = tables;
+        if (!checkProjectNumbers(*db, result.state, session.ui, path)) return result;
+        if (const std::string problem = firstContentProblem(*db, result.state); !problem.empty()) {
+            session.ui.message(unusableContentMessage(path, problem), Icon::Error);
+            return result;
+        }
+        result.check = tables;
     } catch (const DbError& error) {
         session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
     }
@@ -100,22 +106,26 @@ void storeRaisedCounter(Session& session, std::int32_t counterBefore) {
 // when the project is saved.
 int loadWorkingCopy(Session& session, bool repairWanted) {
     int status = kOpened;
+    int genetics = kOpened;
     bool geneticsLoaded = false;
     if (repairWanted) {
         const ResetOffer offer = offerReset(session);
         if (offer.status == kNotOpened) return kNotOpened;
         status = offer.status;
         geneticsLoaded = offer.accepted;
+        genetics = offer.status;
     }
     if (!geneticsLoaded) {
-        const int genetics = LoadGeneticParameters(session);
+        genetics = LoadGeneticParameters(session);
         if (genetics == kNotOpened) return kNotOpened;
         if (genetics == kOpenedWithProblem) {
             // One offer per open: after a declined one the person is not asked again.
-            if (!repairWanted) offerProjectReset(session);
+            if (!repairWanted) genetics = offerProjectReset(session);
             status = kOpenedWithProblem;
         }
     }
+    // A model that is still incomplete may be looked at, never simulated or saved.
+    session.state.modelComplete = genetics == kOpened;
     UpdateReportsAvailable(session.state);
     return status;
 }

@@ -63,6 +63,11 @@ std::string numberOutOfRangeMessage(const std::string& source, const std::string
                       pathLine(source), "", problem});
 }
 
+std::string unusableContentMessage(const std::string& source, const std::string& problem) {
+    return joinLines({"ERROR: The following project file holds what Tarnwick cannot simulate, and was not opened:",
+                      pathLine(source), "", problem});
+}
+
 std::string projectInUseMessage(const std::string& project, const LockHolder& holder, const std::string& ending) {
     return joinLines({"The following project is in use by another program:", pathLine(project), "",
                       pathLine(holder.describe()), "", ending});

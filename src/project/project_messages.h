@@ -25,6 +25,9 @@ std::string damagedProjectMessage(const std::string& source, const std::string& 
 // A number of the file lies outside what the program can work with; problem says which.
 std::string numberOutOfRangeMessage(const std::string& source, const std::string& problem);
 
+// The file holds what a period run cannot work with; problem names the table, row and column.
+std::string unusableContentMessage(const std::string& source, const std::string& problem);
+
 // Another program holds the project file; ending says what happens now.
 std::string projectInUseMessage(const std::string& project, const LockHolder& holder, const std::string& ending);
 

@@ -75,6 +75,12 @@ BeforeReplacing checkUnchanged(Session& session, const std::string& target) {
 bool saveProject(Session& session, bool saveAs) {
     ProjectState& state = session.state;
     const std::string& workingCopy = session.paths.workingCopyPath;
+    if (!state.modelComplete) {
+        session.ui.message(joinLines({"This project's genetic parameters are incomplete, so it cannot be simulated",
+                                      "and is not saved: the project file stays as it was."}),
+                           Icon::Error);
+        return true;
+    }
     try {
         saveProjectVariables(session);
     } catch (const std::exception& error) {

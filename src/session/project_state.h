@@ -28,6 +28,8 @@ struct ProjectState {
     std::optional<FileFingerprint> projectFileFingerprint;
     // Opened while another program held it: it may be looked at, never saved over.
     bool readOnly = false;
+    // Whether the genetic model loaded whole; a project without it is never simulated or saved.
+    bool modelComplete = true;
     bool openTutorial = false;
     FlockSizes startFlockSizes{};
 };

@@ -43,12 +43,12 @@ TEST_F(OpenProjectTest, OpensACopyAndReadsTheProjectState) {
     EXPECT_TRUE(ui.messages.empty());
     const ProjectState& state = session.state;
     EXPECT_EQ(state.curSheepID, 30);
-    EXPECT_EQ(state.curDate, 37000);
+    EXPECT_EQ(state.curDate, 37257);
     EXPECT_EQ(state.startDate, 36526);
     EXPECT_TRUE(state.autoMate);
     EXPECT_FALSE(state.archiveSheep);
     EXPECT_TRUE(state.archiveReports);
-    EXPECT_TRUE(state.reportsAvailable) << "474 days past the start";
+    EXPECT_TRUE(state.reportsAvailable) << "two years past the start";
     EXPECT_TRUE(state.projectFileName.empty()) << "the caller sets the file name";
     EXPECT_EQ(session.genetics.evMatrix.size(), 7u);
 
@@ -312,7 +312,7 @@ protected:
 // project open as it was, and no file the person chose is ever written.
 TEST_F(OddProjectFileTest, OddFilesOpenOrAreRefusedWithAClearMessage) {
     const std::string current = writeProjectFile("current.mdb", [](Database& db) {
-        db.Execute("UPDATE ProjectVariables SET curDate = 36600, curSheepID = 77");
+        db.Execute("UPDATE ProjectVariables SET curDate = 36599, curSheepID = 77");
     });
     struct OddFile {
         std::string name;
@@ -397,7 +397,7 @@ TEST_F(OddProjectFileTest, OddFilesOpenOrAreRefusedWithAClearMessage) {
         if (c.check) c.check();
         if (c.status == 2) {
             ASSERT_TRUE(session.projectDb.isOpen()) << "the open project stays";
-            EXPECT_EQ(session.state.curDate, 36600);
+            EXPECT_EQ(session.state.curDate, 36599);
             EXPECT_EQ(session.state.curSheepID, 77);
             EXPECT_EQ(session.projectDb.scalar("SELECT curSheepID FROM ProjectVariables").toInt(), 77);
         }
