@@ -1,52 +1,12 @@
 #include "cli/cli_help.h"
 
 #include <array>
+#include <ostream>
+
+#include "cli/cli_arguments.h"
 
 namespace tarnwick {
 namespace {
-
-constexpr std::array<CliSwitchHelp, 4> kNewSwitches = {{
-    {"--year YYYY", "the start year, 1900 to 2100 (default: this year)"},
-    {"--flock ID=R,E,RL,EL", "founder rams, ewes, ram lambs, ewe lambs of flock ID (may be repeated)"},
-    {"--seed N", "seeds the random numbers: the same seed makes the same flock"},
-    {"--force", "replaces FILE when it exists (without it an existing FILE is refused)"},
-}};
-constexpr std::array<CliSwitchHelp, 1> kReportSwitches = {{
-    {"--out PATH|-", "writes the report to PATH (\"-\": standard output, as without --out)"},
-}};
-constexpr std::array<CliSwitchHelp, 1> kExportSwitches = {{
-    {"--out PATH|-", "the text file to write (needed; \"-\": standard output)"},
-}};
-constexpr std::array<CliSwitchHelp, 5> kSimulateSwitches = {{
-    {"--periods N", "how many periods to run (default 1)"},
-    {"--auto-mate on|off", "sets automatic mating before the run, saved with the project"},
-    {"--archive-sheep on|off", "sets the archiving of sheep that left the farm, saved with the project"},
-    {"--archive-reports on|off", "sets the archiving of annual reports, saved with the project"},
-    {"--seed N", "seeds the random numbers: the same seed gives the same runs"},
-}};
-
-constexpr std::array<CliSwitchHelp, 3> kEvaluateSwitches = {{
-    {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
-    {"--traits LIST", "the traits to evaluate, of birth,weaning,yearling,mature,fleece (default: all)"},
-    {"--on-farm", "lists only the sheep on the farm"},
-}};
-constexpr std::array<CliSwitchHelp, 1> kInbreedingSwitches = {{
-    {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
-}};
-
-constexpr std::array<CliCommandHelp, 8> kCommands = {{
-    {"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches},
-    {"status FILE", "prints the date and the head counts of the project in FILE", {}},
-    {"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
-    {"export-archive FILE", "writes every report archived in FILE, in the order stored", kExportSwitches},
-    {"simulate FILE", "runs periods of 73 days on the project in FILE, saves it, prints its date",
-     kSimulateSwitches},
-    {"evaluate FILE", "prints every sheep's EBVs, accuracies and index as CSV, and a summary", kEvaluateSwitches},
-    {"inbreeding FILE", "prints every sheep's inbreeding as CSV, and the figures by birth year",
-     kInbreedingSwitches},
-    {"trends FILE", "prints the tables behind the Trends charts as one CSV, one value a row, and what history "
-     "the project no longer holds", kInbreedingSwitches},
-}};
 
 constexpr std::array<CliSwitchHelp, 2> kProgramSwitches = {{
     {"--help", "prints this text"},
@@ -65,21 +25,24 @@ std::string line(std::string_view indent, std::string_view syntax, std::string_v
 
 }  // namespace
 
-std::span<const CliCommandHelp> cliCommands() { return kCommands; }
-
 std::string cliUsageText() {
     std::string text =
         "usage: tarnwick-cli COMMAND FILE [SWITCH VALUE]...\n"
         "       tarnwick-cli --help | --version\n"
         "Switches are written \"--name value\" or \"--name=value\".\n\n"
         "commands:\n";
-    for (const CliCommandHelp& command : kCommands) {
+    for (const CliCommandHelp& command : cliCommands()) {
         text += line("  ", command.syntax, command.text);
         for (const CliSwitchHelp& option : command.switches) text += line("      ", option.syntax, option.text);
     }
     text += "\nswitches of tarnwick-cli itself:\n";
     for (const CliSwitchHelp& option : kProgramSwitches) text += line("  ", option.syntax, option.text);
     return text;
+}
+
+int usageError(std::ostream& errors, const std::string& problem) {
+    errors << "tarnwick-cli: " << problem << '\n' << cliUsageText();
+    return kUsageError;
 }
 
 }  // namespace tarnwick

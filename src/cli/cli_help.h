@@ -1,27 +1,16 @@
 #pragma once
-#include <span>
+#include <iosfwd>
 #include <string>
-#include <string_view>
+
+#include "cli/command_table.h"
 
 namespace tarnwick {
 
-// One switch of a command: how it is written, and one line on what it does.
-struct CliSwitchHelp {
-    std::string_view syntax;
-    std::string_view text;
-};
-
-// One command of tarnwick-cli with its switches.
-struct CliCommandHelp {
-    std::string_view syntax;
-    std::string_view text;
-    std::span<const CliSwitchHelp> switches;
-};
-
-// Every command of tarnwick-cli, in the order the help lists them.
-std::span<const CliCommandHelp> cliCommands();
-
-// The help text: the usage lines, then one line for each command and each switch.
+// The help text: the usage lines, then one line for each command and each switch of the
+// command table.
 std::string cliUsageText();
+
+// Tells errors why the command line is unusable, then the help text; returns kUsageError.
+int usageError(std::ostream& errors, const std::string& problem);
 
 }  // namespace tarnwick

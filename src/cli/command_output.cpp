@@ -5,6 +5,7 @@
 
 #include "flock_views/table_export.h"
 #include "base/ui.h"
+#include "cli/cli_arguments.h"
 #include "cli/project_session.h"
 #include "report/text_file.h"
 
@@ -18,6 +19,11 @@ bool sameFile(const std::string& first, const std::string& second) {
 }
 
 }  // namespace
+
+std::string readCommandOutput(const CliArguments& arguments, CommandOutput& output) {
+    output = {arguments.value("--out"), arguments.file};
+    return output.outPath && output.outPath->empty() ? "--out needs a path" : std::string();
+}
 
 bool writeCommandOutput(const CommandOutput& output, const std::string& text, std::ostream& out, Ui& ui,
                         const std::string& what) {

@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 class Ui;
+struct CliArguments;
 
 // Where a command's text goes: standard output without --out or with "--out -", else the
 // file named.
@@ -15,6 +16,10 @@ struct CommandOutput {
 
     bool toStandardOutput() const { return !outPath || *outPath == "-"; }
 };
+
+// The output --out names, beside the project the command reads; the problem when --out was
+// given an empty path.
+std::string readCommandOutput(const CliArguments& arguments, CommandOutput& output);
 
 // Writes text where output says. A file is replaced only once the whole text is written (a
 // symbolic link keeps leading to it), a pipe or a device such as /dev/stdout is written as

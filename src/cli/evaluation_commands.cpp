@@ -15,6 +15,7 @@
 #include "base/csv.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_help.h"
 #include "cli/command_output.h"
 #include "cli/project_session.h"
 #include "evaluation/evaluation.h"
@@ -30,19 +31,23 @@ constexpr std::array<std::string_view, kEvaluatedTraitCount> kTraitWords = {"bir
 
 struct EvaluationRequest {
     std::string file;
-    std::optional<std::string> outPath;  // "-" or none: standard output
+    CommandOutput output;
     TraitSelection traits = kAllEvaluatedTraits;
+    bool litterSize = true;
     bool onFarmOnly = false;
 };
+
+constexpr std::string_view kLitterWord = "litter";
 
 std::string lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-// "birth,weaning" or the trait names ("BirthWeight"), in any case.
-std::optional<TraitSelection> parseTraits(const std::string& list, std::string& problem) {
+// "birth,weaning,litter" or the trait names ("BirthWeight", "LitterSize"), in any case.
+bool parseTraits(const std::string& list, EvaluationRequest& request, std::string& problem) {
     TraitSelection chosen{};
+    bool litterSize = false;
     std::stringstream items(list);
     std::string item;
     while (std::getline(items, item, ',')) {
@@ -54,77 +59,47 @@ std::optional<TraitSelection> parseTraits(const std::string& list, std::string& 
                 word == lowercase(std::string(kTraitNames[static_cast<std::size_t>(trait)]))) {
                 chosen[static_cast<std::size_t>(trait)] = known = true;
             }
+        if (word == kLitterWord || word == lowercase(std::string(kTraitNames[kLitterSize]))) litterSize = known = true;
         if (!known) {
             problem = "unknown trait \"" + item +
-                      "\" in --traits; the traits are birth, weaning, yearling, mature "
-                      "and fleece";
-            return std::nullopt;
+                      "\" in --traits; the traits are birth, weaning, yearling, mature, "
+                      "fleece and litter";
+            return false;
         }
     }
     if (std::none_of(chosen.begin(), chosen.end(), [](bool on) { return on; })) {
-        problem = "--traits needs at least one trait";
-        return std::nullopt;
+        problem = "--traits needs at least one of the weight and fleece traits";
+        return false;
     }
-    return chosen;
+    request.traits = chosen;
+    request.litterSize = litterSize;
+    return true;
 }
 
-// An option's value, given as "--name VALUE" or "--name=VALUE".
-std::optional<std::string> optionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-                                       std::string& problem) {
-    const std::string& arg = args[i];
-    if (arg.size() > name.size()) return arg.substr(name.size() + 1);
-    if (i + 1 == args.size()) {
-        problem = name + " needs a value";
-        return std::nullopt;
+// The request the arguments make; the problem when a value is not usable. Only evaluate
+// takes --traits and --on-farm.
+std::string readRequest(const CliArguments& arguments, EvaluationRequest& request) {
+    request.file = arguments.file;
+    if (std::string problem = readCommandOutput(arguments, request.output); !problem.empty()) return problem;
+    if (const auto list = arguments.value("--traits")) {
+        std::string problem;
+        if (!parseTraits(*list, request, problem)) return problem;
     }
-    return args[++i];
-}
-
-bool isOption(const std::string& arg, const std::string& name) { return arg == name || arg.rfind(name + "=", 0) == 0; }
-
-// The arguments after the command word; evaluateOptions allows --traits and --on-farm.
-std::optional<EvaluationRequest> parseRequest(const std::vector<std::string>& args, bool evaluateOptions,
-                                              std::string& problem) {
-    EvaluationRequest request;
-    for (std::size_t i = 0; i < args.size() && problem.empty(); ++i) {
-        const std::string& arg = args[i];
-        if (isOption(arg, "--out")) {
-            request.outPath = optionValue(args, i, "--out", problem);
-            if (request.outPath && request.outPath->empty()) problem = "--out needs a path";
-        } else if (evaluateOptions && isOption(arg, "--traits")) {
-            if (const auto list = optionValue(args, i, "--traits", problem))
-                if (const auto traits = parseTraits(*list, problem)) request.traits = *traits;
-        } else if (evaluateOptions && arg == "--on-farm") {
-            request.onFarmOnly = true;
-        } else if (arg.rfind("--", 0) == 0) {
-            problem = "unknown option " + arg;
-        } else if (request.file.empty()) {
-            request.file = arg;
-        } else {
-            problem = "only one project file can be named";
-        }
-    }
-    if (problem.empty() && request.file.empty()) problem = "a project file is needed";
-    if (!problem.empty()) return std::nullopt;
-    return request;
+    request.onFarmOnly = arguments.has("--on-farm");
+    return {};
 }
 
 // Opens the project read-only in a private application directory (the person's file is
 // never written), runs the command on it and closes it.
-int withOpenProject(const std::vector<std::string>& args, bool evaluateOptions, std::ostream& errors,
+int withOpenProject(const CliArguments& arguments, std::ostream& errors,
                     const std::function<int(Session&, const EvaluationRequest&)>& command) {
-    std::string problem;
-    const std::optional<EvaluationRequest> request = parseRequest(args, evaluateOptions, problem);
-    if (!request) {
-        errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
-        return kUsageError;
-    }
-    return runOnProject(request->file, errors, [&](Session& session) { return command(session, *request); });
+    EvaluationRequest request;
+    if (const std::string problem = readRequest(arguments, request); !problem.empty())
+        return usageError(errors, problem);
+    return runOnProject(request.file, errors, [&](Session& session) { return command(session, request); });
 }
 
-CommandOutput outputOf(const EvaluationRequest& request) { return {request.outPath, request.file}; }
-
-bool toStandardOutput(const EvaluationRequest& request) { return outputOf(request).toStandardOutput(); }
+bool toStandardOutput(const EvaluationRequest& request) { return request.output.toStandardOutput(); }
 
 std::string fixed(double value, int decimals) {
     char buffer[64];
@@ -140,12 +115,15 @@ std::string scientific(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string identityCells(const HeldSheep& sheep) {
-    return std::to_string(sheep.id) + ',' + (sheep.sex == kSexRam ? "Ram" : "Ewe") + ',' +
-           std::to_string(sheep.flockID) + ',' + FlockName(sheep.flockID) + ',' + formatDate(sheep.birthdate) + ',' +
-           (sheep.status ? std::string(1, sheep.status) : std::string());
+std::vector<std::string> identityCells(const HeldSheep& sheep) {
+    return {std::to_string(sheep.id),
+            sheep.sex == kSexRam ? "Ram" : "Ewe",
+            std::to_string(sheep.flockID),
+            FlockName(sheep.flockID),
+            formatDate(sheep.birthdate),
+            sheep.status ? std::string(1, sheep.status) : std::string()};
 }
-constexpr std::string_view kIdentityHeading = "SheepID,Sex,FlockID,Flock,Birthdate,Status";
+const std::vector<std::string> kIdentityHeadings = {"SheepID", "Sex", "FlockID", "Flock", "Birthdate", "Status"};
 
 // Positions of the sheep to list, by SheepID.
 std::vector<int> listedSheep(const PedigreeAnalysis& analysis, bool onFarmOnly) {
@@ -158,27 +136,34 @@ std::vector<int> listedSheep(const PedigreeAnalysis& analysis, bool onFarmOnly) 
     return listed;
 }
 
-std::string evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
+CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
     const bool hasIndex = evaluation.hasIndex();
-    std::string csv(kIdentityHeading);
-    csv += ",Inbreeding";
+    CsvTable csv{kIdentityHeadings, {}};
+    csv.headings.push_back("Inbreeding");
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait)) {
             const std::string name(kTraitNames[static_cast<std::size_t>(trait)]);
-            csv += "," + name + "EBV," + name + "Accuracy";
+            csv.headings.insert(csv.headings.end(), {name + "EBV", name + "Accuracy"});
         }
-    if (hasIndex) csv += ",Index,IndexAccuracy";
-    csv += '\n';
+    if (evaluation.evaluatesLitterSize)
+        csv.headings.insert(csv.headings.end(), {"Lambings", "LitterSizeEBV", "LitterSizeAccuracy"});
+    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index", "IndexAccuracy"});
     for (const int i : listedSheep(evaluation.analysis, onFarmOnly)) {
         const SheepEvaluation& result = evaluation.results[static_cast<std::size_t>(i)];
-        csv += identityCells(evaluation.sheep(i)) + ',' +
-               fixed(evaluation.analysis.inbreeding[static_cast<std::size_t>(i)], 4);
+        std::vector<std::string> row = identityCells(evaluation.sheep(i));
+        row.push_back(fixed(evaluation.analysis.inbreeding[static_cast<std::size_t>(i)], 4));
         for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
             if (evaluation.evaluates(trait))
-                csv += ',' + fixed(result.ebv[static_cast<std::size_t>(trait)], 3) + ',' +
-                       fixed(result.accuracy[static_cast<std::size_t>(trait)], 3);
-        if (hasIndex) csv += ',' + fixed(result.index, 2) + ',' + fixed(result.indexAccuracy, 3);
-        csv += '\n';
+                row.insert(row.end(), {fixed(result.ebv[static_cast<std::size_t>(trait)], 3),
+                                       fixed(result.accuracy[static_cast<std::size_t>(trait)], 3)});
+        if (evaluation.evaluatesLitterSize) {
+            const LitterSizeEvaluation& litter = evaluation.litterSize;
+            row.insert(row.end(), {std::to_string(litter.lambings[static_cast<std::size_t>(i)]),
+                                   fixed(litter.inLambs(litter.ebv[static_cast<std::size_t>(i)]), 4),
+                                   fixed(litter.accuracy[static_cast<std::size_t>(i)], 3)});
+        }
+        if (hasIndex) row.insert(row.end(), {fixed(result.index, 2), fixed(result.indexAccuracy, 3)});
+        csv.rows.push_back(std::move(row));
     }
     return csv;
 }
@@ -189,26 +174,42 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 std::string accuracyCell(const RealisedAccuracy& accuracy) {
-    const auto shown = [](const std::optional<double>& value) { return value ? fixed(*value, 2) : std::string("-"); };
-    return shown(accuracy.correlation) + " / " + shown(accuracy.regression) + " (" + std::to_string(accuracy.sheep) +
-           ")";
+    const auto shown = [](const std::optional<double>& value, const std::optional<double>& error) {
+        if (!value) return std::string("-");
+        return fixed(*value, 2) + (error ? "+-" + fixed(*error, 2) : std::string());
+    };
+    return shown(accuracy.correlation, accuracy.correlationError) + " / " +
+           shown(accuracy.regression, accuracy.regressionError) + " (" + std::to_string(accuracy.sheep) + ")";
+}
+
+// Litter size of the ewes with lambings shown, against their true values.
+RealisedAccuracy litterRealisedAccuracy(const Evaluation& evaluation, std::span<const int> sheep) {
+    std::vector<double> estimated, truth;
+    for (const int i : sheep) {
+        estimated.push_back(evaluation.litterSize.ebv[static_cast<std::size_t>(i)]);
+        truth.push_back(evaluation.sheep(i).trueLitterSizeValue);
+    }
+    return realisedAccuracy(estimated, truth);
 }
 
 std::string evaluationSummary(const Evaluation& evaluation) {
     const PedigreeAnalysis& flock = evaluation.analysis;
     std::ostringstream text;
     text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
+    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
+        text << "Warning: " << warning << '\n';
     text << "Own records used:";
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait))
             text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
                  << sheepWithOwnRecord(flock, trait).size();
+    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
     text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
          << scientific(evaluation.solver.relativeResidual) << ")\n";
     const EvaluationSeconds& seconds = evaluation.seconds;
     text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
          << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
-         << fixed(seconds.accuracies, 3) << ")\n";
+         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
     text << "Realised accuracy: correlation of EBV and true breeding value / regression of true value on EBV "
             "(sheep)\n";
     const std::vector<int> lambs = lambsOfLastYear(flock);
@@ -220,6 +221,13 @@ std::string evaluationSummary(const Evaluation& evaluation) {
         text << padded(std::string(kTraitNames[static_cast<std::size_t>(trait)]), 16)
              << padded(accuracyCell(traitRealisedAccuracy(evaluation, lambs, trait)), 34)
              << accuracyCell(traitRealisedAccuracy(evaluation, recorded, trait)) << '\n';
+    }
+    if (evaluation.evaluatesLitterSize) {
+        std::vector<int> lambedEwes;
+        for (int i = 0; i < evaluation.size(); ++i)
+            if (evaluation.litterSize.lambings[static_cast<std::size_t>(i)] > 0) lambedEwes.push_back(i);
+        text << padded("LitterSize", 16) << padded(accuracyCell(litterRealisedAccuracy(evaluation, lambs)), 34)
+             << accuracyCell(litterRealisedAccuracy(evaluation, lambedEwes)) << " (ewes with lambings)\n";
     }
     if (evaluation.hasIndex()) {
         std::vector<int> all(static_cast<std::size_t>(evaluation.size()));
@@ -259,23 +267,26 @@ std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSetting
 int evaluateCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
     EvaluationSettings settings;
     settings.traits = request.traits;
+    settings.litterSize = request.litterSize;
     const std::optional<Evaluation> evaluation = evaluateForCommand(session, settings);
     if (!evaluation) return kFailed;
-    if (!writeCommandOutput(outputOf(request), evaluationCsv(*evaluation, request.onFarmOnly), out, session.ui,
+    if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly)), out, session.ui,
                             "breeding values"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation) << std::flush;
     return kSucceeded;
 }
 
-std::string inbreedingCsv(const PedigreeAnalysis& flock) {
-    std::string csv(kIdentityHeading);
-    csv += ",SireID,DamID,Inbreeding,EquivalentGenerations\n";
+CsvTable inbreedingCsv(const PedigreeAnalysis& flock) {
+    CsvTable csv{kIdentityHeadings, {}};
+    csv.headings.insert(csv.headings.end(), {"SireID", "DamID", "Inbreeding", "EquivalentGenerations"});
     for (const int i : listedSheep(flock, false)) {
         const HeldSheep& sheep = flock.sheep[static_cast<std::size_t>(i)];
-        csv += identityCells(sheep) + ',' + std::to_string(sheep.sireID) + ',' + std::to_string(sheep.damID) + ',' +
-               fixed(flock.inbreeding[static_cast<std::size_t>(i)], 4) + ',' +
-               fixed(flock.equivalentGenerations[static_cast<std::size_t>(i)], 2) + '\n';
+        std::vector<std::string> row = identityCells(sheep);
+        row.insert(row.end(), {std::to_string(sheep.sireID), std::to_string(sheep.damID),
+                               fixed(flock.inbreeding[static_cast<std::size_t>(i)], 4),
+                               fixed(flock.equivalentGenerations[static_cast<std::size_t>(i)], 2)});
+        csv.rows.push_back(std::move(row));
     }
     return csv;
 }
@@ -303,7 +314,8 @@ int inbreedingCommand(Session& session, const EvaluationRequest& request, std::o
         session.ui.message(analysis.problem, Icon::Error);
         return kFailed;
     }
-    if (!writeCommandOutput(outputOf(request), inbreedingCsv(*analysis.result), out, session.ui, "inbreeding table"))
+    const std::string csv = csvText(inbreedingCsv(*analysis.result));
+    if (!writeCommandOutput(request.output, csv, out, session.ui, "inbreeding table"))
         return kFailed;
     (toStandardOutput(request) ? errors : out)
         << inbreedingSummaryText(summariseInbreeding(*analysis.result)) << std::flush;
@@ -332,7 +344,7 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
                            Icon::Error);
         return kFailed;
     }
-    if (!writeCommandOutput(outputOf(request), csvText(trendsLongCsv(*evaluation, history)), out, session.ui,
+    if (!writeCommandOutput(request.output, csvText(trendsLongCsv(*evaluation, history)), out, session.ui,
                             "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history) << std::flush;
@@ -341,20 +353,20 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
 
 }  // namespace
 
-int runEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
-    return withOpenProject(args, true, errors, [&](Session& session, const EvaluationRequest& request) {
+int runEvaluateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
+    return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {
         return evaluateCommand(session, request, out, errors);
     });
 }
 
-int runInbreedingCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
-    return withOpenProject(args, false, errors, [&](Session& session, const EvaluationRequest& request) {
+int runInbreedingCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
+    return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {
         return inbreedingCommand(session, request, out, errors);
     });
 }
 
-int runTrendsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
-    return withOpenProject(args, false, errors, [&](Session& session, const EvaluationRequest& request) {
+int runTrendsCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
+    return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {
         return trendsCommand(session, request, out, errors);
     });
 }

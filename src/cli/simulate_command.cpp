@@ -1,6 +1,5 @@
 #include "cli/simulate_command.h"
 
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -13,7 +12,9 @@
 #include "project/shut_down.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_help.h"
 #include "cli/console_ui.h"
+#include "cli/period_plan.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
 #include "session/session.h"
@@ -24,77 +25,19 @@ namespace {
 
 struct SimulateRequest {
     std::string file;
-    int periods = 1;
-    std::optional<bool> autoMate;
-    std::optional<bool> archiveSheep;
-    std::optional<bool> archiveReports;
+    PeriodPlan plan;
     std::optional<std::uint64_t> seed;
 };
 
-template <typename Number>
-std::optional<Number> parseNumber(const std::string& text) {
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<bool> parseSwitch(const std::string& text) {
-    if (text == "on") return true;
-    if (text == "off") return false;
-    return std::nullopt;
-}
-
-// Takes one option's value into the request; the problem when the value is not usable.
-std::string applyOption(const std::string& name, const std::string& value, SimulateRequest& request) {
-    if (name == "--periods") {
-        const auto periods = parseNumber<int>(value);
-        if (!periods || *periods < 1) return "--periods needs a whole number of at least 1";
-        request.periods = *periods;
-        return {};
+// The request the switches make; the problem when a value is not usable.
+std::string readSimulateRequest(const CliArguments& arguments, SimulateRequest& request) {
+    request.file = arguments.file;
+    if (std::string problem = readPeriodPlan(arguments, request.plan); !problem.empty()) return problem;
+    if (const auto seed = arguments.value("--seed")) {
+        request.seed = parseWholeNumber<std::uint64_t>(*seed);
+        if (!request.seed) return "--seed needs a whole number";
     }
-    if (name == "--seed") {
-        request.seed = parseNumber<std::uint64_t>(value);
-        return request.seed ? std::string() : "--seed needs a whole number";
-    }
-    std::optional<bool>* target = name == "--auto-mate"         ? &request.autoMate
-                                  : name == "--archive-sheep"   ? &request.archiveSheep
-                                  : name == "--archive-reports" ? &request.archiveReports
-                                                                : nullptr;
-    if (!target) return "unknown option " + name;
-    *target = parseSwitch(value);
-    return target->has_value() ? std::string() : name + " needs on or off";
-}
-
-// "FILE" and options written "--name value" or "--name=value"; the problem, if any.
-std::string parseArguments(const std::vector<std::string>& args, SimulateRequest& request) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) {
-            if (!request.file.empty()) return "only one project file can be named";
-            request.file = arg;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (equals == std::string::npos && i + 1 == args.size()) return name + " needs a value";
-        const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
-        if (std::string problem = applyOption(name, value, request); !problem.empty()) return problem;
-    }
-    return request.file.empty() ? "a project file is needed" : std::string();
-}
-
-void applySwitches(const SimulateRequest& request, ProjectState& state) {
-    if (request.autoMate) state.autoMate = *request.autoMate;
-    if (request.archiveSheep) state.archiveSheep = *request.archiveSheep;
-    if (request.archiveReports) state.archiveReports = *request.archiveReports;
-}
-
-// The clicks of the simulate control; how many runs completed.
-int simulate(Session& session, int periods) {
-    for (int run = 0; run < periods; ++run)
-        if (simulateOnePeriod(session) != RunOutcome::Completed) return run;
-    return periods;
+    return {};
 }
 
 // Tells why fewer periods than asked were simulated, and what the project file now holds.
@@ -107,32 +50,31 @@ void reportShortRun(std::ostream& errors, int completed, int periods) {
 
 // Only whole periods reach the project file: a period that fails is undone in the working
 // copy, so what is saved ends at the last complete one; when none completed, the file is not
-// written at all.
+// written at all. The periods are one run, written to the working copy and saved at its end
+// and at every checkpoint.
 int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const PrivateDirectory& directory,
                     std::ostream& out, std::ostream& errors) {
-    Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
+    const std::uint64_t seed = request.seed.value_or(clockSeed());
+    Session session(ui, directory.path(), seed);
     useFromCommandLine(session);
     const std::string file = absolutePath(request.file);
     directory.recordProject(file);
     if (openProject(session, file) == 2) return kFailed;
     session.state.projectFileName = file;
-    applySwitches(request, session.state);
-    const int completed = simulate(session, request.periods);
-    const bool saveFailed = completed > 0 && saveProject(session, false);
-    if (!saveFailed) out << "Date: " << formatDate(session.state.curDate) << '\n';
-    if (completed < request.periods) reportShortRun(errors, completed, request.periods);
+    applySwitches(request.plan, session);
+    const RunTally tally = runPeriodPlan(session, request.plan, seed, [&] { return saveProject(session, false); });
+    if (!tally.writeFailed) out << "Date: " << formatDate(session.state.curDate) << '\n';
+    if (tally.completed < request.plan.periods) reportShortRun(errors, tally.completed, request.plan.periods);
     shutDown(session);
-    return saveFailed || completed < request.periods ? kFailed : kSucceeded;
+    return tally.writeFailed || tally.completed < request.plan.periods ? kFailed : kSucceeded;
 }
 
 }  // namespace
 
-int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+int runSimulateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
     SimulateRequest request;
-    if (const std::string problem = parseArguments(args, request); !problem.empty()) {
-        errors << "tarnwick-cli: " << problem << '\n' << kCliUsage;
-        return kUsageError;
-    }
+    if (const std::string problem = readSimulateRequest(arguments, request); !problem.empty())
+        return usageError(errors, problem);
     ConsoleUi ui(errors);
     const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
     if (!directory) return kFailed;

@@ -181,7 +181,7 @@ int openProject(Session& session, const std::string& path) {
         return kNotOpened;
     }
     ProjectLock lock(session.projectLock.program());
-    const bool alreadyHeld = session.projectLock.holds(path);
+    const bool alreadyHeld = session.readsOnly || session.projectLock.holds(path);
     bool readOnly = false;
     if (!alreadyHeld) {
         if (const std::optional<LockHolder> holder = lock.acquire(path)) {

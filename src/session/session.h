@@ -32,6 +32,9 @@ public:
     ProjectLock projectLock;  // of the project file, while it is open or saved by this session
     // Set by the command-line tool: a question a person would answer in a window is a refusal.
     bool commandLine = false;
+    // Set by a command that only reads the project file (the replicates, each in a session of
+    // its own at once): its opens take no lock of the file.
+    bool readsOnly = false;
     GeneticParameters genetics;
     RandomSource random;
     DebugLog debug;
