@@ -49,15 +49,19 @@ for limit in 600 1000 1500 2500; do
 done
 report journal "$runs" "$lost" "$corrupt" "$accepted"
 
-# Two simulate runs on one project at once: never may both say they saved.
+# Two simulate runs on one project at once: when both say they saved, the second must have
+# started from the first one's save (twelve periods on), or one run's work was lost.
 runs=0 lost=0 corrupt=0 accepted=0
 for ((i = 0; i < 8; i++)); do
   fresh
+  start=$(curdate p/farm.mdb)
   "$cli" simulate p/farm.mdb --periods 6 --seed 1 >/dev/null 2>&1 & a=$!
   "$cli" simulate p/farm.mdb --periods 6 --seed 2 >/dev/null 2>&1 & b=$!
   wait "$a"; sa=$?; wait "$b"; sb=$?
   runs=$((runs + 1))
-  [ "$sa" -eq 0 ] && [ "$sb" -eq 0 ] && accepted=$((accepted + 1))
+  if [ "$sa" -eq 0 ] && [ "$sb" -eq 0 ] && [ "$(curdate p/farm.mdb)" -lt $((start + 12 * 73)) ]; then
+    accepted=$((accepted + 1))
+  fi
   [ "$(integrity p/farm.mdb)" = ok ] || corrupt=$((corrupt + 1))
 done
 report two-programs "$runs" "$lost" "$corrupt" "$accepted"

@@ -59,6 +59,9 @@ std::string readFlock(const std::string& text, NewRequest& request) {
 std::string readNewRequest(const CliArguments& arguments, NewRequest& request) {
     request.file = arguments.file;
     request.yearText = arguments.value("--year");
+    // The dialog rounds what a person types; a command line that says 2001.5 has a mistake in it.
+    if (request.yearText && request.yearText->find_first_of(".,") != std::string::npos)
+        return "--year needs a whole year, such as 2001";
     request.force = arguments.has("--force");
     for (const std::string& flock : arguments.values("--flock"))
         if (std::string problem = readFlock(flock, request); !problem.empty()) return problem;

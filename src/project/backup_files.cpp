@@ -112,14 +112,20 @@ bool rollJournalIn(const std::string& path) {
     return !fs::exists(path + kJournal);
 }
 
+// ".backup01.mdb.rescue-4242" beside the backup.
+std::string stagingPath(const std::string& backup) {
+    std::string name = ".";
+    name += fs::path(backup).filename().string();
+    name += ".rescue-";
+    name += std::to_string(::getpid());
+    return (fs::path(backup).parent_path() / name).string();
+}
+
 // The copy is made under a hidden name beside the backup and renamed only once whole, so that
 // a folder that fills up or a kill leaves no broken backup.
 class StagedRescue {
 public:
-    explicit StagedRescue(const std::string& backup)
-        : path_((fs::path(backup).parent_path() /
-                 ("." + fs::path(backup).filename().string() + ".rescue-" + std::to_string(::getpid())))
-                    .string()) {}
+    explicit StagedRescue(const std::string& backup) : path_(stagingPath(backup)) {}
     ~StagedRescue() { removeWithJournal(path_); }
     StagedRescue(const StagedRescue&) = delete;
     StagedRescue& operator=(const StagedRescue&) = delete;
