@@ -1,43 +1,33 @@
 // A farm run for years the way a class runs one: auto-mating every period and, after each
-// run, keeping each flock within its limits by selling the surplus. The farmer either picks
-// the sheep to keep by their selection index (evaluated from the records the program shows)
-// or keeps the youngest adults and lambs chosen at random. Shared by the benchmarks that need
-// a farm years into selection and by the tool that makes the two farms to compare.
+// run, keeping each flock within its limits by selling the surplus (the culling plan of
+// tarnwick-cli simulate --keep). Shared by the benchmarks that need a farm years into
+// selection and by the tool that makes the two farms to compare.
 #pragma once
-#include <algorithm>
-#include <random>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "flock_views/culling_plan.h"
 #include "bench_support.h"
-#include "evaluation/evaluation.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
 #include "session/project_variables.h"
-#include "sim/disposal.h"
 #include "sim/period_run.h"
+#include "sim/run_of_periods.h"
 
 namespace tarnwick::bench {
-
-// How many sheep of each kind one flock keeps after every period.
-struct FlockLimits {
-    int adultRams = 0, adultEwes = 0, ramLambs = 0, eweLambs = 0;
-};
 
 struct FarmPlan {
     std::vector<int> flocks;  // FlockIDs with founders, 1 to 5
     int founderRams = 0, founderEwes = 0;
-    FlockLimits limits;
-    bool selectOnIndex = false;
+    CullingPlan culling;
     std::uint64_t seed = 1;
 };
 
 class SelectionFarm {
 public:
     SelectionFarm(const std::string& directoryPrefix, const FarmPlan& plan)
-        : bench_(directoryPrefix, plan.seed), plan_(plan), culling_(plan.seed) {
+        : bench_(directoryPrefix, plan.seed), culling_(plan.culling, plan.seed) {
         Session& session = bench_.session;
         makeDefaultProject(session,
                            "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, "
@@ -60,10 +50,11 @@ public:
 
     // Runs the periods, keeping the flocks within their limits after each.
     void run(int periods) {
+        RunOfPeriods run(session(), 0);
         for (int period = 0; period < periods; ++period) {
             if (simulateOnePeriod(session()) != RunOutcome::Completed)
                 throw std::runtime_error("a period run did not complete");
-            keepWithinLimits();
+            if (!culling_.apply(session())) throw std::runtime_error("the flocks could not be culled");
         }
     }
 
@@ -75,69 +66,8 @@ public:
     }
 
 private:
-    struct Candidate {
-        std::int32_t id = 0;
-        int birthdate = 0;
-        double index = 0;
-    };
-
-    void keepWithinLimits() {
-        std::unordered_map<std::int32_t, double> index;
-        if (plan_.selectOnIndex) index = currentIndexes();
-        for (const int flock : plan_.flocks) {
-            const FlockLimits& keep = plan_.limits;
-            cull(candidates("Rams", flock, "A", index), keep.adultRams, kSexRam, "C", true);
-            cull(candidates("Ewes", flock, "A", index), keep.adultEwes, kSexEwe, "C", true);
-            cull(candidates("Rams", flock, "L", index), keep.ramLambs, kSexRam, "S", false);
-            cull(candidates("Ewes", flock, "L", index), keep.eweLambs, kSexEwe, "S", false);
-        }
-    }
-
-    std::unordered_map<std::int32_t, double> currentIndexes() {
-        EvaluationOutcome outcome = evaluateProject(session().projectDb, session().genetics);
-        if (!outcome.result) throw std::runtime_error(outcome.problem);
-        std::unordered_map<std::int32_t, double> index;
-        for (int i = 0; i < outcome.result->size(); ++i)
-            index[outcome.result->sheep(i).id] = outcome.result->results[static_cast<std::size_t>(i)].index;
-        return index;
-    }
-
-    std::vector<Candidate> candidates(const std::string& table, int flock, const char* status,
-                                      const std::unordered_map<std::int32_t, double>& index) {
-        std::vector<Candidate> found;
-        Recordset rows = session().projectDb.OpenRecordset(
-            "SELECT SheepID, Birthdate FROM " + table + " WHERE FlockID = ? AND Status = ? ORDER BY SheepID",
-            {flock, std::string(status)});
-        for (; !rows.eof(); rows.MoveNext()) {
-            const std::int32_t id = rows.field(0).toInt();
-            const auto value = index.find(id);
-            found.push_back({id, rows.field(1).toInt(), value == index.end() ? 0.0 : value->second});
-        }
-        return found;
-    }
-
-    // Sells all but the first `keep` of the sheep in the farmer's order: the best index first
-    // when selecting, otherwise the youngest adults first and the lambs at random.
-    void cull(std::vector<Candidate> sheep, int keep, int sex, const char* exitStatus, bool adults) {
-        if (static_cast<int>(sheep.size()) <= keep) return;
-        if (plan_.selectOnIndex)
-            std::stable_sort(sheep.begin(), sheep.end(), [](const Candidate& a, const Candidate& b) {
-                return a.index > b.index;
-            });
-        else if (adults)
-            std::stable_sort(sheep.begin(), sheep.end(), [](const Candidate& a, const Candidate& b) {
-                return a.birthdate > b.birthdate;
-            });
-        else
-            std::shuffle(sheep.begin(), sheep.end(), culling_);
-        Session& farm = session();
-        for (std::size_t i = static_cast<std::size_t>(keep); i < sheep.size(); ++i)
-            DisposeSheep(farm, sheep[i].id, sex, farm.state.curDate, exitStatus);
-    }
-
     BenchSession bench_;
-    FarmPlan plan_;
-    std::mt19937_64 culling_;
+    Culling culling_;
 };
 
 }  // namespace tarnwick::bench

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "genetics/traits.h"
 #include "session/project_variables.h"
 #include "sim/period_run.h"
+#include "sim/run_of_periods.h"
 #include "sim/suffolk_reminder.h"
 
 namespace {
@@ -275,14 +277,19 @@ void BM_SteadyStatePeriod(benchmark::State& state) {
     state.counters["s_per_period"] = total.wall / iterations;
     state.counters["cpu_s_per_period"] = total.cpu / iterations;
     state.counters["us_per_sheep"] = total.wall * 1e6 / sheep;
+    state.counters["peak_MiB"] = bench::peakResidentMiB();
     reportStageShares(state, stages, static_cast<int>(state.iterations()));
 }
 
 // Forty years of a 20,000-sheep farm held at its size: the periods' time, and how much the
-// project file grows per simulated year with both archives on.
+// project file grows per simulated year with both archives on. With argument 1 the periods are
+// one run, as tarnwick-cli simulate --periods 200 runs them, written once at the end (the
+// write is timed); with 0 each period is written by itself, as one click of the simulate
+// control writes it. The sales that hold the farm at its size are not timed.
 void BM_FortyYearsHeldAtSize(benchmark::State& state) {
     constexpr int kSize = 20000;
     constexpr int kPeriods = 200;
+    const bool asOneRun = state.range(0) != 0;
     const fs::path& fixture = steadyFarm(kSize);
     Farm farm("forty-years");
     StageTimes stages{};
@@ -292,6 +299,8 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
         const std::uintmax_t startSize = farm.fileSize();
         state.ResumeTiming();
         Elapsed periods;
+        std::optional<RunOfPeriods> run;
+        if (asOneRun) run.emplace(farm.session, 0);
         for (int period = 0; period < kPeriods; ++period) {
             state.PauseTiming();
             cullEwesBeyondRams(farm.session);
@@ -299,13 +308,18 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
             state.ResumeTiming();
             const Stopwatch watch;
             runPeriod(farm.session, farm.ui, stages);
+            if (run) run->periodCompleted();
             periods += watch.elapsed();
         }
+        const Stopwatch watch;
+        if (run && !run->finish()) throw std::runtime_error("the run could not be written: " + farm.ui.last);
+        periods += watch.elapsed();
         state.counters["periods_s"] = periods.wall;
         state.counters["periods_cpu_s"] = periods.cpu;
         state.counters["MB_per_year"] =
             static_cast<double>(farm.fileSize() - startSize) / 1e6 / (kPeriods / kPeriodsPerYear);
         state.counters["file_MB"] = static_cast<double>(farm.fileSize()) / 1e6;
+        state.counters["peak_MiB"] = bench::peakResidentMiB();
     }
     reportStageShares(state, stages, kPeriods * static_cast<int>(state.iterations()));
 }
@@ -320,4 +334,4 @@ BENCHMARK(BM_SteadyStatePeriod)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_FortyYearsHeldAtSize)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FortyYearsHeldAtSize)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);

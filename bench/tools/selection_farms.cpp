@@ -22,8 +22,7 @@ FarmPlan plan(bool selectOnIndex) {
     plan.flocks = {1, 2};
     plan.founderRams = 5;
     plan.founderEwes = 100;
-    plan.limits = {5, 100, 10, 30};
-    plan.selectOnIndex = selectOnIndex;
+    plan.culling = {{5, 100, 10, 30}, selectOnIndex ? KeepOrder::Index : KeepOrder::Age};
     plan.seed = 2017;
     return plan;
 }

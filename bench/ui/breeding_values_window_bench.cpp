@@ -37,8 +37,7 @@ struct SelectedFarm {
         plan.flocks = {1, 2, 3, 4, 5};
         plan.founderRams = 40;
         plan.founderEwes = 800;
-        plan.limits = {40, 800, 120, 300};
-        plan.selectOnIndex = true;
+        plan.culling = {{40, 800, 120, 300}, KeepOrder::Index};
         plan.seed = 99;
         return plan;
     }

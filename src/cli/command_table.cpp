@@ -5,6 +5,7 @@
 
 #include "cli/evaluation_commands.h"
 #include "cli/project_commands.h"
+#include "cli/replicate_command.h"
 #include "cli/report_commands.h"
 #include "cli/simulate_command.h"
 
@@ -24,12 +25,27 @@ constexpr std::array<CliSwitchHelp, 1> kReportSwitches = {{
 constexpr std::array<CliSwitchHelp, 1> kExportSwitches = {{
     {"--out PATH|-", "the text file to write (needed; \"-\": standard output)"},
 }};
-constexpr std::array<CliSwitchHelp, 5> kSimulateSwitches = {{
+constexpr std::array<CliSwitchHelp, 8> kSimulateSwitches = {{
     {"--periods N", "how many periods to run (default 1)"},
+    {"--checkpoint K", "saves the project every K periods as well as at the end (default: only at the end)"},
+    {"--keep KIND=N,...", "after each period sells what each flock has above N of a kind (rams, ewes, ram-lambs, "
+     "ewe-lambs), as the Sell/Buy view sells"},
+    {"--by index|random|age", "the sheep --keep keeps: best selection index (default), random, or youngest"},
     {"--auto-mate on|off", "sets automatic mating before the run, saved with the project"},
     {"--archive-sheep on|off", "sets the archiving of sheep that left the farm, saved with the project"},
     {"--archive-reports on|off", "sets the archiving of annual reports, saved with the project"},
     {"--seed N", "seeds the random numbers: the same seed gives the same runs"},
+}};
+constexpr std::array<CliSwitchHelp, 9> kReplicateSwitches = {{
+    {"--seeds A-B", "runs the project once for each seed from A to B, two at a time (needed)"},
+    {"--periods N", "how many periods each run simulates (default 1)"},
+    {"--keep KIND=N,...", "culls each flock after each period, as for simulate"},
+    {"--by index|random|age", "the sheep --keep keeps, as for simulate"},
+    {"--auto-mate on|off", "sets automatic mating for the runs"},
+    {"--archive-sheep on|off", "archiving of sheep that left (default on: the figures need their records)"},
+    {"--archive-reports on|off", "archiving of annual reports (default on: the incomes come from them)"},
+    {"--out PATH|-", "the CSV of means and standard deviations over the seeds per year (needed)"},
+    {"--keep-runs DIR", "saves each run as DIR/seed-N.mdb"},
 }};
 constexpr std::array<CliSwitchHelp, 3> kEvaluateSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
@@ -41,7 +57,7 @@ constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
 }};
 
 // A new command is a line here and its function.
-constexpr std::array<CliCommand, 8> kCommands = {{
+constexpr std::array<CliCommand, 9> kCommands = {{
     {{"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches}, runNewCommand},
     {{"status FILE", "prints the date and the head counts of the project in FILE", {}}, runStatusCommand},
     {{"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
@@ -51,6 +67,11 @@ constexpr std::array<CliCommand, 8> kCommands = {{
     {{"simulate FILE", "runs periods of 73 days on the project in FILE, saves it, prints its date",
       kSimulateSwitches},
      runSimulateCommand},
+    {{"replicate FILE",
+      "runs the project in FILE with many seeds and writes per year the mean and SD of the true and estimated "
+      "index, lambs per lambing, inbreeding, flock size and net farm income",
+      kReplicateSwitches},
+     runReplicateCommand},
     {{"evaluate FILE", "prints every sheep's EBVs, accuracies and index as CSV, and a summary", kEvaluateSwitches},
      runEvaluateCommand},
     {{"inbreeding FILE", "prints every sheep's inbreeding as CSV, and the figures by birth year", kCsvOutSwitches},

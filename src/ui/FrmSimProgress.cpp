@@ -47,6 +47,7 @@ void FrmSimProgress::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (started_) return;
     started_ = true;
+    if (periodCount_ > 1) series_ = std::make_unique<RunOfPeriods>(session_, kPeriodsPerWrite);
     TimerSimulate.start();
 }
 
@@ -69,6 +70,10 @@ void FrmSimProgress::reject() {
 void FrmSimProgress::tick() {
     run_->runNextStage();
     if (run_->done() && !startNextPeriod()) {
+        if (series_) {
+            series_->finish();
+            periodsCompleted_ = series_->periodsCompleted();
+        }
         finished_ = true;
         accept();
         return;
@@ -81,9 +86,10 @@ void FrmSimProgress::tick() {
 
 bool FrmSimProgress::startNextPeriod() {
     const RunOutcome outcome = run_->outcome();
-    if (outcome == RunOutcome::Completed) ++periodsCompleted_;
+    const bool written = outcome != RunOutcome::Completed || !series_ || series_->periodCompleted();
+    periodsCompleted_ = series_ ? series_->periodsCompleted() : outcome == RunOutcome::Completed ? 1 : 0;
     emit periodEnded(period_, outcome);
-    if (outcome != RunOutcome::Completed || stopRequested_ || period_ == periodCount_) return false;
+    if (outcome != RunOutcome::Completed || !written || stopRequested_ || period_ == periodCount_) return false;
     ++period_;
     run_ = std::make_unique<PeriodRun>(session_);
     return true;

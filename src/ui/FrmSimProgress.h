@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "sim/period_run.h"
+#include "sim/run_of_periods.h"
 
 class QLabel;
 class QPushButton;
@@ -16,10 +17,13 @@ class Session;
 // shows, between ticks, what the next stage does. It closes itself when the run ends. Asked
 // for several periods it runs them one after the other, names the period in its caption
 // ("Period 3 of 10: Processing Ewes..."), and ends at the first period that does not complete;
-// Escape or "Cancel" stops it once the period under way is complete.
+// Escape or "Cancel" stops it once the period under way is complete. Several periods are one
+// run that writes the working copy every kPeriodsPerWrite periods and when it ends.
 class FrmSimProgress : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kPeriodsPerWrite = 10;
+
     FrmSimProgress(Session& session, int periodCount = 1, QWidget* parent = nullptr);
 
     // How the last period run ended.
@@ -53,6 +57,8 @@ private:
     int periodsCompleted_ = 0;
     bool stopRequested_ = false;
     bool finished_ = false;
+    // Declared before run_, so that a period under way is undone before the run writes.
+    std::unique_ptr<RunOfPeriods> series_;
     std::unique_ptr<PeriodRun> run_;
     QLabel* LblTask = nullptr;
     QPushButton* CmdCancel = nullptr;

@@ -136,6 +136,13 @@ TEST_F(SimulateCommandTest, BadCommandLinesAreUsageErrorsAndChangeNothing) {
         {"simulate", path, "--archive-reports"},
         {"simulate", path, "--seed", "-1"},
         {"simulate", path, "--speed", "fast"},
+        {"simulate", path, "--checkpoint", "-1"},
+        {"simulate", path, "--keep", "rams=2,goats=3"},
+        {"simulate", path, "--keep", "ewes=-1"},
+        {"simulate", path, "--keep", "ewes"},
+        {"simulate", path, "--keep", ""},
+        {"simulate", path, "--keep", "ewes=4", "--by", "weight"},
+        {"simulate", path, "--by", "age"},
     };
     for (const auto& args : cases) {
         const CliRun run = cli(args);
@@ -144,6 +151,77 @@ TEST_F(SimulateCommandTest, BadCommandLinesAreUsageErrorsAndChangeNothing) {
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_EQ(variables(path), before);
+}
+
+TEST_F(SimulateCommandTest, CheckpointsSaveOnTheWayAndChangeNoNumber) {
+    const std::string once = newProject("once.mdb");
+    const std::string checkpoints = newProject("checkpoints.mdb");
+    ASSERT_EQ(cli({"simulate", once, "--periods", "7", "--auto-mate", "on", "--seed", "8"}).status, 0);
+    const CliRun run =
+        cli({"simulate", checkpoints, "--periods", "7", "--checkpoint", "3", "--auto-mate", "on", "--seed", "8"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, "Date: 05/27/2002\n");
+    EXPECT_EQ(sheepRows(checkpoints), sheepRows(once));
+    EXPECT_EQ(variables(checkpoints), variables(once));
+}
+
+// A period that fails after a checkpoint: the project file holds the periods before it.
+TEST_F(SimulateCommandTest, AFailureAfterACheckpointKeepsThePeriodsBeforeIt) {
+    const std::string path = newProject("refusing.mdb");
+    Database::OpenDatabase(path).ExecuteScript(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Rams BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const CliRun run =
+        cli({"simulate", path, "--periods", "5", "--checkpoint", "1", "--auto-mate", "on", "--seed", "4"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Date: 05/27/2001\n");
+    EXPECT_NE(run.errors.find("the simulation stopped after 2 of 5 periods"), std::string::npos) << run.errors;
+    EXPECT_EQ(formatDate(Database::OpenReadOnly(path).scalar("SELECT curDate FROM ProjectVariables").toInt()),
+              "05/27/2001");
+}
+
+// Counts of one flock's sheep on the farm: adult rams, adult ewes, ram lambs, ewe lambs.
+std::string flockCounts(const std::string& path, int flock) {
+    Database db = Database::OpenReadOnly(path);
+    std::string counts;
+    for (const char* kind : {"Rams WHERE Status = 'A'", "Ewes WHERE Status = 'A'", "Rams WHERE Status = 'L'",
+                             "Ewes WHERE Status = 'L'"})
+        counts += db.scalar(std::string("SELECT Count(*) FROM ") + kind + " AND FlockID = ?", {flock}).toText() + " ";
+    return counts;
+}
+
+TEST_F(SimulateCommandTest, KeepCullsEveryFlockAfterEachPeriodAsTheSellViewSells) {
+    for (const char* by : {"index", "random", "age"}) {
+        SCOPED_TRACE(by);
+        const std::string path = newProject(std::string(by) + ".mdb", "2,30,0,0");
+        const CliRun run = cli({"simulate", path, "--periods", "10", "--auto-mate", "on", "--keep",
+                                "rams=2,ewes=12,ram-lambs=1,ewe-lambs=3", "--by", by, "--seed", "6"});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        Database db = Database::OpenReadOnly(path);
+        const auto count = [&](const std::string& where) {
+            return db.scalar("SELECT Count(*) FROM (SELECT Status, Exitdate FROM Rams WHERE " + where +
+                             " UNION ALL SELECT Status, Exitdate FROM RamArchive WHERE " + where + ")")
+                       .toInt() +
+                   db.scalar("SELECT Count(*) FROM (SELECT Status, Exitdate FROM Ewes WHERE " + where +
+                             " UNION ALL SELECT Status, Exitdate FROM EweArchive WHERE " + where + ")")
+                       .toInt();
+        };
+        const std::string counts = flockCounts(path, 1);
+        EXPECT_EQ(counts.substr(0, 5), "2 12 ") << counts;
+        EXPECT_LE(counts[5] - '0', 1) << counts;
+        EXPECT_LE(counts[7] - '0', 3) << counts;
+        EXPECT_GT(count("Status = 'C' AND Exitdate IS NOT NULL"), 18) << "the adults sold";
+        EXPECT_GT(count("Status = 'S' AND Exitdate IS NOT NULL"), 0) << "the lambs sold";
+    }
+}
+
+TEST_F(SimulateCommandTest, KeepByAgeKeepsTheYoungestAdults) {
+    const std::string path = newProject("age.mdb", "3,20,0,0");
+    ASSERT_EQ(cli({"simulate", path, "--keep", "ewes=5", "--by", "age", "--seed", "2"}).status, 0);
+    Database db = Database::OpenReadOnly(path);
+    const int youngestSold = db.scalar("SELECT Max(Birthdate) FROM Ewes WHERE Status = 'C' AND FlockID = 1").toInt();
+    const int oldestKept = db.scalar("SELECT Min(Birthdate) FROM Ewes WHERE Status = 'A' AND FlockID = 1").toInt();
+    EXPECT_LE(youngestSold, oldestKept);
+    EXPECT_EQ(flockCounts(path, 1).substr(0, 4), "3 5 ") << "kinds not named are kept";
 }
 
 TEST_F(SimulateCommandTest, AFileThatIsNoProjectFails) {

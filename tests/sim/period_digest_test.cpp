@@ -2,11 +2,13 @@
 // debugging output recorded in data/period_digests.txt. Any change of the model's numbers, of
 // the order of its random draws or of what a period writes shows up here as the first table
 // that differs. After a deliberate change of the model, record the digests again with
-// TARNWICK_RECORD_DIGESTS=1 and say why in the commit.
+// TARNWICK_RECORD_DIGESTS=1 and say why in the commit. The same periods run as one run of
+// several periods (written to the file once, at its end) must leave the same digests.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "flock_views/matings.h"
@@ -14,6 +16,7 @@
 #include "project_digest.h"
 #include "scenario_farm.h"
 #include "sim/period_run.h"
+#include "sim/run_of_periods.h"
 
 namespace tarnwick::testing {
 namespace {
@@ -123,8 +126,9 @@ std::string fileDigest(const std::string& path) {
 }
 
 // One line per table, state and messages after every period (period 0: the new project), and
-// the debugging output at the end: "scenario period what digest".
-std::vector<std::string> runScenario(const Scenario& scenario) {
+// the debugging output at the end: "scenario period what digest". With asOneRun the periods
+// are one run, and the lines of the last period are those of the file the run wrote.
+std::vector<std::string> runScenario(const Scenario& scenario, bool asOneRun) {
     ScenarioFarm farm(scenario.seed, scenario.startYear, scenario.founders, scenario.switches);
     EXPECT_TRUE(farm.loaded);
     const std::string debugFile = (farm.dir.path() / "sheep_info.txt").string();
@@ -138,11 +142,22 @@ std::vector<std::string> runScenario(const Scenario& scenario) {
         lines.push_back(prefix + "messages " + messagesDigest(farm.ui, firstMessage));
     };
     record(0, 0);
+    std::optional<RunOfPeriods> run;
+    if (asOneRun) run.emplace(farm.session, 0);
+    std::size_t firstMessage = 0;
     for (int period = 1; period <= scenario.periods; ++period) {
-        const std::size_t firstMessage = farm.ui.messages.size();
+        firstMessage = farm.ui.messages.size();
         if (scenario.beforePeriod) scenario.beforePeriod(farm, period);
         EXPECT_EQ(simulateOnePeriod(farm.session), RunOutcome::Completed) << scenario.name << " " << period;
-        record(period, firstMessage);
+        if (run) run->periodCompleted();
+        if (!run || period < scenario.periods) record(period, firstMessage);
+    }
+    if (run) {
+        EXPECT_TRUE(run->finish());
+        EXPECT_FALSE(farm.session.projectDb.inTransaction());
+        farm.session.projectDb.Close();
+        farm.session.projectDb = Database::OpenDatabase(farm.session.paths.workingCopyPath);
+        record(scenario.periods, firstMessage);
     }
     farm.session.debug.close();
     lines.push_back(scenario.name + " end debug " + fileDigest(debugFile));
@@ -159,24 +174,37 @@ std::vector<std::string> readLines(const std::string& path) {
 
 const std::string kDigestFile = std::string(TARNWICK_SIM_TEST_DATA) + "/period_digests.txt";
 
-TEST(PeriodDigestTest, SeededFarmsLeaveExactlyTheRecordedProjects) {
+std::vector<std::string> runScenarios(bool asOneRun) {
     std::vector<std::string> lines;
     for (const Scenario& scenario : scenarios()) {
-        const std::vector<std::string> scenarioLines = runScenario(scenario);
+        const std::vector<std::string> scenarioLines = runScenario(scenario, asOneRun);
         lines.insert(lines.end(), scenarioLines.begin(), scenarioLines.end());
     }
-    if (std::getenv("TARNWICK_RECORD_DIGESTS")) {
-        std::ofstream out(kDigestFile);
-        out << "# scenario period table-or-state digest; written by period_digest_test\n";
-        for (const std::string& line : lines) out << line << '\n';
-        GTEST_SKIP() << "recorded " << lines.size() << " digests in " << kDigestFile;
-    }
+    return lines;
+}
+
+void expectRecorded(const std::vector<std::string>& lines) {
     const std::vector<std::string> recorded = readLines(kDigestFile);
     ASSERT_FALSE(recorded.empty()) << kDigestFile;
     for (std::size_t i = 0; i < std::min(lines.size(), recorded.size()); ++i)
         ASSERT_EQ(lines[i], recorded[i]) << "the first difference, at line " << i + 1;
     EXPECT_EQ(lines.size(), recorded.size());
 }
+
+TEST(PeriodDigestTest, SeededFarmsLeaveExactlyTheRecordedProjects) {
+    const std::vector<std::string> lines = runScenarios(false);
+    if (std::getenv("TARNWICK_RECORD_DIGESTS")) {
+        std::ofstream out(kDigestFile);
+        out << "# scenario period table-or-state digest; written by period_digest_test\n";
+        for (const std::string& line : lines) out << line << '\n';
+        GTEST_SKIP() << "recorded " << lines.size() << " digests in " << kDigestFile;
+    }
+    expectRecorded(lines);
+}
+
+// The periods of each scenario as one run: every period reads what the period before it left
+// in the run's open transaction, and the file written at the end holds the last period's rows.
+TEST(PeriodDigestTest, OneRunOfAllThePeriodsLeavesTheRecordedProjects) { expectRecorded(runScenarios(true)); }
 
 }  // namespace
 }  // namespace tarnwick::testing

@@ -160,6 +160,34 @@ TEST_F(PeriodRunWindowTest, EscapeStopsSeveralPeriodsOnceThePeriodUnderWayIsComp
     EXPECT_EQ(progress.outcome(), RunOutcome::Completed);
     EXPECT_EQ(progress.periodsCompleted(), 2);
     EXPECT_EQ(session.state.curDate, dayNumber(2000, 5, 26));
+    Database file = Database::OpenReadOnly(session.paths.workingCopyPath);
+    EXPECT_EQ(file.scalar("SELECT curDate FROM ProjectVariables").toInt(), dayNumber(2000, 5, 26))
+        << "the periods done are written";
+}
+
+// A long run reaches the working copy every ten periods and at its end, so a crash costs at
+// most the periods since the last write.
+TEST_F(PeriodRunWindowTest, SeveralPeriodsWriteTheWorkingCopyEveryTenPeriodsAndAtTheEnd) {
+    addFounders();
+    const auto writtenDate = [&] {
+        Database file = Database::OpenReadOnly(session.paths.workingCopyPath);
+        return file.scalar("SELECT curDate FROM ProjectVariables").toInt();
+    };
+    const int start = session.state.curDate;
+    std::vector<std::pair<int, int>> datesAfterPeriod;  // in memory, in the file
+    FrmSimProgress progress(session, 12);
+    QObject::connect(&progress, &FrmSimProgress::periodEnded, [&](int, RunOutcome) {
+        datesAfterPeriod.emplace_back(session.state.curDate, writtenDate());
+    });
+    progress.exec();
+    ASSERT_EQ(datesAfterPeriod.size(), 12u);
+    for (std::size_t period = 1; period <= 9; ++period)
+        EXPECT_EQ(datesAfterPeriod[period - 1].second, start) << period;
+    EXPECT_EQ(datesAfterPeriod[9].second, datesAfterPeriod[9].first);
+    EXPECT_EQ(datesAfterPeriod[10].second, datesAfterPeriod[9].first);
+    EXPECT_EQ(progress.periodsCompleted(), 12);
+    EXPECT_EQ(writtenDate(), session.state.curDate);
+    EXPECT_FALSE(session.projectDb.inTransaction());
 }
 
 TEST_F(PeriodRunWindowTest, SimulateSeveralPeriodsAsksHowManyAndRunsThem) {

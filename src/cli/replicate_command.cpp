@@ -1,0 +1,154 @@
+#include "cli/replicate_command.h"
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+#include "project/open_project.h"
+#include "project/save_project.h"
+#include "project/shut_down.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_help.h"
+#include "cli/command_output.h"
+#include "cli/console_ui.h"
+#include "cli/period_plan.h"
+#include "cli/private_directory.h"
+#include "cli/project_session.h"
+#include "cli/replicate_figures.h"
+#include "session/session.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kWorkers = 2;
+constexpr std::uint64_t kMostSeeds = 100'000;
+
+struct ReplicateRequest {
+    std::string file;
+    std::uint64_t firstSeed = 0, lastSeed = 0;
+    PeriodPlan plan;
+    std::optional<std::string> outPath;
+    std::optional<std::string> keepRuns;
+};
+
+// "A-B" or a single "A".
+bool parseSeeds(const std::string& text, ReplicateRequest& request) {
+    const std::size_t dash = text.find('-');
+    const auto first = parseWholeNumber<std::uint64_t>(text.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : parseWholeNumber<std::uint64_t>(text.substr(dash + 1));
+    if (!first || !last || *last < *first || *last - *first >= kMostSeeds) return false;
+    request.firstSeed = *first;
+    request.lastSeed = *last;
+    return true;
+}
+
+// The request the switches make; the problem when a value is not usable.
+std::string readReplicateRequest(const CliArguments& arguments, ReplicateRequest& request) {
+    request.file = arguments.file;
+    const auto seeds = arguments.value("--seeds");
+    if (!seeds) return "replicate needs --seeds";
+    if (!parseSeeds(*seeds, request)) return "--seeds needs A-B, whole numbers with A <= B, at most 100000 seeds";
+    request.outPath = arguments.value("--out");
+    if (!request.outPath) return "replicate needs --out";
+    request.keepRuns = arguments.value("--keep-runs");
+    return readPeriodPlan(arguments, request.plan);
+}
+
+// The messages of every run, kept apart so that two runs do not mix their lines.
+struct ReplicateResult {
+    std::optional<ReplicateFigures> figures;
+    std::string messages;
+};
+
+// One seed's run in its own session and working copy.
+ReplicateResult runReplicate(const ReplicateRequest& request, const PrivateDirectory& directory,
+                             std::uint64_t seed) {
+    std::ostringstream messages;
+    ConsoleUi ui(messages);
+    ReplicateResult result;
+    Session session(ui, directory.path(), seed);
+    if (openProject(session, absolutePath(request.file)) == 2) {
+        result.messages = messages.str();
+        return result;
+    }
+    applySwitches(request.plan, session);
+    const RunTally tally = runPeriodPlan(session, request.plan, seed, {});
+    std::string problem;
+    if (tally.completed == request.plan.periods && !tally.writeFailed)
+        result.figures = replicateFigures(session, problem);
+    if (tally.completed < request.plan.periods)
+        messages << "seed " << seed << ": the simulation stopped after " << tally.completed << " of "
+                 << request.plan.periods << " periods\n";
+    if (!problem.empty()) messages << "seed " << seed << ": " << problem << '\n';
+    if (result.figures && request.keepRuns) {
+        const std::string name = "seed-" + std::to_string(seed) + ".mdb";
+        const std::filesystem::path kept = std::filesystem::path(*request.keepRuns) / name;
+        session.state.projectFileName = absolutePath(kept.string());
+        if (saveProject(session, false)) result.figures.reset();
+    }
+    shutDown(session);
+    result.messages = messages.str();
+    return result;
+}
+
+// The seeds in turn, shared out between the workers as each becomes free.
+std::vector<ReplicateResult> runAll(const ReplicateRequest& request,
+                                    const std::vector<std::unique_ptr<PrivateDirectory>>& directories) {
+    const std::size_t count = static_cast<std::size_t>(request.lastSeed - request.firstSeed + 1);
+    std::vector<ReplicateResult> results(count);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (const auto& directory : directories)
+        workers.emplace_back([&, dir = directory.get()] {
+            for (std::size_t i = next++; i < count; i = next++)
+                results[i] = runReplicate(request, *dir, request.firstSeed + i);
+        });
+    for (std::thread& worker : workers) worker.join();
+    return results;
+}
+
+}  // namespace
+
+int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
+    ReplicateRequest request;
+    if (const std::string problem = readReplicateRequest(arguments, request); !problem.empty())
+        return usageError(errors, problem);
+    if (!request.plan.archiveSheep) request.plan.archiveSheep = true;
+    if (!request.plan.archiveReports) request.plan.archiveReports = true;
+    ConsoleUi ui(errors);
+    if (request.keepRuns) {
+        std::error_code error;
+        std::filesystem::create_directories(*request.keepRuns, error);
+        if (error) {
+            errors << "tarnwick-cli: the folder " << *request.keepRuns << " could not be made: " << error.message()
+                   << '\n';
+            return kFailed;
+        }
+    }
+    std::vector<std::unique_ptr<PrivateDirectory>> directories;
+    for (int worker = 0; worker < kWorkers; ++worker) {
+        directories.push_back(makePrivateDirectory(ui));
+        if (!directories.back()) return kFailed;
+    }
+    const std::vector<ReplicateResult> results = runAll(request, directories);
+    std::vector<ReplicateFigures> figures;
+    for (const ReplicateResult& result : results) {
+        errors << result.messages;
+        if (result.figures) figures.push_back(*result.figures);
+    }
+    if (figures.size() < results.size()) {
+        errors << "tarnwick-cli: " << results.size() - figures.size() << " of " << results.size()
+               << " runs failed; no summary was written\n";
+        return kFailed;
+    }
+    const CommandOutput output{request.outPath, absolutePath(request.file)};
+    const bool written = writeCommandOutput(output, replicateSummaryCsv(figures), out, ui, "replicate summary");
+    return written ? kSucceeded : kFailed;
+}
+
+}  // namespace tarnwick

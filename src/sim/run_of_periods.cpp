@@ -1,0 +1,69 @@
+#include "sim/run_of_periods.h"
+
+#include "base/ui.h"
+#include "session/project_variables.h"
+#include "session/session.h"
+
+namespace tarnwick {
+
+RunOfPeriods::RunOfPeriods(Session& session, int writeEvery)
+    : session_(session), writeEvery_(writeEvery < 0 ? 0 : writeEvery) {
+    unit_.emplace(session_.projectDb);
+}
+
+RunOfPeriods::~RunOfPeriods() {
+    if (!unit_) return;
+    try {
+        write(false);
+    } catch (...) {
+        // A destructor must not throw; the transaction rolls back to the last write.
+    }
+}
+
+bool RunOfPeriods::periodCompleted() {
+    ++completed_;
+    if (writeEvery_ == 0 || (completed_ - written_) < writeEvery_) return true;
+    return write(true);
+}
+
+bool RunOfPeriods::finish() {
+    if (!unit_) return !failed_;
+    return write(false);
+}
+
+bool RunOfPeriods::write(bool reopen) {
+    try {
+        unit_->commit();
+        unit_.reset();
+        written_ = completed_;
+        if (reopen) unit_.emplace(session_.projectDb);
+        return true;
+    } catch (const DbError& error) {
+        unit_.reset();
+        forgetUnwritten(error.description());
+        return false;
+    }
+}
+
+// SQLite has given the transaction up (a full disk, an I/O error) or could not commit it: the
+// working copy holds the periods written before, and the state in memory must say so too.
+void RunOfPeriods::forgetUnwritten(const std::string& description) {
+    failed_ = true;
+    const int lost = completed_ - written_;
+    completed_ = written_;
+    try {
+        if (session_.projectDb.inTransaction()) session_.projectDb.ExecuteScript("ROLLBACK");
+        readProjectVariables(session_.projectDb, session_.state);
+        UpdateReportsAvailable(session_.state);
+    } catch (const DbError&) {
+        // The message below already tells what happened; the project state stays as it was.
+    }
+    session_.ui.message(joinLines({"ERROR: The periods simulated could not be written to the project.",
+                                   "The project is as it was after period " + std::to_string(written_) +
+                                       " of this run; the " + std::to_string(lost) +
+                                       " periods after it have not been kept.",
+                                   "", description}),
+                        Icon::Error);
+}
+
+}  // namespace tarnwick

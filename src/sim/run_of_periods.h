@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "db/database.h"
+
+namespace tarnwick {
+
+class Session;
+
+// Several periods as one unit of work. The periods run one after the other inside one
+// transaction of the working copy (each period still a savepoint of its own, so a failing
+// period is undone alone) and reach the file only when the run writes: every writeEvery
+// periods and when the run ends. Committing once for many periods spares the rewriting of
+// the same sheep rows and the syncs of every period, and a crash still leaves the working
+// copy at a period boundary: the run's start or its last write.
+class RunOfPeriods {
+public:
+    // writeEvery 0: only at the end.
+    RunOfPeriods(Session& session, int writeEvery);
+    // Writes the periods done, quietly: finish() is the call that reports a failure.
+    ~RunOfPeriods();
+    RunOfPeriods(const RunOfPeriods&) = delete;
+    RunOfPeriods& operator=(const RunOfPeriods&) = delete;
+
+    // Counts a period that completed; writes when a write is due. False when that write
+    // failed (the failure was shown; the run must stop).
+    bool periodCompleted();
+    // Writes the periods done and ends the run. False when the write failed.
+    bool finish();
+
+    int periodsCompleted() const { return completed_; }
+    // The periods that reached the file; after a failed write the others are lost.
+    int periodsWritten() const { return written_; }
+    // Whether the last write made the working copy match the project state held in memory.
+    bool lastWriteFailed() const { return failed_; }
+
+private:
+    bool write(bool reopen);
+    void forgetUnwritten(const std::string& description);
+
+    Session& session_;
+    const int writeEvery_;
+    std::optional<Transaction> unit_;
+    int completed_ = 0;
+    int written_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace tarnwick
