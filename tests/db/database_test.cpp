@@ -176,7 +176,9 @@ TEST(DatabaseFiles, FailuresCarryTheEngineResultCode) {
     {
         Database db = Database::CreateDatabase(dir.file("a.mdb"));
         db.Execute("CREATE TABLE T (ID LONG, Pad STRING)");
+        Transaction rows(db);
         for (int i = 0; i < 400; ++i) db.Execute("INSERT INTO T VALUES (?, ?)", {i, std::string(200, 'p')});
+        rows.commit();
     }
     const auto codeOf = [](const std::function<void()>& action) {
         try {
