@@ -1,7 +1,8 @@
 // The genetic evaluation of farms years into selection, archives full: five flocks kept at
 // their size by culling the oldest adults and keeping the lambs with the best sixty-day
 // weights, run until the project holds the number of sheep asked for. Timed from opening a
-// read-only connection to the working copy, as a window's worker does, to the accuracies.
+// read-only connection to the working copy, as a window's worker does, to the accuracies and
+// the litter-size breeding values.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -119,6 +120,9 @@ void BM_EvaluateFarm(benchmark::State& state) {
     state.counters["pedigree_s"] = evaluation.seconds.pedigree;
     state.counters["solve_s"] = evaluation.seconds.breedingValues;
     state.counters["accuracy_s"] = evaluation.seconds.accuracies;
+    state.counters["litter_s"] = evaluation.seconds.reproduction;
+    state.counters["lambings"] = evaluation.litterSize.records;
+    state.counters["litter_iterations"] = evaluation.litterSize.iterations;
     state.counters["peak_MiB_before"] = residentBefore;
     state.counters["peak_MiB"] = bench::peakResidentMiB();
 }

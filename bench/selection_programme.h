@@ -3,12 +3,14 @@
 // tarnwick-cli simulate --keep). Shared by the benchmarks that need a farm years into
 // selection and by the tool that makes the two farms to compare.
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "flock_views/culling_plan.h"
 #include "bench_support.h"
+#include "evaluation/evaluation.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
 #include "session/project_variables.h"
@@ -23,6 +25,39 @@ struct FarmPlan {
     CullingPlan culling;
     std::uint64_t seed = 1;
 };
+
+// The plan of the selection-farms tools: Dorset and Finnsheep, five rams and 100 ewes each,
+// keeping 10 ram lambs and 30 ewe lambs a flock, by the index (this farm's economics, or a
+// preset of it) or by age.
+inline FarmPlan selectionFarmsPlan(bool selectOnIndex, std::uint64_t seed, std::optional<IndexPreset> preset) {
+    FarmPlan plan;
+    plan.flocks = {kDorset, kFinnsheep};
+    plan.founderRams = 5;
+    plan.founderEwes = 100;
+    plan.culling = {{5, 100, 10, 30}, selectOnIndex ? KeepOrder::Index : KeepOrder::Age, preset};
+    plan.seed = seed;
+    return plan;
+}
+
+// The index a tool's argument names: "economics" (none: the default), "terminal",
+// "maternal" or "dual-purpose".
+inline std::optional<IndexPreset> presetNamed(const std::string& name) {
+    if (name == "economics") return std::nullopt;
+    if (name == "terminal") return IndexPreset::Terminal;
+    if (name == "maternal") return IndexPreset::Maternal;
+    if (name == "dual-purpose") return IndexPreset::DualPurpose;
+    throw std::invalid_argument("unknown index " + name + ": economics, terminal, maternal or dual-purpose");
+}
+
+// The evaluation of a farm with the index of a preset (this farm's economics when none).
+inline Evaluation evaluateWithPreset(Session& session, const std::optional<IndexPreset>& preset) {
+    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics);
+    if (!outcome.result) throw std::runtime_error(outcome.problem);
+    if (preset)
+        applyIndexWeights(*outcome.result,
+                          presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));
+    return std::move(*outcome.result);
+}
 
 class SelectionFarm {
 public:

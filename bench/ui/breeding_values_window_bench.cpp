@@ -37,7 +37,7 @@ struct SelectedFarm {
         plan.flocks = {1, 2, 3, 4, 5};
         plan.founderRams = 40;
         plan.founderEwes = 800;
-        plan.culling = {{40, 800, 120, 300}, KeepOrder::Index};
+        plan.culling = {{40, 800, 120, 300}, KeepOrder::Index, {}};
         plan.seed = 99;
         return plan;
     }

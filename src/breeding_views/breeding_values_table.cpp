@@ -59,6 +59,11 @@ std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluati
         if (trueValues) columns.push_back({Column::TrueValue, trait, word + " True", true});
         columns.push_back({Column::Accuracy, trait, word + " Acc.", true});
     }
+    if (evaluation.evaluatesLitterSize) {
+        columns.push_back({Column::LitterEbv, 0, "Litter EBV", true});
+        if (trueValues) columns.push_back({Column::LitterTrue, 0, "Litter True", true});
+        columns.push_back({Column::LitterAccuracy, 0, "Litter Acc.", true});
+    }
     columns.push_back({Column::Index, 0, "Index ($)", true});
     if (trueValues) columns.push_back({Column::TrueIndex, 0, "True Index ($)", true});
     columns.push_back({Column::IndexAccuracy, 0, "Index Acc.", true});
@@ -81,6 +86,9 @@ double columnKey(const Evaluation& evaluation, int sheep, const BreedingValueCol
     case BreedingValueColumn::Index: return result.index;
     case BreedingValueColumn::IndexAccuracy: return result.indexAccuracy;
     case BreedingValueColumn::TrueIndex: return trueIndex(evaluation, sheep);
+    case BreedingValueColumn::LitterEbv: return evaluation.litterSize.inLambs(evaluation.litterSize.ebv[at(sheep)]);
+    case BreedingValueColumn::LitterAccuracy: return evaluation.litterSize.accuracy[at(sheep)];
+    case BreedingValueColumn::LitterTrue: return evaluation.litterSize.inLambs(record.trueLitterSizeValue);
     }
     return 0;
 }
@@ -94,7 +102,9 @@ std::string columnText(const Evaluation& evaluation, int sheep, const BreedingVa
     case BreedingValueColumn::Sex: return record.sex == kSexRam ? "Ram" : "Ewe";
     case BreedingValueColumn::Status: return cells::status(Value(std::string(1, record.status)));
     case BreedingValueColumn::Age: return fixedText(key / kDaysPerYear, 1);
-    case BreedingValueColumn::Inbreeding: return fixedText(key, 3);
+    case BreedingValueColumn::Inbreeding:
+    case BreedingValueColumn::LitterEbv:
+    case BreedingValueColumn::LitterTrue: return fixedText(key, 3);
     default: return fixedText(key, 2);
     }
 }

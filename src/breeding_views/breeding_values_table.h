@@ -28,7 +28,8 @@ std::vector<int> filteredSheep(const Evaluation& evaluation, const BreedingValue
 struct BreedingValueColumn {
     enum Kind {
         SheepID, Flock, Sex, Status, Age, Inbreeding,  // the sheep
-        Ebv, Accuracy, TrueValue, Index, IndexAccuracy, TrueIndex  // its values
+        Ebv, Accuracy, TrueValue, Index, IndexAccuracy, TrueIndex,  // its values
+        LitterEbv, LitterAccuracy, LitterTrue  // in lambs per lambing
     };
     Kind kind = SheepID;
     int trait = 0;  // for Ebv, Accuracy and TrueValue
@@ -38,7 +39,7 @@ struct BreedingValueColumn {
 
 // The columns: SheepID, flock, sex, status, age, inbreeding, the EBV and accuracy of each
 // evaluated trait (with trueValues the true breeding value beside each EBV), the index and
-// its accuracy (and its true value).
+// its accuracy (and its true value), then litter size when it was evaluated.
 std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluation, bool trueValues);
 
 // The value a column sorts by, and the text it shows.

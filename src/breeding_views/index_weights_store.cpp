@@ -1,5 +1,6 @@
 #include "breeding_views/index_weights_store.h"
 
+#include <array>
 #include <cmath>
 
 #include "db/database.h"
@@ -13,6 +14,15 @@ bool tableExists(Database& db) {
                      "COLLATE NOCASE")
                .toInt64() > 0;
 }
+
+// The weight of a stored row: trait i for the five weight traits, litter size (dollars per lamb
+// per lambing, kept in the same column) for kLitterSize.
+double& weightOf(IndexWeights& weights, int trait) {
+    return trait == kLitterSize ? weights.dollarsPerLamb : weights.dollarsPerPound[static_cast<std::size_t>(trait)];
+}
+
+constexpr std::array<int, kEvaluatedTraitCount + 1> kStoredTraits = {
+    kBirthWeight, kWeaningWeight, kYearlingWeight, kMatureWeight, kFleeceWeight, kLitterSize};
 
 std::optional<double> usableWeight(const Value& value) {
     if (!value.isInteger() && !value.isDouble()) return std::nullopt;
@@ -31,16 +41,16 @@ StoredIndexWeights loadIndexWeights(Database& db) {
     for (Recordset rows = db.OpenRecordset("SELECT Trait, DollarsPerPound FROM IndexWeights"); !rows.eof();
          rows.MoveNext()) {
         const std::string trait = rows["Trait"].toText();
-        for (int i = 0; i < kEvaluatedTraitCount; ++i) {
+        for (const int i : kStoredTraits) {
             if (trait != kTraitNames[static_cast<std::size_t>(i)]) continue;
             const std::optional<double> weight = usableWeight(rows["DollarsPerPound"]);
             if (!weight) {
                 stored.problem = "The index weight stored for " + trait +
-                                 " is not a number of dollars per pound between -1000 and 1000, so the "
-                                 "weights from the farm's sale prices are used.";
+                                 " is not a number of dollars between -1000 and 1000, so the "
+                                 "weights from the farm's economics are used.";
                 return stored;
             }
-            weights.dollarsPerPound[static_cast<std::size_t>(i)] = *weight;
+            weightOf(weights, i) = *weight;
             anyRow = true;
         }
     }
@@ -52,10 +62,10 @@ void saveIndexWeights(Database& db, const IndexWeights& weights) {
     Transaction transaction(db);
     db.Execute("CREATE TABLE IF NOT EXISTS IndexWeights (Trait STRING(50), DollarsPerPound DOUBLE)");
     db.Execute("DELETE FROM IndexWeights");
-    for (int i = 0; i < kEvaluatedTraitCount; ++i)
+    IndexWeights copy = weights;
+    for (const int i : kStoredTraits)
         db.Execute("INSERT INTO IndexWeights (Trait, DollarsPerPound) VALUES (?, ?)",
-                   {std::string(kTraitNames[static_cast<std::size_t>(i)]),
-                    weights.dollarsPerPound[static_cast<std::size_t>(i)]});
+                   {std::string(kTraitNames[static_cast<std::size_t>(i)]), weightOf(copy, i)});
     transaction.commit();
 }
 

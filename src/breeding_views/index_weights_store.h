@@ -5,8 +5,9 @@
 #include "evaluation/flock_records.h"
 
 // The selection index weights a person set, kept with the project in a table of their own,
-// IndexWeights (one row per trait: Trait, DollarsPerPound). Projects made before the table
-// existed lack it, and an empty table means the same: the farm's sale prices give the weights.
+// IndexWeights (one row per trait: Trait, DollarsPerPound; the LitterSize row holds dollars per
+// lamb per lambing). Projects made before the table existed lack it, and an empty table means
+// the same: the farm's economics give the weights.
 namespace tarnwick {
 
 class Database;

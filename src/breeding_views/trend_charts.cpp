@@ -15,8 +15,9 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-constexpr std::array<const char*, kEvaluatedTraitCount + 1> kTrendTraitNames = {
-    "Birth weight", "Weaning weight", "Yearling weight", "Mature weight", "Fleece weight", "Selection index"};
+constexpr std::array<const char*, kLitterTrend + 1> kTrendTraitNames = {
+    "Birth weight", "Weaning weight", "Yearling weight", "Mature weight", "Fleece weight", "Selection index",
+    "Litter size"};
 
 std::string flockLabel(const FlockChoice& flocks) {
     switch (flocks.kind) {
@@ -28,11 +29,25 @@ std::string flockLabel(const FlockChoice& flocks) {
 }
 
 double meanEbvOf(const TrendRow& row, int trait) {
+    if (trait == kLitterTrend) return row.meanLitterEbv;
     return trait == kIndexTrend ? row.meanIndex : row.meanEbv[at(trait)];
 }
 
 double meanTruthOf(const TrendRow& row, int trait) {
+    if (trait == kLitterTrend) return row.meanTrueLitter;
     return trait == kIndexTrend ? row.meanTrueIndex : row.meanTrueBreedingValue[at(trait)];
+}
+
+// One sheep's EBV and true value of a trait, the index or litter size (in lambs per lambing).
+double sheepEbv(const Evaluation& evaluation, int sheep, int trait) {
+    if (trait == kLitterTrend) return evaluation.litterSize.inLambs(evaluation.litterSize.ebv[at(sheep)]);
+    return trait == kIndexTrend ? evaluation.results[at(sheep)].index : evaluation.results[at(sheep)].ebv[at(trait)];
+}
+
+double sheepTruth(const Evaluation& evaluation, int sheep, int trait) {
+    const HeldSheep& record = evaluation.sheep(sheep);
+    if (trait == kLitterTrend) return evaluation.litterSize.inLambs(record.trueLitterSizeValue);
+    return trait == kIndexTrend ? trueIndex(evaluation, sheep) : record.trueBreedingValue[at(trait)];
 }
 
 // The rows of a trend split by birth year (and flock, unless all flocks go together), with
@@ -130,10 +145,9 @@ public:
 
     void addSheep(const Evaluation& evaluation, int sheep, int trait) {
         const HeldSheep& record = evaluation.sheep(sheep);
-        const SheepEvaluation& result = evaluation.results[at(sheep)];
         const std::string name = trendTraitName(trait);
-        const double ebv = trait == kIndexTrend ? result.index : result.ebv[at(trait)];
-        const double truth = trait == kIndexTrend ? trueIndex(evaluation, sheep) : record.trueBreedingValue[at(trait)];
+        const double ebv = sheepEbv(evaluation, sheep, trait);
+        const double truth = sheepTruth(evaluation, sheep, trait);
         for (const auto& [series, value] :
              {std::pair{name + ": EBV", ebv}, std::pair{name + ": true breeding value", truth}})
             table_.rows.push_back({"True and estimated breeding values", FlockName(record.flockID),
@@ -151,7 +165,10 @@ private:
 
 std::string trendTraitName(int trait) { return kTrendTraitNames.at(at(trait)); }
 
-std::string trendTraitUnit(int trait) { return trait == kIndexTrend ? "$" : "lb"; }
+std::string trendTraitUnit(int trait) {
+    if (trait == kLitterTrend) return "lambs per lambing";
+    return trait == kIndexTrend ? "$" : "lb";
+}
 
 int ChartSeries::pointCount() const {
     return static_cast<int>(
@@ -300,9 +317,13 @@ std::vector<int> birthYearsOf(const Evaluation& evaluation) {
 }
 
 std::string AccuracyScatter::summary() const {
-    const auto shown = [](const std::optional<double>& value) { return value ? fixedText(*value, 2) : "-"; };
-    return "Realised accuracy " + shown(accuracy.correlation) + ", regression of true on estimated " +
-           shown(accuracy.regression) + " (" + std::to_string(accuracy.sheep) + " sheep)";
+    const auto shown = [](const std::optional<double>& value, const std::optional<double>& error) {
+        if (!value) return std::string("-");
+        return fixedText(*value, 2) + (error ? " \u00b1 " + fixedText(*error, 2) : std::string());
+    };
+    return "Realised accuracy " + shown(accuracy.correlation, accuracy.correlationError) +
+           ", regression of true on estimated " + shown(accuracy.regression, accuracy.regressionError) +
+           " (\u00b1 one standard error; " + std::to_string(accuracy.sheep) + " sheep)";
 }
 
 AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort) {
@@ -312,11 +333,9 @@ AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const C
     scatter.xHeading = "EBV" + unit;
     scatter.yHeading = "True breeding value" + unit;
     for (const int i : sheepOf(evaluation, cohort)) {
-        const SheepEvaluation& result = evaluation.results[at(i)];
         scatter.sheepIDs.push_back(evaluation.sheep(i).id);
-        scatter.estimated.push_back(trait == kIndexTrend ? result.index : result.ebv[at(trait)]);
-        scatter.truth.push_back(trait == kIndexTrend ? trueIndex(evaluation, i)
-                                                     : evaluation.sheep(i).trueBreedingValue[at(trait)]);
+        scatter.estimated.push_back(sheepEbv(evaluation, i, trait));
+        scatter.truth.push_back(sheepTruth(evaluation, i, trait));
     }
     scatter.accuracy = realisedAccuracy(scatter.estimated, scatter.truth);
     return scatter;
@@ -334,7 +353,8 @@ CsvTable scatterCsv(const AccuracyScatter& scatter) {
 CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history) {
     LongCsv csv;
     const std::vector<int> flocks = flocksOf(evaluation);
-    for (int trait = 0; trait <= kIndexTrend; ++trait) {
+    const int lastTrend = evaluation.evaluatesLitterSize ? kLitterTrend : kIndexTrend;
+    for (int trait = 0; trait <= lastTrend; ++trait) {
         const std::string prefix = trendTraitName(trait) + ": ";
         csv.add(geneticTrend(evaluation, trait, {}, true), "Genetic trend", "All flocks", prefix);
         for (const int flock : flocks)
@@ -351,7 +371,7 @@ CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history
     csv.add(inbreedingTrend(evaluation.analysis), "Inbreeding", "All flocks", "");
     csv.add(censusAndIncome(history), "Flock and net farm income", "All flocks", "");
     for (int sheep = 0; sheep < evaluation.size(); ++sheep)
-        for (int trait = 0; trait <= kIndexTrend; ++trait) csv.addSheep(evaluation, sheep, trait);
+        for (int trait = 0; trait <= lastTrend; ++trait) csv.addSheep(evaluation, sheep, trait);
     return csv.take();
 }
 

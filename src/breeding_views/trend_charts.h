@@ -13,11 +13,12 @@
 // window draws them, the command line writes them; both read the same numbers.
 namespace tarnwick {
 
-// What the trend of a trait follows: one of the five evaluated traits, or the index.
+// What the trend of a trait follows: one of the five evaluated traits, the index or litter size.
 inline constexpr int kIndexTrend = kEvaluatedTraitCount;
-// "Birth weight", ..., "Fleece weight", "Selection index".
+inline constexpr int kLitterTrend = kIndexTrend + 1;
+// "Birth weight", ..., "Fleece weight", "Selection index", "Litter size".
 std::string trendTraitName(int trait);
-// "lb", or "$" for the index.
+// "lb", "$" for the index, "lambs per lambing" for litter size.
 std::string trendTraitUnit(int trait);
 
 // Which flocks a trend covers: all together, each on its own line, or one flock.

@@ -15,10 +15,14 @@ int firstDayOfYear(int year) { return dayNumber(year, 1, 1); }
 
 int DayOfYear(int date) { return date - firstDayOfYear(calendarDate(date).year) + 1; }
 
-int OrbaPeriod(Ui& ui, int date) {
-    int period = (DayOfYear(date) - 1) / kOrbaPeriodDays + 1;
+int orbaPeriodOf(int date) {
+    const int period = (DayOfYear(date) - 1) / kOrbaPeriodDays + 1;
     // Day 366 of a leap year would start a sixth period; the fifth runs to the year's end.
-    if (period > kPeriodsPerYear) period = kPeriodsPerYear;
+    return period > kPeriodsPerYear ? kPeriodsPerYear : period;
+}
+
+int OrbaPeriod(Ui& ui, int date) {
+    const int period = orbaPeriodOf(date);
     if (period < 1) ui.message("ERROR: Error in retrieving Orba Period.", Icon::Error);
     return period;
 }

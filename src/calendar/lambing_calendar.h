@@ -12,7 +12,8 @@ inline constexpr int kOrbaPeriodDays = 73;
 // The day's position in its year, 1 January being day 1.
 int DayOfYear(int date);
 
-// The Orba period, 1 to 5, that contains the date.
+// The Orba period, 1 to 5, that contains the date; OrbaPeriod reports a date it cannot place.
+int orbaPeriodOf(int date);
 int OrbaPeriod(Ui& ui, int date);
 int OrbaPeriod(Session& session, int date);
 

@@ -49,7 +49,7 @@ constexpr std::array<CliSwitchHelp, 9> kReplicateSwitches = {{
 }};
 constexpr std::array<CliSwitchHelp, 3> kEvaluateSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
-    {"--traits LIST", "the traits to evaluate, of birth,weaning,yearling,mature,fleece (default: all)"},
+    {"--traits LIST", "the traits to evaluate, of birth,weaning,yearling,mature,fleece,litter (default: all)"},
     {"--on-farm", "lists only the sheep on the farm"},
 }};
 constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{

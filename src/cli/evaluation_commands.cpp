@@ -33,17 +33,21 @@ struct EvaluationRequest {
     std::string file;
     CommandOutput output;
     TraitSelection traits = kAllEvaluatedTraits;
+    bool litterSize = true;
     bool onFarmOnly = false;
 };
+
+constexpr std::string_view kLitterWord = "litter";
 
 std::string lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-// "birth,weaning" or the trait names ("BirthWeight"), in any case.
-std::optional<TraitSelection> parseTraits(const std::string& list, std::string& problem) {
+// "birth,weaning,litter" or the trait names ("BirthWeight", "LitterSize"), in any case.
+bool parseTraits(const std::string& list, EvaluationRequest& request, std::string& problem) {
     TraitSelection chosen{};
+    bool litterSize = false;
     std::stringstream items(list);
     std::string item;
     while (std::getline(items, item, ',')) {
@@ -55,18 +59,21 @@ std::optional<TraitSelection> parseTraits(const std::string& list, std::string& 
                 word == lowercase(std::string(kTraitNames[static_cast<std::size_t>(trait)]))) {
                 chosen[static_cast<std::size_t>(trait)] = known = true;
             }
+        if (word == kLitterWord || word == lowercase(std::string(kTraitNames[kLitterSize]))) litterSize = known = true;
         if (!known) {
             problem = "unknown trait \"" + item +
-                      "\" in --traits; the traits are birth, weaning, yearling, mature "
-                      "and fleece";
-            return std::nullopt;
+                      "\" in --traits; the traits are birth, weaning, yearling, mature, "
+                      "fleece and litter";
+            return false;
         }
     }
     if (std::none_of(chosen.begin(), chosen.end(), [](bool on) { return on; })) {
-        problem = "--traits needs at least one trait";
-        return std::nullopt;
+        problem = "--traits needs at least one of the weight and fleece traits";
+        return false;
     }
-    return chosen;
+    request.traits = chosen;
+    request.litterSize = litterSize;
+    return true;
 }
 
 // The request the arguments make; the problem when a value is not usable. Only evaluate
@@ -76,9 +83,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
     if (std::string problem = readCommandOutput(arguments, request.output); !problem.empty()) return problem;
     if (const auto list = arguments.value("--traits")) {
         std::string problem;
-        const auto traits = parseTraits(*list, problem);
-        if (!traits) return problem;
-        request.traits = *traits;
+        if (!parseTraits(*list, request, problem)) return problem;
     }
     request.onFarmOnly = arguments.has("--on-farm");
     return {};
@@ -140,6 +145,8 @@ CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
             const std::string name(kTraitNames[static_cast<std::size_t>(trait)]);
             csv.headings.insert(csv.headings.end(), {name + "EBV", name + "Accuracy"});
         }
+    if (evaluation.evaluatesLitterSize)
+        csv.headings.insert(csv.headings.end(), {"Lambings", "LitterSizeEBV", "LitterSizeAccuracy"});
     if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index", "IndexAccuracy"});
     for (const int i : listedSheep(evaluation.analysis, onFarmOnly)) {
         const SheepEvaluation& result = evaluation.results[static_cast<std::size_t>(i)];
@@ -149,6 +156,12 @@ CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
             if (evaluation.evaluates(trait))
                 row.insert(row.end(), {fixed(result.ebv[static_cast<std::size_t>(trait)], 3),
                                        fixed(result.accuracy[static_cast<std::size_t>(trait)], 3)});
+        if (evaluation.evaluatesLitterSize) {
+            const LitterSizeEvaluation& litter = evaluation.litterSize;
+            row.insert(row.end(), {std::to_string(litter.lambings[static_cast<std::size_t>(i)]),
+                                   fixed(litter.inLambs(litter.ebv[static_cast<std::size_t>(i)]), 4),
+                                   fixed(litter.accuracy[static_cast<std::size_t>(i)], 3)});
+        }
         if (hasIndex) row.insert(row.end(), {fixed(result.index, 2), fixed(result.indexAccuracy, 3)});
         csv.rows.push_back(std::move(row));
     }
@@ -161,26 +174,42 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 std::string accuracyCell(const RealisedAccuracy& accuracy) {
-    const auto shown = [](const std::optional<double>& value) { return value ? fixed(*value, 2) : std::string("-"); };
-    return shown(accuracy.correlation) + " / " + shown(accuracy.regression) + " (" + std::to_string(accuracy.sheep) +
-           ")";
+    const auto shown = [](const std::optional<double>& value, const std::optional<double>& error) {
+        if (!value) return std::string("-");
+        return fixed(*value, 2) + (error ? "+-" + fixed(*error, 2) : std::string());
+    };
+    return shown(accuracy.correlation, accuracy.correlationError) + " / " +
+           shown(accuracy.regression, accuracy.regressionError) + " (" + std::to_string(accuracy.sheep) + ")";
+}
+
+// Litter size of the ewes with lambings shown, against their true values.
+RealisedAccuracy litterRealisedAccuracy(const Evaluation& evaluation, std::span<const int> sheep) {
+    std::vector<double> estimated, truth;
+    for (const int i : sheep) {
+        estimated.push_back(evaluation.litterSize.ebv[static_cast<std::size_t>(i)]);
+        truth.push_back(evaluation.sheep(i).trueLitterSizeValue);
+    }
+    return realisedAccuracy(estimated, truth);
 }
 
 std::string evaluationSummary(const Evaluation& evaluation) {
     const PedigreeAnalysis& flock = evaluation.analysis;
     std::ostringstream text;
     text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
+    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
+        text << "Warning: " << warning << '\n';
     text << "Own records used:";
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait))
             text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
                  << sheepWithOwnRecord(flock, trait).size();
+    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
     text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
          << scientific(evaluation.solver.relativeResidual) << ")\n";
     const EvaluationSeconds& seconds = evaluation.seconds;
     text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
          << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
-         << fixed(seconds.accuracies, 3) << ")\n";
+         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
     text << "Realised accuracy: correlation of EBV and true breeding value / regression of true value on EBV "
             "(sheep)\n";
     const std::vector<int> lambs = lambsOfLastYear(flock);
@@ -192,6 +221,13 @@ std::string evaluationSummary(const Evaluation& evaluation) {
         text << padded(std::string(kTraitNames[static_cast<std::size_t>(trait)]), 16)
              << padded(accuracyCell(traitRealisedAccuracy(evaluation, lambs, trait)), 34)
              << accuracyCell(traitRealisedAccuracy(evaluation, recorded, trait)) << '\n';
+    }
+    if (evaluation.evaluatesLitterSize) {
+        std::vector<int> lambedEwes;
+        for (int i = 0; i < evaluation.size(); ++i)
+            if (evaluation.litterSize.lambings[static_cast<std::size_t>(i)] > 0) lambedEwes.push_back(i);
+        text << padded("LitterSize", 16) << padded(accuracyCell(litterRealisedAccuracy(evaluation, lambs)), 34)
+             << accuracyCell(litterRealisedAccuracy(evaluation, lambedEwes)) << " (ewes with lambings)\n";
     }
     if (evaluation.hasIndex()) {
         std::vector<int> all(static_cast<std::size_t>(evaluation.size()));
@@ -231,6 +267,7 @@ std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSetting
 int evaluateCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
     EvaluationSettings settings;
     settings.traits = request.traits;
+    settings.litterSize = request.litterSize;
     const std::optional<Evaluation> evaluation = evaluateForCommand(session, settings);
     if (!evaluation) return kFailed;
     if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly)), out, session.ui,

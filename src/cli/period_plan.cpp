@@ -84,7 +84,7 @@ void applySwitches(const PeriodPlan& plan, Session& session) {
 RunTally runPeriodPlan(Session& session, const PeriodPlan& plan, std::uint64_t cullingSeed,
                        const std::function<bool()>& save) {
     std::optional<Culling> culling;
-    if (plan.keep) culling.emplace(CullingPlan{*plan.keep, plan.by.value_or(KeepOrder::Index)}, cullingSeed);
+    if (plan.keep) culling.emplace(CullingPlan{*plan.keep, plan.by.value_or(KeepOrder::Index), {}}, cullingSeed);
     RunTally tally;
     while (tally.completed < plan.periods) {
         const int left = plan.periods - tally.completed;

@@ -45,7 +45,7 @@ public:
           n_(static_cast<Eigen::Index>(model.records.size())),
           groups_(model.groupCount),
           rhs_(Unknowns<K>::zero(n_, groups_)) {
-        const Eigen::SparseMatrix<double> inverse = inverseRelationshipMatrix(*model.pedigree, model.inbreeding);
+        const Eigen::SparseMatrix<double> inverse = inverseRelationshipMatrix(*model.pedigree, model.mendelianVariance);
         earlier_ = inverse.triangularView<Eigen::StrictlyUpper>();
         diagonal_ = inverse.diagonal();
         animalInverse_.reserve(static_cast<std::size_t>(n_));
@@ -216,8 +216,7 @@ AnimalModelSolution conjugateGradients(const AnimalModelInput& model, const Solv
 
 }  // namespace
 
-Eigen::SparseMatrix<double> inverseRelationshipMatrix(const Pedigree& pedigree, std::span<const double> inbreeding) {
-    const std::vector<double> mendelian = mendelianSamplingVariances(pedigree, inbreeding);
+Eigen::SparseMatrix<double> inverseRelationshipMatrix(const Pedigree& pedigree, std::span<const double> mendelian) {
     std::vector<Eigen::Triplet<double>> entries;
     entries.reserve(at(pedigree.size()) * 9);
     for (int i = 0; i < pedigree.size(); ++i) {

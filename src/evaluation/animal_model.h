@@ -28,15 +28,18 @@ struct AnimalModelInput {
     MatrixXd geneticCovariance;        // K x K
     MatrixXd environmentalCovariance;  // K x K
     const Pedigree* pedigree = nullptr;
-    std::span<const double> inbreeding;
+    // Of each animal, as fractions and multiples of the genetic covariance: the variance of its
+    // Mendelian sampling term and its whole genetic variance.
+    std::span<const double> mendelianVariance;
+    std::span<const double> geneticVarianceMultiple;
     std::span<const ShownRecords> records;  // by pedigree position
     std::vector<int> group;                 // contemporary group of each animal; kNoGroup without records
     int groupCount = 0;
 };
 
-// The inverse of the additive relationship matrix by Henderson's rules, with the inbreeding
-// coefficients in the Mendelian sampling variances (Quaas, 1976).
-Eigen::SparseMatrix<double> inverseRelationshipMatrix(const Pedigree& pedigree, std::span<const double> inbreeding);
+// The inverse of the relationship matrix T D T' by Henderson's rules, with the Mendelian
+// sampling variances D given (with the inbreeding in them, Quaas, 1976, it is A's inverse).
+Eigen::SparseMatrix<double> inverseRelationshipMatrix(const Pedigree& pedigree, std::span<const double> mendelian);
 
 // The residual precision of one animal's records: the inverse of their residual covariance
 // matrix, placed in a K x K matrix with zeros for traits without a record.

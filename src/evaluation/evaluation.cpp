@@ -54,15 +54,16 @@ MatrixXd selectedBlock(const TraitMatrix& covariance, const std::vector<int>& tr
 
 bool positiveDefinite(const MatrixXd& matrix) { return matrix.allFinite() && matrix.llt().info() == Eigen::Success; }
 
-double accuracyOf(double predictionError, double geneticVariance, double inbreeding) {
-    const double priorVariance = (1 + inbreeding) * geneticVariance;
+double accuracyOf(double predictionError, double geneticVariance, double varianceMultiple) {
+    const double priorVariance = varianceMultiple * geneticVariance;
     if (priorVariance <= 0) return 0;
     return std::sqrt(std::clamp(1 - predictionError / priorVariance, 0.0, 1.0));
 }
 
 // The evaluation of an analysed flock; cancelled or failed outcomes carry no result.
-EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const TraitMatrix& genetic,
-                                   const TraitMatrix& environmental, const std::vector<int>& traits,
+EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const GeneticParameters& geneticModel,
+                                   const TraitMatrix& genetic, const TraitMatrix& environmental,
+                                   const std::vector<int>& traits,
                                    const EvaluationSettings& settings, const EvaluationHooks& hooks,
                                    EvaluationSeconds seconds) {
     Evaluation evaluation;
@@ -77,7 +78,8 @@ EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const TraitMatrix&
     model.geneticCovariance = selectedBlock(genetic, traits);
     model.environmentalCovariance = selectedBlock(environmental, traits);
     model.pedigree = &flock.pedigree;
-    model.inbreeding = flock.inbreeding;
+    model.mendelianVariance = flock.mendelianVariance;
+    model.geneticVarianceMultiple = flock.geneticVarianceMultiple;
     std::vector<ShownRecords> records;
     records.reserve(flock.sheep.size());
     for (const HeldSheep& sheep : flock.sheep) records.push_back(sheep.shown);
@@ -110,12 +112,22 @@ EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const TraitMatrix&
             SheepEvaluation& result = evaluation.results[i];
             result.ebv[trait] = solution.breedingValues(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(i));
             result.accuracy[trait] = accuracyOf(evaluation.predictionErrorVariance[i][trait][trait],
-                                                genetic[trait][trait], flock.inbreeding[i]);
+                                                genetic[trait][trait], flock.geneticVarianceMultiple[i]);
         }
-    applyIndexWeights(evaluation, settings.indexWeights.value_or(IndexWeights{}));
     seconds.accuracies = approximating.seconds();
+    if (settings.litterSize) {
+        report(hooks, EvaluationStep::Reproduction, 0);
+        Stopwatch reproduction;
+        evaluation.litterSize = evaluateLitterSize(flock.sheep, flock.pedigree, flock.mendelianVariance,
+                                                   flock.geneticVarianceMultiple, geneticModel, flock.today,
+                                                   settings.tolerance, hooks.stop);
+        if (evaluation.litterSize.cancelled) return EvaluationOutcome::stopped();
+        evaluation.evaluatesLitterSize = true;
+        seconds.reproduction = reproduction.seconds();
+    }
+    applyIndexWeights(evaluation, settings.indexWeights.value_or(IndexWeights{}));
     evaluation.seconds = seconds;
-    report(hooks, EvaluationStep::Accuracies, 1);
+    report(hooks, EvaluationStep::Reproduction, 1);
     return {std::move(evaluation), {}, false};
 }
 
@@ -150,6 +162,8 @@ Outcome<PedigreeAnalysis> analysePedigree(FlockRecords records) {
     analysis.pedigree = std::move(*pedigree.result);
     analysis.inbreeding = inbreedingCoefficients(analysis.pedigree);
     analysis.equivalentGenerations = equivalentGenerations(analysis.pedigree);
+    analysis.mendelianVariance = simulatedMendelianSamplingVariances(analysis.pedigree);
+    analysis.geneticVarianceMultiple = geneticVarianceMultiples(analysis.pedigree, analysis.mendelianVariance);
     return {std::move(analysis), {}, false};
 }
 
@@ -175,8 +189,10 @@ EvaluationOutcome evaluateFlock(FlockRecords records, const GeneticParameters& m
         return EvaluationOutcome::failed(
             "The project's genetic model has no valid genetic and environmental "
             "variance-covariance matrices, so breeding values cannot be computed.");
+    const EconomicBudget economics = economicBudget(records.sheep, records.prices, records.today);
+    const IndexWeights salePriceWeights = records.salePriceWeights;
     EvaluationSettings effective = settings;
-    if (!effective.indexWeights) effective.indexWeights = records.defaultIndexWeights;
+    if (!effective.indexWeights) effective.indexWeights = economics.weights;
 
     report(hooks, EvaluationStep::Pedigree, 0);
     Stopwatch analysing;
@@ -186,7 +202,13 @@ EvaluationOutcome evaluateFlock(FlockRecords records, const GeneticParameters& m
     EvaluationSeconds seconds;
     seconds.pedigree = analysing.seconds();
     report(hooks, EvaluationStep::BreedingValues, 0);
-    return evaluateAnalysed(std::move(*analysis.result), *genetic, *environmental, traits, effective, hooks, seconds);
+    EvaluationOutcome outcome = evaluateAnalysed(std::move(*analysis.result), model, *genetic, *environmental,
+                                                 traits, effective, hooks, seconds);
+    if (outcome.result) {
+        outcome.result->economics = economics;
+        outcome.result->salePriceWeights = salePriceWeights;
+    }
+    return outcome;
 }
 
 EvaluationOutcome evaluateProject(Database& db, const GeneticParameters& model, const EvaluationSettings& settings,
@@ -206,24 +228,73 @@ EvaluationOutcome evaluateProject(Database& db, const GeneticParameters& model, 
     return outcome;
 }
 
+std::string partialEvaluationWarning(const Evaluation& evaluation) {
+    static constexpr std::array<const char*, kEvaluatedTraitCount> kNames = {
+        "birth weight", "weaning weight", "yearling weight", "mature weight", "fleece weight"};
+    std::string evaluated, left;
+    const auto add = [](std::string& list, const char* name) {
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    };
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+        add(evaluation.evaluates(trait) ? evaluated : left, kNames[at(trait)]);
+    add(evaluation.evaluatesLitterSize ? evaluated : left, "litter size");
+    if (left.empty()) return {};
+    return "only some traits are evaluated (" + evaluated + "; left out: " + left +
+           "). If the sheep were selected on records of a trait left out, these breeding values are biased "
+           "and the regression of true on estimated values moves away from 1: evaluate every trait "
+           "selection used.";
+}
+
+namespace {
+
+// The index weights of the evaluated traits, and of litter size per unit of its liability.
+struct UsedWeights {
+    TraitValues perPound{};
+    double perLiability = 0;
+
+    explicit UsedWeights(const Evaluation& evaluation) {
+        for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+            if (evaluation.evaluates(trait)) perPound[at(trait)] = evaluation.indexWeights.dollarsPerPound[at(trait)];
+        if (evaluation.evaluatesLitterSize)
+            perLiability = evaluation.litterSize.inLambs(evaluation.indexWeights.dollarsPerLamb);
+    }
+
+    double quadratic(const TraitMatrix& matrix) const {
+        double sum = 0;
+        for (std::size_t a = 0; a < perPound.size(); ++a)
+            for (std::size_t b = 0; b < perPound.size(); ++b) sum += perPound[a] * matrix[a][b] * perPound[b];
+        return sum;
+    }
+};
+
+}  // namespace
+
+double indexGeneticVariance(const Evaluation& evaluation) {
+    // Litter size is uncorrelated with the weights: its share of the index adds on its own.
+    const UsedWeights used(evaluation);
+    return used.quadratic(evaluation.geneticCovariance) +
+           used.perLiability * used.perLiability * evaluation.litterSize.geneticVariance;
+}
+
 void applyIndexWeights(Evaluation& evaluation, const IndexWeights& weights) {
     evaluation.indexWeights = weights;
-    TraitValues used{};
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
-        if (evaluation.evaluates(trait)) used[at(trait)] = weights.dollarsPerPound[at(trait)];
-    const auto quadratic = [&used](const TraitMatrix& matrix) {
-        double sum = 0;
-        for (std::size_t a = 0; a < used.size(); ++a)
-            for (std::size_t b = 0; b < used.size(); ++b) sum += used[a] * matrix[a][b] * used[b];
-        return sum;
-    };
-    const double indexVariance = quadratic(evaluation.geneticCovariance);
+    const UsedWeights used(evaluation);
+    const double perLiability = used.perLiability;
+    const LitterSizeEvaluation& litter = evaluation.litterSize;
+    const double indexVariance = indexGeneticVariance(evaluation);
     for (std::size_t i = 0; i < evaluation.results.size(); ++i) {
         SheepEvaluation& result = evaluation.results[i];
+        const double multiple = evaluation.analysis.geneticVarianceMultiple[i];
         result.index = 0;
-        for (std::size_t trait = 0; trait < used.size(); ++trait) result.index += used[trait] * result.ebv[trait];
-        result.indexAccuracy = accuracyOf(quadratic(evaluation.predictionErrorVariance[i]), indexVariance,
-                                          evaluation.analysis.inbreeding[i]);
+        for (std::size_t trait = 0; trait < used.perPound.size(); ++trait)
+            result.index += used.perPound[trait] * result.ebv[trait];
+        double error = used.quadratic(evaluation.predictionErrorVariance[i]);
+        if (perLiability != 0) {
+            result.index += perLiability * litter.ebv[i];
+            const double accuracy = litter.accuracy[i];
+            error += perLiability * perLiability * (1 - accuracy * accuracy) * multiple * litter.geneticVariance;
+        }
+        result.indexAccuracy = accuracyOf(error, indexVariance, multiple);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/economic_weights.h"
 #include "evaluation/flock_records.h"
+#include "evaluation/litter_size.h"
 #include "evaluation/outcome.h"
 #include "evaluation/pedigree.h"
 #include "evaluation/relationships.h"
@@ -34,15 +36,20 @@ struct PedigreeAnalysis {
     int today = 0;
     std::vector<HeldSheep> sheep;  // parents before their offspring
     Pedigree pedigree;               // position i is sheep[i]
-    std::vector<double> inbreeding;
+    std::vector<double> inbreeding;  // for reporting: the model below does not use it
     std::vector<double> equivalentGenerations;
+    // The genes as the simulation passes them on: each lamb's Mendelian sampling variance is
+    // half the genetic variance whatever its parents' inbreeding. Each sheep's genetic
+    // variance under that rule, as a multiple of G (a little above 1 + F once parents are inbred).
+    std::vector<double> mendelianVariance;
+    std::vector<double> geneticVarianceMultiple;
 
     std::optional<int> indexOf(std::int32_t sheepID) const { return pedigree.indexOf(sheepID); }
     // Relationships of these sheep (a copy of what it needs: it stays valid on its own).
     Relationships relationships() const { return Relationships(pedigree, inbreeding); }
 };
 
-enum class EvaluationStep { Reading, Pedigree, BreedingValues, Accuracies };
+enum class EvaluationStep { Reading, Pedigree, BreedingValues, Accuracies, Reproduction };
 
 struct EvaluationProgress {
     EvaluationStep step = EvaluationStep::Reading;
@@ -60,7 +67,8 @@ struct EvaluationHooks {
 
 struct EvaluationSettings {
     TraitSelection traits = kAllEvaluatedTraits;
-    // Dollars per pound of each trait; the project's default weights when empty.
+    bool litterSize = true;
+    // The index weights; those of this farm's economics (economic_weights.h) when empty.
     std::optional<IndexWeights> indexWeights;
     // Relative residual of the mixed model equations. On a farm of 100,000 sheep 1e-7 leaves every
     // EBV within 0.006 lb of the fully converged one, below the 0.01 the windows show, in three
@@ -85,8 +93,8 @@ struct SolverReport {
 };
 
 struct EvaluationSeconds {
-    double reading = 0, pedigree = 0, breedingValues = 0, accuracies = 0;
-    double total() const { return reading + pedigree + breedingValues + accuracies; }
+    double reading = 0, pedigree = 0, breedingValues = 0, accuracies = 0, reproduction = 0;
+    double total() const { return reading + pedigree + breedingValues + accuracies + reproduction; }
 };
 
 struct Evaluation {
@@ -95,10 +103,16 @@ struct Evaluation {
     TraitMatrix geneticCovariance{};  // of the five traits, from the project's genetic model
     TraitMatrix environmentalCovariance{};
     IndexWeights indexWeights;
+    // The partial budget of this farm's economics and the sale-price weights, as read.
+    EconomicBudget economics;
+    IndexWeights salePriceWeights;
     std::vector<SheepEvaluation> results;  // position i is analysis.sheep[i]
     // Approximate prediction error (co)variances of each sheep's EBVs (zero rows and
     // columns for traits not evaluated).
     std::vector<TraitMatrix> predictionErrorVariance;
+    // Litter size, when evaluated (empty vectors otherwise).
+    bool evaluatesLitterSize = false;
+    LitterSizeEvaluation litterSize;
     SolverReport solver;
     EvaluationSeconds seconds;
 
@@ -109,7 +123,7 @@ struct Evaluation {
     bool hasIndex() const {
         for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
             if (evaluates(trait) && indexWeights.dollarsPerPound[static_cast<std::size_t>(trait)] != 0) return true;
-        return false;
+        return evaluatesLitterSize && indexWeights.dollarsPerLamb != 0;
     }
 };
 
@@ -133,6 +147,14 @@ EvaluationOutcome evaluateFlock(FlockRecords records, const GeneticParameters& m
 // Reads the project over db and evaluates it; a database failure becomes the problem.
 EvaluationOutcome evaluateProject(Database& db, const GeneticParameters& model, const EvaluationSettings& settings = {},
                                   const EvaluationHooks& hooks = {});
+
+// A warning when the evaluation leaves out some of the traits the program records (empty when
+// it takes them all): selection on the records of a trait left out biases the breeding
+// values of the correlated traits evaluated.
+std::string partialEvaluationWarning(const Evaluation& evaluation);
+
+// The genetic variance of the index under the evaluation's weights, in dollars squared.
+double indexGeneticVariance(const Evaluation& evaluation);
 
 // Sets new index weights and recomputes every sheep's index and its accuracy; cheap, so a
 // window can follow the person's edits without evaluating again.

@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "calendar/period_date.h"
 #include "db/database.h"
+#include "evaluation/economic_weights.h"
 #include "genetics/traits.h"
 
 namespace tarnwick {
@@ -66,12 +67,15 @@ enum Column {
     kPheYearling,
     kPheMature,
     kPheFleece,
-    kFirstTrueValue
+    kFirstTrueValue,
+    kLitterSize = kFirstTrueValue + kEvaluatedTraitCount,
+    kTrueLitterSize,
+    kWeight
 };
 constexpr const char* kColumns =
     "SELECT SheepID, FlockID, Status, Birthdate, Exitdate, SireID, DamID, pheBirthWeight, SixtyDayWeight, "
     "pheYearlingWeight, pheMatureWeight, pheFleeceWeight, bvBirthWeight, bvWeaningWeight, bvYearlingWeight, "
-    "bvMatureWeight, bvFleeceWeight FROM ";
+    "bvMatureWeight, bvFleeceWeight, LitterSize, bvLitterSize, currentWeight FROM ";
 
 struct SheepTable {
     const char* name;
@@ -107,6 +111,9 @@ HeldSheep sheepOfRow(const RowView& row, const SheepTable& table, int today) {
         const Value& truth = row.field(kFirstTrueValue + trait);
         sheep.trueBreedingValue[static_cast<std::size_t>(trait)] = truth.isNull() ? 0 : truth.toDouble();
     }
+    if (!row.field(kLitterSize).isNull()) sheep.bornInLitterOf = row.field(kLitterSize).toInt();
+    if (!row.field(kTrueLitterSize).isNull()) sheep.trueLitterSizeValue = row.field(kTrueLitterSize).toDouble();
+    sheep.weight = optionalNumber(row.field(kWeight));
     return sheep;
 }
 
@@ -139,7 +146,7 @@ bool readTable(Database& db, const SheepTable& table, FlockRecords& records,
 
 }  // namespace
 
-IndexWeights readDefaultIndexWeights(Database& db) {
+IndexWeights readSalePriceWeights(Database& db) {
     IndexWeights weights;
     Recordset prices = db.OpenRecordset("SELECT IntermediateLambsPrice, PriceFleece FROM FarmOptionsGeneral");
     if (prices.eof()) return weights;
@@ -193,7 +200,8 @@ FlockRecords readFlockRecords(Database& db) {
     } catch (const NumberOverflow& overflow) {
         throw DbError(overflow.what());
     }
-    records.defaultIndexWeights = readDefaultIndexWeights(db);
+    records.salePriceWeights = readSalePriceWeights(db);
+    records.prices = readFarmPrices(db);
     return records;
 }
 

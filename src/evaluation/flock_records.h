@@ -49,16 +49,31 @@ struct HeldSheep {
     std::int32_t damID = 0;
     bool archived = false;  // read from EweArchive or RamArchive
     ShownRecords shown;
+    // The size of the litter it was born in, as the grids show it (LitterSize).
+    std::optional<int> bornInLitterOf;
+    std::optional<double> weight;  // currentWeight: its weight now, or when it left
     // The simulation's own breeding values. Never an input of the evaluation: they only
     // measure it (realised accuracy, the teacher's view).
     TraitValues trueBreedingValue{};
+    double trueLitterSizeValue = 0;  // on the liability scale the simulation draws litters on
 
     bool onFarm() const { return status == 'A' || status == 'L'; }
 };
 
-// The program's sale prices turned into index weights: dollars per pound of each trait.
+// Index weights: dollars per pound of each trait and per lamb per lambing of litter size.
 struct IndexWeights {
     TraitValues dollarsPerPound{};
+    double dollarsPerLamb = 0;
+};
+
+// The prices of the farm options the economic weights use, in dollars (FarmOptionsGeneral).
+struct FarmPrices {
+    double hothousePerHead = 0;
+    double intermediatePerPound = 0, heavyweightPerPound = 0, hotelPerPound = 0;
+    double cullRamPerPound = 0, cullEwePerPound = 0;
+    double fleecePerPound = 0;
+    double grainPerPoundOfGain = 0;  // grain mix per pound of gain times its price
+    double marketingPerLamb = 0;
 };
 
 // Everything the evaluation reads from a project, read in one read transaction so that the
@@ -69,9 +84,11 @@ struct FlockRecords {
     // A problem that makes the flock unusable (no current date, a SheepID held both as a ewe
     // and as a ram, a sheep without a birth date), as a message for a person; empty if none.
     std::string problem;
-    // Weaning weight at the price per pound of intermediate lambs (the weight class lambs
-    // of these breeds reach at weaning), fleece weight at the price of sold fleece.
-    IndexWeights defaultIndexWeights;
+    // This farm's prices, for the economic weights of the default index (economic_weights.h).
+    FarmPrices prices;
+    // Weaning weight at the price per pound of intermediate lambs, fleece weight at the
+    // price of sold fleece: the growth (terminal) preset.
+    IndexWeights salePriceWeights;
 };
 
 // Reads every sheep the project holds. A sheep held twice in the same sex (a row copied
@@ -82,7 +99,7 @@ FlockRecords readFlockRecords(Database& db);
 
 // The index weights the farm options' sale prices give (see FlockRecords). Database failures
 // throw DbError.
-IndexWeights readDefaultIndexWeights(Database& db);
+IndexWeights readSalePriceWeights(Database& db);
 
 // What the grids show of a sheep at the date today; age is the age the grids use (to today
 // for a sheep on the farm, to its exit day for one that left).

@@ -1,5 +1,6 @@
 #include "evaluation/flock_summaries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -26,7 +27,7 @@ struct TrendSums {
     double inbreeding = 0;
     TraitValues ebv{}, truth{}, record{};
     std::array<int, kEvaluatedTraitCount> records{};
-    double index = 0, trueIndex = 0;
+    double index = 0, trueIndex = 0, litterEbv = 0, trueLitter = 0;
 
     void add(const Evaluation& evaluation, int i) {
         const HeldSheep& one = evaluation.sheep(i);
@@ -43,6 +44,10 @@ struct TrendSums {
         }
         index += result.index;
         trueIndex += tarnwick::trueIndex(evaluation, i);
+        if (evaluation.evaluatesLitterSize) {
+            litterEbv += evaluation.litterSize.inLambs(evaluation.litterSize.ebv[at(i)]);
+            trueLitter += evaluation.litterSize.inLambs(one.trueLitterSizeValue);
+        }
     }
 
     TrendRow row(int birthYear, int flockID) const {
@@ -57,6 +62,8 @@ struct TrendSums {
         }
         row.meanIndex = index / count;
         row.meanTrueIndex = trueIndex / count;
+        row.meanLitterEbv = litterEbv / count;
+        row.meanTrueLitter = trueLitter / count;
         return row;
     }
 };
@@ -69,6 +76,9 @@ double trueIndex(const Evaluation& evaluation, int sheep) {
         if (evaluation.evaluates(trait))
             index += evaluation.indexWeights.dollarsPerPound[at(trait)] *
                      evaluation.sheep(sheep).trueBreedingValue[at(trait)];
+    if (evaluation.evaluatesLitterSize)
+        index += evaluation.indexWeights.dollarsPerLamb *
+                 evaluation.litterSize.inLambs(evaluation.sheep(sheep).trueLitterSizeValue);
     return index;
 }
 
@@ -91,6 +101,12 @@ RealisedAccuracy realisedAccuracy(std::span<const double> estimated, std::span<c
     if (estimatedSquares > 0) result.regression = products / estimatedSquares;
     if (estimatedSquares > 0 && trueSquares > 0)
         result.correlation = products / std::sqrt(estimatedSquares * trueSquares);
+    if (result.correlation && count >= 4) {
+        const double r = *result.correlation;
+        const double scatter = std::max(0.0, trueSquares - *result.regression * products) / (count - 2);
+        result.regressionError = std::sqrt(scatter / estimatedSquares);
+        result.correlationError = (1 - r * r) / std::sqrt(count - 2);
+    }
     return result;
 }
 

@@ -14,6 +14,10 @@ struct RealisedAccuracy {
     int sheep = 0;
     std::optional<double> correlation;  // of EBV and true value; none without spread in both
     std::optional<double> regression;   // of true value on EBV: 1 when the EBVs are unbiased
+    // Their standard errors, from the spread about the line (none below four sheep): a
+    // cohort of a few dozen sheep tells the regression only to within a few tenths.
+    std::optional<double> correlationError;
+    std::optional<double> regressionError;
     double meanEbv = 0;
     double meanTrueValue = 0;
 };
@@ -44,6 +48,8 @@ struct TrendRow {
     std::array<int, kEvaluatedTraitCount> records{};
     double meanIndex = 0;
     double meanTrueIndex = 0;
+    double meanLitterEbv = 0;  // lambs per lambing
+    double meanTrueLitter = 0;
 };
 // Rows by birth year, then flock; with byFlock false one row per birth year.
 std::vector<TrendRow> birthYearTrends(const Evaluation& evaluation, bool byFlock);

@@ -3,9 +3,9 @@
 // matrix over the evaluated traits) is gathered from three sources:
 //  - its own records, less what the effect of its contemporary group takes of them;
 //  - its progeny: a lamb's information from below (its own records and its progeny), seen
-//    through the lamb's Mendelian sampling and the uncertainty of its other parent. The
-//    lamb's records count less when many of its contemporaries descend from the same
-//    parent: with m of the n sheep of a group his progeny or grand-progeny, the group's
+//    through the lamb's Mendelian sampling and the uncertainty of its other parent, once for
+//    each family of full sibs. The lamb's records count less when many of its contemporaries
+//    descend from the same parent: with m of the n sheep of a group his progeny or grand-progeny, the group's
 //    effect takes m / n of what their records say about him, and all of it when his
 //    descendants make the whole group;
 //  - its parents: their information without this animal's share, as the prediction error
@@ -16,8 +16,8 @@
 // (oldest first), once: the mates' uncertainty on the way up is taken as their whole genetic
 // variance (a second round that used the first round's prediction errors for it changed the
 // accuracies by less than 0.001 on average).
-// Covariances between the errors of relatives are left out, except the one that inbreeding
-// implies between the two parents of an animal.
+// Covariances between the errors of relatives are left out, except the one between the two
+// parents of an animal that their relationship implies.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,18 +42,36 @@ Matrix<K> symmetric(const Matrix<K>& matrix) {
     return 0.5 * (matrix + matrix.transpose());
 }
 
-// Mendelian sampling variances as fractions of G, an unknown parent counting as a known
-// one that is not inbred and of whom nothing is known (prediction error G): 1/2 - (Fs + Fd)/4.
-std::vector<double> mendelianVariancesBesideParents(const Pedigree& pedigree, std::span<const double> inbreeding) {
-    std::vector<double> variance(at(pedigree.size()));
-    for (int i = 0; i < pedigree.size(); ++i) {
-        double parentsF = 0;
-        for (const int parent : {pedigree.sire(i), pedigree.dam(i)})
-            if (parent != kUnknownParent) parentsF += inbreeding[at(parent)];
-        variance[at(i)] = 0.5 - 0.25 * parentsF;
+// The Mendelian sampling variance of every lamb as a fraction of G, as the simulation draws
+// it. An unknown parent counts as a known one of whom nothing is known (prediction error G).
+constexpr double kMendelian = 0.5;
+
+constexpr int kNoFamily = -1;
+
+// The full-sib families of a pedigree: the lambs of each pair of known parents.
+struct FullSibFamilies {
+    int count = 0;
+    std::vector<int> of;                 // by animal; kNoFamily with a parent unknown
+    std::vector<std::vector<int>> lambs;  // by family
+    std::vector<int> first;              // by family: its lamb of the lowest position
+
+    explicit FullSibFamilies(const Pedigree& pedigree) : of(at(pedigree.size()), kNoFamily) {
+        std::unordered_map<std::int64_t, int> familyOf;
+        for (int lamb = 0; lamb < pedigree.size(); ++lamb) {
+            const int sire = pedigree.sire(lamb), dam = pedigree.dam(lamb);
+            if (sire == kUnknownParent || dam == kUnknownParent) continue;
+            const std::int64_t key = static_cast<std::int64_t>(sire) * pedigree.size() + dam;
+            const auto [found, added] = familyOf.try_emplace(key, count);
+            if (added) {
+                ++count;
+                lambs.emplace_back();
+                first.push_back(lamb);
+            }
+            of[at(lamb)] = found->second;
+            lambs[at(found->second)].push_back(lamb);
+        }
     }
-    return variance;
-}
+};
 
 template <int K>
 class InformationFlow {
@@ -61,8 +79,9 @@ public:
     InformationFlow(const AnimalModelInput& model)
         : blocks_(model),
           pedigree_(*model.pedigree),
-          inbreeding_(model.inbreeding),
-          mendelian_(mendelianVariancesBesideParents(pedigree_, inbreeding_)),
+          variance_(model.geneticVarianceMultiple),
+          families_(pedigree_),
+          samplingPrecision_(inverseOf<K>(kMendelian * blocks_.geneticCovariance)),
           own_(ownInformation(model, blocks_)),
           sharing_(model, pedigree_),
           ownKeptForSire_(ownShareKept(&Pedigree::sire)),
@@ -70,6 +89,8 @@ public:
           progenyKeptForSire_(progenyShareKept(&Pedigree::sire)),
           progenyKeptForDam_(progenyShareKept(&Pedigree::dam)),
           below_(own_.size()),
+          aboutSire_(own_.size(), Matrix<K>::Zero()),
+          aboutDam_(own_.size(), Matrix<K>::Zero()),
           fromProgeny_(own_.size()),
           toSire_(own_.size(), Matrix<K>::Zero()),
           toDam_(own_.size(), Matrix<K>::Zero()),
@@ -77,7 +98,7 @@ public:
           shared_(own_.size(), Matrix<K>::Zero()),
           predictionError_(own_.size()) {
         for (int i = 0; i < pedigree_.size(); ++i)
-            predictionError_[at(i)] = (1 + inbreeding_[at(i)]) * blocks_.geneticCovariance;
+            predictionError_[at(i)] = variance_[at(i)] * blocks_.geneticCovariance;
     }
 
     bool run(const std::stop_token& stop) {
@@ -157,13 +178,18 @@ private:
         return parent == kUnknownParent ? blocks_.geneticCovariance : predictionError_[at(parent)];
     }
 
-    // What a lamb with the information below it tells about one of its parents, the other
-    // parent's value being uncertain by the mate's prediction error:
-    // 1/4 (below^-1 + d G + 1/4 PEV(mate))^-1, written so that below need not be invertible.
-    Matrix<K> progenyContribution(int lamb, int mate, double ownKept, double progenyKept) const {
-        const Matrix<K> seenThrough = mendelian_[at(lamb)] * blocks_.geneticCovariance + 0.25 * parentError(mate);
+    // What a lamb with the information below it tells about the mean of its parents, through
+    // its Mendelian sampling: (below^-1 + d G)^-1, written so that below need not be invertible.
+    Matrix<K> throughSampling(int lamb, double ownKept, double progenyKept) const {
         const Matrix<K> below = ownKept * own_[at(lamb)] + progenyKept * fromProgeny_[at(lamb)];
-        return symmetric<K>(0.25 * (below - below * inverseOf<K>(inverseOf<K>(seenThrough) + below) * below));
+        return symmetric<K>(below - below * inverseOf<K>(samplingPrecision_ + below) * below);
+    }
+
+    // What lambs that tell this much about their parents' mean tell about one parent, the
+    // other's value being uncertain by the mate's prediction error: 1/4 (F^-1 + 1/4 PEV(mate))^-1.
+    Matrix<K> parentShare(const Matrix<K>& family, int mate) const {
+        const Matrix<K> mateError = 0.25 * parentError(mate);
+        return symmetric<K>(0.25 * (family - family * inverseOf<K>(inverseOf<K>(mateError) + family) * family));
     }
 
     // For each sheep, what its group leaves of its records for its sire (or dam).
@@ -192,23 +218,42 @@ private:
         return sum;
     }
 
+    // Full sibs share their other parent: a family's lambs are seen through that parent's
+    // uncertainty once, not once per lamb, which would count a prolific ewe's many lambs by
+    // one ram as if each had another dam. A lamb's own share is what its family tells less
+    // what the family tells without it.
     void passUp() {
         std::fill(fromProgeny_.begin(), fromProgeny_.end(), Matrix<K>::Zero());
+        MatrixList<K> forSire(families_.count, Matrix<K>::Zero()), forDam(families_.count, Matrix<K>::Zero());
         for (int lamb = pedigree_.size() - 1; lamb >= 0; --lamb) {
             below_[at(lamb)] = own_[at(lamb)] + fromProgeny_[at(lamb)];
             const int sire = pedigree_.sire(lamb), dam = pedigree_.dam(lamb);
-            if (sire != kUnknownParent) {
-                toSire_[at(lamb)] =
-                    progenyContribution(lamb, dam, ownKeptForSire_[at(lamb)], progenyKeptForSire_[at(lamb)]);
-                fromProgeny_[at(sire)] += toSire_[at(lamb)];
+            if (sire != kUnknownParent)
+                aboutSire_[at(lamb)] = throughSampling(lamb, ownKeptForSire_[at(lamb)], progenyKeptForSire_[at(lamb)]);
+            if (dam != kUnknownParent)
+                aboutDam_[at(lamb)] = throughSampling(lamb, ownKeptForDam_[at(lamb)], progenyKeptForDam_[at(lamb)]);
+            const int family = families_.of[at(lamb)];
+            if (family == kNoFamily) {
+                if (sire != kUnknownParent) addShare(sire, toSire_[at(lamb)] = parentShare(aboutSire_[at(lamb)], dam));
+                if (dam != kUnknownParent) addShare(dam, toDam_[at(lamb)] = parentShare(aboutDam_[at(lamb)], sire));
+                continue;
             }
-            if (dam != kUnknownParent) {
-                toDam_[at(lamb)] =
-                    progenyContribution(lamb, sire, ownKeptForDam_[at(lamb)], progenyKeptForDam_[at(lamb)]);
-                fromProgeny_[at(dam)] += toDam_[at(lamb)];
+            forSire[at(family)] += aboutSire_[at(lamb)];
+            forDam[at(family)] += aboutDam_[at(lamb)];
+            if (families_.first[at(family)] != lamb) continue;
+            // Every lamb of the family is in: its parents come before all of them.
+            const Matrix<K> toSire = parentShare(forSire[at(family)], dam);
+            const Matrix<K> toDam = parentShare(forDam[at(family)], sire);
+            addShare(sire, toSire);
+            addShare(dam, toDam);
+            for (const int sib : families_.lambs[at(family)]) {
+                toSire_[at(sib)] = toSire - parentShare(forSire[at(family)] - aboutSire_[at(sib)], dam);
+                toDam_[at(sib)] = toDam - parentShare(forDam[at(family)] - aboutDam_[at(sib)], sire);
             }
         }
     }
+
+    void addShare(int parent, const Matrix<K>& share) { fromProgeny_[at(parent)] += share; }
 
     // The prediction error of an animal given information beside its prior from its parents:
     // shared + ((prior - shared)^-1 + information)^-1, where shared is the part of the prior
@@ -228,27 +273,36 @@ private:
             const int sire = pedigree_.sire(i), dam = pedigree_.dam(i);
             const Matrix<K> sireError = parentErrorWithout(sire, toSire_[at(i)]);
             const Matrix<K> damError = parentErrorWithout(dam, toDam_[at(i)]);
-            const double sireF = sire == kUnknownParent ? 0 : inbreeding_[at(sire)];
-            const double damF = dam == kUnknownParent ? 0 : inbreeding_[at(dam)];
-            // The parents' errors are correlated as the parents are related: 2 F of the lamb.
-            const Matrix<K> parentAverageError =
-                0.25 * (sireError + damError) +
-                0.5 * inbreeding_[at(i)] * (sireError / (1 + sireF) + damError / (1 + damF));
-            const Matrix<K> prior = mendelian_[at(i)] * blocks_.geneticCovariance + parentAverageError;
+            // The parents' errors are correlated as the parents are related.
+            Matrix<K> parentAverageError = 0.25 * (sireError + damError);
+            if (const double related = parentsRelationship(i); related != 0)
+                parentAverageError +=
+                    0.25 * related * (sireError / variance_[at(sire)] + damError / variance_[at(dam)]);
+            const Matrix<K> prior = kMendelian * blocks_.geneticCovariance + parentAverageError;
             shared_[at(i)] = 0.25 * ((1 - ownKeptForSire_[at(i)]) * sireError + (1 - ownKeptForDam_[at(i)]) * damError);
             reducibleInverse_[at(i)] = inverseOf<K>(symmetric<K>(prior - shared_[at(i)]));
             predictionError_[at(i)] = errorGiven(i, below_[at(i)]);
         }
     }
 
+    // The relationship of an animal's two parents, from its own genetic variance
+    // v_i = 1/2 + (v_s + v_d + 2 a_sd) / 4; 0 when a parent is unknown.
+    double parentsRelationship(int animal) const {
+        const int sire = pedigree_.sire(animal), dam = pedigree_.dam(animal);
+        if (sire == kUnknownParent || dam == kUnknownParent) return 0;
+        return 2 * (variance_[at(animal)] - kMendelian) - 0.5 * (variance_[at(sire)] + variance_[at(dam)]);
+    }
+
     ModelBlocks<K> blocks_;
     const Pedigree& pedigree_;
-    std::span<const double> inbreeding_;
-    std::vector<double> mendelian_;
+    std::span<const double> variance_;  // each animal's genetic variance as a multiple of G
+    FullSibFamilies families_;
+    Matrix<K> samplingPrecision_;
     MatrixList<K> own_;
     GroupSharing sharing_;
     std::vector<double> ownKeptForSire_, ownKeptForDam_, progenyKeptForSire_, progenyKeptForDam_;
-    MatrixList<K> below_, fromProgeny_, toSire_, toDam_, reducibleInverse_, shared_, predictionError_;
+    MatrixList<K> below_, aboutSire_, aboutDam_, fromProgeny_, toSire_, toDam_, reducibleInverse_, shared_,
+        predictionError_;
 };
 
 template <int K>

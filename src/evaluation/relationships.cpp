@@ -26,6 +26,53 @@ void insertAncestor(std::vector<int>& next, int after, int ancestor) {
     }
 }
 
+// The diagonal of the relationship matrix T D T', D the Mendelian sampling variances that
+// mendelianOf(i, diagonal) gives from the diagonal of the animals before i, by Meuwissen and
+// Luo's walk over the ancestors of each animal with two known parents.
+template <typename MendelianOf>
+std::vector<double> relationshipDiagonal(const Pedigree& pedigree, MendelianOf mendelianOf) {
+    const int n = pedigree.size();
+    std::vector<double> diagonal(at(n), 0.0);
+    std::vector<double> mendelian(at(n) + 1, 0.0);  // by position + 1
+    std::vector<double> path(at(n) + 1, 0.0);       // the current animal's path coefficients
+    std::vector<int> next(at(n) + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        const int sire = pedigree.sire(i), dam = pedigree.dam(i);
+        mendelian[at(i) + 1] = mendelianOf(i, diagonal);
+        if (sire == kUnknownParent || dam == kUnknownParent) {
+            const int known = sire == kUnknownParent ? dam : sire;
+            diagonal[at(i)] = mendelian[at(i) + 1] + (known == kUnknownParent ? 0.0 : 0.25 * diagonal[at(known)]);
+            continue;
+        }
+        if (i > 0 && sire == pedigree.sire(i - 1) && dam == pedigree.dam(i - 1)) {
+            diagonal[at(i)] = diagonal[at(i - 1)];  // a full sib of the animal before
+            continue;
+        }
+        double sum = 0;
+        path[at(i) + 1] = 1;
+        for (int j = i + 1; j != 0;) {
+            const double half = 0.5 * path[at(j)];
+            int first = pedigree.sire(j - 1) + 1, second = pedigree.dam(j - 1) + 1;
+            if (first < second) std::swap(first, second);
+            if (first != 0) {
+                insertAncestor(next, j, first);
+                path[at(first)] += half;
+            }
+            if (second != 0) {
+                insertAncestor(next, j, second);  // below first, so its place comes later
+                path[at(second)] += half;
+            }
+            sum += path[at(j)] * path[at(j)] * mendelian[at(j)];
+            path[at(j)] = 0;
+            const int visited = j;
+            j = next[at(j)];
+            next[at(visited)] = 0;
+        }
+        diagonal[at(i)] = sum;
+    }
+    return diagonal;
+}
+
 }  // namespace
 
 std::vector<double> mendelianSamplingVariances(const Pedigree& pedigree, std::span<const double> inbreeding) {
@@ -40,45 +87,28 @@ std::vector<double> mendelianSamplingVariances(const Pedigree& pedigree, std::sp
     return variance;
 }
 
+std::vector<double> simulatedMendelianSamplingVariances(const Pedigree& pedigree) {
+    std::vector<double> variance(at(pedigree.size()));
+    for (int i = 0; i < pedigree.size(); ++i)
+        variance[at(i)] = 1 - 0.25 * ((pedigree.sire(i) != kUnknownParent) + (pedigree.dam(i) != kUnknownParent));
+    return variance;
+}
+
 std::vector<double> inbreedingCoefficients(const Pedigree& pedigree) {
-    const int n = pedigree.size();
-    std::vector<double> inbreeding(at(n), 0.0);
-    std::vector<double> mendelian(at(n) + 1, 0.0);  // by position + 1
-    std::vector<double> path(at(n) + 1, 0.0);       // the current animal's path coefficients
-    std::vector<int> next(at(n) + 1, 0);
-    for (int i = 0; i < n; ++i) {
-        const int sire = pedigree.sire(i), dam = pedigree.dam(i);
-        const double sireF = sire == kUnknownParent ? -1.0 : inbreeding[at(sire)];
-        const double damF = dam == kUnknownParent ? -1.0 : inbreeding[at(dam)];
-        mendelian[at(i) + 1] = 0.5 - 0.25 * (sireF + damF);
-        if (sire == kUnknownParent || dam == kUnknownParent) continue;
-        if (i > 0 && sire == pedigree.sire(i - 1) && dam == pedigree.dam(i - 1)) {
-            inbreeding[at(i)] = inbreeding[at(i - 1)];  // a full sib of the animal before
-            continue;
-        }
-        double f = -1;
-        path[at(i) + 1] = 1;
-        for (int j = i + 1; j != 0;) {
-            const double half = 0.5 * path[at(j)];
-            int first = pedigree.sire(j - 1) + 1, second = pedigree.dam(j - 1) + 1;
-            if (first < second) std::swap(first, second);
-            if (first != 0) {
-                insertAncestor(next, j, first);
-                path[at(first)] += half;
-            }
-            if (second != 0) {
-                insertAncestor(next, j, second);  // below first, so its place comes later
-                path[at(second)] += half;
-            }
-            f += path[at(j)] * path[at(j)] * mendelian[at(j)];
-            path[at(j)] = 0;
-            const int visited = j;
-            j = next[at(j)];
-            next[at(visited)] = 0;
-        }
-        inbreeding[at(i)] = f;
-    }
+    // With A's own rule, D_i = 1 - (a_ss + a_dd) / 4, an unknown parent's a counting 0.
+    std::vector<double> inbreeding =
+        relationshipDiagonal(pedigree, [&pedigree](int i, const std::vector<double>& diagonal) {
+            double parents = 0;
+            for (const int parent : {pedigree.sire(i), pedigree.dam(i)})
+                if (parent != kUnknownParent) parents += diagonal[at(parent)];
+            return 1 - 0.25 * parents;
+        });
+    for (double& value : inbreeding) value -= 1;
     return inbreeding;
+}
+
+std::vector<double> geneticVarianceMultiples(const Pedigree& pedigree, std::span<const double> mendelian) {
+    return relationshipDiagonal(pedigree, [mendelian](int i, const std::vector<double>&) { return mendelian[at(i)]; });
 }
 
 std::vector<double> equivalentGenerations(const Pedigree& pedigree) {

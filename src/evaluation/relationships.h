@@ -15,6 +15,15 @@ std::vector<double> inbreedingCoefficients(const Pedigree& pedigree);
 // genetic variance: 1 with no known parent, 3/4 - F/4 with one, 1/2 - (Fs + Fd)/4 with two.
 std::vector<double> mendelianSamplingVariances(const Pedigree& pedigree, std::span<const double> inbreeding);
 
+// The Mendelian sampling variances as the simulation draws them: half the additive genetic
+// variance whatever the parents' inbreeding. An unknown parent is taken as an unrelated base
+// animal, which gives 3/4 with one parent known and 1 with none.
+std::vector<double> simulatedMendelianSamplingVariances(const Pedigree& pedigree);
+
+// Each animal's additive genetic variance as a multiple of G under these Mendelian sampling
+// variances: the diagonal of T D T' (1 + F when they are A's own).
+std::vector<double> geneticVarianceMultiples(const Pedigree& pedigree, std::span<const double> mendelian);
+
 // Equivalent complete generations of each animal: the sum over its known ancestors of
 // (1/2)^n, n the number of generations between them (Maignel et al., 1996).
 std::vector<double> equivalentGenerations(const Pedigree& pedigree);

@@ -36,8 +36,11 @@ std::optional<int> parseCount(std::string_view text) {
     return value;
 }
 
-std::optional<IndexBySheep> currentIndexes(Session& session) {
-    const EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics);
+std::optional<IndexBySheep> currentIndexes(Session& session, const std::optional<IndexPreset>& preset) {
+    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics);
+    if (outcome.result && preset)
+        applyIndexWeights(*outcome.result,
+                          presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));
     if (!outcome.result) {
         session.ui.message(joinLines({"The flocks could not be culled by their index.", "", outcome.problem}),
                            Icon::Error);
@@ -116,7 +119,7 @@ std::optional<KeepOrder> parseKeepOrder(const std::string& text) {
 std::optional<std::size_t> Culling::apply(Session& session) {
     IndexBySheep index;
     if (plan_.by == KeepOrder::Index) {
-        std::optional<IndexBySheep> evaluated = currentIndexes(session);
+        std::optional<IndexBySheep> evaluated = currentIndexes(session, plan_.preset);
         if (!evaluated) return std::nullopt;
         index = std::move(*evaluated);
     }

@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+#include "evaluation/economic_weights.h"
+
 namespace tarnwick {
 
 class Session;
@@ -21,6 +23,8 @@ enum class KeepOrder { Index, Random, Age };
 struct CullingPlan {
     KeepLimits keep;
     KeepOrder by = KeepOrder::Index;
+    // The index kept by: this farm's economics when none, else the preset of it.
+    std::optional<IndexPreset> preset;
 };
 
 // "rams=5,ewes=100,ram-lambs=10,ewe-lambs=30" (any of the four, in any order); the problem

@@ -69,21 +69,16 @@ void EvaluationService::loadWeights() {
         const StoredIndexWeights stored = loadIndexWeights(session_.projectDb);
         weightsProblem_ = QString::fromStdString(stored.problem);
         weightsFromPrices_ = !stored.weights;
-        weights_ = stored.weights ? *stored.weights : readDefaultIndexWeights(session_.projectDb);
+        // Without stored weights, the evaluation works out this farm's economic weights.
+        if (stored.weights) weights_ = *stored.weights;
     } catch (const DbError& error) {
         weightsProblem_ = "The index weights could not be read: " + QString::fromStdString(error.description());
     }
 }
 
 void EvaluationService::start() {
-    // The farm's prices may have changed since they were read.
-    if (weightsFromPrices_) {
-        const TraitValues before = weights_.dollarsPerPound;
-        loadWeights();
-        if (weights_.dollarsPerPound != before) emit indexWeightsChanged();
-    }
     EvaluationSettings settings;
-    settings.indexWeights = weights_;
+    if (!weightsFromPrices_) settings.indexWeights = weights_;
     const GeneticParameters model = session_.genetics;
     const std::string path = session_.paths.workingCopyPath;
     const int id = ++lastJob_;
@@ -130,7 +125,14 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
     if (result->flock) {
         latest_ = std::move(result->flock);
         latestMark_ = mark;
-        // The weights may have been changed while it ran.
+        // The weights may have been changed while it ran; the farm's economics give them
+        // when none are stored, and may have changed with the flock.
+        if (weightsFromPrices_) {
+            const bool changed = latest_->evaluation.indexWeights.dollarsPerPound != weights_.dollarsPerPound ||
+                                 latest_->evaluation.indexWeights.dollarsPerLamb != weights_.dollarsPerLamb;
+            weights_ = latest_->evaluation.indexWeights;
+            if (changed) emit indexWeightsChanged();
+        }
         applyIndexWeights(latest_->evaluation, weights_);
         problem_.clear();
         emit evaluated();
@@ -172,7 +174,10 @@ void EvaluationService::setIndexWeights(const IndexWeights& weights) {
 void EvaluationService::useFarmPrices() {
     if (!changeStoredWeights(forgetIndexWeights)) return;
     loadWeights();
-    if (latest_) applyIndexWeights(latest_->evaluation, weights_);
+    if (latest_) {
+        weights_ = latest_->evaluation.economics.weights;
+        applyIndexWeights(latest_->evaluation, weights_);
+    }
     emit indexWeightsChanged();
 }
 

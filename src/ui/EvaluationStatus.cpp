@@ -17,7 +17,8 @@ double overallFraction(const EvaluationProgress& progress) {
     case EvaluationStep::Reading: return 0.1 * progress.fraction;
     case EvaluationStep::Pedigree: return 0.1 + 0.1 * progress.fraction;
     case EvaluationStep::BreedingValues: return 0.2 + 0.6 * progress.fraction;
-    case EvaluationStep::Accuracies: return 0.8 + 0.2 * progress.fraction;
+    case EvaluationStep::Accuracies: return 0.8 + 0.1 * progress.fraction;
+    case EvaluationStep::Reproduction: return 0.9 + 0.1 * progress.fraction;
     }
     return 0;
 }
@@ -29,6 +30,7 @@ QString stepText(const EvaluationProgress& progress) {
     case EvaluationStep::BreedingValues:
         return QString("Evaluating: breeding values, round %1 of the solver...").arg(progress.iteration);
     case EvaluationStep::Accuracies: return "Evaluating: accuracies...";
+    case EvaluationStep::Reproduction: return "Evaluating: litter size...";
     }
     return {};
 }
@@ -96,6 +98,10 @@ void EvaluationStatus::showState() {
                        .arg(QString::fromStdString(formatDate(evaluation.analysis.today)))
                        .arg(evaluation.solver.iterations);
     if (!evaluation.solver.converged) text += " The solver did not settle: the values are approximate.";
+    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
+        text += " Warning: " + QString::fromStdString(warning);
+    if (evaluation.evaluatesLitterSize)
+        text += QString(" Litter size from %1 lambings, in lambs per lambing.").arg(evaluation.litterSize.records);
     text_->setText(text);
 }
 

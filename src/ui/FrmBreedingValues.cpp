@@ -139,34 +139,52 @@ QWidget* FrmBreedingValues::buildFilters() {
 }
 
 QWidget* FrmBreedingValues::buildWeights() {
-    auto* box = new QGroupBox("Selection index: dollars per pound of each EBV", this);
+    auto* box = new QGroupBox("Selection index: dollars a year per ewe for one unit of each EBV", this);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // the grid gives way, not the weights
     auto* grid = new QGridLayout(box);
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
+    preset_ = new QComboBox(box);
+    preset_->setObjectName("IndexPreset");
+    preset_->addItem("This farm's economics", static_cast<int>(IndexPreset::FarmEconomics));
+    preset_->addItem("Terminal (growth)", static_cast<int>(IndexPreset::Terminal));
+    preset_->addItem("Maternal", static_cast<int>(IndexPreset::Maternal));
+    preset_->addItem("Dual-purpose", static_cast<int>(IndexPreset::DualPurpose));
+    preset_->addItem("Custom", static_cast<int>(IndexPreset::Custom));
+    auto* presetLabel = new QLabel("I&ndex:", box);
+    presetLabel->setBuddy(preset_);
+    grid->addWidget(presetLabel, 0, 0);
+    grid->addWidget(preset_, 1, 0);
+    for (int trait = 0; trait <= kEvaluatedTraitCount; ++trait) {
+        const bool litter = trait == kEvaluatedTraitCount;
         auto* spin = new QDoubleSpinBox(box);
-        spin->setObjectName(QString("Weight%1").arg(QString::fromUtf8(kTraitNames[static_cast<std::size_t>(trait)])));
+        spin->setObjectName(QString("Weight%1").arg(
+            QString::fromUtf8(kTraitNames[static_cast<std::size_t>(litter ? kLitterSize : trait)])));
         spin->setRange(-kLargestIndexWeight, kLargestIndexWeight);
         spin->setDecimals(2);
-        spin->setSingleStep(0.05);
+        spin->setSingleStep(litter ? 1 : 0.05);
         spin->setPrefix("$");
-        auto* label = new QLabel(QString::fromStdString(trendTraitName(trait)) + ":", box);
+        spin->setSuffix(litter ? " /lamb" : " /lb");
+        const QString name = litter ? "Litter size" : QString::fromStdString(trendTraitName(trait));
+        auto* label = new QLabel(name + ":", box);
         label->setBuddy(spin);
-        grid->addWidget(label, 0, trait);
-        grid->addWidget(spin, 1, trait);
+        grid->addWidget(label, 0, trait + 1);
+        grid->addWidget(spin, 1, trait + 1);
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmBreedingValues::weightEdited);
         weights_[static_cast<std::size_t>(trait)] = spin;
     }
-    auto* prices = new QPushButton("Use farm &prices", box);
+    auto* prices = new QPushButton("Use this farm's &economics", box);
     prices->setObjectName("CmdFarmPrices");
-    prices->setToolTip("Weaning weight at the price of intermediate lambs, fleece weight at the price of fleece");
-    grid->addWidget(prices, 1, kEvaluatedTraitCount);
+    prices->setToolTip("Weights from a partial budget of this farm's last year, as the annual report counts it");
+    grid->addWidget(prices, 1, kEvaluatedTraitCount + 2);
     weightsSource_ = new QLabel(box);
     weightsSource_->setObjectName("WeightsSource");
     weightsSource_->setWordWrap(true);
-    grid->addWidget(weightsSource_, 2, 0, 1, kEvaluatedTraitCount + 1);
+    weightsSource_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(weightsSource_, 2, 0, 1, kEvaluatedTraitCount + 3);
     connect(prices, &QPushButton::clicked, this, [this] {
         weightsPause_.stop();
         service_.useFarmPrices();
     });
+    connect(preset_, &QComboBox::activated, this, &FrmBreedingValues::presetChosen);
     weightsPause_.setSingleShot(true);
     weightsPause_.setInterval(kWeightsPauseMs);
     connect(&weightsPause_, &QTimer::timeout, this, &FrmBreedingValues::saveWeights);
@@ -230,6 +248,7 @@ void FrmBreedingValues::showEvaluation() {
     const EvaluatedFlock* flock = service_.latest();
     fillFlockChoices();
     model_->setEvaluation(flock ? &flock->evaluation : nullptr);
+    showWeights();
     // Another project was opened: evaluate it.
     if (!flock && isVisible()) service_.refresh();
 }
@@ -258,15 +277,29 @@ void FrmBreedingValues::fitColumns() {
 
 void FrmBreedingValues::showWeights() {
     const IndexWeights& weights = service_.indexWeights();
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
+    for (int trait = 0; trait <= kEvaluatedTraitCount; ++trait) {
         QDoubleSpinBox* spin = weights_[static_cast<std::size_t>(trait)];
         const QSignalBlocker quiet(spin);
-        spin->setValue(weights.dollarsPerPound[static_cast<std::size_t>(trait)]);
+        spin->setValue(trait == kEvaluatedTraitCount ? weights.dollarsPerLamb
+                                                     : weights.dollarsPerPound[static_cast<std::size_t>(trait)]);
     }
-    QString source = service_.weightsFromPrices() ? "The weights follow the farm's sale prices (View > Farm Options)."
-                                                  : "The weights are set for this project and saved with it.";
+    const EvaluatedFlock* flock = service_.latest();
+    IndexPreset preset = IndexPreset::Custom;
+    if (service_.weightsFromPrices())
+        preset = IndexPreset::FarmEconomics;
+    else if (flock)
+        preset = presetOf(weights, flock->evaluation.economics, flock->evaluation.salePriceWeights);
+    {
+        const QSignalBlocker quiet(preset_);
+        preset_->setCurrentIndex(std::max(0, preset_->findData(static_cast<int>(preset))));
+    }
+    QString source = service_.weightsFromPrices()
+                         ? "The weights follow this farm's economics (View > Farm Options and its last year)."
+                         : "The weights are set for this project and saved with it.";
+    source += " " + QString::fromStdString(indexMeaning(preset));
     if (!service_.weightsProblem().isEmpty()) source = service_.weightsProblem() + " " + source;
     weightsSource_->setText(source);
+    weightsSource_->setToolTip(flock ? QString::fromStdString(budgetSummary(flock->evaluation.economics)) : QString());
 }
 
 void FrmBreedingValues::weightEdited() { weightsPause_.start(); }
@@ -275,7 +308,22 @@ void FrmBreedingValues::saveWeights() {
     IndexWeights weights;
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         weights.dollarsPerPound[static_cast<std::size_t>(trait)] = weights_[static_cast<std::size_t>(trait)]->value();
+    weights.dollarsPerLamb = weights_[kEvaluatedTraitCount]->value();
     service_.setIndexWeights(weights);
+}
+
+void FrmBreedingValues::presetChosen() {
+    const auto preset = static_cast<IndexPreset>(preset_->currentData().toInt());
+    const EvaluatedFlock* flock = service_.latest();
+    weightsPause_.stop();
+    if (preset == IndexPreset::FarmEconomics) {
+        service_.useFarmPrices();
+    } else if (preset != IndexPreset::Custom && flock) {
+        service_.setIndexWeights(
+            presetWeights(preset, flock->evaluation.economics, flock->evaluation.salePriceWeights));
+    } else {
+        saveWeights();  // the weights shown become the project's own
+    }
 }
 
 QString FrmBreedingValues::pairText() const { return pair_->text(); }

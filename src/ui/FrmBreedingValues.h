@@ -54,6 +54,7 @@ private:
     void showWeights();
     void weightEdited();
     void saveWeights();
+    void presetChosen();
     void showPair();
     void showTrueValues(bool shown);
 
@@ -69,7 +70,9 @@ private:
     QComboBox* flock_ = nullptr;
     QCheckBox* departed_ = nullptr;
     QLabel* pair_ = nullptr;
-    std::array<QDoubleSpinBox*, kEvaluatedTraitCount> weights_{};
+    // The five weights in dollars per pound, then litter size in dollars per lamb per lambing.
+    std::array<QDoubleSpinBox*, kEvaluatedTraitCount + 1> weights_{};
+    QComboBox* preset_ = nullptr;
     QLabel* weightsSource_ = nullptr;
     QTimer weightsPause_;
     QCheckBox* trueValues_ = nullptr;

@@ -67,7 +67,7 @@ void TrendPage::buildChoices() {
     if (kind_ == Inbreeding || kind_ == Census) return;
     auto* row = new QHBoxLayout;
     trait_ = choiceBox(this, "TraitChoice", *row, "T&rait:");
-    const int traits = kind_ == Phenotypic ? kEvaluatedTraitCount : kIndexTrend + 1;
+    const int traits = kind_ == Phenotypic ? kEvaluatedTraitCount : kLitterTrend + 1;
     for (int trait = 0; trait < traits; ++trait) trait_->addItem(QString::fromStdString(trendTraitName(trait)), trait);
     trait_->setCurrentIndex(kind_ == Genetic || kind_ == Accuracy ? kIndexTrend : 1);
     choice_ = choiceBox(this, kind_ == Accuracy ? "CohortChoice" : "FlockChoice", *row,

@@ -47,8 +47,12 @@ TEST(BreedingValuesTable, ColumnsShowTheEvaluation) {
     const Evaluation& evaluation = evaluatedFarm();
     const std::vector<BreedingValueColumn> plain = breedingValueColumns(evaluation, false);
     const std::vector<BreedingValueColumn> teacher = breedingValueColumns(evaluation, true);
-    ASSERT_EQ(plain.size(), 6u + 2 * kEvaluatedTraitCount + 2);
-    ASSERT_EQ(teacher.size(), plain.size() + kEvaluatedTraitCount + 1);
+    ASSERT_TRUE(evaluation.evaluatesLitterSize);
+    // The sheep, EBV and accuracy of the five traits and of litter size, the index and its accuracy.
+    ASSERT_EQ(plain.size(), 6u + 2 * (kEvaluatedTraitCount + 1) + 2);
+    ASSERT_EQ(teacher.size(), plain.size() + kEvaluatedTraitCount + 2);
+    EXPECT_EQ(teacher[teacher.size() - 6].heading, "Litter EBV");
+    EXPECT_EQ(teacher[teacher.size() - 5].heading, "Litter True");
     EXPECT_EQ(teacher[6].heading, "Birth EBV");
     EXPECT_EQ(teacher[7].heading, "Birth True");
     EXPECT_EQ(teacher[8].heading, "Birth Acc.");
@@ -61,6 +65,8 @@ TEST(BreedingValuesTable, ColumnsShowTheEvaluation) {
     EXPECT_EQ(columnText(evaluation, sheep, teacher[7]),
               fixedText(evaluation.sheep(sheep).trueBreedingValue[kBirthWeight], 2));
     EXPECT_EQ(columnText(evaluation, sheep, plain[plain.size() - 2]), fixedText(result.index, 2));
+    EXPECT_EQ(columnText(evaluation, sheep, teacher[teacher.size() - 6]),
+              fixedText(evaluation.litterSize.inLambs(evaluation.litterSize.ebv[static_cast<std::size_t>(sheep)]), 3));
     EXPECT_EQ(columnText(evaluation, sheep, plain[3]).substr(0, 2),
               std::string(1, evaluation.sheep(sheep).status) + " ");
 }

@@ -33,11 +33,14 @@ TEST_F(IndexWeightsStoreTest, AProjectWithoutTheTableUsesTheFarmPrices) {
 
 TEST_F(IndexWeightsStoreTest, SavedWeightsReplaceTheLastAndCanBeForgotten) {
     saveIndexWeights(db(), weights({0, 1.25, 0, 0, 0.5}));
-    saveIndexWeights(db(), weights({-0.5, 1.5, 0.25, 0, 2}));
+    IndexWeights last = weights({-0.5, 1.5, 0.25, 0, 2});
+    last.dollarsPerLamb = 12.5;
+    saveIndexWeights(db(), last);
     const StoredIndexWeights stored = loadIndexWeights(db());
     ASSERT_TRUE(stored.weights);
-    EXPECT_EQ(stored.weights->dollarsPerPound, weights({-0.5, 1.5, 0.25, 0, 2}).dollarsPerPound);
-    EXPECT_EQ(countRows(db(), "IndexWeights"), 5);
+    EXPECT_EQ(stored.weights->dollarsPerPound, last.dollarsPerPound);
+    EXPECT_EQ(stored.weights->dollarsPerLamb, 12.5);
+    EXPECT_EQ(countRows(db(), "IndexWeights"), 6);  // five weights and litter size
 
     forgetIndexWeights(db());
     EXPECT_FALSE(loadIndexWeights(db()).weights);
@@ -49,6 +52,7 @@ TEST_F(IndexWeightsStoreTest, RowsOfAnEditedTable) {
     const StoredIndexWeights stored = loadIndexWeights(db());
     ASSERT_TRUE(stored.weights);
     EXPECT_EQ(stored.weights->dollarsPerPound, weights({0, 2, 0, 0, 0}).dollarsPerPound);
+    EXPECT_EQ(stored.weights->dollarsPerLamb, 9);  // dollars per lamb per lambing
 
     for (const char* bad : {"'a lot'", "NULL", "1e9", "-1001"}) {
         db().Execute("DELETE FROM IndexWeights");

@@ -221,7 +221,9 @@ TEST(TrendCharts, TheLongCsvHoldsEveryChartAndEverySheep) {
     }
     EXPECT_EQ(indexMeans, static_cast<int>(birthYearsOf(evaluation).size()));
     EXPECT_EQ(perChart["Flock and net farm income"], 3);
-    EXPECT_EQ(perChart["True and estimated breeding values"], 12 * evaluation.size());
+    // EBV and true value of the five traits, the index and litter size.
+    ASSERT_TRUE(evaluation.evaluatesLitterSize);
+    EXPECT_EQ(perChart["True and estimated breeding values"], 2 * (kLitterTrend + 1) * evaluation.size());
     EXPECT_EQ(sheep.size(), static_cast<std::size_t>(evaluation.size()));
     EXPECT_GT(perChart["Phenotypic trend"], 0);
     EXPECT_GT(perChart["Inbreeding"], 0);

@@ -59,12 +59,15 @@ TEST_F(EvaluationCommandsTest, BreedingValuesGoToStandardOutputOrAFileWithASumma
     EXPECT_EQ(rows.front(),
               "SheepID,Sex,FlockID,Flock,Birthdate,Status,Inbreeding,BirthWeightEBV,BirthWeightAccuracy,"
               "WeaningWeightEBV,WeaningWeightAccuracy,YearlingWeightEBV,YearlingWeightAccuracy,MatureWeightEBV,"
-              "MatureWeightAccuracy,FleeceWeightEBV,FleeceWeightAccuracy,Index,IndexAccuracy");
+              "MatureWeightAccuracy,FleeceWeightEBV,FleeceWeightAccuracy,Lambings,LitterSizeEBV,LitterSizeAccuracy,"
+              "Index,IndexAccuracy");
     EXPECT_EQ(static_cast<int>(rows.size()) - 1, heldSheep(project()));
     EXPECT_EQ(rows[1].rfind("1,Ram,1,Dorset,", 0), 0u) << rows[1];
     EXPECT_NE(printed.errors.find("Sheep evaluated: " + std::to_string(rows.size() - 1)), std::string::npos);
     EXPECT_NE(printed.errors.find("Iterations: "), std::string::npos);
     EXPECT_NE(printed.errors.find("YearlingWeight  "), std::string::npos);
+    EXPECT_NE(printed.errors.find("LitterSize  "), std::string::npos);
+    EXPECT_EQ(printed.errors.find("Warning"), std::string::npos) << "every trait is evaluated";
 
     const CliRun written = cli({"evaluate", project(), "--out", dir.file("ebv.csv")});
     ASSERT_EQ(written.status, 0) << written.errors;
@@ -80,6 +83,13 @@ TEST_F(EvaluationCommandsTest, TraitsAndTheSheepListedCanBeChosen) {
     EXPECT_EQ(lines(some.out).front(),
               "SheepID,Sex,FlockID,Flock,Birthdate,Status,Inbreeding,YearlingWeightEBV,YearlingWeightAccuracy,"
               "FleeceWeightEBV,FleeceWeightAccuracy,Index,IndexAccuracy");
+    EXPECT_NE(some.errors.find("Warning: only some traits are evaluated (yearling weight, fleece weight; left out: "
+                               "birth weight, weaning weight, mature weight, litter size)"),
+              std::string::npos)
+        << some.errors;
+    const CliRun withLitter = cli({"evaluate", project(), "--traits", "weaning,litter"});
+    ASSERT_EQ(withLitter.status, 0) << withLitter.errors;
+    EXPECT_NE(lines(withLitter.out).front().find("WeaningWeightAccuracy,Lambings,LitterSizeEBV"), std::string::npos);
     const CliRun birthOnly = cli({"evaluate", project(), "--traits=birth"});
     EXPECT_EQ(lines(birthOnly.out).front(),
               "SheepID,Sex,FlockID,Flock,Birthdate,Status,Inbreeding,BirthWeightEBV,BirthWeightAccuracy")
@@ -112,7 +122,10 @@ TEST_F(EvaluationCommandsTest, UsageErrorsAndFailuresAreToldAndWriteNothing) {
     };
     for (const Case& c : {Case{{"evaluate"}, "a project file is needed"},
                           Case{{"evaluate", "a.mdb", "--traits", "birth,horns"}, "unknown trait \"horns\" in --traits"},
-                          Case{{"evaluate", "a.mdb", "--traits", ","}, "--traits needs at least one trait"},
+                          Case{{"evaluate", "a.mdb", "--traits", ","},
+                               "--traits needs at least one of the weight and fleece traits"},
+                          Case{{"evaluate", "a.mdb", "--traits", "litter"},
+                               "--traits needs at least one of the weight and fleece traits"},
                           Case{{"evaluate", "a.mdb", "--out"}, "--out needs a value"},
                           Case{{"inbreeding", "a.mdb", "--on-farm"}, "unknown option --on-farm"},
                           Case{{"inbreeding", "a.mdb", "b.mdb"}, "only one project file can be named"}}) {

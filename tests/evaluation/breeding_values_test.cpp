@@ -16,7 +16,8 @@ namespace {
 constexpr int K = kEvaluatedTraitCount;
 
 // The mixed model equations written out in full: group effects first, then the breeding
-// values, K unknowns each; A-inverse as the dense inverse of the tabular matrix.
+// values, K unknowns each; A-inverse as the dense inverse of the tabular matrix of the genes
+// as the simulation passes them on.
 struct DenseEquations {
     Eigen::MatrixXd coefficients;
     Eigen::VectorXd rhs;
@@ -87,7 +88,7 @@ DenseEquations denseEquations(const Evaluation& evaluation) {
     for (Eigen::Index u = 0; u < equations.groups * K; ++u)
         if (equations.coefficients(u, u) == 0) equations.coefficients(u, u) = 1;
 
-    const Table tabular = tabularRelationships(flock.pedigree);
+    const Table tabular = tabularSimulatedRelationships(flock.pedigree);
     Eigen::MatrixXd relationship(n, n);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) relationship(i, j) = entryOf(tabular, i, j);
@@ -211,9 +212,9 @@ TEST_F(SmallFarmEvaluation, BreedingValuesAgreeWithTheDenseSolve) {
 // The exact accuracy from the prediction error variance w' PEV w of a combination w of the
 // traits, PEV being the sheep's block of the inverse of the equations.
 double exactAccuracy(const Eigen::MatrixXd& inverse, Eigen::Index first, const Eigen::VectorXd& w,
-                     const Eigen::MatrixXd& genetic, double inbreeding) {
+                     const Eigen::MatrixXd& genetic, double varianceMultiple) {
     const double error = w.dot(inverse.block(first, first, K, K) * w);
-    return std::sqrt(std::max(0.0, 1 - error / ((1 + inbreeding) * w.dot(genetic * w))));
+    return std::sqrt(std::max(0.0, 1 - error / (varianceMultiple * w.dot(genetic * w))));
 }
 
 TEST_F(SmallFarmEvaluation, ApproximateAccuraciesStayCloseToTheExactOnes) {
@@ -223,15 +224,15 @@ TEST_F(SmallFarmEvaluation, ApproximateAccuraciesStayCloseToTheExactOnes) {
     ASSERT_GT(indexWeights.norm(), 0);
     double sumError = 0, largestError = 0, largestIndexError = 0;
     for (int i = 0; i < evaluation->size(); ++i) {
-        const double inbreeding = evaluation->analysis.inbreeding[static_cast<std::size_t>(i)];
+        const double variance = evaluation->analysis.geneticVarianceMultiple[static_cast<std::size_t>(i)];
         for (int t = 0; t < K; ++t) {
             const double exact =
-                exactAccuracy(*inverse, unknown(i, 0), Eigen::VectorXd::Unit(K, t), genetic, inbreeding);
+                exactAccuracy(*inverse, unknown(i, 0), Eigen::VectorXd::Unit(K, t), genetic, variance);
             const double error = std::abs(result(i).accuracy[static_cast<std::size_t>(t)] - exact);
             sumError += error;
             largestError = std::max(largestError, error);
         }
-        const double exactIndex = exactAccuracy(*inverse, unknown(i, 0), indexWeights, genetic, inbreeding);
+        const double exactIndex = exactAccuracy(*inverse, unknown(i, 0), indexWeights, genetic, variance);
         largestIndexError = std::max(largestIndexError, std::abs(result(i).indexAccuracy - exactIndex));
     }
     // Measured: 0.038 on average and 0.26 at most, for the founder ram of the Finnsheep,

@@ -41,7 +41,8 @@ TEST_F(EvaluationApiTest, ProgressIsToldStepByStepAndTheWorkCanBeStopped) {
     const EvaluationOutcome finished = evaluate({}, hooks);
     ASSERT_TRUE(finished.result) << finished.problem;
     EXPECT_EQ(steps, (std::vector<EvaluationStep>{EvaluationStep::Reading, EvaluationStep::Pedigree,
-                                                  EvaluationStep::BreedingValues, EvaluationStep::Accuracies}));
+                                                  EvaluationStep::BreedingValues, EvaluationStep::Accuracies,
+                                                  EvaluationStep::Reproduction}));
     EXPECT_EQ(iterations, finished.result->solver.iterations);
 
     std::stop_source stopper;
@@ -59,7 +60,10 @@ TEST_F(EvaluationApiTest, NewIndexWeightsNeedNoNewEvaluation) {
     EvaluationOutcome outcome = evaluate();
     ASSERT_TRUE(outcome.result);
     Evaluation& evaluation = *outcome.result;
-    EXPECT_DOUBLE_EQ(evaluation.indexWeights.dollarsPerPound[kWeaningWeight], 1.10);
+    // By default this farm's economics weigh the traits; the sale prices give the terminal preset.
+    EXPECT_EQ(evaluation.indexWeights.dollarsPerPound, evaluation.economics.weights.dollarsPerPound);
+    EXPECT_EQ(evaluation.indexWeights.dollarsPerLamb, evaluation.economics.weights.dollarsPerLamb);
+    EXPECT_DOUBLE_EQ(evaluation.salePriceWeights.dollarsPerPound[kWeaningWeight], 1.10);
     IndexWeights yearlingOnly;
     yearlingOnly.dollarsPerPound[kYearlingWeight] = 2;
     applyIndexWeights(evaluation, yearlingOnly);

@@ -110,9 +110,10 @@ inline double entryOf(const Table& table, int i, int j) {
     return table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
 
-// The additive relationship matrix by the tabular method, for a pedigree in parents-first
-// order: the direct computation the fast methods are checked against.
-inline Table tabularRelationships(const Pedigree& pedigree) {
+// A relationship matrix by the tabular method, for a pedigree in parents-first order:
+// a_ij = (a_js + a_jd) / 2 below the diagonal, a_ii = diagonal(sire, dam, entry).
+template <typename Diagonal>
+Table tabularMatrix(const Pedigree& pedigree, Diagonal diagonal) {
     const std::size_t n = static_cast<std::size_t>(pedigree.size());
     Table a(n, std::vector<double>(n, 0.0));
     const auto entry = [&a](int i, int j) {
@@ -122,9 +123,26 @@ inline Table tabularRelationships(const Pedigree& pedigree) {
         const int sire = pedigree.sire(static_cast<int>(i)), dam = pedigree.dam(static_cast<int>(i));
         for (std::size_t j = 0; j < i; ++j)
             a[i][j] = a[j][i] = 0.5 * (entry(static_cast<int>(j), sire) + entry(static_cast<int>(j), dam));
-        a[i][i] = 1 + 0.5 * entry(sire, dam);
+        a[i][i] = diagonal(sire, dam, entry);
     }
     return a;
+}
+
+// The additive relationship matrix: the direct computation the fast methods are checked against.
+inline Table tabularRelationships(const Pedigree& pedigree) {
+    return tabularMatrix(pedigree, [](int sire, int dam, const auto& entry) { return 1 + 0.5 * entry(sire, dam); });
+}
+
+// The relationship matrix of genes passed on as the simulation passes them: each lamb's
+// Mendelian sampling variance is 1/2 whatever its parents' inbreeding (3/4 with one parent
+// unknown, 1 with none), so a_ii = d_i + (a_ss + a_dd + 2 a_sd) / 4.
+inline Table tabularSimulatedRelationships(const Pedigree& pedigree) {
+    return tabularMatrix(pedigree, [](int sire, int dam, const auto& entry) {
+        const double sampling = sire != kUnknownParent && dam != kUnknownParent ? 0.5
+                                : sire != kUnknownParent || dam != kUnknownParent ? 0.75
+                                                                                  : 1.0;
+        return sampling + 0.25 * (entry(sire, sire) + entry(dam, dam) + 2 * entry(sire, dam));
+    });
 }
 
 }  // namespace tarnwick::testing

@@ -111,9 +111,9 @@ TEST_F(FlockRecordsTest, EverySheepHeldCountsOnce) {
     EXPECT_EQ(records.today, 36526);
     EXPECT_EQ(records.sheep[0].status, 'A') << "the row of the table, not of the archive";
     EXPECT_TRUE(records.sheep[2].archived);
-    EXPECT_DOUBLE_EQ(records.defaultIndexWeights.dollarsPerPound[kWeaningWeight], 1.10);
-    EXPECT_DOUBLE_EQ(records.defaultIndexWeights.dollarsPerPound[kFleeceWeight], 0.30);
-    EXPECT_DOUBLE_EQ(records.defaultIndexWeights.dollarsPerPound[kYearlingWeight], 0);
+    EXPECT_DOUBLE_EQ(records.salePriceWeights.dollarsPerPound[kWeaningWeight], 1.10);
+    EXPECT_DOUBLE_EQ(records.salePriceWeights.dollarsPerPound[kFleeceWeight], 0.30);
+    EXPECT_DOUBLE_EQ(records.salePriceWeights.dollarsPerPound[kYearlingWeight], 0);
 }
 
 TEST_F(FlockRecordsTest, AFlockThatCannotBeReadSaysWhy) {

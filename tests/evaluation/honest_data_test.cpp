@@ -56,7 +56,7 @@ bool sameResults(const Evaluation& first, const Evaluation& second) {
             a.index != b.index || a.indexAccuracy != b.indexAccuracy)
             return false;
     }
-    return true;
+    return first.litterSize.ebv == second.litterSize.ebv && first.litterSize.accuracy == second.litterSize.accuracy;
 }
 
 TEST_F(HonestDataTest, ValuesNotYetShownMoveNothing) {
@@ -66,7 +66,8 @@ TEST_F(HonestDataTest, ValuesNotYetShownMoveNothing) {
         // Never shown: the breeding values, the true weaning weight and its phenotype, the
         // unrounded digits of every weight.
         for (const char* column : {"bvBirthWeight", "bvWeaningWeight", "bvYearlingWeight", "bvMatureWeight",
-                                   "bvFleeceWeight", "pheWeaningWeight", "TrueWeaningWeight"})
+                                   "bvFleeceWeight", "bvLitterSize", "bvFertility", "pheWeaningWeight",
+                                   "TrueWeaningWeight"})
             if (!row[column].isNull()) set(table, row, column, row[column].toDouble() + 7.3);
         for (const char* column :
              {"pheBirthWeight", "SixtyDayWeight", "pheYearlingWeight", "pheFleeceWeight", "pheMatureWeight"})
@@ -100,6 +101,27 @@ TEST_F(HonestDataTest, AShownValueMovesBreedingValues) {
     });
     ASSERT_TRUE(changed);
     EXPECT_FALSE(sameResults(before, evaluate()));
+}
+
+// Litter size comes from the LitterSize the lambs' rows show: one litter shown larger moves
+// its dam's litter-size breeding value and nothing of the weights.
+TEST_F(HonestDataTest, AShownLitterMovesLitterSizeOnly) {
+    const Evaluation before = evaluate();
+    ASSERT_TRUE(before.evaluatesLitterSize);
+    ASSERT_GT(before.litterSize.records, 20);
+    std::int32_t dam = 0;
+    forEverySheep([&](const std::string& table, const Recordset& row, int) {
+        if (dam != 0 || row["DamID"].isNull() || row["LitterSize"].toInt() != 1) return;
+        dam = row["DamID"].toInt();
+        set(table, row, "LitterSize", 3);
+    });
+    ASSERT_NE(dam, 0);
+    const Evaluation after = evaluate();
+    const int position = *after.analysis.indexOf(dam);
+    EXPECT_GT(after.litterSize.ebv[static_cast<std::size_t>(position)],
+              before.litterSize.ebv[static_cast<std::size_t>(position)]);
+    for (int i = 0; i < after.size(); ++i)
+        ASSERT_EQ(after.results[static_cast<std::size_t>(i)].ebv, before.results[static_cast<std::size_t>(i)].ebv);
 }
 
 }  // namespace

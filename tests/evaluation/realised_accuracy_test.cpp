@@ -36,6 +36,22 @@ TEST(RealisedAccuracyTest, TwentyYearsOfAutoMatingGiveUnbiasedYearlingWeightEbvs
     // Measured: correlation 0.76 against 0.47, regression 0.96.
     EXPECT_GE(*realised.correlation, std::sqrt(heritability));
     EXPECT_NEAR(*realised.regression, 1.0, 0.1);
+
+    // Litter size from the ewes' own lambings: for ewes with three or more, the realised
+    // accuracy is the one reported.
+    const LitterSizeEvaluation& litter = evaluation.litterSize;
+    std::vector<double> ebv, truth;
+    double reported = 0;
+    for (int i = 0; i < evaluation.size(); ++i)
+        if (litter.lambings[static_cast<std::size_t>(i)] >= 3) {
+            ebv.push_back(litter.ebv[static_cast<std::size_t>(i)]);
+            truth.push_back(evaluation.sheep(i).trueLitterSizeValue);
+            reported += litter.accuracy[static_cast<std::size_t>(i)];
+        }
+    ASSERT_GT(ebv.size(), 100u);
+    const RealisedAccuracy ewes = realisedAccuracy(ebv, truth);
+    EXPECT_NEAR(*ewes.correlation, reported / static_cast<double>(ebv.size()), 0.1);
+    EXPECT_NEAR(*ewes.regression, 1.0, 0.25);
 }
 
 }  // namespace

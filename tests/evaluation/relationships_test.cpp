@@ -72,15 +72,43 @@ TEST(RelationshipsTest, FixturePedigreeAgreesWithTheTabularMethod) {
     EXPECT_FALSE(relationships.meanRelationship(std::vector<int>{3}).has_value());
 }
 
-TEST(RelationshipsTest, HendersonsInverseIsTheInverseOfTheRelationshipMatrix) {
-    const Pedigree pedigree = fixturePedigree();
-    const auto tabular = tabularRelationships(pedigree);
-    const Eigen::Index n = pedigree.size();
+Eigen::MatrixXd denseOf(const Table& table) {
+    const auto n = static_cast<Eigen::Index>(table.size());
     Eigen::MatrixXd a(n, n);
     for (Eigen::Index i = 0; i < n; ++i)
-        for (Eigen::Index j = 0; j < n; ++j) a(i, j) = entryOf(tabular, static_cast<int>(i), static_cast<int>(j));
-    const Eigen::MatrixXd inverse(inverseRelationshipMatrix(pedigree, inbreedingCoefficients(pedigree)));
-    EXPECT_LT((inverse * a - Eigen::MatrixXd::Identity(n, n)).cwiseAbs().maxCoeff(), 1e-9);
+        for (Eigen::Index j = 0; j < n; ++j) a(i, j) = entryOf(table, static_cast<int>(i), static_cast<int>(j));
+    return a;
+}
+
+TEST(RelationshipsTest, HendersonsInverseIsTheInverseOfTheRelationshipMatrix) {
+    const Pedigree pedigree = fixturePedigree();
+    const Eigen::MatrixXd a = denseOf(tabularRelationships(pedigree));
+    const std::vector<double> mendelian = mendelianSamplingVariances(pedigree, inbreedingCoefficients(pedigree));
+    const Eigen::MatrixXd inverse(inverseRelationshipMatrix(pedigree, mendelian));
+    EXPECT_LT((inverse * a - Eigen::MatrixXd::Identity(a.rows(), a.cols())).cwiseAbs().maxCoeff(), 1e-9);
+    const std::vector<double> variance = geneticVarianceMultiples(pedigree, mendelian);
+    for (Eigen::Index i = 0; i < a.rows(); ++i) EXPECT_NEAR(variance[static_cast<std::size_t>(i)], a(i, i), kExact);
+}
+
+// The evaluation models the genes as the simulation passes them on: Mendelian sampling of
+// half the genetic variance however inbred the parents are.
+TEST(RelationshipsTest, TheSimulationsSamplingRuleGivesItsOwnMatrixAndInverse) {
+    const Pedigree pedigree = fixturePedigree();
+    const Eigen::MatrixXd a = denseOf(tabularSimulatedRelationships(pedigree));
+    const std::vector<double> mendelian = simulatedMendelianSamplingVariances(pedigree);
+    EXPECT_DOUBLE_EQ(mendelian[0], 1);     // a founder
+    EXPECT_DOUBLE_EQ(mendelian[6], 0.5);   // inbred parents: still a half
+    EXPECT_DOUBLE_EQ(mendelian[7], 0.75);  // one parent known
+    const Eigen::MatrixXd inverse(inverseRelationshipMatrix(pedigree, mendelian));
+    EXPECT_LT((inverse * a - Eigen::MatrixXd::Identity(a.rows(), a.cols())).cwiseAbs().maxCoeff(), 1e-9);
+    const std::vector<double> variance = geneticVarianceMultiples(pedigree, mendelian);
+    const std::vector<double> inbreeding = inbreedingCoefficients(pedigree);
+    for (Eigen::Index i = 0; i < a.rows(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        EXPECT_NEAR(variance[at], a(i, i), kExact) << i;
+        EXPECT_GE(variance[at], 1 + inbreeding[at] - kExact) << "inbred parents pass on more variance, not less";
+    }
+    EXPECT_GT(variance.back(), 1 + inbreeding.back() + 0.01);
 }
 
 TEST(RelationshipsTest, EquivalentGenerationsAndTheRateOfInbreeding) {

@@ -43,6 +43,7 @@ expected=(
   share/tarnwick/documentation/breeding_values.html
   share/tarnwick/documentation/guide.css
   share/tarnwick/documentation/index.html
+  share/tarnwick/documentation/selection_pays.html
   share/tarnwick/documentation/selection_working.html
   share/tarnwick/tarnwick.res
   share/icons/hicolor/scalable/apps/tarnwick.svg

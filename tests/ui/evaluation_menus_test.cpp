@@ -77,13 +77,18 @@ TEST_F(EvaluationMenusTest, OpenWindowsEvaluateTheNextProjectAndFollowTheFarmPri
     MDISheep& window = openMain();
     window.showBreedingValues();
     waitForMainEvaluation();
-    auto& weaning = child<QDoubleSpinBox>(*window.breedingValuesWindow(), "WeightWeaningWeight");
-    EXPECT_DOUBLE_EQ(weaning.value(), window.evaluationService().indexWeights().dollarsPerPound[kWeaningWeight]);
+    auto& fleece = child<QDoubleSpinBox>(*window.breedingValuesWindow(), "WeightFleeceWeight");
+    const auto economicFleece = [&window] {
+        return window.evaluationService().latest()->evaluation.economics.weights.dollarsPerPound[kFleeceWeight];
+    };
+    EXPECT_NEAR(fleece.value(), window.evaluationService().indexWeights().dollarsPerPound[kFleeceWeight], 0.005);
+    EXPECT_NEAR(fleece.value(), economicFleece(), 0.005);
+    const double before = fleece.value();
 
-    session.projectDb.Execute("UPDATE FarmOptionsGeneral SET IntermediateLambsPrice = 250");
+    session.projectDb.Execute("UPDATE FarmOptionsGeneral SET PriceFleece = 2 * PriceFleece");
     window.update_InfoWindows();  // as after the farm options' OK
     waitForMainEvaluation();
-    EXPECT_DOUBLE_EQ(weaning.value(), 2.5);
+    EXPECT_NEAR(fleece.value(), 2 * before, 0.01) << "the weights follow the farm's economics";
 
     ASSERT_NE(openProject(session, fortyPeriodFarmFile()), 2);
     window.reset_MDISheep();
@@ -91,7 +96,7 @@ TEST_F(EvaluationMenusTest, OpenWindowsEvaluateTheNextProjectAndFollowTheFarmPri
     waitForMainEvaluation();
     EXPECT_TRUE(window.evaluationService().isCurrent());
     EXPECT_GT(window.breedingValuesWindow()->model().rowCount(), 0);
-    EXPECT_DOUBLE_EQ(weaning.value(), 1.1) << "the prices of the project opened";
+    EXPECT_NEAR(fleece.value(), economicFleece(), 0.005) << "the economics of the project opened";
 }
 
 TEST_F(EvaluationMenusTest, TheIndexColumnsOfTheInformationWindowsComeAndGo) {

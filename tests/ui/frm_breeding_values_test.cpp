@@ -103,7 +103,7 @@ TEST_F(FrmBreedingValuesTest, TheTeachersViewAddsTheTrueValuesAndSaysSo) {
     teacher.click();
     EXPECT_TRUE(service.showsTrueValues());
     EXPECT_EQ(window->windowTitle(), "Breeding Values - showing true breeding values (teacher's view)");
-    EXPECT_EQ(model().columnCount(), plainColumns + kEvaluatedTraitCount + 1);
+    EXPECT_EQ(model().columnCount(), plainColumns + kEvaluatedTraitCount + 2);  // and litter size, the index
     const int truth = columnNamed("Weaning True");
     const Evaluation& shown = service.latest()->evaluation;
     EXPECT_EQ(cell(3, truth).toStdString(),
@@ -141,6 +141,7 @@ TEST_F(FrmBreedingValuesTest, IndexWeightsAreSavedWithTheProjectAndChangeTheInde
     QDoubleSpinBox& fleece = child<QDoubleSpinBox>(*window, "WeightFleeceWeight");
     weaning.setValue(0);
     fleece.setValue(4);
+    child<QDoubleSpinBox>(*window, "WeightLitterSize").setValue(0);
     QTRY_VERIFY(!service.weightsFromPrices());
     const StoredIndexWeights stored = loadIndexWeights(session.projectDb);
     ASSERT_TRUE(stored.weights);
@@ -154,7 +155,8 @@ TEST_F(FrmBreedingValuesTest, IndexWeightsAreSavedWithTheProjectAndChangeTheInde
     child<QPushButton>(*window, "CmdFarmPrices").click();
     EXPECT_FALSE(loadIndexWeights(session.projectDb).weights);
     EXPECT_DOUBLE_EQ(weaning.value(), service.indexWeights().dollarsPerPound[kWeaningWeight]);
-    EXPECT_GT(weaning.value(), 0);
+    EXPECT_NEAR(fleece.value(), service.latest()->evaluation.economics.weights.dollarsPerPound[kFleeceWeight], 0.005);
+    EXPECT_GT(fleece.value(), 0);
 }
 
 TEST_F(FrmBreedingValuesTest, EvaluatesAgainAfterTheFlockChanged) {

@@ -1,0 +1,314 @@
+// Runs the two farms of selection-farms (the same founders and random numbers, one keeping
+// the sheep with the best index, one the youngest adults and random lambs) for several seeds
+// and prints, by year, the mean and standard error over seeds of the true index of the year's
+// lambs, lambs per lambing, the lambs' mean inbreeding and the net farm income of the year.
+// Then, on the final selected farms, an independent check of the evaluation against the true
+// values: realised over reported prediction error variance by accuracy band, and the
+// regression of true on estimated values for the last three birth years, pooled over seeds.
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../selection_programme.h"
+#include "base/day_number.h"
+#include "evaluation/flock_summaries.h"
+#include "report/archived_incomes.h"
+
+namespace {
+
+using namespace tarnwick;
+using namespace tarnwick::bench;
+
+constexpr int kPeriodsPerYear = 5;
+constexpr int kBands = 10;
+constexpr int kLitter = kEvaluatedTraitCount;  // after the five weights
+constexpr int kIndex = kEvaluatedTraitCount + 1;
+constexpr int kMeasures = kEvaluatedTraitCount + 2;
+const char* const kMeasureNames[kMeasures] = {"birth", "weaning", "yearling", "mature", "fleece", "litter", "index"};
+
+struct Spread {
+    std::vector<double> values;
+    void add(double value) { values.push_back(value); }
+    double mean() const {
+        double sum = 0;
+        for (const double v : values) sum += v;
+        return values.empty() ? 0 : sum / static_cast<double>(values.size());
+    }
+    double standardError() const {
+        if (values.size() < 2) return 0;
+        double squares = 0;
+        for (const double v : values) squares += (v - mean()) * (v - mean());
+        const double n = static_cast<double>(values.size());
+        return std::sqrt(squares / (n - 1) / n);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Spread& spread) {
+    if (spread.values.empty()) return out << std::setw(19) << "-";
+    return out << std::setw(9) << spread.mean() << " +- " << std::setw(6) << spread.standardError();
+}
+
+// What the evaluation says and the truth is, for one sheep and one measure.
+struct Estimate {
+    bool known = false;
+    double ebv = 0, truth = 0, accuracy = 0, reportedError = 0;
+};
+
+Estimate estimateOf(const Evaluation& evaluation, int i, int measure) {
+    const auto at = static_cast<std::size_t>(i);
+    const SheepEvaluation& result = evaluation.results[at];
+    if (measure == kIndex)
+        return {true, result.index, trueIndex(evaluation, i), result.indexAccuracy,
+                (1 - result.indexAccuracy * result.indexAccuracy) *
+                    evaluation.analysis.geneticVarianceMultiple[at] * indexGeneticVariance(evaluation)};
+    if (measure == kLitter) {
+        if (!evaluation.evaluatesLitterSize) return {};
+        const LitterSizeEvaluation& litter = evaluation.litterSize;
+        const double accuracy = litter.accuracy[at];
+        return {true, litter.ebv[at], evaluation.sheep(i).trueLitterSizeValue, accuracy,
+                (1 - accuracy * accuracy) * evaluation.analysis.geneticVarianceMultiple[at] * litter.geneticVariance};
+    }
+    const auto trait = static_cast<std::size_t>(measure);
+    return {true, result.ebv[trait], evaluation.sheep(i).trueBreedingValue[trait], result.accuracy[trait],
+            evaluation.predictionErrorVariance[at][trait][trait]};
+}
+
+struct Band {
+    int sheep = 0;
+    double realised = 0, reported = 0;
+};
+
+struct Regression {
+    double products = 0, squares = 0;
+    Spread perSeed;
+    void add(const std::vector<Estimate>& cohort) {
+        if (cohort.size() < 3) return;
+        double ebv = 0, truth = 0;
+        for (const Estimate& e : cohort) ebv += e.ebv, truth += e.truth;
+        ebv /= static_cast<double>(cohort.size());
+        truth /= static_cast<double>(cohort.size());
+        double p = 0, q = 0;
+        for (const Estimate& e : cohort) p += (e.ebv - ebv) * (e.truth - truth), q += (e.ebv - ebv) * (e.ebv - ebv);
+        if (q <= 0) return;
+        products += p;
+        squares += q;
+        perSeed.add(p / q);
+    }
+};
+
+// The rate of inbreeding per generation and the effective population size of the sheep on the
+// farm at the end, over seeds.
+struct Inbreeding {
+    Spread rate, effectiveSize;
+    void add(const Evaluation& evaluation) {
+        const InbreedingSummary summary = summariseInbreeding(evaluation.analysis);
+        if (summary.ratePerGeneration) rate.add(*summary.ratePerGeneration);
+        if (summary.effectivePopulationSize) effectiveSize.add(*summary.effectivePopulationSize);
+    }
+};
+
+struct Checks {
+    std::array<std::array<Band, kBands>, kMeasures> bands{};
+    std::array<std::array<Regression, 3>, kMeasures> regressions{};
+    Spread litterRealised, litterReported;
+
+    void add(const Evaluation& evaluation) {
+        int lastYear = 0;
+        for (int i = 0; i < evaluation.size(); ++i)
+            lastYear = std::max(lastYear, calendarDate(evaluation.sheep(i).birthdate).year);
+        for (int measure = 0; measure < kMeasures; ++measure) {
+            std::array<std::vector<Estimate>, 3> cohorts;
+            for (int i = 0; i < evaluation.size(); ++i) {
+                const Estimate e = estimateOf(evaluation, i, measure);
+                if (!e.known) continue;
+                const int band = std::min(kBands - 1, static_cast<int>(e.accuracy * kBands));
+                Band& b = bands[static_cast<std::size_t>(measure)][static_cast<std::size_t>(band)];
+                ++b.sheep;
+                b.realised += (e.truth - e.ebv) * (e.truth - e.ebv);
+                b.reported += e.reportedError;
+                // The last year is the lambs born on the evaluation day's year so far.
+                const int back = lastYear - 1 - calendarDate(evaluation.sheep(i).birthdate).year;
+                if (back >= 0 && back < 3) cohorts[static_cast<std::size_t>(back)].push_back(e);
+            }
+            for (std::size_t back = 0; back < 3; ++back)
+                regressions[static_cast<std::size_t>(measure)][back].add(cohorts[back]);
+        }
+        addLitterAccuracy(evaluation);
+    }
+
+    // Ewes with at least three lambings: realised accuracy against the mean reported one.
+    void addLitterAccuracy(const Evaluation& evaluation) {
+        std::vector<double> ebv, truth;
+        double reported = 0;
+        for (int i = 0; i < evaluation.size(); ++i)
+            if (evaluation.litterSize.lambings[static_cast<std::size_t>(i)] >= 3) {
+                ebv.push_back(evaluation.litterSize.ebv[static_cast<std::size_t>(i)]);
+                truth.push_back(evaluation.sheep(i).trueLitterSizeValue);
+                reported += evaluation.litterSize.accuracy[static_cast<std::size_t>(i)];
+            }
+        const RealisedAccuracy realised = realisedAccuracy(ebv, truth);
+        if (!realised.correlation) return;
+        litterRealised.add(*realised.correlation);
+        litterReported.add(reported / static_cast<double>(ebv.size()));
+    }
+
+    void print(const std::string& farm) const {
+        std::cout << "\n" << farm << ": realised / reported prediction error variance by reported accuracy band"
+                  << " (sheep), pooled over seeds\n";
+        for (int measure = 0; measure < kMeasures; ++measure) {
+            std::cout << std::setw(9) << kMeasureNames[measure];
+            for (int band = 0; band < kBands; ++band) {
+                const Band& b = bands[static_cast<std::size_t>(measure)][static_cast<std::size_t>(band)];
+                if (b.sheep == 0 || b.reported <= 0) continue;
+                std::cout << "  0." << band << ": " << std::setprecision(2) << b.realised / b.reported << " ("
+                          << b.sheep << ")";
+            }
+            std::cout << "\n";
+        }
+        std::cout << farm << ": regression of true on estimated, birth years back from the last whole one: pooled"
+                  << " (mean +- SE over seeds)\n";
+        for (int measure = 0; measure < kMeasures; ++measure) {
+            std::cout << std::setw(9) << kMeasureNames[measure] << std::setprecision(3);
+            for (const Regression& r : regressions[static_cast<std::size_t>(measure)])
+                std::cout << "   " << (r.squares > 0 ? r.products / r.squares : 0.0) << " (" << r.perSeed << ")";
+            std::cout << "\n";
+        }
+        std::cout << farm << ": litter size, ewes with three lambings or more: realised accuracy " << litterRealised
+                  << ", mean reported " << litterReported << "\n";
+    }
+};
+
+struct YearFigures {
+    Spread trueIndex, lambsPerLambing, inbreeding, netFarmIncome;
+};
+using Years = std::map<int, YearFigures>;
+
+void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
+    const std::vector<TrendRow> trends = birthYearTrends(evaluation, false);
+    std::map<int, std::pair<int, int>> lambings;  // by year: lambings, lambs
+    for (const Lambing& lambing :
+         shownLambings(evaluation.analysis.sheep, evaluation.analysis.pedigree, evaluation.analysis.today)) {
+        auto& [count, lambs] = lambings[calendarDate(lambing.day).year];
+        ++count;
+        lambs += lambing.lambs;
+    }
+    std::map<int, double> income;  // the report on 1 January covers the year before
+    for (const ArchivedIncome& report : readArchivedIncomes(farm.session().projectDb)) {
+        const CalendarDate date = calendarDate(report.reportDate);
+        if (report.dollars && date.month == 1 && date.day == 1)
+            income[date.year - 1] = static_cast<double>(*report.dollars);
+    }
+    for (const TrendRow& row : trends) {
+        if (row.birthYear >= calendarDate(evaluation.analysis.today).year) continue;
+        YearFigures& year = years[row.birthYear];
+        year.trueIndex.add(row.meanTrueIndex);
+        year.inbreeding.add(row.meanInbreeding);
+        if (const auto found = lambings.find(row.birthYear); found != lambings.end())
+            year.lambsPerLambing.add(static_cast<double>(found->second.second) / found->second.first);
+        if (const auto found = income.find(row.birthYear); found != income.end()) year.netFarmIncome.add(found->second);
+    }
+}
+
+// Net farm income of the selected farm less the other's, by year, against what the index
+// predicts: the difference of the true index of the year's lambs times the adult ewes; then the
+// mean over the last three years with incomes, seed by seed.
+void printIncomeResponse(const Years& selected, const Years& other, int ewes) {
+    std::cout << "\nIncome: selected less unselected, by year (mean +- SE over seeds)\n"
+              << "year     predicted by the index ($)   measured net farm income ($)\n";
+    std::vector<int> yearsWithIncome;
+    for (const auto& [year, figures] : selected) {
+        const auto found = other.find(year);
+        if (found == other.end()) continue;
+        Spread predicted, measured;
+        for (std::size_t s = 0; s < figures.trueIndex.values.size(); ++s)
+            predicted.add(ewes * (figures.trueIndex.values[s] - found->second.trueIndex.values[s]));
+        if (!figures.netFarmIncome.values.empty() &&
+            figures.netFarmIncome.values.size() == found->second.netFarmIncome.values.size()) {
+            for (std::size_t s = 0; s < figures.netFarmIncome.values.size(); ++s)
+                measured.add(figures.netFarmIncome.values[s] - found->second.netFarmIncome.values[s]);
+            yearsWithIncome.push_back(year);
+        }
+        std::cout << year << std::setprecision(0) << "  " << predicted << "        " << measured << "\n";
+    }
+    if (yearsWithIncome.size() < 3) return;
+    Spread predicted, measured;
+    const std::size_t seeds = selected.at(yearsWithIncome.back()).netFarmIncome.values.size();
+    for (std::size_t s = 0; s < seeds; ++s) {
+        double p = 0, m = 0;
+        for (auto year = yearsWithIncome.end() - 3; year != yearsWithIncome.end(); ++year) {
+            const YearFigures &a = selected.at(*year), &b = other.at(*year);
+            p += ewes * (a.trueIndex.values[s] - b.trueIndex.values[s]) / 3;
+            m += (a.netFarmIncome.values[s] - b.netFarmIncome.values[s]) / 3;
+        }
+        predicted.add(p);
+        measured.add(m);
+    }
+    std::cout << "Last three years with incomes (" << *(yearsWithIncome.end() - 3) << " to " << yearsWithIncome.back()
+              << "), a year: predicted " << predicted << ", measured " << measured << "\n";
+}
+
+void printYears(const std::string& farm, const Years& years) {
+    std::cout << "\n" << farm << " (mean +- SE over seeds)\n"
+              << "year     true index ($)        lambs/lambing          inbreeding         net farm income ($)\n"
+              << std::fixed;
+    for (const auto& [year, figures] : years)
+        std::cout << year << std::setprecision(2) << "  " << figures.trueIndex << std::setprecision(3) << "  "
+                  << figures.lambsPerLambing << "  " << figures.inbreeding << std::setprecision(0) << "  "
+                  << figures.netFarmIncome << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 5) {
+        std::cerr << "usage: selection-seeds SEEDS [YEARS] [FIRST-SEED] [economics|terminal|maternal|dual-purpose]\n";
+        return 2;
+    }
+    const int seeds = std::stoi(argv[1]);
+    const int years = argc >= 3 ? std::stoi(argv[2]) : 10;
+    const std::uint64_t firstSeed = argc >= 4 ? std::stoull(argv[3]) : 2017;
+    const std::optional<IndexPreset> preset = presetNamed(argc >= 5 ? argv[4] : "economics");
+    Years selectedYears, otherYears;
+    Checks selectedChecks, otherChecks;
+    Inbreeding selectedInbreeding, otherInbreeding;
+    int ewes = 0;
+    for (int s = 0; s < seeds; ++s) {
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(s);
+        SelectionFarm selected("tarnwick-seeds-selected", selectionFarmsPlan(true, seed, preset));
+        SelectionFarm other("tarnwick-seeds-other", selectionFarmsPlan(false, seed, preset));
+        selected.run(years * kPeriodsPerYear);
+        other.run(years * kPeriodsPerYear);
+        // Both farms' true index under the selected farm's final weights.
+        const Evaluation selectedEvaluation = evaluateWithPreset(selected.session(), preset);
+        Evaluation otherEvaluation = evaluateWithPreset(other.session(), preset);
+        applyIndexWeights(otherEvaluation, selectedEvaluation.indexWeights);
+        ewes = selectedEvaluation.economics.adultEwes;
+        const IndexWeights& w = selectedEvaluation.indexWeights;
+        std::cerr << "seed " << seed << ": index weights $/lb birth " << w.dollarsPerPound[0] << ", weaning "
+                  << w.dollarsPerPound[1] << ", yearling " << w.dollarsPerPound[2] << ", mature "
+                  << w.dollarsPerPound[3] << ", fleece " << w.dollarsPerPound[4] << ", $/lamb per lambing "
+                  << w.dollarsPerLamb << "; lambs sold by the pound "
+                  << selectedEvaluation.economics.shareSoldByThePound << "\n";
+        addYears(selected, selectedEvaluation, selectedYears);
+        addYears(other, otherEvaluation, otherYears);
+        selectedChecks.add(selectedEvaluation);
+        selectedInbreeding.add(selectedEvaluation);
+        otherInbreeding.add(otherEvaluation);
+        otherChecks.add(otherEvaluation);
+        std::cerr << "seed " << seed << " done\n";
+    }
+    std::cout << seeds << " seeds of " << years << " years\n";
+    printYears("Selected on the index", selectedYears);
+    printYears("Youngest adults and random lambs", otherYears);
+    printIncomeResponse(selectedYears, otherYears, ewes);
+    std::cout << std::setprecision(4) << "\nSheep on the farm at the end: rate of inbreeding per generation, selected "
+              << selectedInbreeding.rate << ", unselected " << otherInbreeding.rate << std::setprecision(1)
+              << "; effective population size, selected " << selectedInbreeding.effectiveSize << ", unselected "
+              << otherInbreeding.effectiveSize << "\n";
+    selectedChecks.print("Selected");
+    otherChecks.print("Unselected");
+    return 0;
+}
