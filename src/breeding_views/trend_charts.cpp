@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -85,9 +86,13 @@ ChartTable trendTable(const std::vector<TrendRow>& rows, const FlockChoice& floc
     for (std::size_t i = 0; i < table.x.size(); ++i) rowOfYear[static_cast<int>(table.x[i])] = i;
     for (const int flockID : flockIDs) {
         const std::string prefix = flocks.kind == FlockChoice::Each ? FlockName(flockID) + " " : "";
+        // The flock's count (a recipe not drawn) tells how many sheep stand behind its means.
+        const auto count = std::find_if(recipes.begin(), recipes.end(), [](const SeriesRecipe& r) { return !r.drawn; });
+        const int countSeries =
+            count == recipes.end() ? -1 : static_cast<int>(table.series.size() + (count - recipes.begin()));
         for (const SeriesRecipe& recipe : recipes) {
             ChartSeries series{prefix + recipe.name, std::vector<std::optional<double>>(years.size()), 0,
-                               recipe.drawn, recipe.decimals};
+                               recipe.drawn, recipe.decimals, recipe.drawn ? countSeries : -1};
             for (const TrendRow& row : rows)
                 if (row.flockID == flockID) series.values[rowOfYear[row.birthYear]] = recipe.value(row);
             table.series.push_back(std::move(series));
@@ -109,6 +114,22 @@ std::string withCapital(std::string text) {
 // Capitals at the start of every series name of a table that shows all flocks together.
 void capitaliseNames(ChartTable& table) {
     for (ChartSeries& series : table.series) series.name = withCapital(series.name);
+}
+
+// The least span of a phenotypic trend's axis as a share of its mean: a pound on a 66 lb
+// weight is a small change and should look like one.
+constexpr double kLeastRecordSpan = 0.2;
+
+double meanOfDrawn(const ChartTable& table) {
+    double sum = 0;
+    int values = 0;
+    for (const ChartSeries* series : table.drawnSeries())
+        for (const std::optional<double>& value : series->values)
+            if (value) {
+                sum += *value;
+                ++values;
+            }
+    return values ? std::fabs(sum / values) : 0;
 }
 
 std::optional<double> percent(std::optional<double> fraction) {
@@ -192,6 +213,86 @@ std::vector<const ChartSeries*> ChartTable::drawnSeries() const {
     return drawn;
 }
 
+std::vector<std::vector<int>> lineRuns(const ChartTable& table, const ChartSeries& series) {
+    std::vector<std::vector<int>> runs;
+    bool joined = false;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (!series.values[at(row)]) {
+            joined = false;
+            continue;
+        }
+        const bool yearMissed = table.xKind == ChartAxisKind::Year && row > 0 && table.x[at(row)] - table.x[at(row - 1)] > 1;
+        if (!joined || yearMissed) runs.emplace_back();
+        runs.back().push_back(row);
+        joined = true;
+    }
+    return runs;
+}
+
+std::vector<std::pair<int, int>> fewSheepRows(const ChartTable& table, const ChartSeries& series) {
+    std::vector<std::pair<int, int>> few;
+    if (series.countSeries < 0) return few;
+    const ChartSeries& counts = table.series[at(series.countSeries)];
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const std::optional<double>& count = counts.values[at(row)];
+        if (series.values[at(row)] && count && *count < kFewSheep) few.emplace_back(row, static_cast<int>(*count));
+    }
+    return few;
+}
+
+std::pair<double, double> proportionateRange(double low, double high, double leastSpan) {
+    if (high - low >= leastSpan) return {low, high};
+    const double middle = (low + high) / 2;
+    return {middle - leastSpan / 2, middle + leastSpan / 2};
+}
+
+std::vector<double> niceTicks(double low, double high, int most) {
+    if (!(high > low)) {
+        low -= 1;
+        high += 1;
+    }
+    const double rough = (high - low) / std::max(1, most);
+    const double power = std::pow(10, std::floor(std::log10(rough)));
+    double step = power;
+    for (const double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= rough) {
+            step = factor * power;
+            break;
+        }
+    std::vector<double> ticks;
+    // Each tick a whole number of steps, so that no rounding error piles up.
+    for (double steps = std::floor(low / step);; ++steps) {
+        const double tick = steps * step;
+        ticks.push_back(steps == 0 ? 0 : tick);
+        if (tick >= high) break;
+    }
+    return ticks;
+}
+
+std::string moneyText(double dollars) {
+    const long long whole = std::llround(std::fabs(dollars));
+    const std::string digits = std::to_string(whole);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return (dollars < 0 && whole != 0 ? "-$" : "$") + grouped;
+}
+
+double fractionalYear(int day) {
+    const CalendarDate date = calendarDate(day);
+    const int newYear = dayNumber(date.year, 1, 1);
+    const int yearLength = dayNumber(date.year + 1, 1, 1) - newYear;
+    return date.year + static_cast<double>(day - newYear) / yearLength;
+}
+
+std::string chartFileStem(const std::string& chart, const std::string& trait) {
+    std::string stem = trait.empty() ? chart : chart + " " + trait;
+    std::replace(stem.begin(), stem.end(), ' ', '_');
+    return stem;
+}
+
 CsvTable chartCsv(const ChartTable& table) {
     CsvTable csv;
     csv.headings.push_back(table.xHeading);
@@ -213,6 +314,24 @@ std::vector<int> flocksOf(const Evaluation& evaluation) {
     return {flocks.begin(), flocks.end()};
 }
 
+namespace {
+
+// The standard deviation of the sheep's EBVs of a trait (or index): the least span of its
+// trend's axis, so that means moving less than sheep differ look small.
+double spreadOfEbvs(const Evaluation& evaluation, int trait) {
+    if (evaluation.results.size() < 2) return 0;
+    double sum = 0, squares = 0;
+    for (const SheepEvaluation& result : evaluation.results) {
+        const double value = trait == kIndexTrend ? result.index : result.ebv[at(trait)];
+        sum += value;
+        squares += value * value;
+    }
+    const double n = static_cast<double>(evaluation.results.size());
+    return std::sqrt(std::max(0.0, (squares - sum * sum / n) / (n - 1)));
+}
+
+}  // namespace
+
 ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues) {
     std::vector<SeriesRecipe> recipes{{"mean EBV", [trait](const TrendRow& row) {
                                            return std::optional<double>(meanEbvOf(row, trait));
@@ -225,6 +344,7 @@ ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flo
     if (flocks.kind != FlockChoice::Each) capitaliseNames(table);
     table.title = "Genetic trend of " + trendTraitName(trait) + " (" + flockLabel(flocks) + ")";
     table.yHeading = "Mean breeding value (" + trendTraitUnit(trait) + ")";
+    table.leastSpan = spreadOfEbvs(evaluation, trait);
     return table;
 }
 
@@ -242,6 +362,7 @@ ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice 
     if (flocks.kind != FlockChoice::Each) capitaliseNames(table);
     table.title = "Phenotypic trend of " + trendTraitName(shown) + " (" + flockLabel(flocks) + ")";
     table.yHeading = "Mean record (lb)";
+    table.leastSpan = kLeastRecordSpan * meanOfDrawn(table);
     return table;
 }
 

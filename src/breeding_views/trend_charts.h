@@ -35,6 +35,7 @@ struct ChartSeries {
     int axis = 0;      // 0 the left value axis, 1 the right
     bool drawn = true; // false: a column of the CSV only (a count beside the means)
     int decimals = 3;
+    int countSeries = -1;  // the series of the table that counts the sheep behind each value
 
     int pointCount() const;
 };
@@ -52,12 +53,34 @@ struct ChartTable {
     std::vector<ChartSeries> series;
     std::vector<std::string> notes;     // written on the chart: figures of the whole farm
     std::vector<std::string> warnings;  // written on the chart: what the numbers leave out
+    // The least span of the left axis, so that a small change does not fill the chart.
+    double leastSpan = 0;
 
     int rowCount() const { return static_cast<int>(x.size()); }
     // "2005" or "03/15/2005".
     std::string xText(int row) const;
     std::vector<const ChartSeries*> drawnSeries() const;
 };
+
+// Fewer sheep than this behind a value: the chart marks the point and writes the number.
+inline constexpr int kFewSheep = 20;
+
+// The rows of a drawn series joined by a line: a run ends at a row with no value and, on a
+// year axis, before a year that does not follow the last.
+std::vector<std::vector<int>> lineRuns(const ChartTable& table, const ChartSeries& series);
+// The rows whose value stands on fewer than kFewSheep sheep, with that number.
+std::vector<std::pair<int, int>> fewSheepRows(const ChartTable& table, const ChartSeries& series);
+// The axis range of values from low to high, widened about its middle to at least leastSpan.
+std::pair<double, double> proportionateRange(double low, double high, double leastSpan);
+// Round tick values from at or below low to at or above high, at most `most` steps apart
+// by 1, 2 or 5 times a power of ten.
+std::vector<double> niceTicks(double low, double high, int most);
+// "-$1,000,000", "$25,300": whole dollars with their sign and thousands separators.
+std::string moneyText(double dollars);
+// A day number as a year with its fraction: 1 July 2001 is about 2001.5.
+double fractionalYear(int day);
+// A file name for a chart's export: "Genetic_trend_Weaning_weight".
+std::string chartFileStem(const std::string& chart, const std::string& trait);
 
 // The CSV of a chart's table: the horizontal axis, then every series, drawn or not.
 CsvTable chartCsv(const ChartTable& table);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace tarnwick {
@@ -14,6 +15,13 @@ struct SideBarFigures {
     int ramLambs = 0;
     int eweLambs = 0;
     int ewesNotLambedInPastYear = 0;  // adults over 438 days old that never lambed or not within 365 days
+    std::optional<int> adultsFed;     // the adult sheep the pastures and bought hay feed, when known
+
+    bool outgrewFeed() const { return adultsFed && rams + ewes > *adultsFed; }
+    // "Feed for 120 adults", or when the flock is past it "506 adults more than the feed".
+    std::string feedText() const;
+    // The warning given once when the flock grows past what the farm feeds.
+    std::string outgrewFeedWarning() const;
 };
 
 // Counts the flock of the open project on day curDate, for a project that started on

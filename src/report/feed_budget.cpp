@@ -98,6 +98,16 @@ std::int64_t availableTons(const PastureYield& yield, std::int64_t hayPurchased)
     return roundHalfEven(static_cast<double>(yield.pastureTons) * kTwoThirds + static_cast<double>(hay) * kOneThird);
 }
 
+std::optional<std::int64_t> adultSheepTheFarmFeeds(Database& db) {
+    const Recordset options = db.OpenRecordset("SELECT HayPurchased, DailyDDM FROM FarmOptionsGeneral");
+    Recordset pastures = db.OpenRecordset("SELECT * FROM FarmOptionsPasture");
+    if (options.eof() || pastures.eof()) return std::nullopt;
+    const double poundsPerSheep = options["DailyDDM"].toDouble() / 10 * 365;
+    if (!(poundsPerSheep > 0)) return std::nullopt;
+    const std::int64_t tons = availableTons(pastureYield(pastures), options["HayPurchased"].toInt64());
+    return static_cast<std::int64_t>(static_cast<double>(tons) * kPoundsPerTon / poundsPerSheep);
+}
+
 std::int64_t lambingsInYear(Session& session) { return takeSheepCensus(session).ewes.lambingsInYear; }
 
 double lambGainInYear(Session& session) { return lambGainInYear(session.ui, takeSheepCensus(session)); }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 namespace tarnwick {
 
+class Database;
 class Recordset;
 class Session;
 class Ui;
@@ -29,6 +31,10 @@ PastureYield pastureYield(Recordset& pastures);
 // Tons of DDM available in a year: two thirds of the grazing yield and one third of the hay
 // yield with the purchased hay.
 std::int64_t availableTons(const PastureYield& yield, std::int64_t hayPurchased);
+
+// How many adult sheep the farm feeds for a year on its pastures and the hay it buys, as the
+// feed section counts what they eat; none without farm options, pastures or a daily ration.
+std::optional<std::int64_t> adultSheepTheFarmFeeds(Database& db);
 
 // Lambings of adult ewes in the 365 days before the report date; a ewe that lambed twice in
 // that time counts twice.

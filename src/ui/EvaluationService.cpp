@@ -133,7 +133,7 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
             weights_ = latest_->evaluation.indexWeights;
             if (changed) emit indexWeightsChanged();
         }
-        applyIndexWeights(latest_->evaluation, weights_);
+        applyWeightsToLatest();
         problem_.clear();
         emit evaluated();
     } else if (!result->cancelled) {
@@ -141,6 +141,12 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
         emit failed(problem_);
     }
     if (restartWanted_) start();
+}
+
+void EvaluationService::applyWeightsToLatest() {
+    if (!latest_) return;
+    if (latest_.use_count() > 1) latest_ = std::make_shared<EvaluatedFlock>(*latest_);
+    applyIndexWeights(latest_->evaluation, weights_);
 }
 
 void EvaluationService::acceptOwnChange(bool wasCurrent) {
@@ -167,17 +173,15 @@ void EvaluationService::setIndexWeights(const IndexWeights& weights) {
     weights_ = weights;
     weightsFromPrices_ = false;
     weightsProblem_.clear();
-    if (latest_) applyIndexWeights(latest_->evaluation, weights_);
+    applyWeightsToLatest();
     emit indexWeightsChanged();
 }
 
 void EvaluationService::useFarmPrices() {
     if (!changeStoredWeights(forgetIndexWeights)) return;
     loadWeights();
-    if (latest_) {
-        weights_ = latest_->evaluation.economics.weights;
-        applyIndexWeights(latest_->evaluation, weights_);
-    }
+    if (latest_) weights_ = latest_->evaluation.economics.weights;
+    applyWeightsToLatest();
     emit indexWeightsChanged();
 }
 

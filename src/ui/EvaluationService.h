@@ -36,6 +36,9 @@ public:
 
     // The latest finished evaluation, possibly of the project as it was; none before the first.
     EvaluatedFlock* latest() const { return latest_.get(); }
+    // The same, for work on another thread: it keeps the evaluation as it was, since a change
+    // of the index weights then changes a copy.
+    std::shared_ptr<const EvaluatedFlock> latestShared() const { return latest_; }
     // The latest evaluation is of the project as it is now.
     bool isCurrent() const;
     bool isRunning() const { return running_.has_value(); }
@@ -93,13 +96,16 @@ private:
     void start();
     void jobEnded(int id, const std::shared_ptr<JobResult>& result);
     void stopRunning();
+    // Applies the index weights to the latest evaluation, to a copy of it while another thread
+    // reads it.
+    void applyWeightsToLatest();
     // Counts the project's changes made by storing the weights as seen.
     void acceptOwnChange(bool wasCurrent);
     // Changes the stored weights; a failure is reported and gives false.
     bool changeStoredWeights(const std::function<void(Database&)>& change);
 
     Session& session_;
-    std::unique_ptr<EvaluatedFlock> latest_;
+    std::shared_ptr<EvaluatedFlock> latest_;
     ChangeMark latestMark_;
     std::optional<Running> running_;
     bool restartWanted_ = false;

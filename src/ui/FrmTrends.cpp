@@ -8,16 +8,21 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "EvaluationService.h"
 #include "EvaluationStatus.h"
+#include "GridExport.h"
 #include "TrendChart.h"
 #include "TrendPage.h"
 #include "flock_views/table_export.h"
+#include "base/day_number.h"
 #include "session/session.h"
 
 namespace tarnwick {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kPngFilter = "PNG Pictures (*.png)|*.png|All Files (*.*)|*.*|";
 constexpr const char* kSvgFilter = "SVG Drawings (*.svg)|*.svg|All Files (*.*)|*.*|";
@@ -98,12 +103,16 @@ void FrmTrends::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) service_.refresh();
 }
 
+bool FrmTrends::drawing() const {
+    return std::any_of(pages_.begin(), pages_.end(), [](const TrendPage* page) { return page->drawing(); });
+}
+
 TrendPage& FrmTrends::currentPage() const { return *pages_[static_cast<std::size_t>(tabs_->currentIndex())]; }
 
 void FrmTrends::showPage(int index) { tabs_->setCurrentIndex(index); }
 
 void FrmTrends::showEvaluation() {
-    for (TrendPage* page : pages_) page->show(service_.latest(), service_.showsTrueValues());
+    for (TrendPage* page : pages_) page->show(service_.latestShared(), service_.showsTrueValues());
     updateActions();
     // Another project was opened: evaluate it.
     if (!service_.latest() && isVisible()) service_.refresh();
@@ -123,6 +132,13 @@ void FrmTrends::updateActions() {
     for (QAction* action : exportActions_) action->setEnabled(shown);
 }
 
+QString FrmTrends::exportStamp() const {
+    const std::string& project = session_.state.projectFileName;
+    const std::string farm = project.empty() ? "a project not saved yet" : fs::path(project).filename().string();
+    return QString::fromStdString("Farm: " + farm + "   Simulation date: " + formatDate(session_.state.curDate) +
+                                  "   Exported: " + formatDate(todayDayNumber()));
+}
+
 std::string FrmTrends::exportPicture(bool svg) {
     TrendPage& page = currentPage();
     if (!page.chartShown()) return {};
@@ -132,9 +148,13 @@ std::string FrmTrends::exportPicture(bool svg) {
     if (path.empty()) return {};
     QString problem;
     const QString file = QString::fromStdString(path);
-    const bool written = svg ? saveChartSvg(page.chartView(), file, page.chart()->title(), problem)
-                             : saveChartPng(page.chartView(), file, problem);
-    if (written) return path;
+    const QString stamp = exportStamp();
+    const bool written = svg ? saveChartSvg(page.chartView(), file, page.chart()->title(), stamp, problem)
+                             : saveChartPng(page.chartView(), file, stamp, problem);
+    if (written) {
+        announceExport(*this, "Chart", path);
+        return path;
+    }
     session_.ui.message(exportFailedMessage("chart", path, problem.toStdString()), Icon::Error);
     return {};
 }
@@ -142,7 +162,9 @@ std::string FrmTrends::exportPicture(bool svg) {
 std::string FrmTrends::exportTable() {
     TrendPage& page = currentPage();
     if (!page.chartShown()) return {};
-    return exportTableToCsv(session_, page.table(), page.fileStem() + ".csv");
+    const std::string path = exportTableToCsv(session_, page.table(), page.fileStem() + ".csv");
+    if (!path.empty()) announceExport(*this, "Table", path);
+    return path;
 }
 
 }  // namespace tarnwick

@@ -35,6 +35,10 @@ public:
     std::string exportTable();
 
     static QString title(bool trueValuesShown);
+    // Written under an exported chart: the farm, its date and the day of the export.
+    QString exportStamp() const;
+    // Some page's chart is being made on the worker thread.
+    bool drawing() const;
 
 protected:
     void changeEvent(QEvent* event) override;

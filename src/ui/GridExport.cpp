@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QListView>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTableView>
 
 #include "flock_views/table_export.h"
@@ -64,7 +66,16 @@ CsvExportSource::CsvExportSource(QAbstractItemView& view, Session& session, std:
     });
 }
 
-std::string CsvExportSource::exportTable() { return exportTableToCsv(session_, table_(), suggestedName_); }
+std::string CsvExportSource::exportTable() {
+    const std::string path = exportTableToCsv(session_, table_(), suggestedName_);
+    if (!path.empty()) announceExport(*static_cast<QWidget*>(parent()), "Table", path);
+    return path;
+}
+
+void announceExport(QWidget& widget, const QString& what, const std::string& path) {
+    if (auto* window = qobject_cast<QMainWindow*>(widget.window()))
+        window->statusBar()->showMessage(what + " exported to " + QString::fromStdString(path));
+}
 
 CsvExportSource* enableCsvExport(QTableView& view, Session& session, const std::string& suggestedName) {
     return new CsvExportSource(view, session, suggestedName, [&view] { return shownTable(view); });

@@ -43,6 +43,10 @@ CsvExportSource* enableCsvExport(QTableView& view, Session& session, const std::
 CsvExportSource* enableCsvExport(QListView& view, Session& session, const std::string& suggestedName,
                                  const std::string& heading);
 
+// Says on the status line of the window that holds widget, when it has one, that an export
+// was written: "Table exported to <path>".
+void announceExport(QWidget& widget, const QString& what, const std::string& path);
+
 // The export of the grid that holds widget, looking outwards from it; none outside a grid.
 CsvExportSource* csvExportSourceOf(const QWidget* widget);
 

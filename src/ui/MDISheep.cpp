@@ -140,6 +140,8 @@ void MDISheep::buildWindow() {
     connect(sideBar_, &SideBar::simulateHovered, this, &MDISheep::highlightSimulatePicture);
     connect(sideBar_, &SideBar::simulateClicked, this, &MDISheep::simulatePeriod);
     connect(sideBar_, &SideBar::autoMateChanged, this, [this](bool on) { session_.state.autoMate = on; });
+    connect(sideBar_, &SideBar::outgrewFeed, this,
+            [this](const QString& warning) { session_.ui.message(warning.toStdString(), Icon::Warning); });
 }
 
 void MDISheep::connectMenus() {
@@ -240,7 +242,8 @@ void MDISheep::Update_Caption() {
 }
 
 void MDISheep::Update_Menu_Bar() {
-    menus_.MnuSave->setEnabled(!session_.state.projectFileName.empty());
+    // "Save Project" (Ctrl+S) stays available: a project never saved is asked a name for, as
+    // when it is saved on closing, so that Ctrl+S never silently does nothing.
     if (session_.projectDb.isOpen()) {
         bool failed = false;
         menus_.MnuExportReportArchive->setEnabled(NextReportID(session_, failed) != 1);

@@ -73,6 +73,11 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
     counts->addWidget(notLambed, 4, 0);
     counts->addWidget(addLabel(kNotLambed, "0"), 4, 1, Qt::AlignBottom);
     layout->addLayout(counts);
+    feed_ = new QLabel(this);
+    feed_->setObjectName("LblFeed");
+    feed_->setWordWrap(true);
+    feed_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(feed_);
     layout->addWidget(line());
 
     simulateCaption_ = new QLabel("Simulate ORBA Period", this);
@@ -127,6 +132,18 @@ void SideBar::showFigures(const SideBarFigures& figures) {
     labels_[kRamLambs]->setText(QString::number(figures.ramLambs));
     labels_[kEweLambs]->setText(QString::number(figures.eweLambs));
     labels_[kNotLambed]->setText(QString::number(figures.ewesNotLambedInPastYear));
+    showFeed(figures);
+}
+
+void SideBar::showFeed(const SideBarFigures& figures) {
+    const bool over = figures.outgrewFeed();
+    feed_->setText(QString::fromStdString(figures.feedText()));
+    feed_->setStyleSheet(over ? "color: #b00000; font-weight: bold" : "");
+    feed_->setToolTip(over ? QString::fromStdString(figures.outgrewFeedWarning()) : QString());
+    feed_->setVisible(figures.adultsFed.has_value());
+    const bool justOutgrew = over && outgrewFeed_ == false;
+    outgrewFeed_ = over;
+    if (justOutgrew) emit outgrewFeed(QString::fromStdString(figures.outgrewFeedWarning()));
 }
 
 void SideBar::showAutoMate(bool on) {

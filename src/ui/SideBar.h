@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -27,6 +28,8 @@ public:
     QLabel* label(int index) const { return labels_[index]; }
     // "Year 1" in the project's first calendar year, under the date.
     QLabel* yearLabel() const { return year_; }
+    // How the adult flock stands against what the pastures and bought hay feed.
+    QLabel* feedLabel() const { return feed_; }
     HoverLabel* simulatePicture() const { return simulate_; }
     QCheckBox* autoMateBox() const { return autoMate_; }
 
@@ -36,6 +39,8 @@ signals:
     void autoMateChanged(bool on);
     // The mouse is over the bar's background, the simulate caption or the check box.
     void backgroundHovered();
+    // The flock has just grown past what the farm feeds: the warning to give, once.
+    void outgrewFeed(const QString& warning);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -43,6 +48,7 @@ protected:
 
 private:
     QLabel* addLabel(int index, const QString& text);
+    void showFeed(const SideBarFigures& figures);
     QWidget* line();
 
     std::array<QLabel*, kLabelCount> labels_{};
@@ -50,6 +56,10 @@ private:
     QCheckBox* autoMate_ = nullptr;
     QLabel* simulateCaption_ = nullptr;
     QLabel* year_ = nullptr;
+    QLabel* feed_ = nullptr;
+    // Whether the flock was past its feed when last shown; unknown before the first figures,
+    // so that a project opened already past it is shown so without a warning.
+    std::optional<bool> outgrewFeed_;
 };
 
 }  // namespace tarnwick

@@ -1,12 +1,13 @@
 #include "TrendChart.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
-#include <QDateTime>
-#include <QDateTimeAxis>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QSaveFile>
@@ -16,6 +17,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "base/numbers.h"
 
@@ -28,33 +30,22 @@ constexpr const char* kNotesProperty = "chartNotes";
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
-// Day numbers count from 30 December 1899.
-qreal msecsOfDay(double day) {
-    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(day));
-    return static_cast<qreal>(QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
-}
-
+// Dates are drawn as years with their fraction, so that the ticks fall on new year's days.
 qreal plotX(const ChartTable& table, int row) {
     const double x = table.x[static_cast<std::size_t>(row)];
-    return table.xKind == ChartAxisKind::Day ? msecsOfDay(x) : x;
+    return table.xKind == ChartAxisKind::Day ? fractionalYear(static_cast<int>(x)) : x;
 }
 
 QAbstractAxis* horizontalAxis(const ChartTable& table) {
-    if (table.xKind == ChartAxisKind::Day) {
-        auto* axis = new QDateTimeAxis;
-        axis->setFormat("MM/yyyy");
-        axis->setTickCount(8);
-        if (!table.x.empty())
-            axis->setRange(QDateTime::fromMSecsSinceEpoch(plotX(table, 0), Qt::UTC),
-                           QDateTime::fromMSecsSinceEpoch(plotX(table, table.rowCount() - 1), Qt::UTC));
-        axis->setTitleText(text(table.xHeading));
-        return axis;
-    }
     auto* axis = new QValueAxis;
     axis->setLabelFormat("%d");
-    axis->setTitleText(text(table.xHeading));
-    const double first = table.x.empty() ? 0 : table.x.front();
-    const double last = table.x.empty() ? 1 : table.x.back();
+    axis->setTitleText(text(table.xKind == ChartAxisKind::Day ? "Year" : table.xHeading));
+    double first = table.x.empty() ? 0 : plotX(table, 0);
+    double last = table.x.empty() ? 1 : plotX(table, table.rowCount() - 1);
+    if (table.xKind == ChartAxisKind::Day) {
+        first = std::floor(first);
+        last = std::ceil(last);
+    }
     axis->setRange(first == last ? first - 1 : first, first == last ? last + 1 : last);
     // One tick a year, or every few years, always on whole years.
     axis->setTickType(QValueAxis::TicksDynamic);
@@ -63,9 +54,10 @@ QAbstractAxis* horizontalAxis(const ChartTable& table) {
     return axis;
 }
 
-QValueAxis* valueAxis(const QString& title, double low, double high) {
+QValueAxis* valueAxis(const QString& title, double low, double high, double leastSpan = 0) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
+    std::tie(low, high) = proportionateRange(low, high, leastSpan);
     if (!(low < high)) {
         low -= 1;
         high += 1;
@@ -83,6 +75,18 @@ void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* horizontal, Q
     chart.addSeries(series);
     series->attachAxis(horizontal);
     series->attachAxis(vertical);
+}
+
+// Money on its own axis: labels with the sign and thousands separators at round values.
+QCategoryAxis* moneyAxis(const QString& title, double low, double high) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(title);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const std::vector<double> ticks = niceTicks(low, high, 6);
+    axis->setRange(ticks.front(), ticks.back());
+    axis->setStartValue(ticks.front());
+    for (const double tick : ticks) axis->append(text(moneyText(tick)), tick);
+    return axis;
 }
 
 // The value range of the drawn series on one axis.
@@ -166,61 +170,18 @@ QChart* newChart(const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // A line's marker is a piece of the line, so a dashed line shows dashed in the legend.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->setAnimationOptions(QChart::NoAnimation);
     return chart;
 }
 
-}  // namespace
-
-QChart* lineChart(const ChartTable& table) {
-    QChart* chart = newChart(text(table.title));
-    QAbstractAxis* horizontal = horizontalAxis(table);
-    chart->addAxis(horizontal, Qt::AlignBottom);
-    const auto [low, high] = rangeOf(table, 0);
-    QValueAxis* left = valueAxis(text(table.yHeading), low, high);
-    chart->addAxis(left, Qt::AlignLeft);
-    QValueAxis* right = nullptr;
-    if (!table.secondYHeading.empty()) {
-        const auto [secondLow, secondHigh] = rangeOf(table, 1);
-        right = valueAxis(text(table.secondYHeading), secondLow, secondHigh);
-        chart->addAxis(right, Qt::AlignRight);
-    }
-    const QLineSeries* previous = nullptr;
-    for (const ChartSeries* drawn : table.drawnSeries()) {
-        auto* series = new QLineSeries;
-        series->setName(text(drawn->name));
-        series->setPointsVisible(true);
-        for (int row = 0; row < table.rowCount(); ++row)
-            if (const std::optional<double>& value = drawn->values[static_cast<std::size_t>(row)])
-                series->append(plotX(table, row), *value);
-        attach(*chart, series, horizontal, drawn->axis == 1 && right ? right : left);
-        matchEstimate(*series, previous);
-        showTips(series, [&table, drawn](const QPointF& point) { return pointTip(table, *drawn, point.x()); });
-        previous = series;
-    }
-    writeNotes(*chart, table.notes, table.warnings);
-    return chart;
-}
-
-QChart* scatterChart(const AccuracyScatter& scatter) {
-    QChart* chart = newChart(text(scatter.title));
-    const auto spread = [](const std::vector<double>& values) {
-        if (values.empty()) return std::pair{-1.0, 1.0};
-        const auto [low, high] = std::minmax_element(values.begin(), values.end());
-        return std::pair{*low, *high};
-    };
-    const auto [xLow, xHigh] = spread(scatter.estimated);
-    const auto [yLow, yHigh] = spread(scatter.truth);
-    QValueAxis* horizontal = valueAxis(text(scatter.xHeading), xLow, xHigh);
-    QValueAxis* vertical = valueAxis(text(scatter.yHeading), std::min(yLow, xLow), std::max(yHigh, xHigh));
-    chart->addAxis(horizontal, Qt::AlignBottom);
-    chart->addAxis(vertical, Qt::AlignLeft);
-
+void drawEverySheep(QChart& chart, const AccuracyScatter& scatter, QAbstractAxis* horizontal, QAbstractAxis* vertical) {
     auto* sheep = new QScatterSeries;
     sheep->setName("Sheep");
     sheep->setMarkerSize(7);
     for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) sheep->append(scatter.estimated[i], scatter.truth[i]);
-    attach(*chart, sheep, horizontal, vertical);
+    attach(chart, sheep, horizontal, vertical);
     showTips(sheep, [&scatter](const QPointF& point) {
         std::size_t nearest = 0;
         double best = INFINITY;
@@ -236,6 +197,127 @@ QChart* scatterChart(const AccuracyScatter& scatter) {
             .arg(scatter.sheepIDs[nearest])
             .arg(text(fixedText(scatter.estimated[nearest], 2)), text(fixedText(scatter.truth[nearest], 2)));
     });
+}
+
+// Too many sheep for a dot each: a dot per small cell of the plot, larger and darker where
+// several sheep share the cell, the number of sheep in the tooltip.
+void drawCells(QChart& chart, const std::vector<ScatterCell>& cells, QAbstractAxis* horizontal,
+               QAbstractAxis* vertical) {
+    auto* single = new QScatterSeries;
+    single->setName("One sheep");
+    single->setMarkerSize(5);
+    auto* several = new QScatterSeries;
+    several->setName("Several sheep (one dot a small square of the plot)");
+    several->setMarkerSize(9);
+    several->setColor(single->color().darker(160));
+    for (const ScatterCell& cell : cells) (cell.count > 1 ? several : single)->append(cell.x, cell.y);
+    for (QScatterSeries* series : {single, several}) {
+        series->setBorderColor(Qt::transparent);
+        attach(chart, series, horizontal, vertical);
+        showTips(series, [&cells](const QPointF& point) {
+            const auto nearest = std::min_element(cells.begin(), cells.end(), [&point](const auto& a, const auto& b) {
+                return std::hypot(a.x - point.x(), a.y - point.y()) < std::hypot(b.x - point.x(), b.y - point.y());
+            });
+            if (nearest == cells.end()) return QString();
+            return QString("%1 sheep here\nmean EBV %2, mean true value %3")
+                .arg(nearest->count)
+                .arg(text(fixedText(nearest->x, 2)), text(fixedText(nearest->y, 2)));
+        });
+    }
+}
+
+// Means of fewer than kFewSheep sheep: a hollow ring on the point and the number of sheep
+// written beside it, kept in place as the plot changes size.
+void markFewSheep(QChart& chart, const std::vector<std::pair<QPointF, int>>& points, QAbstractAxis* horizontal,
+                  QAbstractAxis* vertical) {
+    if (points.empty()) return;
+    auto* rings = new QScatterSeries;
+    rings->setName(QString("Fewer than %1 sheep (number written beside)").arg(kFewSheep));
+    rings->setMarkerSize(13);
+    rings->setColor(Qt::transparent);
+    rings->setBorderColor(QColor(160, 0, 0));
+    for (const auto& [point, sheep] : points) rings->append(point);
+    attach(chart, rings, horizontal, vertical);
+    std::vector<QGraphicsSimpleTextItem*> labels;
+    for (const auto& [point, sheep] : points) {
+        auto* label = new QGraphicsSimpleTextItem(QString("n=%1").arg(sheep), &chart);
+        label->setBrush(QColor(160, 0, 0));
+        label->setZValue(10);
+        labels.push_back(label);
+    }
+    const auto place = [&chart, rings, points, labels] {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QPointF at = chart.mapToPosition(points[i].first, rings);
+            labels[i]->setPos(at + QPointF(7, -labels[i]->boundingRect().height() - 2));
+            labels[i]->setVisible(chart.plotArea().contains(at));
+        }
+    };
+    QObject::connect(&chart, &QChart::plotAreaChanged, rings, place);
+    place();
+}
+
+}  // namespace
+
+QChart* lineChart(const ChartTable& table) {
+    QChart* chart = newChart(text(table.title));
+    QAbstractAxis* horizontal = horizontalAxis(table);
+    chart->addAxis(horizontal, Qt::AlignBottom);
+    const auto [low, high] = rangeOf(table, 0);
+    QValueAxis* left = valueAxis(text(table.yHeading), low, high, table.leastSpan);
+    chart->addAxis(left, Qt::AlignLeft);
+    QAbstractAxis* right = nullptr;
+    if (!table.secondYHeading.empty()) {
+        const auto [secondLow, secondHigh] = rangeOf(table, 1);
+        right = moneyAxis(text(table.secondYHeading), secondLow, secondHigh);
+        chart->addAxis(right, Qt::AlignRight);
+    }
+    const QLineSeries* previous = nullptr;
+    std::vector<std::pair<QPointF, int>> fewSheep;
+    for (const ChartSeries* drawn : table.drawnSeries()) {
+        QAbstractAxis* vertical = drawn->axis == 1 && right ? right : left;
+        const QLineSeries* first = nullptr;
+        // A line per run of rows, so that no line crosses years without data.
+        for (const std::vector<int>& run : lineRuns(table, *drawn)) {
+            auto* series = new QLineSeries;
+            series->setName(text(drawn->name));
+            series->setPointsVisible(true);
+            for (const int row : run) series->append(plotX(table, row), *drawn->values[static_cast<std::size_t>(row)]);
+            attach(*chart, series, horizontal, vertical);
+            matchEstimate(*series, previous);
+            if (first) {
+                series->setPen(first->pen());
+                chart->legend()->markers(series).front()->setVisible(false);
+            }
+            showTips(series, [&table, drawn](const QPointF& point) { return pointTip(table, *drawn, point.x()); });
+            if (!first) first = series;
+        }
+        if (first) previous = first;
+        for (const auto& [row, sheep] : fewSheepRows(table, *drawn))
+            fewSheep.emplace_back(QPointF(plotX(table, row), *drawn->values[static_cast<std::size_t>(row)]), sheep);
+    }
+    markFewSheep(*chart, fewSheep, horizontal, left);
+    writeNotes(*chart, table.notes, table.warnings);
+    return chart;
+}
+
+QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCell>& cells) {
+    QChart* chart = newChart(text(scatter.title));
+    const auto spread = [](const std::vector<double>& values) {
+        if (values.empty()) return std::pair{-1.0, 1.0};
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        return std::pair{*low, *high};
+    };
+    const auto [xLow, xHigh] = spread(scatter.estimated);
+    const auto [yLow, yHigh] = spread(scatter.truth);
+    QValueAxis* horizontal = valueAxis(text(scatter.xHeading), xLow, xHigh);
+    QValueAxis* vertical = valueAxis(text(scatter.yHeading), std::min(yLow, xLow), std::max(yHigh, xHigh));
+    chart->addAxis(horizontal, Qt::AlignBottom);
+    chart->addAxis(vertical, Qt::AlignLeft);
+
+    if (cells.empty())
+        drawEverySheep(*chart, scatter, horizontal, vertical);
+    else
+        drawCells(*chart, cells, horizontal, vertical);
 
     auto* equal = new QLineSeries;
     equal->setName("True value equal to EBV");
@@ -256,16 +338,44 @@ QChart* scatterChart(const AccuracyScatter& scatter) {
 
 QStringList chartNotes(const QChart& chart) { return chart.property(kNotesProperty).toStringList(); }
 
-bool saveChartPng(QChartView& view, const QString& path, QString& problem) {
+namespace {
+
+// The view painted with a band under it that holds the stamp.
+QSize stampedSize(const QWidget& view, const QString& stamp) {
+    return {view.width(), view.height() + (stamp.isEmpty() ? 0 : 2 * view.fontMetrics().height())};
+}
+
+void paintStamped(QPainter& painter, QChartView& view, const QString& stamp) {
+    const QSize size = stampedSize(view, stamp);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    view.render(&painter);
+    painter.setPen(Qt::black);
+    painter.setFont(view.font());
+    painter.drawText(QRect(kNotesMargin, view.height(), size.width() - 2 * kNotesMargin, size.height() - view.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, stamp);
+}
+
+}  // namespace
+
+bool saveChartPng(QChartView& view, const QString& path, const QString& stamp, QString& problem) {
+    const qreal scale = view.devicePixelRatioF();
+    QImage image(stampedSize(view, stamp) * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintStamped(painter, view, stamp);
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !view.grab().save(&file, "PNG") || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         problem = file.errorString();
         return false;
     }
     return true;
 }
 
-bool saveChartSvg(QChartView& view, const QString& path, const QString& title, QString& problem) {
+bool saveChartSvg(QChartView& view, const QString& path, const QString& title, const QString& stamp,
+                  QString& problem) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         problem = file.errorString();
@@ -273,13 +383,14 @@ bool saveChartSvg(QChartView& view, const QString& path, const QString& title, Q
     }
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
-    generator.setSize(view.size());
-    generator.setViewBox(view.rect());
+    const QSize size = stampedSize(view, stamp);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(title);
-    generator.setDescription("A chart of Tarnwick");
+    generator.setDescription(stamp);
     {
         QPainter painter(&generator);
-        view.render(&painter);
+        paintStamped(painter, view, stamp);
     }
     if (!file.commit()) {
         problem = file.errorString();

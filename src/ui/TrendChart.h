@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <string>
 
+#include "breeding_views/scatter_bins.h"
 #include "breeding_views/trend_charts.h"
 
 class QChart;
@@ -15,17 +16,20 @@ namespace tarnwick {
 // for it), a tooltip on each point, and the table's notes and warnings written under the plot.
 QChart* lineChart(const ChartTable& table);
 
-// True against estimated breeding values, one point per sheep, with the regression line of
-// true on estimated value and the line where the two are equal; the realised accuracy and
-// the regression are written under the plot.
-QChart* scatterChart(const AccuracyScatter& scatter);
+// True against estimated breeding values, one point per sheep (or, when cells are given, one
+// per cell of sheep, those of several sheep larger), with the regression line of true on
+// estimated value and the line where the two are equal; the realised accuracy and the
+// regression are written under the plot.
+QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCell>& cells = {});
 
 // The lines written under a chart's plot, which wrap to its width (see lineChart).
 QStringList chartNotes(const QChart& chart);
 
-// The chart as a picture file, written whole or not at all. False with the reason when the
-// file could not be written.
-bool saveChartPng(QChartView& view, const QString& path, QString& problem);
-bool saveChartSvg(QChartView& view, const QString& path, const QString& title, QString& problem);
+// The chart as a picture file, written whole or not at all, with the stamp (what the chart
+// shows of which farm, and when) written under it. False with the reason when the file could
+// not be written.
+bool saveChartPng(QChartView& view, const QString& path, const QString& stamp, QString& problem);
+bool saveChartSvg(QChartView& view, const QString& path, const QString& title, const QString& stamp,
+                  QString& problem);
 
 }  // namespace tarnwick

@@ -3,10 +3,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "EvaluationService.h"
 #include "TrendChart.h"
@@ -30,6 +32,53 @@ QComboBox* choiceBox(QWidget* parent, const char* name, QHBoxLayout& row, const 
     row.addWidget(caption);
     row.addWidget(box);
     return box;
+}
+
+// Above this many sheep the scatter draws a dot per small cell of the plot instead of one per
+// sheep: the chart stays quick to make and to paint, and crowds still show.
+constexpr std::size_t kMostDotsDrawn = 2000;
+constexpr int kCellColumns = 80;
+constexpr int kCellRows = 50;
+
+// What a page asks the worker thread for.
+struct DrawingRequest {
+    TrendPage::Kind kind;
+    std::shared_ptr<const EvaluatedFlock> flock;
+    int trait = 0;
+    FlockChoice flocks{};
+    Cohort cohort{};
+    bool trueValues = false;
+};
+
+std::shared_ptr<TrendDrawing> makeDrawing(const DrawingRequest& request) {
+    const auto drawingOf = [](auto table) {
+        auto drawing = std::make_shared<TrendDrawing>();
+        drawing->table = std::move(table);
+        return drawing;
+    };
+    if (!request.flock) {
+        ChartTable empty;
+        empty.title = "Not evaluated yet";
+        return drawingOf(std::move(empty));
+    }
+    const Evaluation& evaluation = request.flock->evaluation;
+    switch (request.kind) {
+    case TrendPage::Genetic:
+        return drawingOf(geneticTrend(evaluation, request.trait, request.flocks, request.trueValues));
+    case TrendPage::Phenotypic: return drawingOf(phenotypicTrend(evaluation, request.trait, request.flocks));
+    case TrendPage::Inbreeding: return drawingOf(inbreedingTrend(evaluation.analysis));
+    case TrendPage::Census: return drawingOf(censusAndIncome(request.flock->history));
+    case TrendPage::Accuracy: {
+        AccuracyScatter scatter = accuracyScatter(evaluation, request.trait, request.cohort);
+        std::vector<ScatterCell> cells;
+        if (scatter.sheepIDs.size() > kMostDotsDrawn)
+            cells = binScatter(scatter.estimated, scatter.truth, kCellColumns, kCellRows);
+        auto drawing = drawingOf(std::move(scatter));
+        drawing->cells = std::move(cells);
+        return drawing;
+    }
+    }
+    return {};
 }
 
 // Refills a box keeping the choice made when it is still offered.
@@ -97,8 +146,8 @@ void TrendPage::fillChoices() {
     refill(*choice_, items);
 }
 
-void TrendPage::show(const EvaluatedFlock* flock, bool trueValuesShown) {
-    flock_ = flock;
+void TrendPage::show(std::shared_ptr<const EvaluatedFlock> flock, bool trueValuesShown) {
+    flock_ = std::move(flock);
     trueValuesShown_ = trueValuesShown;
     fillChoices();
     redraw();
@@ -118,37 +167,41 @@ Cohort TrendPage::cohortChoice() const {
     return {Cohort::BornIn, data};
 }
 
-std::unique_ptr<std::variant<ChartTable, AccuracyScatter>> TrendPage::makeTable() const {
-    using Table = std::variant<ChartTable, AccuracyScatter>;
-    if (!flock_) {
-        ChartTable empty;
-        empty.title = "Not evaluated yet";
-        return std::make_unique<Table>(std::move(empty));
-    }
-    const Evaluation& evaluation = flock_->evaluation;
-    const int trait = trait_ ? trait_->currentData().toInt() : 0;
-    switch (kind_) {
-    case Genetic: return std::make_unique<Table>(geneticTrend(evaluation, trait, flockChoice(), trueValuesShown_));
-    case Phenotypic: return std::make_unique<Table>(phenotypicTrend(evaluation, trait, flockChoice()));
-    case Inbreeding: return std::make_unique<Table>(inbreedingTrend(evaluation.analysis));
-    case Census: return std::make_unique<Table>(censusAndIncome(flock_->history));
-    case Accuracy: return std::make_unique<Table>(accuracyScatter(evaluation, trait, cohortChoice()));
-    }
-    return {};
-}
-
 void TrendPage::redraw() {
     const bool hidden = kind_ == Accuracy && !trueValuesShown_;
     stack_->setCurrentWidget(hidden ? static_cast<QWidget*>(hint_) : view_);
-    if (hidden) return;
+    const int job = ++lastJob_;
+    if (hidden) {
+        drawnJob_ = job;
+        emit drawn();
+        return;
+    }
+    DrawingRequest request{.kind = kind_, .flock = flock_, .trueValues = trueValuesShown_};
+    if (trait_) request.trait = trait_->currentData().toInt();
+    if (choice_ && kind_ == Accuracy) request.cohort = cohortChoice();
+    if (choice_ && kind_ != Accuracy) request.flocks = flockChoice();
+    // The watcher goes with the page, so a window closed meanwhile is never called back; the
+    // request holds the evaluation for as long as the worker reads it.
+    auto* watcher = new QFutureWatcher<std::shared_ptr<TrendDrawing>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, job] {
+        watcher->deleteLater();
+        if (job != lastJob_) return;  // a newer chart is on its way
+        showDrawing(watcher->result());
+        drawnJob_ = job;
+        emit drawn();
+    });
+    watcher->setFuture(QtConcurrent::run(makeDrawing, request));
+}
+
+void TrendPage::showDrawing(std::shared_ptr<TrendDrawing> drawing) {
+    QChart* chart = std::holds_alternative<ChartTable>(drawing->table)
+                        ? lineChart(std::get<ChartTable>(drawing->table))
+                        : scatterChart(std::get<AccuracyScatter>(drawing->table), drawing->cells);
     // The old chart's tooltips read the old table, so the table goes only after its chart.
-    std::unique_ptr<std::variant<ChartTable, AccuracyScatter>> table = makeTable();
-    QChart* chart = std::holds_alternative<ChartTable>(*table) ? lineChart(std::get<ChartTable>(*table))
-                                                              : scatterChart(std::get<AccuracyScatter>(*table));
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
-    table_ = std::move(table);
+    drawing_ = std::move(drawing);
 }
 
 QChart* TrendPage::chart() const { return view_->chart(); }
@@ -161,19 +214,22 @@ CsvTable TrendPage::table() const {
     return {};
 }
 
-const ChartTable* TrendPage::lineTable() const { return table_ ? std::get_if<ChartTable>(table_.get()) : nullptr; }
+const ChartTable* TrendPage::lineTable() const {
+    return drawing_ ? std::get_if<ChartTable>(&drawing_->table) : nullptr;
+}
 
 const AccuracyScatter* TrendPage::scatter() const {
-    return table_ ? std::get_if<AccuracyScatter>(table_.get()) : nullptr;
+    return drawing_ ? std::get_if<AccuracyScatter>(&drawing_->table) : nullptr;
 }
 
 std::string TrendPage::fileStem() const {
+    const std::string trait = trait_ ? trait_->currentText().toStdString() : "";
     switch (kind_) {
-    case Genetic: return "Genetic_trend";
-    case Phenotypic: return "Phenotypic_trend";
+    case Genetic: return chartFileStem("Genetic trend", trait);
+    case Phenotypic: return chartFileStem("Phenotypic trend", trait);
     case Inbreeding: return "Inbreeding";
     case Census: return "Flock_and_income";
-    case Accuracy: return "True_and_estimated";
+    case Accuracy: return chartFileStem("True and estimated", trait);
     }
     return "Chart";
 }

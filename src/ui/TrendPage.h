@@ -3,6 +3,7 @@
 #include <memory>
 #include <variant>
 
+#include "breeding_views/scatter_bins.h"
 #include "breeding_views/trend_charts.h"
 
 class QChart;
@@ -15,9 +16,17 @@ namespace tarnwick {
 
 struct EvaluatedFlock;
 
+// What a page draws: the table behind its chart and, for a scatter of many sheep, the cells
+// that stand for them.
+struct TrendDrawing {
+    std::variant<ChartTable, AccuracyScatter> table;
+    std::vector<ScatterCell> cells;
+};
+
 // One page of the Trends window: the choices above a chart, the chart, and the table behind
 // it. The teachers' page (true against estimated values) shows a hint instead of its chart
-// while the teachers' view is off.
+// while the teachers' view is off. The table is built on a worker thread, so that a large
+// flock never holds up the window; the chart shown stays until the new one is ready.
 class TrendPage : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +36,9 @@ public:
 
     Kind kind() const { return kind_; }
     // Draws the chart afresh from an evaluation (none: an empty page).
-    void show(const EvaluatedFlock* flock, bool trueValuesShown);
+    void show(std::shared_ptr<const EvaluatedFlock> flock, bool trueValuesShown);
+    // A chart is being made on the worker thread.
+    bool drawing() const { return lastJob_ != drawnJob_; }
 
     QChartView& chartView() const { return *view_; }
     QChart* chart() const;
@@ -40,23 +51,29 @@ public:
     // A file name to offer for exports, without extension.
     std::string fileStem() const;
 
+signals:
+    // The chart asked for last is shown.
+    void drawn();
+
 private:
     void buildChoices();
     void fillChoices();
     void redraw();
-    std::unique_ptr<std::variant<ChartTable, AccuracyScatter>> makeTable() const;
+    void showDrawing(std::shared_ptr<TrendDrawing> drawing);
     FlockChoice flockChoice() const;
     Cohort cohortChoice() const;
 
     Kind kind_;
-    const EvaluatedFlock* flock_ = nullptr;
+    std::shared_ptr<const EvaluatedFlock> flock_;
     bool trueValuesShown_ = false;
     QComboBox* trait_ = nullptr;
     QComboBox* choice_ = nullptr;  // the flocks, or on the teachers' page the cohort
     QStackedWidget* stack_;
     QChartView* view_;
     QLabel* hint_;
-    std::unique_ptr<std::variant<ChartTable, AccuracyScatter>> table_;
+    std::shared_ptr<TrendDrawing> drawing_;
+    int lastJob_ = 0;
+    int drawnJob_ = 0;
 };
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
+#include "FrmGuide.h"
 #include "base/ui.h"
 
 namespace tarnwick {
@@ -12,10 +13,25 @@ bool isWebAddress(const QString& url) {
     return url.startsWith("http://", Qt::CaseInsensitive) || url.startsWith("https://", Qt::CaseInsensitive);
 }
 
+// What failed, in words, before the number that names it.
+std::string failureText(int errorNumber) {
+    switch (errorNumber) {
+    case kPageFileNotFound: return "The page is not on this computer: the file is missing.";
+    case kNoBrowserRegistered: return "No program on this computer opens web pages (no web browser is set up).";
+    }
+    return "The page could not be shown.";
+}
+
+// Local pages show in the program's own guide window; only web addresses need a browser.
+bool openInGuideOrBrowser(const QUrl& url) {
+    if (url.isLocalFile()) return FrmGuide::showPage(url.toLocalFile());
+    return QDesktopServices::openUrl(url);
+}
+
 }  // namespace
 
 std::string openWebsiteWarning(const std::string& url, int errorNumber) {
-    return joinLines({"Error opening the following web page:", pathLine(url),
+    return joinLines({"Error opening the following web page:", pathLine(url), failureText(errorNumber),
                       "The error number was: " + std::to_string(errorNumber), "",
                       "This could be that you don't have a browser registered to",
                       "open web pages, because you were not able to make a",
@@ -36,6 +52,6 @@ void openWebsite(Ui& ui, const std::string& url, const UrlOpener& opener) {
     if (errorNumber != 0) ui.message(openWebsiteWarning(url, errorNumber), Icon::Warning);
 }
 
-void openWebsite(Ui& ui, const std::string& url) { openWebsite(ui, url, &QDesktopServices::openUrl); }
+void openWebsite(Ui& ui, const std::string& url) { openWebsite(ui, url, &openInGuideOrBrowser); }
 
 }  // namespace tarnwick

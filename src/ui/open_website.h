@@ -15,8 +15,9 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 inline constexpr int kPageFileNotFound = 2;
 inline constexpr int kNoBrowserRegistered = 31;
 
-// Opens a web address ("http://", "https://") or a local file with the desktop's browser;
-// warns when it cannot.
+// Opens a web address ("http://", "https://") with the opener, the desktop's browser unless
+// given; a local page the same way, which without an opener given shows it in the program's
+// guide window. Warns, saying what failed, when it cannot.
 void openWebsite(Ui& ui, const std::string& url, const UrlOpener& opener);
 void openWebsite(Ui& ui, const std::string& url);
 

@@ -231,3 +231,81 @@ TEST(TrendCharts, TheLongCsvHoldsEveryChartAndEverySheep) {
 
 }  // namespace
 }  // namespace tarnwick::testing
+
+namespace tarnwick::testing {
+namespace {
+
+// Birth years 1995, 1996, then none until 2001, 2002 and 2003; the mean of 2002 is missing
+// and 2003 had three lambs.
+ChartTable yearsWithAGap() {
+    ChartTable table;
+    table.x = {1995, 1996, 2001, 2002, 2003};
+    table.series = {{"Mean EBV", {1.0, 1.5, 2.0, std::nullopt, 2.5}, 0, true, 3, 1},
+                    {"Sheep born", {40.0, 19.0, 55.0, 0.0, 3.0}, 0, false, 0}};
+    return table;
+}
+
+TEST(ChartSeriesLogic, LinesStopAtMissingYearsAndMissingValues) {
+    ChartTable table = yearsWithAGap();
+    EXPECT_EQ(lineRuns(table, table.series[0]), (std::vector<std::vector<int>>{{0, 1}, {2}, {4}}));
+    // Dates are not years: only a missing value breaks the line.
+    table.xKind = ChartAxisKind::Day;
+    EXPECT_EQ(lineRuns(table, table.series[0]), (std::vector<std::vector<int>>{{0, 1, 2}, {4}}));
+}
+
+TEST(ChartSeriesLogic, MeansOfFewSheepAreFoundWithTheirNumber) {
+    const ChartTable table = yearsWithAGap();
+    EXPECT_EQ(fewSheepRows(table, table.series[0]), (std::vector<std::pair<int, int>>{{1, 19}, {4, 3}}));
+    EXPECT_TRUE(fewSheepRows(table, table.series[1]).empty()) << "a count has no count of its own";
+}
+
+TEST(ChartSeriesLogic, AnAxisSpansAtLeastItsLeastSpanAboutTheMiddle) {
+    const std::vector<std::tuple<double, double, double, double, double>> cases{
+        // low, high, least span, axis low, axis high
+        {66, 67.5, 13.3, 60.1, 73.4},  // a pound of noise on 66 lb stays small
+        {0, 10, 2, 0, 10},             // a wide range is kept
+        {5, 5, 0, 5, 5},               // no least span: left alone
+    };
+    for (const auto& [low, high, least, axisLow, axisHigh] : cases) {
+        const auto [from, to] = proportionateRange(low, high, least);
+        EXPECT_NEAR(from, axisLow, 1e-9) << low << ".." << high;
+        EXPECT_NEAR(to, axisHigh, 1e-9) << low << ".." << high;
+    }
+}
+
+TEST(ChartSeriesLogic, ThePhenotypicAxisSpansAFifthOfTheMeanRecord) {
+    const ChartTable table = phenotypicTrend(evaluatedFarm(), kWeaningWeight, {});
+    double sum = 0;
+    for (const std::optional<double>& value : table.series[0].values) sum += value.value_or(0);
+    EXPECT_NEAR(table.leastSpan, 0.2 * sum / table.series[0].pointCount(), 1e-9);
+    EXPECT_GT(geneticTrend(evaluatedFarm(), kWeaningWeight, {}, false).leastSpan, 0);
+}
+
+TEST(ChartSeriesLogic, MoneyHasItsSignAndThousandsSeparators) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {-1000000, "-$1,000,000"}, {25300.4, "$25,300"}, {999, "$999"}, {-0.3, "$0"}, {-1234.5, "-$1,235"}};
+    for (const auto& [dollars, shown] : cases) EXPECT_EQ(moneyText(dollars), shown);
+}
+
+TEST(ChartSeriesLogic, TicksAreRoundAndCoverTheRange) {
+    EXPECT_EQ(niceTicks(-2100000, 150000, 6),
+              (std::vector<double>{-2500000, -2000000, -1500000, -1000000, -500000, 0, 500000}));
+    const std::vector<double> fifths = niceTicks(0, 1, 5);
+    ASSERT_EQ(fifths.size(), 6u);
+    for (std::size_t i = 0; i < fifths.size(); ++i) EXPECT_NEAR(fifths[i], 0.2 * static_cast<double>(i), 1e-12);
+    EXPECT_EQ(niceTicks(3, 3, 4), (std::vector<double>{2, 2.5, 3, 3.5, 4})) << "a single value gets a range";
+}
+
+TEST(ChartSeriesLogic, DatesBecomeYearsWithTheirFraction) {
+    EXPECT_DOUBLE_EQ(fractionalYear(dayNumber(2001, 1, 1)), 2001);
+    EXPECT_NEAR(fractionalYear(dayNumber(2001, 7, 2)), 2001.5, 0.002);
+    EXPECT_LT(fractionalYear(dayNumber(2004, 12, 31)), 2005);
+}
+
+TEST(ChartSeriesLogic, ExportNamesNameTheTrait) {
+    EXPECT_EQ(chartFileStem("Genetic trend", "Weaning weight"), "Genetic_trend_Weaning_weight");
+    EXPECT_EQ(chartFileStem("Inbreeding", ""), "Inbreeding");
+}
+
+}  // namespace
+}  // namespace tarnwick::testing

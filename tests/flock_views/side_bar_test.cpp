@@ -46,5 +46,20 @@ TEST_F(ProjectTest, FarmYearCountsCalendarYearsFromTheStart) {
     EXPECT_EQ(sideBarFigures(db, dayNumber(2001, 1, 1), start).farmYear, 2) << "the leap year's fifth step";
 }
 
+TEST(SideBarFeed, TheFlockIsSetAgainstItsFeed) {
+    SideBarFigures figures;
+    figures.rams = 20;
+    figures.ewes = 100;
+    EXPECT_EQ(figures.feedText(), "") << "unknown feed says nothing";
+    figures.adultsFed = 120;
+    EXPECT_FALSE(figures.outgrewFeed());
+    EXPECT_EQ(figures.feedText(), "Feed for 120 adults");
+    figures.ewes = 626;
+    EXPECT_TRUE(figures.outgrewFeed());
+    EXPECT_EQ(figures.feedText(), "526 adults more than the feed");
+    EXPECT_NE(figures.outgrewFeedWarning().find("646 adult sheep, and the pastures with the hay bought feed 120"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -193,3 +193,25 @@ TEST_F(FeedTest, MissingOptionsAreReportedAndNothingIsWritten) {
 
 }  // namespace
 }  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+class FeedCapacityTest : public FeedTest {};
+
+TEST_F(FeedCapacityTest, TheFarmFeedsAsManyAdultsAsItsPasturesAndBoughtHayYield) {
+    // 100 acres: 180 tons of grazing and 150 of hay, of which two thirds and one third count:
+    // 170 tons, 340,000 lb, at 3 lb a day (1,095 lb a year) for each adult.
+    onePasture(100, 300, 60, 50);
+    execute("UPDATE FarmOptionsGeneral SET DailyDDM = 30, HayPurchased = 0");
+    EXPECT_EQ(adultSheepTheFarmFeeds(session.projectDb), 310);
+
+    execute("UPDATE FarmOptionsGeneral SET DailyDDM = 0");
+    EXPECT_EQ(adultSheepTheFarmFeeds(session.projectDb), std::nullopt) << "no ration, no answer";
+    execute("UPDATE FarmOptionsGeneral SET DailyDDM = 30");
+    execute("DELETE FROM FarmOptionsPasture");
+    EXPECT_EQ(adultSheepTheFarmFeeds(session.projectDb), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QStatusBar>
 #include <QElapsedTimer>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -184,6 +185,7 @@ TEST_F(FrmBreedingValuesTest, ExportsExactlyTheRowsAndColumnsShown) {
     ui.fileNames.push_back(path);
     ASSERT_EQ(window->csvExport().exportTable(), path);
     EXPECT_EQ(ui.fileDialogs.back().filter, "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*|");
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromStdString("Table exported to " + path));
 
     const std::vector<std::vector<std::string>> rows = parseCsv(readFile(path));
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(model().listedCount()) + 1);
@@ -206,6 +208,7 @@ TEST_F(FrmBreedingValuesTest, AFileThatCannotBeWrittenIsSaid) {
     const std::string path = dir.file("missing folder/bv.csv");
     ui.fileNames.push_back(path);
     EXPECT_EQ(window->csvExport().exportTable(), "");
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.last().icon, Icon::Error);
     EXPECT_EQ(ui.last().text.rfind("The table could not be written to the file\n  " + path + "\n\n", 0), 0u);

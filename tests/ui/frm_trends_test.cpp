@@ -8,8 +8,13 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QStatusBar>
+#include <algorithm>
+#include <map>
 
 #include "base/csv.h"
+#include "base/day_number.h"
+#include "genetics/traits.h"
 #include "evaluation_window_test.h"
 #include "report/report_archive.h"
 #include "shell_fixture.h"
@@ -26,23 +31,34 @@ protected:
         window = std::make_unique<FrmTrends>(session, service);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
-        waitForEvaluation();
+        settle();
         return *window;
     }
 
-    // Each drawn series of the page's table is a series of its chart with a point for each
-    // of its values.
+    // Waits for the evaluation and then for the charts made from it on the worker thread.
+    void settle() {
+        waitForEvaluation();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->drawing(); }, 30000));
+    }
+
+    // Each drawn series of the page's table is drawn as lines of its name (one per run of
+    // years with values) that together hold a point for each of its values.
     static void expectChartOfTable(const TrendPage& page) {
         const ChartTable* table = page.lineTable();
         ASSERT_TRUE(table);
-        const QList<QAbstractSeries*> series = page.chart()->series();
+        std::map<std::string, int> points;
+        const QList<QAbstractSeries*> all = page.chart()->series();
+        for (QAbstractSeries* series : all)
+            if (const auto* line = qobject_cast<QLineSeries*>(series))
+                points[line->name().toStdString()] += line->count();
         const std::vector<const ChartSeries*> drawn = table->drawnSeries();
-        ASSERT_EQ(series.size(), static_cast<qsizetype>(drawn.size())) << table->title;
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            const auto* line = qobject_cast<QLineSeries*>(series[static_cast<qsizetype>(i)]);
-            ASSERT_TRUE(line);
-            EXPECT_EQ(line->name().toStdString(), drawn[i]->name);
-            EXPECT_EQ(line->count(), drawn[i]->pointCount()) << drawn[i]->name;
+        ASSERT_EQ(points.size(), drawn.size()) << table->title;
+        for (const ChartSeries* series : drawn) {
+            EXPECT_EQ(points[series->name], series->pointCount()) << series->name;
+            EXPECT_EQ(lineRuns(*table, *series).size(),
+                      static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&series](QAbstractSeries* one) {
+                          return one->name().toStdString() == series->name;
+                      })));
         }
     }
 
@@ -52,6 +68,7 @@ protected:
 TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
     open();
     service.setShowsTrueValues(true);
+    settle();
     for (const TrendPage::Kind kind : {TrendPage::Genetic, TrendPage::Phenotypic}) {
         TrendPage& page = window->page(kind);
         QComboBox& traits = child<QComboBox>(page, "TraitChoice");
@@ -61,6 +78,7 @@ TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
             for (int flock = 0; flock < flocks.count(); ++flock) {
                 traits.setCurrentIndex(trait);
                 flocks.setCurrentIndex(flock);
+                settle();
                 expectChartOfTable(page);
             }
     }
@@ -73,11 +91,25 @@ TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
     const TrendPage& scatterPage = window->page(TrendPage::Accuracy);
     const AccuracyScatter* scatter = scatterPage.scatter();
     ASSERT_TRUE(scatter);
+    // The farm's thousands of sheep draw as a dot per small square of the plot.
     const QList<QAbstractSeries*> series = scatterPage.chart()->series();
-    ASSERT_EQ(series.size(), 3);
-    EXPECT_EQ(qobject_cast<QScatterSeries*>(series[0])->count(), static_cast<int>(scatter->sheepIDs.size()));
-    EXPECT_EQ(series[2]->name(), "Regression of true value on EBV");
-    EXPECT_EQ(chartNotes(*scatterPage.chart()).join("").toStdString(), scatter->summary());
+    ASSERT_EQ(series.size(), 4);
+    const auto dots = [&series](int index) { return qobject_cast<QScatterSeries*>(series[index])->count(); };
+    ASSERT_GT(scatter->sheepIDs.size(), 2000u);
+    EXPECT_EQ(series[0]->name(), "One sheep");
+    EXPECT_GT(dots(1), 0);
+    EXPECT_LT(dots(0) + dots(1), static_cast<int>(scatter->sheepIDs.size()));
+    EXPECT_LE(dots(0) + dots(1), 80 * 50);
+    EXPECT_EQ(series[3]->name(), "Regression of true value on EBV");
+
+    // Fewer sheep: a dot each.
+    QComboBox& cohorts = child<QComboBox>(scatterPage, "CohortChoice");
+    cohorts.setCurrentIndex(3);  // the lambs of the year before last
+    settle();
+    const QList<QAbstractSeries*> few = scatterPage.chart()->series();
+    ASSERT_EQ(few.size(), 3);
+    EXPECT_EQ(qobject_cast<QScatterSeries*>(few[0])->count(), static_cast<int>(scatterPage.scatter()->sheepIDs.size()));
+    EXPECT_EQ(chartNotes(*scatterPage.chart()).join("").toStdString(), scatterPage.scatter()->summary());
 }
 
 TEST_F(FrmTrendsTest, TheTeachersViewShowsTrueValues) {
@@ -90,6 +122,7 @@ TEST_F(FrmTrendsTest, TheTeachersViewShowsTrueValues) {
     EXPECT_EQ(window->page(TrendPage::Genetic).lineTable()->drawnSeries().size(), 1u);
 
     child<QCheckBox>(*window, "ChkTrueValues").click();
+    settle();
     EXPECT_EQ(window->windowTitle(), "Trends - showing true breeding values (teacher's view)");
     EXPECT_TRUE(window->currentPage().chartShown());
     EXPECT_TRUE(exportPng->isEnabled());
@@ -106,6 +139,7 @@ TEST_F(FrmTrendsTest, ChartsExportAsPicturesAndTablesAsCsv) {
     EXPECT_EQ(window->exportPicture(false), png);
     EXPECT_EQ(window->exportPicture(true), svg);
     EXPECT_EQ(window->exportTable(), csv);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString::fromStdString("Table exported to " + csv));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
     EXPECT_NE(readFile(svg).find("<svg"), std::string::npos);
@@ -115,6 +149,17 @@ TEST_F(FrmTrendsTest, ChartsExportAsPicturesAndTablesAsCsv) {
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Birth year", "Mean inbreeding (%)",
                                                  "Rate of inbreeding per generation (%)", "Sheep born"}));
     EXPECT_EQ(ui.fileDialogs[0].startPath, (dir.path() / "Inbreeding.png").string());
+    // The picture says which farm and when, under the chart.
+    EXPECT_GT(QImage(QString::fromStdString(png)).height(), window->currentPage().chartView().height());
+    EXPECT_NE(readFile(svg).find("Simulation date: " + formatDate(session.state.curDate)), std::string::npos);
+
+    // The file offered names the trait shown.
+    window->showPage(TrendPage::Phenotypic);
+    child<QComboBox>(window->currentPage(), "TraitChoice").setCurrentIndex(kWeaningWeight);
+    settle();
+    ui.fileNames = {""};
+    window->exportPicture(false);
+    EXPECT_EQ(ui.fileDialogs.back().startPath, (dir.path() / "Phenotypic_trend_Weaning_weight.png").string());
 
     const std::string unwritable = dir.file("missing folder/chart.png");
     ui.fileNames = {unwritable};
@@ -129,7 +174,7 @@ TEST_F(FrmTrendsTest, TheChartSaysWhenReportsAreMissing) {
     EXPECT_TRUE(chartNotes(*census.chart()).isEmpty());
     ASSERT_TRUE(EraseReportArchive(session));
     window->update_Form();
-    waitForEvaluation();
+    settle();
     const QStringList notes = chartNotes(*census.chart());
     ASSERT_EQ(notes.size(), 1);
     EXPECT_NE(notes[0].indexOf("34 of 34 period ends have no archived report"), -1) << notes[0].toStdString();

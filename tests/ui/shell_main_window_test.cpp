@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "flock_views/side_bar.h"
 #include "project/startup_options.h"
+#include "report/feed_budget.h"
 #include "ui/HoverLabel.h"
 #include "ui/MenuStrip.h"
 #include "ui/ModResFiles.h"
@@ -34,15 +36,17 @@ constexpr int kNotLambedCount = 11;
 
 QLabel& menuLabel(MDISheep& window, int index) { return *window.menuStrip().label(index); }
 
-TEST_F(MainWindowTest, NeverSavedProjectSaysSoAndOffersOnlySaveAs) {
+TEST_F(MainWindowTest, NeverSavedProjectSaysSoAndCtrlSAsksForAName) {
     MDISheep& main = openWindow();
     EXPECT_EQ(main.windowTitle(), "Tarnwick (this project has not been saved)");
-    EXPECT_FALSE(main.menus().MnuSave->isEnabled());
     EXPECT_TRUE(main.menus().MnuSaveAs->isEnabled());
+    ASSERT_TRUE(main.menus().MnuSave->isEnabled());
+    EXPECT_EQ(main.menus().MnuSave->shortcut(), QKeySequence(QKeySequence::Save));
 
     const std::string target = dir.file("farm.mdb");
     ui.fileNames.push_back(target);
-    main.menus().MnuSaveAs->trigger();
+    main.menus().MnuSave->trigger();
+    ASSERT_EQ(ui.fileDialogs.size(), 1u) << "a project never saved is asked a name for";
 
     EXPECT_TRUE(fs::exists(target));
     EXPECT_EQ(main.windowTitle(), QString::fromStdString("Tarnwick (" + target + ")"));
@@ -369,7 +373,6 @@ TEST_F(MainWindowTest, NewProjectReplacesTheProjectAndResetsTheWindow) {
 
     EXPECT_EQ(ui.messages.front().text, "Would you like to save your current project?");
     EXPECT_EQ(main.windowTitle(), "Tarnwick (this project has not been saved)");
-    EXPECT_FALSE(main.menus().MnuSave->isEnabled());
     EXPECT_EQ(main.currentView()->objectName(), "FrmMatings");
     EXPECT_EQ(main.labelState(MDISheep::kReportsLabel), MDISheep::kUnavailable);
     EXPECT_EQ(sideBarText(2), "2") << "the new founders";
@@ -410,6 +413,27 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheWindowOpen) {
     main.close();
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(session.projectDb.isOpen());
+}
+
+TEST_F(MainWindowTest, TheSideBarSetsTheFlockAgainstItsFeedAndWarnsOnceWhenItOutgrowsIt) {
+    session.projectDb.Execute("UPDATE FarmOptionsGeneral SET DailyDDM = 30, HayPurchased = 0");
+    const int fed = static_cast<int>(adultSheepTheFarmFeeds(session.projectDb).value());
+    MDISheep& main = openWindow();
+    QLabel& feed = *main.sideBar().feedLabel();
+    EXPECT_EQ(feed.text(), QString("Feed for %1 adults").arg(fed));
+    const std::size_t messagesBefore = ui.messages.size();
+
+    const SideBarFigures now = sideBarFigures(session.projectDb, session.state.curDate, session.state.startDate);
+    for (int ram = 0; ram <= fed - now.rams - now.ewes; ++ram) addRam(900000 + ram, "A", 800);
+    main.update_MDISheep();
+    EXPECT_EQ(feed.text(), "1 adult more than the feed");
+    ASSERT_EQ(ui.messages.size(), messagesBefore + 1);
+    EXPECT_EQ(ui.last().icon, Icon::Warning);
+    EXPECT_EQ(ui.last().text.rfind("The flock has grown past what the farm can feed", 0), 0u);
+    EXPECT_NE(ui.last().text.find("in the guide (Help, F1)"), std::string::npos);
+
+    main.update_MDISheep();
+    EXPECT_EQ(ui.messages.size(), messagesBefore + 1) << "warned once, not after every period";
 }
 
 }  // namespace

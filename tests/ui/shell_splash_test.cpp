@@ -174,6 +174,7 @@ TEST_F(OpenWebsiteTest, WarnsWhenNothingOpensThePage) {
     EXPECT_EQ(ui.last().text,
               "Error opening the following web page:\n"
               "  https://en.wikipedia.org/wiki/Domestic_sheep_reproduction\n"
+              "No program on this computer opens web pages (no web browser is set up).\n"
               "The error number was: 31\n\n"
               "This could be that you don't have a browser registered to\n"
               "open web pages, because you were not able to make a\n"
@@ -185,7 +186,9 @@ TEST_F(OpenWebsiteTest, AMissingLocalPageIsNotHandedOn) {
     openWebsite(ui, "/no/such/documentation/index.html", recording(true));
     EXPECT_TRUE(opened.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.last().text.find("The error number was: 2\n"), std::string::npos);
+    EXPECT_NE(ui.last().text.find("The page is not on this computer: the file is missing.\n"
+                                  "The error number was: 2\n"),
+              std::string::npos);
 }
 
 }  // namespace

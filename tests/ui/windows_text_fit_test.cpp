@@ -95,6 +95,7 @@ const std::vector<WindowCase> kWindows{
          FrmTrends window(farm.session, service);
          window.show();
          evaluate(service);
+         ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.drawing(); }, 30000));
          QTabWidget& tabs = child<QTabWidget>(window, "TrendTabs");
          for (int page = 0; page < tabs.count(); ++page) {
              tabs.setCurrentIndex(page);
