@@ -11,6 +11,7 @@
 #include "project/open_project.h"
 #include "project/save_project.h"
 #include "project/startup_options.h"
+#include "project/startup_options_dialog.h"
 #include "db/default_data.h"
 #include "db/schema.h"
 #include "session/session.h"
@@ -24,7 +25,7 @@ constexpr int kEwes = 20000;
 constexpr int kRams = 1000;
 
 // Any message other than the save confirmation means the benchmark measures a failure.
-class QuietUi : public Ui {
+class QuietUi : public Ui, public StartupOptionsDialog {
 public:
     Answer message(const std::string& text, Icon icon, Buttons, std::string_view) override {
         if (icon != Icon::None || !text.starts_with("Simulation saved to:")) {

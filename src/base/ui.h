@@ -7,8 +7,6 @@
 // the console of the command-line tool, or a scripted double in tests.
 namespace tarnwick {
 
-class StartupOptions;  // app/startup_options.h
-
 inline constexpr std::string_view kAppTitle = "Tarnwick";
 
 enum class Icon { None, Error, Warning, Information, Question };
@@ -22,6 +20,42 @@ struct FileDialogRequest {
     std::string startPath;  // a folder, or a file whose folder and name are offered
     bool mustExist = false;
     bool confirmOverwrite = false;
+};
+
+// What changed in the open project, as the windows that show it need to know.
+enum class ProjectChange : unsigned {
+    Date = 1U << 0,     // the simulation date moved on
+    Sheep = 1U << 1,    // sheep were born, bought, sold, culled or died
+    Matings = 1U << 2,  // ewes were mated to rams or taken from them
+    Options = 1U << 3,  // the farm options or genetic parameters
+    Reports = 1U << 4,  // annual reports were written or erased
+    Project = 1U << 5,  // another project was opened or made, or the project got a file
+};
+
+// A set of changes, sent as one notice.
+class ProjectChanges {
+public:
+    constexpr ProjectChanges() = default;
+    constexpr ProjectChanges(ProjectChange change) : bits_(static_cast<unsigned>(change)) {}  // NOLINT: a set of one
+    static constexpr ProjectChanges all() { return ProjectChanges((1U << 6) - 1); }
+
+    constexpr ProjectChanges operator|(ProjectChanges other) const { return ProjectChanges(bits_ | other.bits_); }
+    // True when the two sets share a change.
+    constexpr bool meets(ProjectChanges other) const { return (bits_ & other.bits_) != 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr bool operator==(const ProjectChanges&) const = default;
+
+private:
+    explicit constexpr ProjectChanges(unsigned bits) : bits_(bits) {}
+    unsigned bits_ = 0;
+};
+
+constexpr ProjectChanges operator|(ProjectChange a, ProjectChange b) { return ProjectChanges(a) | b; }
+
+// A window that shows part of the project and already shows a change it made itself.
+class ChangeSender {
+public:
+    virtual ~ChangeSender() = default;
 };
 
 class Ui {
@@ -38,17 +72,15 @@ public:
                                  const std::string& defaultText = {}) = 0;
     virtual void setBusy(bool busy) = 0;
 
-    // The modal new-project options dialog. Returns once the person pressed "OK" on entries
-    // that passed the dialog's checks or pressed "Defaults"; the StartupOptions object makes
-    // those checks and stores the choice. A front end without the dialog leaves the defaults.
-    virtual void showStartupOptions(StartupOptions& dialog) { (void)dialog; }
     // Closes every window of the front end, the most recently opened first (orderly end).
     virtual void closeAllWindows() {}
 
-    // Refresh requests to the main window; a front end without one ignores them.
-    virtual void update_MDISheep() {}
-    virtual void Update_SideBar() {}
-    virtual void update_InfoWindows() {}
+    // One notice of what changed, for every window that shows any of it; the sender, when
+    // given, is not told again. A front end without windows ignores it.
+    virtual void notifyChanged(ProjectChanges changes, const ChangeSender* sender = nullptr) {
+        (void)changes;
+        (void)sender;
+    }
 };
 
 // Shows the busy pointer for its lifetime.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/ui.h"
+#include "project/startup_options_dialog.h"
 
 namespace tarnwick {
 
@@ -10,7 +11,7 @@ namespace tarnwick {
 // returns become line feeds); questions are answered with a fixed answer (No unless a command
 // says otherwise); no file dialogs can be shown. The new-project options dialog is filled in
 // by the command that asked for it.
-class ConsoleUi : public Ui {
+class ConsoleUi : public Ui, public StartupOptionsDialog {
 public:
     explicit ConsoleUi(std::ostream& errors = std::cerr) : errors_(errors) {}
 

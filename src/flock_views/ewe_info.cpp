@@ -174,7 +174,7 @@ void assignMate(Session& session, const SheepGrid& grid, const GridState& state,
         }
         BusyPointer busy(session.ui);
         assignMateToRows(session, grid, *ramID, mates, rows->first, rows->last);
-        session.ui.update_MDISheep();
+        session.ui.notifyChanged(ProjectChange::Matings);
     } catch (const DbError& error) {
         showFlockChangeError(session.ui, error);
     }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "flock_views/cell_order.h"
 #include "base/number_text.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
@@ -135,16 +136,13 @@ void SheepGrid::sortRows(int keyColumn, bool ascending) {
         texts.reserve(stored);
         for (std::size_t row = 0; row < stored; ++row) texts.push_back(textAt(at(row, keyColumn)));
     }
-    const auto less = [&](std::int32_t a, std::int32_t b) {
-        const auto& numberA = numbers[static_cast<std::size_t>(a)];
-        const auto& numberB = numbers[static_cast<std::size_t>(b)];
-        if (numberA && numberB) return *numberA < *numberB;
-        return texts[static_cast<std::size_t>(a)] < texts[static_cast<std::size_t>(b)];
+    const auto key = [&](std::int32_t row) {
+        const auto index = static_cast<std::size_t>(row);
+        return CellKey{numbers[index], allNumbers ? std::string_view() : std::string_view(texts[index])};
     };
-    // stable_sort stays within bounds even where mixed number and text cells make the
-    // generic comparison intransitive.
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](std::int32_t a, std::int32_t b) { return ascending ? less(a, b) : less(b, a); });
+    std::stable_sort(order_.begin(), order_.end(), [&](std::int32_t a, std::int32_t b) {
+        return ascending ? cellBefore(key(a), key(b)) : cellBefore(key(b), key(a));
+    });
 }
 
 std::optional<SortRequest> GridState::clickHeading(int column, const SheepGrid& grid) {

@@ -68,8 +68,9 @@ public:
     // Appends a data row whose cells the returned writer fills.
     GridRow appendRow();
 
-    // Orders the data rows by the cells of keyColumn. Two cells that both read as numbers
-    // compare as numbers, any other pair as text. Rows with equal keys keep their order.
+    // Orders the data rows by the cells of keyColumn as cellBefore does: cells that read as
+    // numbers first, by value, then the other cells by their text. Rows with equal keys keep
+    // their order.
     void sortRows(int keyColumn, bool ascending);
 
 private:

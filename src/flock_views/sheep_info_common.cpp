@@ -177,7 +177,7 @@ std::optional<SaleCount> sellRows(Session& session, const SheepGrid& grid, RowRa
         showFlockChangeError(session.ui, error);
         return std::nullopt;
     }
-    session.ui.update_MDISheep();
+    session.ui.notifyChanged(ProjectChange::Sheep);
     return count;
 }
 

@@ -7,6 +7,7 @@
 #include "project/project_messages.h"
 #include "project/startup.h"
 #include "project/startup_options.h"
+#include "project/startup_options_dialog.h"
 #include "project/working_copy.h"
 #include "db/default_data.h"
 #include "db/schema.h"
@@ -53,7 +54,7 @@ std::array<std::string, StartupOptions::kFlockRows> flockNames(Database& db) {
 void chooseStartupOptions(Session& session) {
     StartupOptions dialog(session.ui, session.state, flockNames(session.projectDb));
     session.ui.setBusy(false);
-    session.ui.showStartupOptions(dialog);
+    if (auto* front = dynamic_cast<StartupOptionsDialog*>(&session.ui)) front->showStartupOptions(dialog);
     session.ui.setBusy(true);
 }
 

@@ -39,7 +39,7 @@ void resetOptionsCommand(Session& session) {
         session.ui.message(joinLines({"Resetting project information was not successful.", "",
                                       "You may have to start a new project."}),
                            Icon::Error);
-    session.ui.update_MDISheep();
+    session.ui.notifyChanged(ProjectChange::Options);
     session.ui.message("Farm options have been reset.");
 }
 

@@ -244,7 +244,7 @@ void FrmMatings::afterAssignmentsChanged() {
     update_Buttons();
     update_RamDetails();
     update_EweDetails();
-    session_.ui.update_InfoWindows();
+    session_.ui.notifyChanged(ProjectChange::Matings, this);
 }
 
 void FrmMatings::mateSelected() {

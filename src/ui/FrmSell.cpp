@@ -230,12 +230,11 @@ void FrmSell::sellCurrent(SheepList& list, int sex) {
     if (!current) return;
     if (sellSheep(session_, sex, {*current}) == 0) return;
     removeListEntry(list, list.currentRow());
-    session_.ui.Update_SideBar();
     updateDisplayOf(list);
-    session_.ui.update_InfoWindows();
+    session_.ui.notifyChanged(ProjectChange::Sheep, this);
 }
 
-// The main window's refresh reloads both lists of this view; the focus then returns to the
+// The notice of the sale reloads both lists of this view; the focus then returns to the
 // entry it was on, moved up by the entries sold above it.
 void FrmSell::sellSelected(SheepList& list, int sex) {
     BusyPointer busy(session_.ui);
@@ -249,7 +248,7 @@ void FrmSell::sellSelected(SheepList& list, int sex) {
     for (std::size_t i = 0; i < handled; ++i)
         if (rows[i] < focus) ++soldAbove;
 
-    session_.ui.update_MDISheep();
+    session_.ui.notifyChanged(ProjectChange::Sheep);
     if (list.count() > 0) {
         list.setSelected(0, false);
         list.setCurrentRow(focusAfterRemoval(focus, soldAbove, list.count()));
@@ -262,7 +261,7 @@ void FrmSell::buy() {
     const int checked = OpBuy->checkedId();
     if (!buySheep(session_, quantity, checked < 0 ? std::nullopt : std::optional<int>(checked))) return;
     BusyPointer busy(session_.ui);
-    session_.ui.update_MDISheep();
+    session_.ui.notifyChanged(ProjectChange::Sheep);
     if (LstRams->count() > 0) LstRams->setCurrentRow(0);
     if (LstEwes->count() > 0) LstEwes->setCurrentRow(0);
 }

@@ -51,20 +51,13 @@ constexpr int kWindowWidth = 10340;
 constexpr int kViewLeft = 50;
 constexpr int kViewTop = 50;
 
-int labelOfView(const QString& name) {
-    if (name == "FrmSell") return MDISheep::kSellLabel;
-    if (name == "FrmReport") return MDISheep::kReportsLabel;
-    return MDISheep::kMatingsLabel;
-}
+// The labels' colours: under the mouse, not under it, and greyed out.
+const QColor kUnderMouseColour(255, 0, 0);
+const QColor kNormalColour(0, 0, 255);
+const QColor kGreyColour(192, 192, 192);
 
-// Runs one step of a refresh; a step that fails is skipped and the next one runs.
-template <typename Step>
-void ignoringFailure(Step step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
+// The first labels are the views', in the same order.
+int labelOf(View view) { return static_cast<int>(view); }
 
 }  // namespace
 
@@ -72,7 +65,9 @@ MDISheep::MDISheep(Session& session, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
       evaluation_(new EvaluationService(session, this)),
-      windowPlaces_(new WindowPlaces(this)) {
+      windowPlaces_(new WindowPlaces(this)),
+      toolWindows_(*windowPlaces_),
+      listeners_(session.debug) {
     setObjectName("MDISheep");
     openSimulationFile_ = true;
     buildWindow();
@@ -82,22 +77,12 @@ MDISheep::MDISheep(Session& session, QWidget* parent)
     orba_h_ = loadResourceBitmap(kSimulateHighlightedBitmap);
     sideBar_->showSimulatePicture(orba_);
     orbaHighlighted_ = false;
-
-    for (int label = 0; label < MenuStrip::kLabelCount; ++label) {
-        labelColours_[kUnderMouse][label] = QColor(255, 0, 0);
-        labelColours_[kNormal][label] = QColor(0, 0, 255);
-        labelColours_[kGrey][label] = QColor(192, 192, 192);
-    }
+    subscribeToChanges();
     reset_MDISheep();
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
-MDISheep::~MDISheep() {
-    delete eweInfo_;
-    delete ramInfo_;
-    delete breedingValues_;
-    delete trends_;
-}
+MDISheep::~MDISheep() = default;
 
 MDISheep* MDISheep::showMainWindow(Session& session) {
     auto* window = new MDISheep(session);
@@ -150,15 +135,15 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuSave, &QAction::triggered, this, [this] { saveChosen(false); });
     connect(menus_.MnuSaveAs, &QAction::triggered, this, [this] { saveChosen(true); });
     connect(menus_.MnuExit, &QAction::triggered, this, &QWidget::close);
-    for (int label = kMatingsLabel; label <= kReportsLabel; ++label)
-        connect(menus_.viewAction(label), &QAction::triggered, this, [this, label] { clickMenuLabel(label); });
+    for (const View view : {View::Matings, View::Sell, View::Reports})
+        connect(menus_.viewAction(labelOf(view)), &QAction::triggered, this,
+                [this, view] { clickMenuLabel(labelOf(view)); });
     connect(menus_.MnuFarmOptions, &QAction::triggered, this, &MDISheep::showFarmOptions);
     connect(menus_.MnuViewRamInfo, &QAction::triggered, this, &MDISheep::showRamInfo);
     connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
     connect(menus_.MnuBreedingValues, &QAction::triggered, this, &MDISheep::showBreedingValues);
     connect(menus_.MnuTrends, &QAction::triggered, this, &MDISheep::showTrends);
     connect(menus_.MnuExportCsv, &QAction::triggered, this, &MDISheep::exportFocusedGrid);
-    menus_.MnuExportCsv->setEnabled(false);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(evaluation_, &EvaluationService::indexInInfoWindowsChanged, this, &MDISheep::showIndexInInfoWindows);
     for (const auto signal : {&EvaluationService::evaluated, &EvaluationService::indexWeightsChanged})
@@ -175,16 +160,16 @@ void MDISheep::connectToolsMenu() {
     connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
         session_.state.archiveSheep = !session_.state.archiveSheep;
-        Update_Menu_Bar();
+        updateActions();
     });
     connect(menus_.mnuArchiveReports, &QAction::triggered, this, [this] {
         session_.state.archiveReports = !session_.state.archiveReports;
-        Update_Menu_Bar();
+        updateActions();
     });
     connect(menus_.MnuEraseSheepArchive, &QAction::triggered, this, [this] { runEraseSheepArchive(session_); });
     connect(menus_.MnuEraseReportArchive, &QAction::triggered, this, [this] {
         runEraseReportArchive(session_);
-        Update_Menu_Bar();
+        projectChanged(ProjectChange::Reports);
     });
     connect(menus_.MnuResetOptions, &QAction::triggered, this, [this] { resetOptionsCommand(session_); });
     connect(menus_.MnuDeleteBackups, &QAction::triggered, this, [this] { deleteBackupFiles(session_); });
@@ -198,73 +183,82 @@ void MDISheep::connectHelpMenu() {
     connect(menus_.MnuAbout, &QAction::triggered, this, &MDISheep::showAbout);
 }
 
+// Each listener says which changes it shows; they are told in this order.
+void MDISheep::subscribeToChanges() {
+    listeners_.subscribe("the current view", ProjectChanges::all(), *this, [this](const ChangeSender* sender) {
+        if (currentView_ && currentView_ != sender) currentView_->update_Form();
+    });
+    listeners_.subscribe("the caption", ProjectChange::Project, *this, [this](const ChangeSender*) { updateCaption(); });
+    listeners_.subscribe("the menus", ProjectChanges::all(), *this, [this](const ChangeSender*) { updateMenus(); });
+    listeners_.subscribe("the side bar", ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Project, *this,
+                         [this](const ChangeSender*) { updateSideBar(); });
+    listeners_.subscribe("the tool windows", ProjectChanges::all(), *this,
+                         [this](const ChangeSender* sender) { refreshToolWindows(sender); });
+}
+
 void MDISheep::reset_MDISheep() {
     evaluation_->projectReplaced();
-    Update_Caption();
+    updateCaption();
     labelStates_[kMatingsLabel] = kCurrent;
     labelStates_[kSellLabel] = kAvailable;
     labelStates_[kReportsLabel] = session_.state.reportsAvailable ? kAvailable : kUnavailable;
     Update_Menu(-1, true);
-    Update_Menu_Bar();
-    Update_SideBar();
+    updateMenus();
+    ChangeListeners::refreshing(session_.debug, "the side bar", [this] { updateSideBar(); });
 
-    // The matings view is made afresh, so that it reads the new project.
-    ViewWindow* previous = currentView_;
-    try {
-        if (previous && previous->objectName() != "FrmMatings") {
-            smartShow(createView(kMatingsLabel));
-            destroyView(previous);
-        } else {
-            destroyView(previous);
-            smartShow(createView(kMatingsLabel));
-        }
-    } catch (...) {
-        if (!currentView_) smartShow(createView(kMatingsLabel));
-    }
+    // The matings view is made afresh, so that it reads the new project; when that fails, the
+    // view there was stays.
+    ChangeListeners::refreshing(session_.debug, "the matings view", [this] { showView(View::Matings); });
 }
 
-void MDISheep::update_MDISheep() {
-    ignoringFailure([this] { update_CurrentForm(); });
-    ignoringFailure([this] { Update_Caption(); });
-    ignoringFailure([this] { Update_Menu_Bar(); });
-    ignoringFailure([this] { Update_SideBar(); });
-    ignoringFailure([this] { update_InfoWindows(); });
+void MDISheep::projectChanged(ProjectChanges changes, const ChangeSender* sender) {
+    listeners_.notify(changes, sender);
 }
 
-void MDISheep::update_CurrentForm() {
-    if (currentView_) currentView_->update_Form();
-}
-
-void MDISheep::Update_Caption() {
+void MDISheep::updateCaption() {
     const std::string& file = session_.state.projectFileName;
     setWindowTitle(file.empty() ? QString("Tarnwick (this project has not been saved)")
                                 : "Tarnwick (" + QString::fromStdString(file) + ")");
 }
 
-void MDISheep::Update_Menu_Bar() {
-    // "Save Project" (Ctrl+S) stays available: a project never saved is asked a name for, as
-    // when it is saved on closing, so that Ctrl+S never silently does nothing.
+void MDISheep::updateMenus() {
     if (session_.projectDb.isOpen()) {
         bool failed = false;
-        menus_.MnuExportReportArchive->setEnabled(NextReportID(session_, failed) != 1);
+        archiveHoldsReports_ = NextReportID(session_, failed) != 1;
     }
-    menus_.mnuArchiveSheep->setChecked(session_.state.archiveSheep);
-    menus_.mnuArchiveReports->setChecked(session_.state.archiveReports);
+    updateActions();
 }
 
-void MDISheep::Update_SideBar() {
+// "Save Project" (Ctrl+S) stays available: a project never saved is asked a name for, as when
+// it is saved on closing, so that Ctrl+S never silently does nothing. A view item can be chosen
+// exactly when its label can be clicked; the current view's is ticked.
+void MDISheep::updateActions() {
+    menus_.MnuExportReportArchive->setEnabled(archiveHoldsReports_);
+    menus_.mnuArchiveSheep->setChecked(session_.state.archiveSheep);
+    menus_.mnuArchiveReports->setChecked(session_.state.archiveReports);
+    menus_.MnuExportCsv->setEnabled(exportSource_ != nullptr);
+    for (const View view : {View::Matings, View::Sell, View::Reports}) {
+        QAction* action = menus_.viewAction(labelOf(view));
+        action->setEnabled(labelStates_[labelOf(view)] != kUnavailable);
+        action->setChecked(labelStates_[labelOf(view)] == kCurrent);
+    }
+}
+
+void MDISheep::updateSideBar() {
     if (session_.projectDb.isOpen())
-        ignoringFailure([this] { sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate,
-                                                                      session_.state.startDate)); });
+        sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate, session_.state.startDate));
     sideBar_->showAutoMate(session_.state.autoMate);
 }
 
-void MDISheep::update_InfoWindows() {
-    for (InfoWindow* window : {eweInfo_.data(), ramInfo_.data()})
-        if (window && window->isVisible()) window->update_Form();
+// The window that sent the notice is no tool window: each shown one reloads.
+void MDISheep::refreshToolWindows(const ChangeSender*) {
+    using Tool = ToolWindows::Tool;
+    for (const Tool tool : {Tool::EweInfo, Tool::RamInfo})
+        if (auto* window = dynamic_cast<InfoWindow*>(toolWindows_.shown(tool))) window->update_Form();
     if (evaluation_->indexInInfoWindows()) evaluation_->refresh();
-    if (breedingValues_ && breedingValues_->isVisible()) breedingValues_->update_Form();
-    if (trends_ && trends_->isVisible()) trends_->update_Form();
+    if (auto* window = dynamic_cast<FrmBreedingValues*>(toolWindows_.shown(Tool::BreedingValues)))
+        window->update_Form();
+    if (auto* window = dynamic_cast<FrmTrends*>(toolWindows_.shown(Tool::Trends))) window->update_Form();
 }
 
 void MDISheep::Update_Menu(int currentMenuItem, bool mustRedraw) {
@@ -279,37 +273,36 @@ void MDISheep::Update_Menu(int currentMenuItem, bool mustRedraw) {
     }
     if (mustRedraw || currentMenuItem != hoveredLabel_) {
         hoveredLabel_ = currentMenuItem;
-        for (int i = 0; i < MenuStrip::kLabelCount; ++i) {
-            if (labelStates_[i] > kCurrent)
-                menuStrip_->paintLabel(i, labelColours_[kGrey][i], false);
+        for (int label = 0; label < MenuStrip::kLabelCount; ++label) {
+            if (labelStates_[label] == kUnavailable)
+                menuStrip_->paintLabel(label, kGreyColour, false);
             else
-                menuStrip_->paintLabel(i, labelColours_[i == currentMenuItem ? kUnderMouse : kNormal][i],
-                                       labelStates_[i] == kCurrent);
+                menuStrip_->paintLabel(label, label == currentMenuItem ? kUnderMouseColour : kNormalColour,
+                                       labelStates_[label] == kCurrent);
         }
     }
-    updateViewActions();
+    updateActions();
     if (announce) session_.ui.message("The Reports view has become available.");
 }
 
-void MDISheep::smartShow(ViewWindow* frm) {
-    if (!frm) return;
-    const int label = labelOfView(frm->objectName());
-    for (int& state : labelStates_)
-        if (state < kUnavailable) state = kAvailable;
-    labelStates_[label] = kCurrent;
-    QWidget* frame = frm->parentWidget();
+void MDISheep::placeView(View kind, ViewWindow* view) {
+    for (LabelState& state : labelStates_)
+        if (state != kUnavailable) state = kAvailable;
+    labelStates_[labelOf(kind)] = kCurrent;
+    QWidget* frame = view->parentWidget();
     frame->hide();
-    makeRoomFor(*frm);
-    Update_FormPosition(frm);
+    makeRoomFor(*view);
+    positionView(view);
     frame->show();
-    currentView_ = frm;
+    currentView_ = view;
+    currentKind_ = kind;
     Update_Menu(-1, true);
 }
 
 // The view fills the client area beside its margins, but never gets less room than its controls
 // need: the client area then scrolls.
-void MDISheep::Update_FormPosition(ViewWindow* frm) {
-    QWidget* frame = frm ? frm->parentWidget() : nullptr;
+void MDISheep::positionView(ViewWindow* view) {
+    QWidget* frame = view ? view->parentWidget() : nullptr;
     if (!frame) return;
     const QSize margins = twipsSize(this, kViewLeft + kViewLeft, kViewTop + kViewTop);
     const QSize size = (clientArea_->viewport()->size() - margins).expandedTo(frame->minimumSizeHint());
@@ -335,12 +328,12 @@ void MDISheep::makeRoomFor(const ViewWindow& view) {
     if (wanted != size()) resize(wanted);
 }
 
-ViewWindow* MDISheep::createView(int index) {
+ViewWindow* MDISheep::createView(View kind) {
     ViewWindow* view = nullptr;
-    switch (index) {
-    case kSellLabel: view = new FrmSell(session_, *this, nullptr); break;
-    case kReportsLabel: view = new FrmReport(session_, *this, nullptr); break;
-    default: view = new FrmMatings(session_, *this, nullptr); break;
+    switch (kind) {
+    case View::Matings: view = new FrmMatings(session_, *this, nullptr); break;
+    case View::Sell: view = new FrmSell(session_, *this, nullptr); break;
+    case View::Reports: view = new FrmReport(session_, *this, nullptr); break;
     }
     QMdiSubWindow* frame = clientArea_->addSubWindow(view, Qt::SubWindow | Qt::FramelessWindowHint);
     frame->setObjectName(view->objectName() + "Frame");
@@ -353,26 +346,33 @@ void MDISheep::destroyView(ViewWindow* view) {
     delete (frame ? frame : static_cast<QWidget*>(view));
 }
 
-void MDISheep::clickMenuLabel(int index) {
-    const int state = labelStates_[index];
-    if (state <= kAvailable) {
-        if (index == kOptionsLabel) {
+// Two views of one kind never live at once: a view made afresh replaces its kind's old one.
+void MDISheep::showView(View kind) {
+    ViewWindow* previous = currentView_;
+    if (previous && currentKind_ == kind) {
+        destroyView(previous);
+        previous = nullptr;
+    }
+    placeView(kind, createView(kind));
+    destroyView(previous);
+}
+
+void MDISheep::clickMenuLabel(int label) {
+    const LabelState state = labelStates_[label];
+    if (state == kAvailable) {
+        if (label == kOptionsLabel) {
             showFarmOptions();
             return;
         }
-        switchToView(index);
-    } else if (state == kUnavailable && index == kReportsLabel) {
+        switchToView(static_cast<View>(label));
+    } else if (state == kUnavailable && label == kReportsLabel) {
         session_.ui.message("Reports are not available until the simulation has been run for 1 year.");
     }
 }
 
-void MDISheep::switchToView(int index) {
+void MDISheep::switchToView(View kind) {
     BusyPointer busy(session_.ui);
-    ViewWindow* previous = currentView_;
-    ignoringFailure([&] {
-        smartShow(createView(index));
-        destroyView(previous);
-    });
+    ChangeListeners::refreshing(session_.debug, "the view switched to", [&] { showView(kind); });
 }
 
 void MDISheep::highlightSimulatePicture() {
@@ -395,7 +395,7 @@ void MDISheep::simulatePeriods(int count) {
     }
     SuffolkOffspringReminder(session_);
     Update_Menu(-1, true);
-    update_MDISheep();
+    projectChanged(ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Matings | ProjectChange::Reports);
 }
 
 void MDISheep::exportReportArchive() {
@@ -405,15 +405,6 @@ void MDISheep::exportReportArchive() {
 }
 
 void MDISheep::showStatusMessage(const QString& text) { statusBar()->showMessage(text); }
-
-// A view item can be chosen exactly when its label can be clicked; the current view's is ticked.
-void MDISheep::updateViewActions() {
-    for (int label = kMatingsLabel; label <= kReportsLabel; ++label) {
-        QAction* action = menus_.viewAction(label);
-        action->setEnabled(labelStates_[label] != kUnavailable);
-        action->setChecked(labelStates_[label] == kCurrent);
-    }
-}
 
 void MDISheep::newProjectChosen() {
     const FileCommandOutcome outcome = newProjectCommand(session_);
@@ -439,16 +430,15 @@ void MDISheep::openTutorialIfAsked() {
 
 void MDISheep::saveChosen(bool saveAs) {
     saveProject(session_, saveAs);
-    Update_Caption();
-    // "Save Project" becomes available as soon as the project has a file.
-    Update_Menu_Bar();
+    updateCaption();
+    updateMenus();
 }
 
 // Only the Reports view shows farm options: the other views keep their selections.
 void MDISheep::showFarmOptions() {
     FrmSettings dialog(session_, this);
-    if (dialog.exec() == QDialog::Accepted && currentView_ && currentView_->objectName() == "FrmReport")
-        ignoringFailure([this] { currentView_->update_Form(); });
+    if (dialog.exec() == QDialog::Accepted && currentView_ && currentKind_ == View::Reports)
+        ChangeListeners::refreshing(session_.debug, "the Reports view", [this] { currentView_->update_Form(); });
 }
 
 void MDISheep::showAbout() {
@@ -458,22 +448,10 @@ void MDISheep::showAbout() {
 
 void MDISheep::openWebsite(const std::string& url) { tarnwick::openWebsite(session_.ui, url); }
 
-// Brings a top-level window to the front, made first when there is none; a new window opens
-// where the last one of its kind was closed.
-template <class Window, class Shown, class... Made>
-static void raiseWindow(QPointer<Shown>& window, WindowPlaces& places, Made&... madeWith) {
-    if (!window) {
-        window = new Window(madeWith...);
-        places.keep(*window);
-    }
-    bringToFront(*window);
-}
-
 template <class Window>
-void MDISheep::showInfoWindow(QPointer<InfoWindow>& window) {
+void MDISheep::showInfoWindow(ToolWindows::Tool tool) {
     BusyPointer busy(session_.ui);
-    const bool made = !window;
-    raiseWindow<Window>(window, *windowPlaces_, session_, static_cast<ViewHost&>(*this));
+    const bool made = toolWindows_.raise(tool, [this] { return new Window(session_, static_cast<ViewHost&>(*this)); });
     if (made && evaluation_->indexInInfoWindows()) showIndexInInfoWindows();
 }
 
@@ -484,28 +462,35 @@ void MDISheep::showIndexInInfoWindows() {
         cells = indexCells(flock ? &flock->evaluation : nullptr);
         evaluation_->refresh();
     }
-    for (InfoWindow* window : {eweInfo_.data(), ramInfo_.data()})
-        if (auto* info = qobject_cast<SheepInfoWindow*>(window)) info->showIndexColumns(cells);
+    for (const ToolWindows::Tool tool : {ToolWindows::Tool::EweInfo, ToolWindows::Tool::RamInfo})
+        if (auto* info = dynamic_cast<SheepInfoWindow*>(toolWindows_.find(tool))) info->showIndexColumns(cells);
 }
 
-void MDISheep::showEweInfo() { showInfoWindow<FrmEweInfo>(eweInfo_); }
+void MDISheep::showEweInfo() { showInfoWindow<FrmEweInfo>(ToolWindows::Tool::EweInfo); }
 
-void MDISheep::showRamInfo() { showInfoWindow<FrmRamInfo>(ramInfo_); }
+void MDISheep::showRamInfo() { showInfoWindow<FrmRamInfo>(ToolWindows::Tool::RamInfo); }
 
-FrmBreedingValues* MDISheep::breedingValuesWindow() const { return breedingValues_; }
+FrmBreedingValues* MDISheep::breedingValuesWindow() const {
+    return dynamic_cast<FrmBreedingValues*>(toolWindows_.find(ToolWindows::Tool::BreedingValues));
+}
 
-FrmTrends* MDISheep::trendsWindow() const { return trends_; }
+FrmTrends* MDISheep::trendsWindow() const {
+    return dynamic_cast<FrmTrends*>(toolWindows_.find(ToolWindows::Tool::Trends));
+}
 
 void MDISheep::showBreedingValues() {
-    raiseWindow<FrmBreedingValues>(breedingValues_, *windowPlaces_, session_, *evaluation_);
+    toolWindows_.raise(ToolWindows::Tool::BreedingValues,
+                       [this] { return new FrmBreedingValues(session_, *evaluation_); });
 }
 
-void MDISheep::showTrends() { raiseWindow<FrmTrends>(trends_, *windowPlaces_, session_, *evaluation_); }
+void MDISheep::showTrends() {
+    toolWindows_.raise(ToolWindows::Tool::Trends, [this] { return new FrmTrends(session_, *evaluation_); });
+}
 
 void MDISheep::focusMoved(QWidget* now) {
     // The menu keeps the last grid while the focus is in the menu bar or a dialog.
     if (CsvExportSource* source = csvExportSourceOf(now)) exportSource_ = source;
-    menus_.MnuExportCsv->setEnabled(exportSource_ != nullptr);
+    updateActions();
 }
 
 void MDISheep::exportFocusedGrid() {
@@ -530,7 +515,7 @@ void MDISheep::closeEvent(QCloseEvent* event) {
 bool MDISheep::eventFilter(QObject* watched, QEvent* event) {
     if (watched == clientArea_->viewport()) {
         if (event->type() == QEvent::MouseMove) Update_Menu(-1, false);
-        if (event->type() == QEvent::Resize) Update_FormPosition(currentView_);
+        if (event->type() == QEvent::Resize) positionView(currentView_);
     }
     return QMainWindow::eventFilter(watched, event);
 }

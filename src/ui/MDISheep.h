@@ -1,12 +1,13 @@
 #pragma once
-#include <QColor>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <string>
 
+#include "ChangeListeners.h"
 #include "MainMenuBar.h"
+#include "ToolWindows.h"
 #include "project/file_commands.h"
 #include "view_host.h"
 
@@ -24,35 +25,26 @@ class SideBar;
 class WindowPlaces;
 
 // The main window of an open project: the top strip with the view labels, the side bar, the
-// menus, and the client area that holds exactly one view. It owns the refresh protocol that
-// brings everything shown up to date after the flock changed.
+// menus, and the client area that holds exactly one view. It lays out and wires; the windows
+// it shows subscribe to the notices of what changed in the project.
 class MDISheep : public QMainWindow, public ViewHost {
     Q_OBJECT
 public:
-    enum LabelState { kAvailable = 1, kCurrent = 2, kUnavailable = 3 };
-    enum LabelColour { kUnderMouse = 0, kNormal = 1, kGrey = 2 };
-    static constexpr int kMatingsLabel = 0;
-    static constexpr int kSellLabel = 1;
-    static constexpr int kReportsLabel = 2;
-    static constexpr int kOptionsLabel = 3;
+    enum Label { kMatingsLabel, kSellLabel, kReportsLabel, kOptionsLabel };
+    enum LabelState { kAvailable, kCurrent, kUnavailable };
 
     explicit MDISheep(Session& session, QWidget* parent = nullptr);
     ~MDISheep() override;
 
     // A main window for the session's open project, shown, deleted when it closes, and
-    // receiving the refresh requests of the core.
+    // receiving the notices of changes of the core.
     static MDISheep* showMainWindow(Session& session);
 
+    // Shows a project that was loaded afresh: a new matings view, the labels and menus.
     void reset_MDISheep();
-    void update_MDISheep();
-    void update_CurrentForm();
-    void Update_Caption();
-    void Update_Menu_Bar();
-    void Update_SideBar();
-    void update_InfoWindows();
+    // Brings every window that shows any of the changes up to date; the sender already shows it.
+    void projectChanged(ProjectChanges changes, const ChangeSender* sender = nullptr);
     void Update_Menu(int currentMenuItem, bool mustRedraw) override;
-    void smartShow(ViewWindow* frm);
-    void Update_FormPosition(ViewWindow* frm);
     void openWebsite(const std::string& url);
 
     void showEweInfo() override;
@@ -71,7 +63,7 @@ public:
     void closeAfterShutDown();
 
     ViewWindow* currentView() const { return currentView_; }
-    int labelState(int index) const { return labelStates_[index]; }
+    LabelState labelState(int label) const { return labelStates_[label]; }
     bool openSimulationFile() const { return openSimulationFile_; }
     MenuStrip& menuStrip() const { return *menuStrip_; }
     SideBar& sideBar() const { return *sideBar_; }
@@ -89,15 +81,27 @@ private:
     void connectMenus();
     void connectToolsMenu();
     void connectHelpMenu();
-    void clickMenuLabel(int index);
-    void updateViewActions();
+    void subscribeToChanges();
+    void clickMenuLabel(int label);
+    // The one place that sets every menu item's enabled and ticked state.
+    void updateActions();
+    // Reads whether the report archive holds a report, then sets the menu items.
+    void updateMenus();
+    void updateCaption();
+    void updateSideBar();
+    void refreshToolWindows(const ChangeSender* sender);
     void simulatePeriods(int count);
     void exportReportArchive();
     // The window size at which the view's controls have the room they need.
     QSize sizeForView(const ViewWindow& view) const;
     void makeRoomFor(const ViewWindow& view);
-    void switchToView(int index);
-    ViewWindow* createView(int index);
+    // Shows the view of that kind as the current one, its label current.
+    void placeView(View kind, ViewWindow* view);
+    void positionView(ViewWindow* view);
+    void switchToView(View view);
+    // Makes the view and shows it in place of the current one.
+    void showView(View view);
+    ViewWindow* createView(View view);
     void destroyView(ViewWindow* view);
     void highlightSimulatePicture();
     void newProjectChosen();
@@ -109,9 +113,8 @@ private:
     void showFarmOptions();
     void showAbout();
     void openTutorialIfAsked();
-    // Brings the information window to the front, made first when there is none.
     template <class Window>
-    void showInfoWindow(QPointer<InfoWindow>& window);
+    void showInfoWindow(ToolWindows::Tool tool);
     void focusMoved(QWidget* now);
     // Gives the information windows the index columns, or takes them away, as the switch says.
     void showIndexInInfoWindows();
@@ -122,22 +125,22 @@ private:
     SideBar* sideBar_ = nullptr;
     QMdiArea* clientArea_ = nullptr;
     QPointer<ViewWindow> currentView_;
-    QPointer<InfoWindow> eweInfo_;
-    QPointer<InfoWindow> ramInfo_;
+    View currentKind_ = View::Matings;
     EvaluationService* evaluation_ = nullptr;
-    QPointer<FrmBreedingValues> breedingValues_;
-    QPointer<FrmTrends> trends_;
     QPointer<CsvExportSource> exportSource_;
     // The information windows open where they were last closed.
     WindowPlaces* windowPlaces_;
+    ToolWindows toolWindows_;
+    ChangeListeners listeners_;
+    // The report archive holds a report: it can be exported.
+    bool archiveHoldsReports_ = false;
 
     bool openSimulationFile_ = true;
     bool shutDownDone_ = false;
     QPixmap orba_;
     QPixmap orba_h_;
     bool orbaHighlighted_ = false;
-    std::array<int, 4> labelStates_{};
-    std::array<std::array<QColor, 4>, 3> labelColours_{};
+    std::array<LabelState, 4> labelStates_{};
     int hoveredLabel_ = -1;
 };
 

@@ -175,16 +175,8 @@ void QtUi::closeAllWindows() {
     if (mainWindow_) mainWindow_->closeAfterShutDown();
 }
 
-void QtUi::update_MDISheep() {
-    if (mainWindow_) mainWindow_->update_MDISheep();
-}
-
-void QtUi::Update_SideBar() {
-    if (mainWindow_) mainWindow_->Update_SideBar();
-}
-
-void QtUi::update_InfoWindows() {
-    if (mainWindow_) mainWindow_->update_InfoWindows();
+void QtUi::notifyChanged(ProjectChanges changes, const ChangeSender* sender) {
+    if (mainWindow_) mainWindow_->projectChanged(changes, sender);
 }
 
 }  // namespace tarnwick

@@ -4,18 +4,19 @@
 #include <QWidget>
 
 #include "base/ui.h"
+#include "project/startup_options_dialog.h"
 
 namespace tarnwick {
 
 class MDISheep;
 
 // The Ui seam over Qt: message boxes, file dialogs, the input box, the busy pointer, the
-// new-project options dialog, and the refresh requests handed on to the main window.
-class QtUi : public Ui {
+// new-project options dialog, and the notices of changes handed on to the main window.
+class QtUi : public Ui, public StartupOptionsDialog {
 public:
     QtUi();
 
-    // The main window that receives the refresh requests; none until one is created.
+    // The main window that receives the notices of changes; none until one is created.
     void setMainWindow(MDISheep* window) { mainWindow_ = window; }
 
     Answer message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) override;
@@ -26,9 +27,7 @@ public:
     void showStartupOptions(StartupOptions& dialog) override;
     void closeAllWindows() override;
 
-    void update_MDISheep() override;
-    void Update_SideBar() override;
-    void update_InfoWindows() override;
+    void notifyChanged(ProjectChanges changes, const ChangeSender* sender = nullptr) override;
 
 private:
     // The window a message belongs to: the modal window on top, else the window the person

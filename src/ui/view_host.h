@@ -2,6 +2,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "base/ui.h"
+
 namespace tarnwick {
 
 class Session;
@@ -19,12 +21,14 @@ public:
     virtual void showStatusMessage(const QString& text) = 0;
 };
 
-// A view of the main window's client area: Matings, Sell/Buy or Reports. Its objectName is
-// the view's window name ("FrmMatings", "FrmSell", "FrmReport"), which picks its label. It fills
+// The views of the main window's client area, in the order of their labels.
+enum class View { Matings, Sell, Reports };
+
+// A view of the main window's client area: Matings, Sell/Buy or Reports. It fills
 // the main window's client area: its layout hands any room beyond its layout size (7404 by 4776
 // twips) to its lists and text, and the client area scrolls when it has less room than the
 // view's controls need.
-class ViewWindow : public QWidget {
+class ViewWindow : public QWidget, public ChangeSender {
 public:
     ViewWindow(Session& session, ViewHost& host, QWidget* parent = nullptr)
         : QWidget(parent), session_(session), host_(host) {
@@ -47,8 +51,8 @@ protected:
     ViewHost& host_;
 };
 
-// The modeless ewe and ram information windows, refreshed by the main window's
-// update_InfoWindows while they are shown.
+// The modeless ewe and ram information windows, refreshed on every notice of a change while
+// they are shown.
 class InfoWindow : public QWidget {
 public:
     using QWidget::QWidget;

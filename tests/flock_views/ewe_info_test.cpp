@@ -229,7 +229,7 @@ TEST_F(EweSaleTest, SellsTheOpenAdultsAndTheLambAndSkipsThePregnant) {
     EXPECT_EQ(ui.messages[0].text,
               "Are you sure you would like to sell all sheep that are\rin rows 3 through 7 and are still on the farm?");
     EXPECT_EQ(ui.messages[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>{{ProjectChange::Sheep}});
     EXPECT_EQ(ui.busyDepth, 0);
 
     for (std::int32_t id : {1, 2, 3, 4, 8}) EXPECT_EQ(get("Ewes", id, "Status").toText(), "A") << id;
@@ -266,7 +266,7 @@ TEST_F(EweSaleTest, ChecksComeBeforeTheQuestion) {
     ui.answers = {Answer::No};
     EXPECT_FALSE(sellEweRows(session, grid, wholeRows(), RowRange{1, 8}));
     EXPECT_EQ(session.projectDb.scalar(R"(SELECT Count(*) FROM Ewes WHERE Status = "A")").toInt(), 7);
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
 }
 
 TEST_F(EweInfoTest, NoEwesRowRefusesSellAndAssignMate) {
@@ -311,7 +311,7 @@ TEST_F(AssignMateTest, StopsWhenTheRamReachesFortyMates) {
               "to ram 000500 successfully.");
     EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
     EXPECT_EQ(ui.messages[1].text, "3 out of 10 adult ewes were\nassigned to ram 000500 successfully.");
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>{{ProjectChange::Matings}});
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
@@ -352,7 +352,7 @@ TEST_F(AssignMateTest, OnlyAWholeNumberReachesTheDatabase) {
     EXPECT_EQ(session.projectDb.scalar("SELECT Count(*) FROM Ewes").toInt(), 10);
     EXPECT_EQ(ewesOf(500), 0);
     EXPECT_EQ(mates(500), 37);
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
 }
 
 TEST_F(AssignMateTest, RefusesRamsThatAreMissingOffTheFarmOrFull) {
@@ -401,7 +401,7 @@ TEST_F(EweSaleTest, AFailureHalfwayUndoesTheWholeSale) {
     EXPECT_EQ(get("Ewes", 6, "Status").toText(), "A");
     EXPECT_EQ(get("Rams", 50, "TotalMates").toInt(), 1);
     EXPECT_EQ(session.projectDb.scalar("SELECT Count(*) FROM HealthRecords").toInt(), 0);
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
     EXPECT_EQ(ui.busyDepth, 0);
 }
 

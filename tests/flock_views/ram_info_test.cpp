@@ -115,7 +115,7 @@ TEST_F(RamInfoTest, SellingAnAdultALambAndADeadRam) {
     EXPECT_TRUE(get("Ewes", 10, "MatedRamID").isNull());
     EXPECT_EQ(get("Ewes", 10, "MatedRamID2").toInt(), 1);
     EXPECT_EQ(session.projectDb.scalar("SELECT Count(*) FROM HealthRecords").toInt(), 2);
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>{{ProjectChange::Sheep}});
 
     ui.messages.clear();
     showRamSaleSummary(ui, *sale);
@@ -138,7 +138,7 @@ TEST_F(RamInfoTest, SaleAfterAHeadingClickOrOnNoRamsIsRefused) {
     session.projectDb.Execute("DELETE FROM Rams");
     EXPECT_FALSE(sellRamRows(session, ramGrid(), wholeRows(), RowRange{1, 1}));
     EXPECT_EQ(ui.last().text, "There are currently no rams in the table above available to select.");
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
 }
 
 }  // namespace

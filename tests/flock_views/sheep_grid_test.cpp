@@ -4,7 +4,9 @@
 #include <functional>
 #include <limits>
 
+#include "flock_views/cell_order.h"
 #include "flock_views/sheep_grid.h"
+#include "base/number_text.h"
 #include "db/value.h"
 
 namespace tarnwick {
@@ -28,14 +30,13 @@ std::vector<std::string> column(const SheepGrid& grid, int index) {
     return texts;
 }
 
-TEST(SheepGridSort, NumbersCompareAsNumbersAndEverythingElseAsText) {
+TEST(SheepGridSort, NumbersByValueComeBeforeTexts) {
     SheepGrid grid = gridOf({{"1", "120"}, {"2", "-Not on farm"}, {"3", "9"}, {"4", "1.5"}, {"5", "-3"}, {"6", "95"}});
     grid.sortRows(1, true);
-    // "-Not on farm" is text against every number and "-" sorts before the digits.
-    EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"-3", "-Not on farm", "1.5", "9", "95", "120"}));
+    EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"-3", "1.5", "9", "95", "120", "-Not on farm"}));
     grid.sortRows(1, false);
-    EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"120", "95", "9", "1.5", "-Not on farm", "-3"}));
-    EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"1", "6", "3", "4", "2", "5"}));
+    EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"-Not on farm", "120", "95", "9", "1.5", "-3"}));
+    EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"2", "1", "6", "3", "4", "5"}));
 }
 
 TEST(SheepGridSort, EqualKeysKeepTheirOrderAndTextSortsByCharacters) {
@@ -44,13 +45,38 @@ TEST(SheepGridSort, EqualKeysKeepTheirOrderAndTextSortsByCharacters) {
     EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"4", "5", "2", "1", "3"}));
 }
 
-TEST(SheepGridSort, MixedCellsThatCompareInACircleStillSortWithoutHarm) {
-    // 9 < 10 as numbers, "10" < "1a" < "9" as text: no consistent order exists.
+TEST(SheepGridSort, CellsThatTextOrderWouldPutInACircleSortOneWay) {
+    // As numbers 9 < 10, as texts "10" < "1a" < "9": the numbers come first, the text after.
     SheepGrid grid = gridOf({{"1", "10"}, {"2", "9"}, {"3", "1a"}, {"4", "10"}, {"5", "9"}, {"6", "1a"}});
     grid.sortRows(1, true);
-    auto texts = column(grid, 1);
-    std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts, (std::vector<std::string>{"10", "10", "1a", "1a", "9", "9"}));
+    EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"2", "5", "1", "4", "3", "6"}));
+    grid.sortRows(1, false);
+    EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"3", "6", "1", "4", "2", "5"}));
+}
+
+// The sort's comparison must be a strict weak ordering over any mix of cells: irreflexive,
+// transitive, and with "neither before the other" transitive too.
+TEST(CellOrder, IsAStrictWeakOrderingOverMixedCells) {
+    const std::vector<std::string> texts = {"10", "9", "1a", "-3", "-Not on farm", "1.5", "1.50", "",
+                                            " 7 ", "01/01/2002", "b", "a", "10 (x)", "-0", "0", "1e+06"};
+    std::vector<CellKey> keys;
+    for (const std::string& text : texts) keys.push_back({parseNumber(text), text});
+    const auto before = [](const CellKey& a, const CellKey& b) { return cellBefore(a, b); };
+    const auto tied = [&](const CellKey& a, const CellKey& b) { return !before(a, b) && !before(b, a); };
+    for (const CellKey& a : keys) {
+        EXPECT_FALSE(before(a, a)) << a.text;
+        for (const CellKey& b : keys)
+            for (const CellKey& c : keys) {
+                if (before(a, b) && before(b, c)) EXPECT_TRUE(before(a, c)) << a.text << " " << b.text << " " << c.text;
+                if (tied(a, b) && tied(b, c)) EXPECT_TRUE(tied(a, c)) << a.text << " " << b.text << " " << c.text;
+            }
+    }
+    // The table holds the pairs the old mixed comparison ordered in a circle, and ties by value.
+    EXPECT_TRUE(before(keys[1], keys[0]));  // 9 before 10
+    EXPECT_TRUE(before(keys[0], keys[2]));  // 10 before "1a"
+    EXPECT_TRUE(before(keys[1], keys[2]));  // 9 before "1a"
+    EXPECT_TRUE(tied(keys[5], keys[6]));    // 1.5 and 1.50
+    EXPECT_TRUE(tied(keys[13], keys[14]));  // -0 and 0
 }
 
 // Typed cells must show and sort exactly as the texts they stand for would: each row is

@@ -32,7 +32,7 @@ TEST_F(ResetOptionsTest, NoChangesNothing) {
     EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
     EXPECT_EQ(ui.messages[0].buttons, Buttons::YesNo);
     EXPECT_EQ(countRows(session.projectDb, "UserExpenses"), 6);
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
 }
 
 TEST_F(ResetOptionsTest, YesRestoresTheDefaultsKeepsTheSheepAndRefreshes) {
@@ -45,7 +45,7 @@ TEST_F(ResetOptionsTest, YesRestoresTheDefaultsKeepsTheSheepAndRefreshes) {
     EXPECT_EQ(countRows(db, "FarmOptionsPasture"), 4);
     EXPECT_EQ(db.scalar("SELECT NumTraits FROM ProjectVariables").toInt(), 7);
     EXPECT_EQ(countRows(db, "Rams"), 1);
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<testing::ChangeNotice>{{ProjectChange::Options}});
     EXPECT_EQ(ui.busyDepth, 0);
     ASSERT_EQ(ui.texts().size(), 2u);
     EXPECT_EQ(ui.last().text, "Farm options have been reset.");
@@ -65,7 +65,7 @@ TEST_F(ResetOptionsTest, AFailingStatementUndoesTheWholeReset) {
     EXPECT_EQ(ui.last().icon, Icon::Error);
     EXPECT_EQ(ui.last().text.rfind("Resetting the farm options was not successful.\n", 0), 0u) << ui.last().text;
     EXPECT_NE(ui.last().text.find("Flocks"), std::string::npos) << "ends with the engine's description";
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
     EXPECT_EQ(ui.busyDepth, 0);
 }
 

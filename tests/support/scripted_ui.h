@@ -5,8 +5,16 @@
 #include <vector>
 
 #include "base/ui.h"
+#include "project/startup_options_dialog.h"
 
 namespace tarnwick::testing {
+
+// One notice of a change, with the window that sent it, if any.
+struct ChangeNotice {
+    ProjectChanges changes;
+    const ChangeSender* sender = nullptr;
+    bool operator==(const ChangeNotice&) const = default;
+};
 
 struct RecordedMessage {
     std::string text;
@@ -17,7 +25,7 @@ struct RecordedMessage {
 
 // A Ui for tests: records every message exactly and answers questions, file dialogs and
 // input boxes from queues. A question with no queued answer fails the running test.
-class ScriptedUi : public Ui {
+class ScriptedUi : public Ui, public StartupOptionsDialog {
 public:
     std::vector<RecordedMessage> messages;
     std::deque<Answer> answers;
@@ -29,9 +37,7 @@ public:
     std::deque<std::function<void(StartupOptions&)>> startupOptions;
     int windowsClosed = 0;
     int busyDepth = 0;
-    int mdiUpdates = 0;
-    int sideBarUpdates = 0;
-    int infoWindowUpdates = 0;
+    std::vector<ChangeNotice> notices;
 
     Answer message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) override;
     std::string openFileName(const FileDialogRequest& request) override;
@@ -40,14 +46,12 @@ public:
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
     void showStartupOptions(StartupOptions& dialog) override;
     void closeAllWindows() override { ++windowsClosed; }
-    // Stands in for the main window's refresh of its current view, when a test sets it.
-    std::function<void()> onUpdateMDISheep;
-    void update_MDISheep() override {
-        ++mdiUpdates;
-        if (onUpdateMDISheep) onUpdateMDISheep();
+    // Stands in for the main window's listeners, when a test sets it.
+    std::function<void(const ChangeNotice&)> onNotice;
+    void notifyChanged(ProjectChanges changes, const ChangeSender* sender = nullptr) override {
+        notices.push_back({changes, sender});
+        if (onNotice) onNotice(notices.back());
     }
-    void Update_SideBar() override { ++sideBarUpdates; }
-    void update_InfoWindows() override { ++infoWindowUpdates; }
 
     // The texts of all messages so far, in order.
     std::vector<std::string> texts() const;

@@ -86,7 +86,7 @@ TEST_F(EvaluationMenusTest, OpenWindowsEvaluateTheNextProjectAndFollowTheFarmPri
     const double before = fleece.value();
 
     session.projectDb.Execute("UPDATE FarmOptionsGeneral SET PriceFleece = 2 * PriceFleece");
-    window.update_InfoWindows();  // as after the farm options' OK
+    window.projectChanged(ProjectChange::Options);  // as after the farm options' OK
     waitForMainEvaluation();
     EXPECT_NEAR(fleece.value(), 2 * before, 0.01) << "the weights follow the farm's economics";
 

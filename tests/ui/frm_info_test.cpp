@@ -37,16 +37,16 @@ public:
 
 class FrmInfoTest : public InfoTest {
 protected:
-    void TearDown() override { ui.onUpdateMDISheep = nullptr; }
+    void TearDown() override { ui.onNotice = nullptr; }
 
     // The window as the main window shows it, large enough for every row of a test, and
-    // reloaded by update_MDISheep as the main window's refresh does.
+    // reloaded on each notice of a change as the main window does.
     template <class Window>
     std::unique_ptr<Window> open() {
         auto window = std::make_unique<Window>(session, host);
         window->resize(1200, 1000);
         window->show();
-        ui.onUpdateMDISheep = [shown = window.get()] { shown->update_Form(); };
+        ui.onNotice = [shown = window.get()](const ChangeNotice&) { shown->update_Form(); };
         return window;
     }
 
@@ -226,7 +226,7 @@ TEST_F(FrmEweSaleTest, SellingRowsThreeToSeven) {
                      "3 out of 5 ewes were\nsold successfully."}));
     EXPECT_EQ(session.projectDb.scalar(R"(SELECT Count(*) FROM Ewes WHERE Status = "C")").toInt(), 2);
     EXPECT_EQ(get("Ewes", 5, "Status").toText(), "S");
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>{{ProjectChange::Sheep}});
     // Reloaded by the refresh: the sold ewes are gone, row 1 alone is selected.
     EXPECT_EQ(columnOf(*window, 0), (Texts{"1", "2", "3", "4", "8"}));
     EXPECT_EQ(gridOf(*window).selectedRows()->first, 1);
@@ -324,7 +324,7 @@ TEST_F(FrmInfoTest, TypedTextThatIsNotAWholeNumberChangesNothing) {
                   .toText(),
               before);
     EXPECT_EQ(get("Rams", 1, "TotalMates").toInt(), 0);
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
 }
 
 TEST_F(FrmInfoTest, TipsAndDone) {

@@ -92,7 +92,7 @@ TEST_F(FrmMatingsTest, RamWithThirtyEightMatesAndFiveSelectedEwes) {
     EXPECT_EQ(mated(*view).count(), 40);
     EXPECT_EQ(detail(*view, "TxtRamTotalMates"), "Total Mates: 40");
     EXPECT_EQ(get("Rams", ram, "TotalMates").toInt(), 40);
-    EXPECT_EQ(ui.infoWindowUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>(1, {ProjectChange::Matings, view.get()}));
     EXPECT_EQ(ui.busyDepth, 0);
     expectMateCountsExact();
 }
@@ -147,7 +147,7 @@ TEST_F(FrmMatingsTest, SelectionAfterClearingFollowsTheFormerFocus) {
     EXPECT_EQ(notMated(*view).count(), 3);
     EXPECT_EQ(selected(notMated(*view)), std::vector<int>{0});
     EXPECT_EQ(detail(*view, "TxtRamTotalMates"), "Total Mates: 3");
-    EXPECT_EQ(ui.infoWindowUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>(1, {ProjectChange::Matings, view.get()}));
     expectMateCountsExact();
 
     pick(mated(*view), {0, 1, 2}, 2);
@@ -173,7 +173,7 @@ TEST_F(FrmMatingsTest, DoubleClicksMateAndClearOneEwe) {
     EXPECT_EQ(notMated(*view).currentRow(), 1);
     EXPECT_EQ(selected(notMated(*view)), std::vector<int>{1});
     EXPECT_EQ(detail(*view, "TxtRamTotalMates"), "Total Mates: 1");
-    EXPECT_EQ(ui.infoWindowUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>(1, {ProjectChange::Matings, view.get()}));
     expectMateCountsExact();
 
     doubleClick(notMated(*view), 1);
@@ -185,7 +185,7 @@ TEST_F(FrmMatingsTest, DoubleClicksMateAndClearOneEwe) {
               (QStringList{entry(matingEweEntry(1, ewes[0])), entry(matingEweEntry(1, ewes[1]))}));
     EXPECT_EQ(texts(mated(*view)), QStringList{entry(matedEweEntry(1, ewes[2], 2, ram))});
     EXPECT_EQ(detail(*view, "TxtRamTotalMates"), "Total Mates: 1");
-    EXPECT_EQ(ui.infoWindowUpdates, 3);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>(3, {ProjectChange::Matings, view.get()}));
     EXPECT_TRUE(ui.messages.empty());
     expectMateCountsExact();
 }
@@ -204,7 +204,7 @@ TEST_F(FrmMatingsTest, DoubleClickWhileTheRamHasFortyMatesChangesNothing) {
     EXPECT_TRUE(get("Ewes", ewe, "MatedRamID").isNull());
     EXPECT_EQ(notMated(*view).count(), 1);
     EXPECT_EQ(mated(*view).count(), 40);
-    EXPECT_EQ(ui.infoWindowUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
     expectMateCountsExact();
 }
 
@@ -221,7 +221,7 @@ TEST_F(FrmMatingsTest, AutoMateReloadsWithoutSelection) {
     EXPECT_EQ(detail(*view, "TxtRamTotalMates"), "Total Mates: 4");
     EXPECT_FALSE(button(*view, "CmdAutoMate").isEnabled());
     EXPECT_EQ(get("Rams", ram, "TotalMates").toInt(), 4);
-    EXPECT_EQ(ui.infoWindowUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>(1, {ProjectChange::Matings, view.get()}));
     expectMateCountsExact();
 }
 

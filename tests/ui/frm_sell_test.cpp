@@ -13,13 +13,15 @@ namespace {
 
 class FrmSellTest : public ViewWindowTest {
 protected:
-    // The main window reloads its current view on update_MDISheep, as MDISheep does.
+    // The main window reloads its current view on a notice the view did not send, as MDISheep does.
     std::unique_ptr<FrmSell> openSell() {
         auto view = open<FrmSell>();
-        ui.onUpdateMDISheep = [shown = view.get()] { shown->update_Form(); };
+        ui.onNotice = [shown = view.get()](const ChangeNotice& notice) {
+            if (notice.sender != shown) shown->update_Form();
+        };
         return view;
     }
-    void TearDown() override { ui.onUpdateMDISheep = nullptr; }
+    void TearDown() override { ui.onNotice = nullptr; }
 
     static SheepList& rams(const FrmSell& view) { return list(view, "LstRams"); }
     static SheepList& ewes(const FrmSell& view) { return list(view, "LstEwes"); }
@@ -85,9 +87,7 @@ TEST_F(FrmSellTest, DoubleClickSellsAdultsAsCulledAndLambsAsSold) {
     EXPECT_EQ(texts(ewes(*view)), QStringList{entry(saleEweEntry("L", 1, eweLamb))});
     EXPECT_EQ(ewes(*view).currentRow(), 0);
     EXPECT_EQ(rams(*view).currentRow(), 0);
-    EXPECT_EQ(ui.sideBarUpdates, 2);
-    EXPECT_EQ(ui.infoWindowUpdates, 2);
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>(2, {ProjectChange::Sheep, view.get()}));
 
     doubleClick(ewes(*view), 0);
     EXPECT_EQ(get("Ewes", eweLamb, "Status").toText(), "S");
@@ -109,7 +109,7 @@ TEST_F(FrmSellTest, SellingSelectedEntriesKeepsTheFocusWhereItWas) {
     EXPECT_EQ(ewes(*view).currentRow(), 3);
     EXPECT_EQ(selected(ewes(*view)), std::vector<int>{3});
     EXPECT_EQ(ewes(*view).textAt(3), before[5]);
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>{{ProjectChange::Sheep}});
     EXPECT_EQ(chosenBuyOption(*view), "Dorset Rams");
     EXPECT_EQ(ui.busyDepth, 0);
 
@@ -185,7 +185,7 @@ TEST_F(FrmSellTest, ThreeSuffolkRamsBought) {
     EXPECT_EQ(count("SELECT curSheepID FROM ProjectVariables"), firstID + 3);
     EXPECT_EQ(chosenBuyOption(*view), "Dorset Rams");
     EXPECT_EQ(selected(rams(*view)), std::vector<int>{0});
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<ChangeNotice>{{ProjectChange::Sheep}});
 }
 
 TEST_F(FrmSellTest, NoBuyOptionChosenIsRefused) {
@@ -198,7 +198,7 @@ TEST_F(FrmSellTest, NoBuyOptionChosenIsRefused) {
     EXPECT_EQ(ui.last().text, "Please select a type of sheep to buy.");
     EXPECT_EQ(ui.last().icon, Icon::None);
     EXPECT_EQ(count("SELECT Count(*) FROM Rams"), 0);
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
 }
 
 TEST_F(FrmSellTest, InfoButtonsOpenTheInformationWindows) {

@@ -78,7 +78,7 @@ TEST_F(FrmSettingsTest, OkWithoutEditsWritesBackExactlyTheStoredValues) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(optionTables(), before);
-    EXPECT_EQ(ui.mdiUpdates, 0) << "the main window refreshes only what shows the options";
+    EXPECT_TRUE(ui.notices.empty()) << "the main window refreshes only what shows the options";
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(FrmSettingsTest, CancelAndEscapeDropAddedRowsAndEdits) {
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(optionTables(), before);
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
 }
 
 TEST_F(FrmSettingsTest, AFailedSaveIsReportedAndTheDialogClosesAnyway) {

@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, EwesOver438DaysOldThatHaveNotLambedAreCounted) {
     for (const Case& c : cases) {
         session.projectDb.Execute("DELETE FROM Ewes");
         addEwe(id++, "A", c.age, c.lastLambed.c_str());
-        main.Update_SideBar();
+        main.projectChanged(ProjectChange::Sheep);
         EXPECT_EQ(sideBarText(kNotLambedCount), c.counted ? "1" : "0")
             << "age " << c.age << ", last lambed " << c.lastLambed;
     }
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, ExportReportArchiveIsOfferedOnceAReportIsArchived) {
 
     session.projectDb.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (1, 36892, 'r')");
     EXPECT_FALSE(main.menus().MnuExportReportArchive->isEnabled()) << "not before the next refresh";
-    main.update_MDISheep();
+    main.projectChanged(ProjectChange::Reports);
     EXPECT_TRUE(main.menus().MnuExportReportArchive->isEnabled());
 
     ui.answers.push_back(Answer::Yes);
@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, FarmOptionsOkRefreshesOnlyTheReportsView) {
     main.menus().MnuFarmOptions->trigger();
     const auto& report = testing::child<QPlainTextEdit>(*main.currentView(), "RichTextBox1");
     EXPECT_TRUE(report.toPlainText().contains("Changed behind the view")) << "the report shows the options";
-    EXPECT_EQ(ui.mdiUpdates, 0);
+    EXPECT_TRUE(ui.notices.empty());
 }
 
 TEST_F(MainWindowTest, SavedReportsAndTheExportedArchiveAreNamedInTheStatusBar) {
@@ -331,7 +331,7 @@ TEST_F(MainWindowTest, SavedReportsAndTheExportedArchiveAreNamedInTheStatusBar) 
     EXPECT_EQ(main.statusBar()->currentMessage(), QString::fromStdString("Report saved to " + dir.file("report.txt")));
 
     session.projectDb.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (1, 36892, 'r')");
-    main.update_MDISheep();
+    main.projectChanged(ProjectChange::Reports);
     ui.fileNames.push_back(dir.file("archive.txt"));
     main.menus().MnuExportReportArchive->trigger();
     EXPECT_EQ(main.statusBar()->currentMessage(),
@@ -356,7 +356,7 @@ TEST_F(MainWindowTest, ResetOptionsRefreshesTheWindowThroughTheUi) {
     MDISheep& main = openWindow();
     ui.answers.push_back(Answer::Yes);
     main.menus().MnuResetOptions->trigger();
-    EXPECT_EQ(ui.mdiUpdates, 1);
+    EXPECT_EQ(ui.notices, std::vector<testing::ChangeNotice>{{ProjectChange::Options}});
     EXPECT_EQ(ui.last().text, "Farm options have been reset.");
 }
 
@@ -425,14 +425,14 @@ TEST_F(MainWindowTest, TheSideBarSetsTheFlockAgainstItsFeedAndWarnsOnceWhenItOut
 
     const SideBarFigures now = sideBarFigures(session.projectDb, session.state.curDate, session.state.startDate);
     for (int ram = 0; ram <= fed - now.rams - now.ewes; ++ram) addRam(900000 + ram, "A", 800);
-    main.update_MDISheep();
+    main.projectChanged(ProjectChange::Sheep);
     EXPECT_EQ(feed.text(), "1 adult more than the feed");
     ASSERT_EQ(ui.messages.size(), messagesBefore + 1);
     EXPECT_EQ(ui.last().icon, Icon::Warning);
     EXPECT_EQ(ui.last().text.rfind("The flock has grown past what the farm can feed", 0), 0u);
     EXPECT_NE(ui.last().text.find("in the guide (Help, F1)"), std::string::npos);
 
-    main.update_MDISheep();
+    main.projectChanged(ProjectChange::Sheep);
     EXPECT_EQ(ui.messages.size(), messagesBefore + 1) << "warned once, not after every period";
 }
 

@@ -86,14 +86,14 @@ TEST(QtUiSeam, BusyPointerNestsAndComesBack) {
 TEST_F(MainWindowTest, QtUiHandsRefreshRequestsToTheMainWindow) {
     MDISheep& main = openWindow();
     QtUi qtUi;
-    qtUi.Update_SideBar();  // no main window yet: nothing happens
+    qtUi.notifyChanged(ProjectChange::Sheep);  // no main window yet: nothing happens
     qtUi.setMainWindow(&main);
     addRam(1, "A", 800);
-    qtUi.Update_SideBar();
+    qtUi.notifyChanged(ProjectChange::Sheep);
     EXPECT_EQ(sideBarText(2), "1");
 
     session.projectDb.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (1, 36892, 'r')");
-    qtUi.update_MDISheep();
+    qtUi.notifyChanged(ProjectChange::Reports);
     EXPECT_TRUE(main.menus().MnuExportReportArchive->isEnabled());
 }
 
