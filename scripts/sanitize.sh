@@ -2,8 +2,8 @@
 # Builds the core tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan
 # and runs them; any report fails the run (UBSAN_OPTIONS=halt_on_error=0 lists them all
 # instead). Pass test program names (test_project test_db ...) to build and run only those.
-# CI runs the Release build; run this after changes to code that reads project files or
-# does arithmetic on what they hold.
+# .ci/run runs it after the Release suite on every landing; run it yourself after changes to
+# code that reads project files or does arithmetic on what they hold.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-asan"

@@ -21,6 +21,11 @@ std::filesystem::path followLinks(const std::filesystem::path& path);
 // device) rather than replaced by a new regular file.
 bool isStreamFile(const std::filesystem::path& path);
 
+// What stands at path when it is something other than a regular file, as a message says it
+// ("a folder", "a device", "a named pipe", "a socket"); the empty text for a regular file or
+// nothing at all. Links are followed.
+std::string nonRegularKind(const std::filesystem::path& path);
+
 // Whether no process with this id exists any more. A process of another user counts as
 // alive, and so does any id that cannot be asked about.
 bool processIsGone(pid_t pid);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include <string_view>
 #include <initializer_list>
 
@@ -97,6 +98,7 @@ private:
 
 // Message lines joined by line feeds.
 std::string joinLines(std::initializer_list<std::string_view> lines);
+std::string joinLineList(const std::vector<std::string>& lines);
 
 // A path line of a message: two spaces and the path.
 std::string pathLine(std::string_view path);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "project/backup_files.h"
 #include "project/project_messages.h"
@@ -62,10 +63,13 @@ bool keepWorkingCopy(Ui& ui, const fs::path& directory) {
     std::string problem = "There are 99 backups beside the project already.";
     if (!backup.empty()) {
         try {
-            copyLeftWorkingCopy(workingCopy, backup);
-            ui.message(joinLines({"A tarnwick-cli run on the project", pathLine(project),
-                                  "was killed before it ended. Its work has been kept in the file", pathLine(backup)}),
-                       Icon::Warning);
+            const std::vector<std::string> kept = copyLeftWorkingCopy(workingCopy, backup);
+            const std::string where = kept.size() > 1 ? "the files" : "the file";
+            std::vector<std::string> lines = {"A tarnwick-cli run on the project", pathLine(project),
+                                              "was killed before it ended. Its work has been kept in " + where};
+            for (const std::string& file : kept) lines.push_back(pathLine(file));
+            if (kept.size() > 1) lines.push_back(keptFilesLine(kept));
+            ui.message(joinLineList(lines), Icon::Warning);
             return true;
         } catch (const fs::filesystem_error& error) {
             problem = error.code().message();

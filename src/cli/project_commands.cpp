@@ -59,6 +59,9 @@ std::string readFlock(const std::string& text, NewRequest& request) {
 std::string readNewRequest(const CliArguments& arguments, NewRequest& request) {
     request.file = arguments.file;
     request.yearText = arguments.value("--year");
+    // The dialog rounds what a person types; a command line that says 2001.5 has a mistake in it.
+    if (request.yearText && request.yearText->find_first_of(".,") != std::string::npos)
+        return "--year needs a whole year, such as 2001";
     request.force = arguments.has("--force");
     for (const std::string& flock : arguments.values("--flock"))
         if (std::string problem = readFlock(flock, request); !problem.empty()) return problem;
@@ -101,6 +104,7 @@ int newProjectFile(const NewRequest& request, ConsoleUi& ui, const PrivateDirect
     bool accepted = true;
     ui.fillStartupOptions = [&](StartupOptions& dialog) { accepted = fillDialog(dialog, request); };
     Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
+    useFromCommandLine(session);
     if (newProject(session)) return kFailed;
     bool failed = !accepted;
     if (accepted) {
@@ -137,11 +141,16 @@ int runStatusCommand(const CliArguments& arguments, std::ostream& out, std::ostr
     const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
     if (!directory) return kFailed;
     Session session(ui, directory->path(), 1);
+    useFromCommandLine(session);
     const std::string file = absolutePath(arguments.file);
     if (openProject(session, file) == 2) return kFailed;
     int result = kSucceeded;
     try {
         printFigures(sideBarFigures(session.projectDb, session.state.curDate, session.state.startDate), out);
+        if (!(out << std::flush)) {
+            ui.message("The status could not be written to standard output.", Icon::Error, Buttons::Ok, kAppTitle);
+            result = kFailed;
+        }
     } catch (const DbError& error) {
         ui.message(readDatabaseMessage(file, error.description()), Icon::Error, Buttons::Ok, kAppTitle);
         result = kFailed;

@@ -16,11 +16,17 @@ std::string absolutePath(const std::string& file) {
     return std::filesystem::absolute(file).lexically_normal().string();
 }
 
+void useFromCommandLine(Session& session) {
+    session.projectLock = ProjectLock("tarnwick-cli");
+    session.commandLine = true;
+}
+
 int runOnProject(const std::string& file, std::ostream& errors, const std::function<int(Session&)>& command) {
     ConsoleUi ui(errors);
     const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
     if (!directory) return kFailed;
     Session session(ui, directory->path(), clockSeed());
+    useFromCommandLine(session);
     if (openProject(session, absolutePath(file)) == 2) return kFailed;
     const int result = command(session);
     shutDown(session);

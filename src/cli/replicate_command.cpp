@@ -72,6 +72,8 @@ ReplicateResult runReplicate(const ReplicateRequest& request, const PrivateDirec
     ConsoleUi ui(messages);
     ReplicateResult result;
     Session session(ui, directory.path(), seed);
+    useFromCommandLine(session);
+    session.readsOnly = true;
     if (openProject(session, absolutePath(request.file)) == 2) {
         result.messages = messages.str();
         return result;

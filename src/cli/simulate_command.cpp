@@ -56,6 +56,7 @@ int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const Private
                     std::ostream& out, std::ostream& errors) {
     const std::uint64_t seed = request.seed.value_or(clockSeed());
     Session session(ui, directory.path(), seed);
+    useFromCommandLine(session);
     const std::string file = absolutePath(request.file);
     directory.recordProject(file);
     if (openProject(session, file) == 2) return kFailed;

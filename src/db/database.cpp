@@ -3,12 +3,10 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <regex>
 #include <system_error>
 #include <utility>
 
 #include "db/jet_sql.h"
-#include "db/row_key.h"
 
 namespace tarnwick {
 
@@ -17,19 +15,6 @@ Database::Cached::~Cached() { sqlite3_finalize(stmt); }
 namespace {
 
 constexpr std::size_t kCacheLimit = 512;
-
-// A SELECT of plain columns from one table, whose rows can therefore be written back.
-// Returns the table name and the position of " FROM" where the rowid can be added.
-bool editableSelect(const std::string& sql, std::string& table, std::size_t& fromPos) {
-    static const std::regex pattern(R"(^\s*SELECT\s+([^()]+?)\s+FROM\s+(\w+)\s*(WHERE\b.*|ORDER\b.*|;?\s*)$)",
-                                    std::regex::icase);
-    static const std::regex excluded(R"(\b(DISTINCT|JOIN|UNION|GROUP|HAVING)\b)", std::regex::icase);
-    std::smatch match;
-    if (!std::regex_match(sql, match, pattern) || std::regex_search(sql, excluded)) return false;
-    table = match[2].str();
-    fromPos = static_cast<std::size_t>(match.position(1) + match.length(1));
-    return true;
-}
 
 Value columnValue(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
@@ -40,16 +25,6 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
         const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, column));
         return Value(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
     }
-    }
-}
-
-// The name that reaches the rows' rowid however the table's columns are named; the empty
-// text when columns hide all three names (the rows cannot then be edited one by one).
-std::string editableRowKey(Database& db, const std::string& table) {
-    try {
-        return rowKeyName(db, table);
-    } catch (const DbError&) {
-        return {};
     }
 }
 
@@ -89,8 +64,9 @@ Database Database::openWithFlags(const std::filesystem::path& path, int flags) {
     result.path_ = path;
     if (rc != SQLITE_OK) {
         const std::string description = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        const int code = handle ? sqlite3_extended_errcode(handle) : rc;
         result.Close();
-        throw DbError(description);
+        throw DbError(description, code);
     }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, 2000);
@@ -133,7 +109,7 @@ void Database::Close() {
 void Database::fail(std::string_view context) const {
     std::string description = db_ ? sqlite3_errmsg(db_) : "The database is not open.";
     if (!context.empty()) description += std::string(" (") + std::string(context) + ")";
-    throw DbError(description);
+    throw DbError(description, db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE);
 }
 
 void Database::clearCache() { cache_.clear(); }
@@ -148,15 +124,7 @@ Database::Cached& Database::prepare(std::string_view sql) {
     if (cache_.size() >= kCacheLimit) clearCache();
 
     auto cached = std::make_unique<Cached>();
-    std::string translated = translateJet(sql);
-    std::size_t fromPos = 0;
-    if (editableSelect(translated, cached->table, fromPos)) {
-        cached->rowKey = editableRowKey(*this, cached->table);
-        if (cached->rowKey.empty())
-            cached->table.clear();
-        else
-            translated.insert(fromPos, ", " + cached->rowKey);
-    }
+    const std::string translated = translateJet(sql);
     const char* tail = nullptr;
     if (sqlite3_prepare_v3(db_, translated.c_str(), static_cast<int>(translated.size() + 1),
                            SQLITE_PREPARE_PERSISTENT, &cached->stmt, &tail) != SQLITE_OK)
@@ -214,10 +182,7 @@ Recordset Database::select(std::string_view sql, const Value* params, std::size_
     bindAll(cached.stmt, params, count);
     sqlite3_stmt* stmt = cached.stmt;
     Recordset result;
-    result.db_ = this;
-    result.table_ = cached.table;
-    result.rowKey_ = cached.rowKey;
-    const int columnCount = sqlite3_column_count(stmt) - (cached.table.empty() ? 0 : 1);
+    const int columnCount = sqlite3_column_count(stmt);
     result.columns_.reserve(static_cast<std::size_t>(columnCount));
     for (int c = 0; c < columnCount; ++c) result.columns_.emplace_back(sqlite3_column_name(stmt, c));
     int rc;
@@ -226,7 +191,6 @@ Recordset Database::select(std::string_view sql, const Value* params, std::size_
         row.reserve(static_cast<std::size_t>(columnCount));
         for (int c = 0; c < columnCount; ++c) row.push_back(columnValue(stmt, c));
         result.rows_.push_back(std::move(row));
-        if (!cached.table.empty()) result.rowids_.push_back(sqlite3_column_int64(stmt, columnCount));
     }
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE) fail();
@@ -280,22 +244,10 @@ void Database::visitRows(std::string_view sql, const Value* params, std::size_t 
         sqlite3_stmt* stmt;
         ~Reset() { sqlite3_reset(stmt); }
     } reset{cached.stmt};
-    const RowView row(cached.stmt, sqlite3_column_count(cached.stmt) - (cached.table.empty() ? 0 : 1));
+    const RowView row(cached.stmt, sqlite3_column_count(cached.stmt));
     int rc;
     while ((rc = sqlite3_step(cached.stmt)) == SQLITE_ROW) visit(row);
     if (rc != SQLITE_DONE) fail();
-}
-
-void Database::forEachRecord(std::string_view sql, const std::function<void(const Recordset&)>& onRecord) {
-    Recordset record;
-    visitRows(sql, nullptr, 0, [&](const RowView& row) {
-        if (record.rows_.empty()) {
-            for (int c = 0; c < row.columnCount(); ++c) record.columns_.push_back(row.columnName(c));
-            record.rows_.emplace_back(static_cast<std::size_t>(row.columnCount()));
-        }
-        for (int c = 0; c < row.columnCount(); ++c) record.rows_[0][static_cast<std::size_t>(c)] = row.field(c);
-        onRecord(record);
-    });
 }
 
 Value Database::scalar(std::string_view sql, Params params) {
@@ -320,8 +272,9 @@ void Database::backupTo(const std::filesystem::path& target) {
     if (sqlite3_open_v2(target.string().c_str(), &destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
         const std::string description = destination ? sqlite3_errmsg(destination) : "cannot open the target";
+        const int code = destination ? sqlite3_extended_errcode(destination) : SQLITE_CANTOPEN;
         sqlite3_close_v2(destination);
-        throw DbError(description);
+        throw DbError(description, code);
     }
     sqlite3_backup* backup = sqlite3_backup_init(destination, "main", db_, "main");
     int rc = SQLITE_ERROR;
@@ -330,8 +283,9 @@ void Database::backupTo(const std::filesystem::path& target) {
         sqlite3_backup_finish(backup);
     }
     const std::string description = sqlite3_errmsg(destination);
+    const int code = sqlite3_extended_errcode(destination);
     sqlite3_close_v2(destination);
-    if (rc != SQLITE_DONE) throw DbError(description);
+    if (rc != SQLITE_DONE) throw DbError(description, rc == SQLITE_ERROR ? code : rc);
 }
 
 Transaction::Transaction(Database& db) : db_(db), name_("tw" + std::to_string(++db.savepointDepth_)) {

@@ -38,12 +38,12 @@ private:
     friend class Database;
     RowView(sqlite3_stmt* stmt, int columnCount) : stmt_(stmt), columnCount_(columnCount) {}
     sqlite3_stmt* stmt_;
-    int columnCount_;  // without the rowid the layer adds for edits
+    int columnCount_;
 };
 
 // The project database: a thin RAII owner of one sqlite3 connection. Statements may be
 // written in the Jet dialect (see translateJet); prepared statements are cached by their
-// text. Every failure throws DbError with the engine's description.
+// text. Every failure throws DbError with the engine's description and result code.
 class Database {
 public:
     Database() = default;
@@ -78,9 +78,6 @@ public:
     void forEachRow(std::string_view sql, Params params, const std::function<void(const RowView&)>& visit);
     void forEachRow(std::string_view sql, const std::vector<Value>& params,
                     const std::function<void(const RowView&)>& visit);
-    // The same rows as a one-row Recordset each, read by column name: for walks that name
-    // their fields. onRecord must not use the database either.
-    void forEachRecord(std::string_view sql, const std::function<void(const Recordset&)>& onRecord);
     // The first column of the first row, or null when there is none.
     Value scalar(std::string_view sql, Params params = {});
 
@@ -100,11 +97,8 @@ public:
 
 private:
     friend class Transaction;
-    friend class Recordset;
     struct Cached {
         sqlite3_stmt* stmt = nullptr;
-        std::string table;   // set when the statement is a SELECT of one table with its rowid last
-        std::string rowKey;  // the name that rowid was selected by
         Cached() = default;
         Cached(const Cached&) = delete;
         Cached& operator=(const Cached&) = delete;

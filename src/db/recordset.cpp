@@ -19,14 +19,11 @@ bool sameName(std::string_view a, std::string_view b) {
 
 void Recordset::MoveNext() {
     if (current_ < rows_.size()) ++current_;
-    editing_ = false;
 }
 
 void Recordset::Close() {
     rows_.clear();
-    rowids_.clear();
     current_ = 0;
-    db_ = nullptr;
 }
 
 std::size_t Recordset::columnIndex(std::string_view column) const {
@@ -49,34 +46,13 @@ const Value& Recordset::field(std::size_t index) const {
     return rows_[current_][index];
 }
 
-void Recordset::Edit() {
-    if (eof()) throw DbError("No current record.");
-    if (table_.empty() || !db_) throw DbError("Operation is not supported for this type of object.");
-    editing_ = true;
-    edited_.clear();
-}
-
-void Recordset::setField(std::string_view column, Value value) {
-    if (!editing_) throw DbError("Update or CancelUpdate without AddNew or Edit.");
-    const std::size_t index = columnIndex(column);
-    rows_[current_][index] = std::move(value);
-    edited_.push_back(index);
-}
-
-void Recordset::Update() {
-    if (!editing_) throw DbError("Update or CancelUpdate without AddNew or Edit.");
-    editing_ = false;
-    if (edited_.empty()) return;
-    std::string sql = "UPDATE " + table_ + " SET ";
-    std::vector<Value> params;
-    for (std::size_t i = 0; i < edited_.size(); ++i) {
-        if (i) sql += ", ";
-        sql += columns_[edited_[i]] + " = ?";
-        params.push_back(rows_[current_][edited_[i]]);
+void Recordset::holdRow(const RowView& row) {
+    if (rows_.empty()) {
+        for (int c = 0; c < row.columnCount(); ++c) columns_.push_back(row.columnName(c));
+        rows_.emplace_back(static_cast<std::size_t>(row.columnCount()));
     }
-    sql += " WHERE " + rowKey_ + " = ?";
-    params.emplace_back(static_cast<long long>(rowids_[current_]));
-    db_->Execute(sql, params);
+    for (int c = 0; c < row.columnCount(); ++c) rows_[0][static_cast<std::size_t>(c)] = row.field(c);
+    current_ = 0;
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +8,11 @@
 namespace tarnwick {
 
 class Database;
+class RowView;
 
-// The rows of one SELECT, read into memory. Fields are found by column name without regard
-// to case. Rows of a SELECT that reads one table can be edited and stored back.
+// The rows of one SELECT, read into memory, or the one row of a walk that is being read (see
+// holdRow). Fields are found by column name without regard to case. Changes are written with
+// UPDATE statements, never through a Recordset.
 class Recordset {
 public:
     Recordset() = default;
@@ -29,23 +30,17 @@ public:
     const Value& field(std::size_t index) const;
     bool hasColumn(std::string_view column) const;
 
-    void Edit();
-    void setField(std::string_view column, Value value);
-    void Update();
+    // Makes the row of a Database::forEachRow walk this recordset's only row, so that a walk
+    // over a whole table can read its fields by name without keeping the rows.
+    void holdRow(const RowView& row);
 
 private:
     friend class Database;
     std::size_t columnIndex(std::string_view column) const;
 
-    Database* db_ = nullptr;
-    std::string table_;   // empty when the rows cannot be edited
-    std::string rowKey_;  // the rowid's name that no column of the table hides
     std::vector<std::string> columns_;
     std::vector<std::vector<Value>> rows_;
-    std::vector<std::int64_t> rowids_;
     std::size_t current_ = 0;
-    bool editing_ = false;
-    std::vector<std::size_t> edited_;
 };
 
 }  // namespace tarnwick

@@ -7,11 +7,22 @@
 
 namespace tarnwick {
 
-// Every failure of the database layer carries the engine's own description.
+// Every failure of the database layer carries the engine's own description and its result
+// code, so that a busy, a full, a read-only and a corrupt database can be told apart.
 class DbError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    static constexpr int kGenericError = 1;  // SQLITE_ERROR, for failures the layer finds itself
+
+    explicit DbError(const std::string& description, int extendedCode = kGenericError)
+        : std::runtime_error(description), extendedCode_(extendedCode) {}
     std::string description() const { return what(); }
+    // SQLite's extended result code (as SQLITE_READONLY_DBMOVED), and its primary code (the low
+    // eight bits, as SQLITE_READONLY).
+    int extendedCode() const { return extendedCode_; }
+    int resultCode() const { return extendedCode_ & 0xff; }
+
+private:
+    int extendedCode_;
 };
 
 // A field value or a bound parameter: null, whole number, double or text.

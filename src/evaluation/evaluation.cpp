@@ -54,27 +54,6 @@ MatrixXd selectedBlock(const TraitMatrix& covariance, const std::vector<int>& tr
 
 bool positiveDefinite(const MatrixXd& matrix) { return matrix.allFinite() && matrix.llt().info() == Eigen::Success; }
 
-// Contemporary groups: flock, the sire's and the dam's flocks (the cross, which sets the
-// breed mean and heterosis), sex and birth year. Only sheep with a record are grouped.
-std::vector<int> contemporaryGroups(const PedigreeAnalysis& analysis, const std::vector<int>& traits, int& groupCount) {
-    const auto flockOf = [&analysis](int parent) {
-        return parent == kUnknownParent ? 0 : analysis.sheep[at(parent)].flockID;
-    };
-    std::map<std::tuple<int, int, int, int, int>, int> groupOfKey;
-    std::vector<int> group(analysis.sheep.size(), kNoGroup);
-    for (int i = 0; i < analysis.pedigree.size(); ++i) {
-        const HeldSheep& sheep = analysis.sheep[at(i)];
-        if (std::none_of(traits.begin(), traits.end(), [&sheep](int trait) { return sheep.shown.has(trait); }))
-            continue;
-        const auto key =
-            std::make_tuple(sheep.flockID, flockOf(analysis.pedigree.sire(i)), flockOf(analysis.pedigree.dam(i)),
-                            sheep.sex, calendarDate(sheep.birthdate).year);
-        group[at(i)] = groupOfKey.try_emplace(key, static_cast<int>(groupOfKey.size())).first->second;
-    }
-    groupCount = static_cast<int>(groupOfKey.size());
-    return group;
-}
-
 double accuracyOf(double predictionError, double geneticVariance, double varianceMultiple) {
     const double priorVariance = varianceMultiple * geneticVariance;
     if (priorVariance <= 0) return 0;
@@ -153,6 +132,25 @@ EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const GeneticParam
 }
 
 }  // namespace
+
+std::vector<int> contemporaryGroups(const PedigreeAnalysis& analysis, const std::vector<int>& traits, int& groupCount) {
+    const auto flockOf = [&analysis](int parent) {
+        return parent == kUnknownParent ? 0 : analysis.sheep[at(parent)].flockID;
+    };
+    std::map<std::tuple<int, int, int, int, int>, int> groupOfKey;
+    std::vector<int> group(analysis.sheep.size(), kNoGroup);
+    for (int i = 0; i < analysis.pedigree.size(); ++i) {
+        const HeldSheep& sheep = analysis.sheep[at(i)];
+        if (std::none_of(traits.begin(), traits.end(), [&sheep](int trait) { return sheep.shown.has(trait); }))
+            continue;
+        const auto key =
+            std::make_tuple(sheep.flockID, flockOf(analysis.pedigree.sire(i)), flockOf(analysis.pedigree.dam(i)),
+                            sheep.sex, calendarDate(sheep.birthdate).year);
+        group[at(i)] = groupOfKey.try_emplace(key, static_cast<int>(groupOfKey.size())).first->second;
+    }
+    groupCount = static_cast<int>(groupOfKey.size());
+    return group;
+}
 
 Outcome<PedigreeAnalysis> analysePedigree(FlockRecords records) {
     if (!records.problem.empty()) return Outcome<PedigreeAnalysis>::failed(std::move(records.problem));

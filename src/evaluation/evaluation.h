@@ -132,6 +132,12 @@ struct Evaluation {
 
 using EvaluationOutcome = Outcome<Evaluation>;
 
+// Contemporary groups: flock, the sire's and the dam's flocks (the cross, which sets the
+// breed mean and heterosis), sex and birth year. Only sheep with a record of one of the
+// traits are grouped (kNoGroup otherwise); groups are numbered in the order of their first
+// sheep, and groupCount is set to their number.
+std::vector<int> contemporaryGroups(const PedigreeAnalysis& analysis, const std::vector<int>& traits, int& groupCount);
+
 // The pedigree, inbreeding and equivalent generations of the flock read from a project.
 Outcome<PedigreeAnalysis> analysePedigree(FlockRecords records);
 // Reads the project and analyses its pedigree; a database failure becomes the problem.

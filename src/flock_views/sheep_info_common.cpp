@@ -100,7 +100,9 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoCol
                                        const RowBuilder& fillRow) {
     SheepGrid grid(columns);
     try {
-        session.projectDb.forEachRecord(sql, [&](const Recordset& sheep) {
+        Recordset sheep;
+        session.projectDb.forEachRow(sql, {}, [&](const RowView& current) {
+            sheep.holdRow(current);
             GridRow row = grid.appendRow();
             fillRow(row, sheep);
         });

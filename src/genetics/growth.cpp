@@ -1,8 +1,8 @@
 #include "genetics/growth.h"
 
 #include "base/numbers.h"
-#include "genetics/traits.h"
-#include "session/session.h"
+#include "db/value.h"
+#include "genetic_model/random_source.h"
 
 namespace tarnwick {
 namespace {
@@ -28,9 +28,6 @@ double curveWeight(RandomSource& random, const GrowthCurve& curve, double age) {
     return static_cast<double>(roundHalfEven(weight));
 }
 
-// Columns of the weighing SELECT.
-enum WeighingColumn { kStatus, kBirthdate, kExitDate, kPheBirth, kPheWeaning, kPheYearling, kPheMature };
-
 bool onFarm(const std::string& status) { return status == "L" || status == "A"; }
 
 }  // namespace
@@ -52,27 +49,6 @@ std::int64_t drawCurrentWeight(RandomSource& random, const WeighingFields& row, 
     const GrowthCurve curve{row.pheBirthWeight.toDouble(), row.pheWeaningWeight.toDouble(),
                             row.pheYearlingWeight.toDouble(), row.pheMatureWeight.toDouble()};
     return drawCurrentWeight(random, curve, age);
-}
-
-void updateCurrentWeight(Session& session, std::int32_t sheepID, int sex) {
-    static const std::string ramSelect =
-        "SELECT Status, Birthdate, ExitDate, pheBirthWeight, pheWeaningWeight, pheYearlingWeight, "
-        "pheMatureWeight, currentWeight FROM Rams WHERE SheepID = ?";
-    static const std::string eweSelect =
-        "SELECT Status, Birthdate, ExitDate, pheBirthWeight, pheWeaningWeight, pheYearlingWeight, "
-        "pheMatureWeight, currentWeight FROM Ewes WHERE SheepID = ?";
-    Recordset rs = session.projectDb.OpenRecordset(sex == kSexRam ? ramSelect : eweSelect, {sheepID});
-    if (rs.RecordCount() == 0) {
-        session.ui.message("Error in updateCurrentWeight, SheepID is not valid.", Icon::Error);
-        return;
-    }
-    const WeighingFields fields{rs.field(kStatus),     rs.field(kBirthdate),   rs.field(kExitDate),
-                                rs.field(kPheBirth),   rs.field(kPheWeaning), rs.field(kPheYearling),
-                                rs.field(kPheMature)};
-    const std::int64_t weight = drawCurrentWeight(session.random, fields, session.state.curDate);
-    rs.Edit();
-    rs.setField("currentWeight", weight);
-    rs.Update();
 }
 
 }  // namespace tarnwick

@@ -4,7 +4,6 @@
 namespace tarnwick {
 
 class RandomSource;
-class Session;
 class Value;
 
 // The straight line through (x0, y0) and (x1, y1) at x, extrapolated beyond the points and
@@ -38,10 +37,5 @@ std::int64_t drawCurrentWeight(RandomSource& random, const GrowthCurve& curve, d
 // younger than it is, one that has left at its exit age. Throws DbError for a field that is
 // not a number where one is needed.
 std::int64_t drawCurrentWeight(RandomSource& random, const WeighingFields& row, int today);
-
-// Recomputes the sheep's currentWeight in Rams (sex 1) or Ewes (any other sex) from its age
-// on the growth curve through its four weight phenotypes, with random day-to-day variation.
-// A sheep that has left the farm is weighed at its exit age. An unknown SheepID is reported.
-void updateCurrentWeight(Session& session, std::int32_t sheepID, int sex);
 
 }  // namespace tarnwick

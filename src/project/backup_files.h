@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -14,10 +15,17 @@ void deleteBackupFiles(Session& session);
 // free), or the empty text when all of them are there.
 std::string firstFreeBackup(const std::filesystem::path& folder);
 
-// Copies a working copy that a run left when it ended abnormally to backup, byte for byte
-// with its journal beside the backup, so that nothing is lost even of a copy the database
-// engine cannot read; the engine rolls back a write that never finished when the backup is
-// opened. The working copy itself is left as it was. Throws std::filesystem::filesystem_error.
-void copyLeftWorkingCopy(const std::string& workingCopy, const std::string& backup);
+// Copies a working copy that a run left when it ended abnormally to backup, so that nothing
+// is lost even of a copy the database engine cannot read. A journal of an unfinished write is
+// rolled back into the copy by SQLite, so that the backup is one file that can be opened,
+// copied or saved on its own; only when SQLite cannot do that is the byte copy kept with its
+// journal beside it. Returns the files kept, which must stay together. A folder without room
+// for the copy is refused before anything is written; a failure leaves no backup. The
+// working copy itself is left as it was. Throws std::filesystem::filesystem_error.
+std::vector<std::string> copyLeftWorkingCopy(const std::string& workingCopy, const std::string& backup);
+
+// For a rescue that kept more than one file, the line telling the person to keep them
+// together; the empty text otherwise.
+std::string keptFilesLine(const std::vector<std::string>& files);
 
 }  // namespace tarnwick

@@ -22,6 +22,9 @@ namespace {
 
 void resetProjectState(ProjectState& state) {
     state.projectFileName.clear();
+    state.projectFileFingerprint.reset();
+    state.readOnly = false;
+    state.modelComplete = true;
     state.startDate = firstDayOfCurrentYear();
     state.autoMate = false;
     state.archiveSheep = true;

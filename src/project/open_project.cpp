@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "base/file_places.h"
+#include "project/content_check.h"
 #include "project/project_check.h"
 #include "project/project_messages.h"
 #include "project/project_reset.h"
@@ -12,6 +14,8 @@
 #include "project/working_copy.h"
 #include "genetic_model/genetic_parameters.h"
 #include "genetics/genetic_parameters_loader.h"
+#include "session/file_fingerprint.h"
+#include "session/project_lock.h"
 #include "session/project_variables.h"
 #include "session/session.h"
 
@@ -59,7 +63,12 @@ CheckedFile checkStagedFile(Session& session, StagedCopy& staged, const std::str
     if (tables == ProjectCheck::NotOpenable) return result;
     try {
         result.counterBefore = raiseSheepCounter(result.state, highestSheepID(*db));
-        if (checkProjectNumbers(*db, result.state, session.ui, path)) result.check = tables;
+        if (!checkProjectNumbers(*db, result.state, session.ui, path)) return result;
+        if (const std::string problem = firstContentProblem(*db, result.state); !problem.empty()) {
+            session.ui.message(unusableContentMessage(path, problem), Icon::Error);
+            return result;
+        }
+        result.check = tables;
     } catch (const DbError& error) {
         session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
     }
@@ -97,24 +106,56 @@ void storeRaisedCounter(Session& session, std::int32_t counterBefore) {
 // when the project is saved.
 int loadWorkingCopy(Session& session, bool repairWanted) {
     int status = kOpened;
+    int genetics = kOpened;
     bool geneticsLoaded = false;
     if (repairWanted) {
         const ResetOffer offer = offerReset(session);
         if (offer.status == kNotOpened) return kNotOpened;
         status = offer.status;
         geneticsLoaded = offer.accepted;
+        genetics = offer.status;
     }
     if (!geneticsLoaded) {
-        const int genetics = LoadGeneticParameters(session);
+        genetics = LoadGeneticParameters(session);
         if (genetics == kNotOpened) return kNotOpened;
         if (genetics == kOpenedWithProblem) {
             // One offer per open: after a declined one the person is not asked again.
-            if (!repairWanted) offerProjectReset(session);
+            if (!repairWanted) genetics = offerProjectReset(session);
             status = kOpenedWithProblem;
         }
     }
+    // A model that is still incomplete may be looked at, never simulated or saved.
+    session.state.modelComplete = genetics == kOpened;
     UpdateReportsAvailable(session.state);
     return status;
+}
+
+// Why nothing at path can be opened as a project, before any copy is made; the empty text for
+// a file that may hold one.
+std::string unopenableFileProblem(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return "Cannot open a file which does not exist.";
+    if (const std::string kind = nonRegularKind(path); !kind.empty())
+        return joinLines({"Cannot open the following as a project: it is " + kind + ", not a file.", pathLine(path)});
+    if (!FileExists(path))
+        return joinLines({"Cannot open the following file as a project: it is empty (0 bytes).", pathLine(path)});
+    return {};
+}
+
+// Another program holds the project: the desktop offers to open it read-only; the command
+// line refuses. Whether to open it read-only.
+bool openInUseReadOnly(Session& session, const std::string& path, const LockHolder& holder) {
+    if (session.commandLine) {
+        session.ui.message(projectInUseMessage(path, holder, "Nothing was done: try again once it has closed the project."),
+                           Icon::Error);
+        return false;
+    }
+    const Answer answer = session.ui.message(
+        projectInUseMessage(path, holder,
+                            joinLines({"Would you like to open it read-only? You can look at it and save it",
+                                       "under another name, but not save over it."})),
+        Icon::Question, Buttons::YesNo);
+    return answer == Answer::Yes;
 }
 
 }  // namespace
@@ -129,8 +170,8 @@ bool isWorkingCopy(const Session& session, const std::string& path) {
 int openProject(Session& session, const std::string& path) {
     Ui& ui = session.ui;
     const std::string& workingCopy = session.paths.workingCopyPath;
-    if (!FileExists(path)) {
-        ui.message("Cannot open a file which does not exist.", Icon::Error);
+    if (const std::string problem = unopenableFileProblem(path); !problem.empty()) {
+        ui.message(problem, Icon::Error);
         return kNotOpened;
     }
     if (isWorkingCopy(session, path)) {
@@ -139,6 +180,16 @@ int openProject(Session& session, const std::string& path) {
                    Icon::Error);
         return kNotOpened;
     }
+    ProjectLock lock(session.projectLock.program());
+    const bool alreadyHeld = session.readsOnly || session.projectLock.holds(path);
+    bool readOnly = false;
+    if (!alreadyHeld) {
+        if (const std::optional<LockHolder> holder = lock.acquire(path)) {
+            if (!openInUseReadOnly(session, path, *holder)) return kNotOpened;
+            readOnly = true;
+        }
+    }
+    const std::optional<FileFingerprint> fingerprint = FileFingerprint::of(path);
     StagedCopy staged(workingCopy);
     try {
         staged.copyFrom(path);
@@ -150,8 +201,9 @@ int openProject(Session& session, const std::string& path) {
     if (checked.check == ProjectCheck::NotOpenable) return kNotOpened;
 
     if (!rescueWorkingCopyBeforeReplacing(session)) return kNotOpened;
-    // From here on the project that was open is given up.
+    // From here on the project that was open is given up, and its lock with it.
     session.projectDb.Close();
+    if (!alreadyHeld) session.projectLock = std::move(lock);
     try {
         makeWorkingCopy(session, staged);
     } catch (const std::exception& error) {
@@ -175,7 +227,12 @@ int openProject(Session& session, const std::string& path) {
     } catch (const std::exception& error) {
         ui.message(readDatabaseMessage(path, describe(error)), Icon::Error);
     }
-    if (status == kNotOpened) abandonWorkingCopy(session);
+    if (status == kNotOpened) {
+        abandonWorkingCopy(session);
+        return status;
+    }
+    session.state.readOnly = readOnly;
+    session.state.projectFileFingerprint = fingerprint;
     return status;
 }
 

@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "base/file_places.h"
 #include "db/database.h"
@@ -94,10 +98,14 @@ bool isOwnRegularFile(const fs::path& path) {
     return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
-void removeWithJournal(const fs::path& file) {
+// The files SQLite keeps beside a database of the same name: a rollback journal, a
+// write-ahead log and its shared-memory index.
+constexpr std::array<const char*, 3> kSideFiles = {"-journal", "-wal", "-shm"};
+
+void removeWithSideFiles(const fs::path& file) {
     std::error_code ignored;
     fs::remove(file, ignored);
-    fs::remove(file.string() + "-journal", ignored);
+    for (const char* suffix : kSideFiles) fs::remove(file.string() + suffix, ignored);
 }
 
 // Removes the temporary files that saves of target killed before their rename left beside
@@ -113,14 +121,14 @@ void removeStaleTemporaries(const std::string& target) {
         const std::optional<pid_t> writer = temporaryWriter(path.filename().string(), targetName, limit);
         if (!writer || !processIsGone(*writer) || !isOwnRegularFile(path) || WorkingCopyLock::heldElsewhere(path))
             continue;
-        removeWithJournal(path);
+        removeWithSideFiles(path);
     }
 }
 
 }  // namespace
 
 ProjectFileWriter::~ProjectFileWriter() {
-    if (!committed_ && !temporary_.empty()) removeWithJournal(temporary_);
+    if (!committed_ && !temporary_.empty()) removeWithSideFiles(temporary_);
     releaseTemporary();
 }
 
@@ -161,14 +169,43 @@ void ProjectFileWriter::writeFrom(const std::string& source) {
     } catch (const fs::filesystem_error& error) {
         throw std::system_error(error.code());
     }
+    // Whoever runs the program, root included, a device, pipe, socket or folder is never
+    // replaced by a project.
+    if (const std::string kind = nonRegularKind(replaced_); !kind.empty())
+        throw std::runtime_error("The file is " + kind + ", not a regular file: a project can only be saved to a file.");
     removeStaleTemporaries(replaced_);
     createTemporary();
     Database::OpenReadOnly(source).backupTo(temporary_);
     if (const int error = syncPath(temporary_, O_RDONLY)) throw std::system_error(error, std::generic_category());
 }
 
+// A journal, log or index left beside the old file (by a program killed while writing it,
+// or copied there with a rescued backup) would be applied by SQLite to the new file the next
+// time it is opened. They are moved out of the way in this order, each step safe if the
+// program dies right after it:
+//  1. each side file is renamed to the temporary file's name with its suffix: the old file
+//     stands alone, and what it needs to be mended by hand is still on disk beside it;
+//  2. the new file is renamed over the old: from this instant the name holds the new file
+//     with nothing beside it that belongs to another;
+//  3. the set-aside files are removed (ones a killed save leaves go with its temporary file).
+// Removing them after the rename would leave an instant in which the new file meets the old
+// journal; removing them before it would take from an old file its only way back should the
+// rename then fail. When it fails, they are put back.
 void ProjectFileWriter::commit() {
-    if (::rename(temporary_.c_str(), replaced_.c_str()) != 0) throwErrno();
+    std::vector<std::pair<std::string, std::string>> setAside;
+    const auto putBackAndThrow = [&setAside] {
+        const int error = errno;
+        for (const auto& [side, aside] : setAside) ::rename(aside.c_str(), side.c_str());
+        throw std::system_error(error, std::generic_category());
+    };
+    for (const char* suffix : kSideFiles) {
+        const std::string side = replaced_ + suffix;
+        const std::string aside = temporary_ + suffix;
+        if (::rename(side.c_str(), aside.c_str()) == 0) setAside.emplace_back(side, aside);
+        else if (errno != ENOENT && errno != ENAMETOOLONG) putBackAndThrow();  // too long a name: none there
+    }
+    if (::rename(temporary_.c_str(), replaced_.c_str()) != 0) putBackAndThrow();
+    for (const auto& entry : setAside) ::unlink(entry.second.c_str());
     committed_ = true;
     releaseTemporary();
     // Flushing the folder makes the rename itself durable. The target is already replaced

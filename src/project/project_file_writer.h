@@ -14,11 +14,14 @@ public:
     ProjectFileWriter(const ProjectFileWriter&) = delete;
     ProjectFileWriter& operator=(const ProjectFileWriter&) = delete;
 
-    // Removes what earlier saves of the target left when they were killed, then copies the
+    // Refuses a target that is not a regular file (a device, pipe, socket or folder) with a
+    // std::runtime_error saying what it is. Removes what earlier saves of the target left
+    // when they were killed, then copies the
     // database file at source into the temporary file (a consistent copy through the
     // database engine) and flushes it. Throws DbError or std::system_error.
     void writeFrom(const std::string& source);
-    // Renames the temporary file over the target and flushes the folder. Throws
+    // Renames the temporary file over the target, removing the journal, write-ahead log and
+    // its index the old file had beside it, and flushes the folder. Throws
     // std::system_error.
     void commit();
 

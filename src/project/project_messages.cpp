@@ -4,6 +4,7 @@
 
 #include "base/ui.h"
 #include "db/value.h"
+#include "session/project_lock.h"
 
 namespace tarnwick {
 
@@ -46,11 +47,10 @@ std::string copyDatabaseMessage(const std::string& source, const std::string& wo
 
 std::string saveProjectMessage(const std::string& target, const std::string& workingCopy,
                                const std::string& description) {
-    return joinLines({"There has been an error saving the project.",
-                      "If you have either of the following files open in a",
-                      "different application please exit Tarnwick, close the",
-                      "other application, and restart Tarnwick.", "", pathLine(target), pathLine(workingCopy), "",
-                      description});
+    return joinLines({"There has been an error saving the project to the file", pathLine(target), "",
+                      "The cause: " + description, "",
+                      "Nothing is lost: the simulated work is still in the working copy", pathLine(workingCopy),
+                      "Save again once the cause is mended, or save under another name."});
 }
 
 std::string damagedProjectMessage(const std::string& source, const std::string& finding) {
@@ -61,6 +61,16 @@ std::string damagedProjectMessage(const std::string& source, const std::string& 
 std::string numberOutOfRangeMessage(const std::string& source, const std::string& problem) {
     return joinLines({"ERROR: The following project file holds a number Tarnwick cannot work with:",
                       pathLine(source), "", problem});
+}
+
+std::string unusableContentMessage(const std::string& source, const std::string& problem) {
+    return joinLines({"ERROR: The following project file holds what Tarnwick cannot simulate, and was not opened:",
+                      pathLine(source), "", problem});
+}
+
+std::string projectInUseMessage(const std::string& project, const LockHolder& holder, const std::string& ending) {
+    return joinLines({"The following project is in use by another program:", pathLine(project), "",
+                      pathLine(holder.describe()), "", ending});
 }
 
 std::string emptyProjectVariablesMessage() {

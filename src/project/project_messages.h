@@ -4,6 +4,8 @@
 
 namespace tarnwick {
 
+struct LockHolder;
+
 // The failure messages of the project file operations, line by line. Each ends with the
 // engine's or the file system's own description of the error.
 std::string deleteWorkingCopyMessage(const std::string& workingCopy, const std::string& description);
@@ -14,7 +16,7 @@ std::string readDatabaseMessage(const std::string& source, const std::string& de
 std::string copyDatabaseMessage(const std::string& source, const std::string& workingCopy,
                                 const std::string& description);
 // The save-copy message names the target; the save message of the other steps names the
-// project file in the same place.
+// project file in the same place. It gives the cause and says where the work still is.
 std::string saveProjectMessage(const std::string& target, const std::string& workingCopy,
                                const std::string& description);
 
@@ -22,6 +24,12 @@ std::string saveProjectMessage(const std::string& target, const std::string& wor
 std::string damagedProjectMessage(const std::string& source, const std::string& finding);
 // A number of the file lies outside what the program can work with; problem says which.
 std::string numberOutOfRangeMessage(const std::string& source, const std::string& problem);
+
+// The file holds what a period run cannot work with; problem names the table, row and column.
+std::string unusableContentMessage(const std::string& source, const std::string& problem);
+
+// Another program holds the project file; ending says what happens now.
+std::string projectInUseMessage(const std::string& project, const LockHolder& holder, const std::string& ending);
 
 // ProjectVariables has no row: how to mend the file by hand.
 std::string emptyProjectVariablesMessage();

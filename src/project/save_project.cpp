@@ -1,12 +1,16 @@
 #include "project/save_project.h"
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 #include "project/file_dialogs.h"
 #include "project/open_project.h"
 #include "project/project_file_writer.h"
 #include "project/project_messages.h"
 #include "project/working_copy.h"
+#include "session/file_fingerprint.h"
+#include "session/project_lock.h"
 #include "session/project_variables.h"
 #include "session/session.h"
 
@@ -34,11 +38,49 @@ void writeProjectFile(Session& session, const std::string& target) {
     writer.commit();
 }
 
+bool sameFile(const std::string& first, const std::string& second) {
+    if (first == second) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(first, second, ec) && !ec;
+}
+
+enum class BeforeReplacing { Proceed, SaveElsewhere, Cancel };
+
+// Before the project file is replaced: whether it is still the file that was opened or last
+// saved. When another program has written it since, the desktop asks what to do; the command
+// line refuses.
+BeforeReplacing checkUnchanged(Session& session, const std::string& target) {
+    const ProjectState& state = session.state;
+    if (!state.projectFileFingerprint || !sameFile(target, state.projectFileName)) return BeforeReplacing::Proceed;
+    const std::optional<FileFingerprint> now = FileFingerprint::of(target);
+    if (!now || *now == *state.projectFileFingerprint) return BeforeReplacing::Proceed;
+    const std::string changed = joinLines({"The following project file has been changed by another program",
+                                           "since Tarnwick opened or last saved it:", pathLine(target), ""});
+    if (session.commandLine) {
+        session.ui.message(changed + "\nNothing was saved over it, so that the other program's work is not lost.",
+                           Icon::Error);
+        return BeforeReplacing::Cancel;
+    }
+    const Answer answer = session.ui.message(
+        changed + "\n" + joinLines({"Yes: save this project under another name.",
+                                    "No: save over the file, losing the other program's changes.",
+                                    "Cancel: save nothing now."}),
+        Icon::Warning, Buttons::YesNoCancel);
+    if (answer == Answer::Yes) return BeforeReplacing::SaveElsewhere;
+    return answer == Answer::No ? BeforeReplacing::Proceed : BeforeReplacing::Cancel;
+}
+
 }  // namespace
 
 bool saveProject(Session& session, bool saveAs) {
     ProjectState& state = session.state;
     const std::string& workingCopy = session.paths.workingCopyPath;
+    if (!state.modelComplete) {
+        session.ui.message(joinLines({"This project's genetic parameters are incomplete, so it cannot be simulated",
+                                      "and is not saved: the project file stays as it was."}),
+                           Icon::Error);
+        return true;
+    }
     try {
         saveProjectVariables(session);
     } catch (const std::exception& error) {
@@ -46,13 +88,32 @@ bool saveProject(Session& session, bool saveAs) {
         return true;
     }
 
-    const std::string target = saveAs || state.projectFileName.empty() ? askSaveFileName(session)
-                                                                        : state.projectFileName;
+    // A project opened read-only is saved only under another name.
+    const bool askName = saveAs || state.projectFileName.empty() || state.readOnly;
+    const std::string target = askName ? askSaveFileName(session) : state.projectFileName;
     if (target.empty()) return true;
     if (isWorkingCopy(session, target)) {
         session.ui.message(joinLines({"WARNING: The following file is used by Tarnwick and cannot be overwritten.",
                                       "", pathLine(workingCopy)}));
         return true;
+    }
+    if (state.readOnly && sameFile(target, state.projectFileName)) {
+        session.ui.message(joinLines({"This project was opened read-only because another program holds it:",
+                                      pathLine(target), "", "Save it under another name."}),
+                           Icon::Error);
+        return true;
+    }
+    ProjectLock targetLock(session.projectLock.program());
+    if (!session.projectLock.holds(target)) {
+        if (const std::optional<LockHolder> holder = targetLock.acquire(target)) {
+            session.ui.message(projectInUseMessage(target, *holder, "Nothing was saved over it."), Icon::Error);
+            return true;
+        }
+    }
+    switch (checkUnchanged(session, target)) {
+    case BeforeReplacing::Proceed: break;
+    case BeforeReplacing::SaveElsewhere: return saveProject(session, true);
+    case BeforeReplacing::Cancel: return true;
     }
 
     session.projectDb.Close();
@@ -64,6 +125,9 @@ bool saveProject(Session& session, bool saveAs) {
         return true;
     }
     state.projectFileName = target;
+    state.projectFileFingerprint = FileFingerprint::of(target);
+    state.readOnly = false;
+    if (!session.projectLock.holds(target)) session.projectLock = std::move(targetLock);
     if (reopenFailed(session)) return true;
     session.ui.message(joinLines({"Simulation saved to:", state.projectFileName}));
     return false;

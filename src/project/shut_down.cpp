@@ -14,6 +14,7 @@ void shutDown(Session& session) {
     session.projectDb.Close();
     session.ui.closeAllWindows();
     deleteWorkingCopyAtEnd(session);
+    session.projectLock.release();
     if (FileExists(session.paths.annualReportPath)) {
         std::error_code ignored;
         std::filesystem::remove(session.paths.annualReportPath, ignored);

@@ -76,10 +76,13 @@ Database& StagedCopy::open() {
     return db_;
 }
 
+// The quick check does not look inside indexes; a damaged one is rebuilt from its table here,
+// so that the working copy and every later save hold sound indexes.
 std::string StagedCopy::firstProblem() {
     const std::string verdict = db_.scalar("PRAGMA quick_check(1)").toText();
-    if (verdict == "ok") return {};
-    return verdict;
+    if (verdict != "ok") return verdict;
+    db_.ExecuteScript("REINDEX");
+    return {};
 }
 
 }  // namespace tarnwick

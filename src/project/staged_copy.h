@@ -22,8 +22,9 @@ public:
     void copyFrom(const std::string& source);
     // Opens the copy for reading and writing, in the rollback journal mode. Throws DbError.
     Database& open();
-    // The first problem SQLite's quick check finds, or the empty text when there is none.
-    // Throws DbError when the check cannot run.
+    // The first problem SQLite's quick check finds, or the empty text when there is none, in
+    // which case every index has been rebuilt. Throws DbError when the check or the rebuild
+    // cannot run.
     std::string firstProblem();
     Database& database() { return db_; }
 

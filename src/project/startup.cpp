@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "project/backup_files.h"
 #include "base/ui.h"
@@ -23,19 +24,22 @@ void showBackupError(Session& session, const std::string& backupPath, const std:
 }
 
 // Where the rescued copy went; ending with the question whether to open it when asked.
-std::string rescueText(const std::string& backupPath, bool askToOpen) {
-    const std::string told = joinLines(
-        {"Tarnwick has found a simulation file which was left", "after Tarnwick exited improperly.  This file has been",
-         "backed up to the following location:", "", "   " + backupPath, "",
-         "Please keep this file as it can be useful for delivering",
-         "tech support if Tarnwick is malfunctioning.  Also if you",
-         "get an error try to write down how you got the error,", "and what the error message was."});
+std::string rescueText(const std::vector<std::string>& kept, bool askToOpen) {
+    std::vector<std::string> lines = {"Tarnwick has found a simulation file which was left",
+                                      "after Tarnwick exited improperly.  This file has been",
+                                      "backed up to the following location:", ""};
+    for (const std::string& file : kept) lines.push_back("   " + file);
+    if (const std::string together = keptFilesLine(kept); !together.empty()) lines.insert(lines.end(), {"", together});
+    lines.insert(lines.end(), {"", "Please keep this file as it can be useful for delivering",
+                               "tech support if Tarnwick is malfunctioning.  Also if you",
+                               "get an error try to write down how you got the error,", "and what the error message was."});
+    const std::string told = joinLineList(lines);
     return askToOpen ? joinLines({told, "", "Would you like to try to open the backed up file now?"}) : told;
 }
 
-// Moves the left-over working copy into the first free numbered backup. The empty text when
-// it could not (the reason has been shown; the working copy stays).
-std::string backUpLeftOverWorkingCopy(Session& session) {
+// Moves the left-over working copy into the first free numbered backup; the files kept, the
+// backup first. None when it could not (the reason has been shown; the working copy stays).
+std::vector<std::string> backUpLeftOverWorkingCopy(Session& session) {
     const std::string& workingCopy = session.paths.workingCopyPath;
     const std::string backupPath = firstFreeBackup(session.paths.appDir);
     if (backupPath.empty()) {
@@ -52,14 +56,14 @@ std::string backUpLeftOverWorkingCopy(Session& session) {
         return {};
     }
     try {
-        copyLeftWorkingCopy(workingCopy, backupPath);
+        std::vector<std::string> kept = copyLeftWorkingCopy(workingCopy, backupPath);
         fs::remove(workingCopy);
         fs::remove(workingCopy + "-journal");
+        return kept;
     } catch (const fs::filesystem_error& error) {
         showBackupError(session, backupPath, error.code().message());
         return {};
     }
-    return backupPath;
 }
 
 }  // namespace
@@ -85,19 +89,19 @@ void openDebugFile(Session& session) {
 
 RecoveryResult recoverWorkingCopy(Session& session) {
     if (!FileExists(session.paths.workingCopyPath)) return {};
-    const std::string backupPath = backUpLeftOverWorkingCopy(session);
-    if (backupPath.empty()) return {};
-    const Answer answer = session.ui.message(rescueText(backupPath, true), Icon::Warning, Buttons::YesNo);
-    return {answer == Answer::Yes, backupPath};
+    const std::vector<std::string> kept = backUpLeftOverWorkingCopy(session);
+    if (kept.empty()) return {};
+    const Answer answer = session.ui.message(rescueText(kept, true), Icon::Warning, Buttons::YesNo);
+    return {answer == Answer::Yes, kept.front()};
 }
 
 bool rescueWorkingCopyBeforeReplacing(Session& session) {
     const std::string& workingCopy = session.paths.workingCopyPath;
     if (session.workingCopyLock.held() || !FileExists(workingCopy) || WorkingCopyLock::heldElsewhere(workingCopy))
         return true;
-    const std::string backupPath = backUpLeftOverWorkingCopy(session);
-    if (backupPath.empty()) return false;
-    session.ui.message(rescueText(backupPath, false), Icon::Warning);
+    const std::vector<std::string> kept = backUpLeftOverWorkingCopy(session);
+    if (kept.empty()) return false;
+    session.ui.message(rescueText(kept, false), Icon::Warning);
     return true;
 }
 

@@ -50,6 +50,7 @@ void openWorkingCopy(Session& session) {
 
 void abandonWorkingCopy(Session& session) {
     session.projectDb.Close();
+    session.projectLock.release();
     if (!session.workingCopyLock.held()) return;
     removeQuietly(session.paths.workingCopyPath);
     session.workingCopyLock.release();

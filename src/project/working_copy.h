@@ -18,8 +18,9 @@ void claimWorkingCopy(Session& session);
 // Opens the working copy as the project database, with the lookup indexes. Throws DbError.
 void openWorkingCopy(Session& session);
 
-// After a failed new or open: closes the project database and removes the working copy this
-// session made, so that no project and no working copy are left behind.
+// After a failed new or open: closes the project database, gives up the project file's lock
+// and removes the working copy this session made, so that no project and no working copy are
+// left behind.
 void abandonWorkingCopy(Session& session);
 
 // At the end: removes the working copy unless another running Tarnwick holds it. Errors are

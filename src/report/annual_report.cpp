@@ -20,10 +20,6 @@
 
 namespace tarnwick {
 
-int CountAdultEwes(Session& session) {
-    return session.projectDb.scalar("SELECT COUNT(*) FROM Ewes WHERE Status = \"A\"").toInt();
-}
-
 void WriteReportHeader(Session& session, ReportLines& out) {
     const Recordset farm = farmOptionsRow(session.projectDb, "SELECT FarmName FROM FarmOptionsGeneral");
     const std::string stars(57, '*');

@@ -29,9 +29,6 @@ struct ReportRun {
 // so the caller decides how to tell the person.
 ReportRun WriteAnnualReport(Session& session);
 
-// The number of adult ewes ("A") in Ewes.
-int CountAdultEwes(Session& session);
-
 // The banner with the report date, and the farm name.
 void WriteReportHeader(Session& session, ReportLines& out);
 

@@ -69,4 +69,27 @@ void SheepValueTable::hothouseRow(const ClassTally& tally, double pricePerHead) 
     out_.line(row);
 }
 
+Dollars writeSheepValueSection(ReportLines& out, const Recordset& options, const SheepValueSection& section,
+                               const TableTally& rams, const TableTally& ewes) {
+    out.line(std::string(section.title) + " ****************************");
+    out.line();
+    out.line("Category    ! Number ! " + std::string(section.weightHeading) + " !  Value  !  Value  !  Total  !");
+    out.line("            !        ! wt, lb !  $/lb   !per head !  value  !");
+    SheepValueTable table(out, options);
+    out.line();
+    out.line(section.adultsHeading);
+    table.adultRow("Rams         ", rams.adults, section.ramPriceColumn);
+    table.adultRow("Ewes         ", ewes.adults, section.ewePriceColumn);
+    out.line();
+    out.line(section.ramLambsHeading);
+    table.lambRows(rams.lambs);
+    out.line();
+    out.line(section.eweLambsHeading);
+    table.lambRows(ewes.lambs);
+    out.line();
+    const std::string totalText = MoneyText(static_cast<double>(table.total()), 10);
+    out.line(std::string(section.totalLabel) + std::string(27, ' ') + totalText);
+    return table.total();
+}
+
 }  // namespace tarnwick

@@ -61,4 +61,19 @@ private:
     Dollars total_ = 0;
 };
 
+// The words that make a sheep value section the inventory or the sales: the title, the weight
+// heading, the group headings, the adults' price columns and the total's label.
+struct SheepValueSection {
+    std::string_view title;          // "Sheep Inventory"
+    std::string_view weightHeading;  // six characters: "Final " or "Market"
+    std::string_view adultsHeading, ramPriceColumn, ewePriceColumn;
+    std::string_view ramLambsHeading, eweLambsHeading;
+    std::string_view totalLabel;     // 23 characters
+};
+
+// Writes the section's table of the rams' and ewes' tallies, from its title to its total
+// line, and returns the total.
+Dollars writeSheepValueSection(ReportLines& out, const Recordset& options, const SheepValueSection& section,
+                               const TableTally& rams, const TableTally& ewes);
+
 }  // namespace tarnwick

@@ -14,6 +14,9 @@
 namespace tarnwick {
 namespace {
 
+constexpr SheepValueSection kSales{"Sheep Sales", "Market", "--Cull Adult Sheep", "CullRamPrice", "CullEwePrice",
+                                   "--Ram Lambs Sold", "--Ewe Lambs Sold", "--Sheep Sales Total    "};
+
 // Fleece pounds of the adults of one table born before the year, added sheep by sheep with the
 // total rounded after each.
 void addFleece(Session& session, const std::vector<Value>& fleeceWeights, std::int64_t& pounds) {
@@ -43,29 +46,10 @@ SheepSalesResult WriteSheepSales(Session& session, ReportLines& out) {
 
 SheepSalesResult WriteSheepSales(Session& session, ReportLines& out, const SheepCensus& census) {
     const Recordset options = farmOptionsRow(session.projectDb, "SELECT * FROM FarmOptionsGeneral");
-    const TableTally& rams = census.rams.soldInYear;
-    const TableTally& ewes = census.ewes.soldInYear;
-
-    out.line("Sheep Sales ****************************");
-    out.line();
-    out.line("Category    ! Number ! Market !  Value  !  Value  !  Total  !");
-    out.line("            !        ! wt, lb !  $/lb   !per head !  value  !");
-    SheepValueTable table(out, options);
-    out.line();
-    out.line("--Cull Adult Sheep");
-    table.adultRow("Rams         ", rams.adults, "CullRamPrice");
-    table.adultRow("Ewes         ", ewes.adults, "CullEwePrice");
-    out.line();
-    out.line("--Ram Lambs Sold");
-    table.lambRows(rams.lambs);
-    out.line();
-    out.line("--Ewe Lambs Sold");
-    table.lambRows(ewes.lambs);
-    out.line();
-    out.line("--Sheep Sales Total    " + std::string(27, ' ') + MoneyText(static_cast<double>(table.total()), 10));
-    out.line();
     SheepSalesResult result;
-    result.sheepSalesIncome = table.total();
+    result.sheepSalesIncome =
+        writeSheepValueSection(out, options, kSales, census.rams.soldInYear, census.ewes.soldInYear);
+    out.line();
     result.woolIncome = writeWool(session, out, options, census);
     out.endSection();
     return result;

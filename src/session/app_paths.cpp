@@ -1,6 +1,5 @@
 #include "session/app_paths.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,10 +37,13 @@ bool isFolder(const fs::path& path) {
     return fs::is_directory(path, ec);
 }
 
+// A build tree keeps the marker beside the executable.
+bool isBuildTree(const fs::path& programDir) { return isFile(programDir / "tarnwick.res"); }
+
 // Beside the executable in a build tree; in the data folder of an installed tree, which lies
 // at the same place relative to the executable wherever the tree was installed.
 fs::path findResourceDir(const fs::path& programDir) {
-    if (isFile(programDir / "tarnwick.res")) return programDir;
+    if (isBuildTree(programDir)) return programDir;
     const fs::path installed = (programDir / TARNWICK_DATA_FROM_BIN).lexically_normal();
     return isFolder(installed) ? installed : programDir;
 }
@@ -67,10 +69,14 @@ AppPaths::AppPaths(fs::path directory)
       workingCopyPath((appDir / "sheep_project.tmp").string()),
       annualReportPath((appDir / "annual_report.tmp").string()) {}
 
-AppPaths AppPaths::forProgram(const fs::path& programDir, bool programDirWritable, const UserFolders& user) {
-    AppPaths paths(programDirWritable ? programDir : user.tarnwickDataFolder());
+// Only a build tree, which its developer owns, keeps working files beside the program; an
+// installed program never writes into its own folder, whoever runs it (root may write
+// anywhere, so what may be written says nothing about where files belong).
+AppPaths AppPaths::forProgram(const fs::path& programDir, const UserFolders& user) {
+    const bool buildTree = isBuildTree(programDir);
+    AppPaths paths(buildTree ? programDir : user.tarnwickDataFolder());
     paths.resourceDir = findResourceDir(programDir);
-    if (!programDirWritable && !user.home.empty()) paths.userFilesDir = user.home;
+    if (!buildTree && !user.home.empty()) paths.userFilesDir = user.home;
     return paths;
 }
 
@@ -83,12 +89,6 @@ std::string numberedBackup(const fs::path& folder, int number) {
 }
 std::string AppPaths::documentationIndex() const {
     return (resourceDir / "documentation" / "index.html").string();
-}
-
-// The effective user's rights, so that a program started with changed ids asks the right
-// question; a read-only file system answers no even for root.
-bool canWriteIn(const fs::path& folder) {
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 && isFolder(folder);
 }
 
 bool createPrivateFolder(const fs::path& folder, std::string& description) {

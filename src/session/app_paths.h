@@ -21,11 +21,11 @@ struct AppPaths {
     AppPaths() = default;
     // Resources, working files and the file dialogs all in one folder.
     explicit AppPaths(std::filesystem::path directory);
-    // The paths of a program whose executable lies in programDir. Its resources are beside
-    // it (a build tree) or in the installed data folder; its working files are beside it when
-    // that folder can be written, otherwise in the user's data folder.
-    static AppPaths forProgram(const std::filesystem::path& programDir, bool programDirWritable,
-                               const UserFolders& user);
+    // The paths of a program whose executable lies in programDir, by how the program was laid
+    // out: a build tree (the marker beside the executable) keeps resources and working files
+    // beside it; an installed tree finds its resources in the installed data folder
+    // (share/tarnwick) and keeps its working files in the user's data folder.
+    static AppPaths forProgram(const std::filesystem::path& programDir, const UserFolders& user);
 
     std::filesystem::path appDir;
     std::filesystem::path resourceDir;
@@ -42,9 +42,6 @@ struct AppPaths {
 // Rescued working copies are numbered: "backup01.mdb" to "backup99.mdb" in folder.
 inline constexpr int kLastBackupNumber = 99;
 std::string numberedBackup(const std::filesystem::path& folder, int number);
-
-// Whether this process may create files in folder (not only whether its mode bits allow it).
-bool canWriteIn(const std::filesystem::path& folder);
 
 // Creates folder and any missing parent, each readable by its owner only, as the user's data
 // folders should be. False with the system's description when that fails.

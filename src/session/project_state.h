@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "session/file_fingerprint.h"
 
 namespace tarnwick {
 
@@ -20,6 +23,13 @@ struct ProjectState {
     int numTraits = 7;
     bool reportsAvailable = false;
     std::string projectFileName;  // empty until the project is saved
+    // The project file as it was opened or last saved, to tell whether another program has
+    // written it since.
+    std::optional<FileFingerprint> projectFileFingerprint;
+    // Opened while another program held it: it may be looked at, never saved over.
+    bool readOnly = false;
+    // Whether the genetic model loaded whole; a project without it is never simulated or saved.
+    bool modelComplete = true;
     bool openTutorial = false;
     FlockSizes startFlockSizes{};
 };

@@ -8,6 +8,7 @@
 #include "genetic_model/random_source.h"
 #include "session/app_paths.h"
 #include "session/debug_log.h"
+#include "session/project_lock.h"
 #include "session/project_state.h"
 #include "session/working_copy_lock.h"
 
@@ -28,6 +29,12 @@ public:
     ProjectState state;
     Database projectDb;  // the working copy while a project is open
     WorkingCopyLock workingCopyLock;
+    ProjectLock projectLock;  // of the project file, while it is open or saved by this session
+    // Set by the command-line tool: a question a person would answer in a window is a refusal.
+    bool commandLine = false;
+    // Set by a command that only reads the project file (the replicates, each in a session of
+    // its own at once): its opens take no lock of the file.
+    bool readsOnly = false;
     GeneticParameters genetics;
     RandomSource random;
     DebugLog debug;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "db/row_key.h"
 #include "genetics/traits.h"
 #include "session/session.h"
+#include "sim/row_writer.h"
 
 namespace tarnwick {
 namespace {
@@ -15,13 +17,14 @@ std::string_view healthDescription(std::string_view status) {
     return {};
 }
 
-Recordset openSheepForDisposal(Database& db, std::int32_t sheepID, int sex) {
+// The sheep's row key and the ram a ewe is mated to; nothing when the table of that sex has
+// no such sheep.
+Recordset openSheepForDisposal(Database& db, std::int32_t sheepID, int sex, const std::string& rowKey) {
     if (sex == kSexRam)
-        return db.OpenRecordset("SELECT SheepID, Status, ExitDate FROM Rams WHERE (SheepID=?);", {sheepID});
+        return db.OpenRecordset("SELECT " + rowKey + " AS RowKey FROM Rams WHERE (SheepID=?) LIMIT 1;", {sheepID});
     if (sex == kSexEwe)
         return db.OpenRecordset(
-            "SELECT SheepID, Status, MatingStatus, MatedRamID, MatedRamID2, ExitDate FROM Ewes WHERE (SheepID=?);",
-            {sheepID});
+            "SELECT " + rowKey + " AS RowKey, MatedRamID FROM Ewes WHERE (SheepID=?) LIMIT 1;", {sheepID});
     return {};
 }
 
@@ -37,15 +40,14 @@ void releaseEwesOfRam(Database& db, std::int32_t ramID) {
 bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate, std::string_view status) {
     Database& db = session.projectDb;
     Transaction transaction(db);
-    Recordset sheep = openSheepForDisposal(db, sheepID, sex);
+    const std::string_view table = sex == kSexRam ? "Rams" : "Ewes";
+    const std::string rowKey = rowKeyName(db, table);
+    Recordset sheep = openSheepForDisposal(db, sheepID, sex, rowKey);
     if (sheep.RecordCount() == 0) {
         session.ui.message("Error culling sheep, no sheep with ID " + std::to_string(sheepID) + ".");
         return false;
     }
-    sheep.Edit();
-    sheep.setField("Status", status);
-    sheep.setField("ExitDate", exitDate);
-    sheep.Update();
+    RowWriter(db, table, rowKey, {"Status", "ExitDate"}).write(sheep["RowKey"].toInt64(), {status, exitDate});
     recordDeparture(session, sheepID, sex, sex == kSexEwe ? sheep["MatedRamID"] : Value(), status);
     transaction.commit();
     return true;

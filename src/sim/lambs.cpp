@@ -36,12 +36,6 @@ constexpr int kWeighingAgeAbove = 15;
 constexpr int kWeighingAgeUpTo = 88;
 constexpr double kSixtyDays = 60;
 
-bool onFarm(const std::string& status) { return status == "L" || status == "A"; }
-
-double sixtyDayWeight(double age, double birthWeight, double currentWeight) {
-    return Interpolate(kSixtyDays, 0, age, birthWeight, currentWeight);
-}
-
 // A condition selected as a column holds 1 where WHERE would take the row.
 bool isTrue(const Value& condition) { return condition.isInteger() && condition.toInt64() != 0; }
 
@@ -204,6 +198,10 @@ void ProcessLambs(Session& session, int sex, std::vector<NewSheepRecord>& newbor
     LambStage(session, sex).run(newborns);
 }
 
+double sixtyDayWeight(double age, double birthWeight, double currentWeight) {
+    return Interpolate(kSixtyDays, 0, age, birthWeight, currentWeight);
+}
+
 std::optional<int> lambDeathDay(RandomSource& random, int today, int litterSize, int birthdate) {
     // In 64 bits: a birth date of a file edited by hand may lie anywhere an int reaches.
     const std::int64_t age = std::int64_t{today} - birthdate;
@@ -217,24 +215,6 @@ std::optional<int> lambDeathDay(RandomSource& random, int today, int litterSize,
     const double chance = age <= kLambAgeLimit ? kYoungLambDeathChance : kOldLambDeathChance;
     if (random.uniform() < chance) return dayOfDeathInPeriod(random, today);
     return std::nullopt;
-}
-
-void LambDeath(Session& session, std::int32_t sheepID, int sex, int litterSize, int birthdate) {
-    if (const std::optional<int> day = lambDeathDay(session.random, session.state.curDate, litterSize, birthdate))
-        DisposeSheep(session, sheepID, sex, *day, "D");
-}
-
-void ComputeSixtyDayWeight(Session& session, std::int32_t sheepID, int sex) {
-    const std::string select = "SELECT SixtyDayWeight, pheBirthWeight, CurrentWeight, " +
-                               std::string(sex == kSexRam ? "Status, ExitDate, Birthdate FROM Rams WHERE SheepID = ?"
-                                                          : "Status, ExitDate, Birthdate FROM Ewes WHERE SheepID = ?");
-    Recordset lamb = session.projectDb.OpenRecordset(select, {sheepID});
-    const double end = onFarm(lamb["Status"].toText()) ? session.state.curDate : lamb["ExitDate"].toDouble();
-    const double age = end - lamb["Birthdate"].toDouble();
-    lamb.Edit();
-    lamb.setField("SixtyDayWeight",
-                  sixtyDayWeight(age, lamb["pheBirthWeight"].toDouble(), lamb["CurrentWeight"].toDouble()));
-    lamb.Update();
 }
 
 }  // namespace tarnwick

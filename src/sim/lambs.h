@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,16 +20,13 @@ void ProcessLambs(Session& session, int sex);
 // then stored.
 void ProcessLambs(Session& session, int sex, std::vector<NewSheepRecord>& newborns);
 
-// The day a lamb of the given litter size and birth day dies in the period before today, if
-// it does: the draws of LambDeath, without the database.
+// The death test of one lamb in the period just simulated, with risks by age and by whether
+// it was a single: the day it dies, at birth or later in its birth period, or in a later
+// period, if it does.
 std::optional<int> lambDeathDay(RandomSource& random, int today, int litterSize, int birthdate);
 
-// The death test of one lamb in the period just simulated, with risks by age and by whether
-// it was a single: at birth and later in its birth period, or in a later period.
-void LambDeath(Session& session, std::int32_t sheepID, int sex, int litterSize, int birthdate);
-
-// Stores the lamb's weight at 60 days of age on the straight line from its birth weight to
-// its current weight.
-void ComputeSixtyDayWeight(Session& session, std::int32_t sheepID, int sex);
+// A lamb's weight at 60 days of age on the straight line from its birth weight to its weight
+// at the given age in days.
+double sixtyDayWeight(double age, double birthWeight, double currentWeight);
 
 }  // namespace tarnwick

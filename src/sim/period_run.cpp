@@ -1,5 +1,8 @@
 #include "sim/period_run.h"
 
+#include <stdexcept>
+
+#include "base/day_number.h"
 #include "base/numbers.h"
 #include "calendar/period_date.h"
 #include "genetics/traits.h"
@@ -42,6 +45,16 @@ constexpr int kPeriodCacheKiB = 256 * 1024;
 
 }  // namespace
 
+namespace {
+
+// A period that must not start: what the project holds cannot be simulated.
+class PeriodRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
 PeriodRun::PeriodRun(Session& session) : session_(session) {}
 
 PeriodRun::~PeriodRun() {
@@ -65,14 +78,21 @@ void PeriodRun::runNextStage() {
     } catch (const NumberOverflow& overflow) {
         reportStageFailure(overflow.what());
         return;
+    } catch (const PeriodRefused& refusal) {
+        reportStageFailure(refusal.what());
+        return;
     }
     afterStage(stage);
 }
 
 void PeriodRun::begin() {
+    const ProjectState& state = session_.state;
+    if (!state.modelComplete)
+        throw PeriodRefused("The project's genetic parameters are incomplete: no lamb could be made from them.");
+    if (nextPeriodDate(state.curDate) > dayNumber(9999, 12, 31))
+        throw PeriodRefused("The period would move the date past 31 December 9999, the last date Tarnwick can hold.");
     if (!busy_) session_.ui.setBusy(true);
     busy_ = true;
-    const ProjectState& state = session_.state;
     start_ = {state.curDate, state.curSheepID, state.reportsAvailable};
     session_.projectDb.ExecuteScript("PRAGMA cache_size = -" + std::to_string(kPeriodCacheKiB));
     period_.emplace(session_.projectDb);

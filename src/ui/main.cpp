@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,8 +42,7 @@ int answerWithoutWindows(const tarnwick::LaunchRequest& request) {
 
 tarnwick::AppPaths programPaths() {
     const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-    return tarnwick::AppPaths::forProgram(programDir, tarnwick::canWriteIn(programDir),
-                                          tarnwick::UserFolders::fromEnvironment());
+    return tarnwick::AppPaths::forProgram(programDir, tarnwick::UserFolders::fromEnvironment());
 }
 
 void logFirstWindow(const QWidget* window, const char* name) {
@@ -54,6 +54,9 @@ void logFirstWindow(const QWidget* window, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit (ulimit -f) a save then fails with a message, instead of the
+    // program being killed without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const tarnwick::LaunchRequest early = tarnwick::parseLaunchArguments(arguments(argc, argv));
     if (early.action == tarnwick::LaunchRequest::Action::Version || early.action == tarnwick::LaunchRequest::Action::Help)
         return answerWithoutWindows(early);

@@ -26,10 +26,6 @@ QSize openingSize(const QWidget& window, QSize layoutTwips, QSize contentsNeed) 
     return size;
 }
 
-void openAtLayoutSize(QWidget& window, int widthTwips, int heightTwips) {
-    window.resize(openingSize(window, QSize(widthTwips, heightTwips), window.minimumSizeHint()));
-}
-
 void fitListWidth(QAbstractItemView& list, const QStringList& samples, int widthTwips) {
     const QStyle* style = list.style();
     const int itemMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);

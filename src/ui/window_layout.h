@@ -23,9 +23,6 @@ int widestText(const QFontMetrics& metrics, const QStringList& texts);
 // that is more, and never more than the available area of its screen.
 QSize openingSize(const QWidget& window, QSize layoutTwips, QSize contentsNeed);
 
-// Resizes a top-level window with a layout to its opening size.
-void openAtLayoutSize(QWidget& window, int widthTwips, int heightTwips);
-
 // A list at least widthTwips wide, and wide enough to show the widest sample entry whole
 // beside its vertical scroll bar.
 void fitListWidth(QAbstractItemView& list, const QStringList& samples, int widthTwips);

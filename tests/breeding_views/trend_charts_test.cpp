@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "genetics/flock_rules.h"
@@ -11,6 +14,52 @@
 namespace tarnwick::testing {
 namespace {
 
+// The sheep of each birth year and the mean of a value over those that have it, summed here
+// sheep by sheep rather than through the summaries the charts are drawn from. flockID 0: all.
+struct YearMean {
+    int sheep = 0;
+    int withValue = 0;
+    double sum = 0;
+    double mean() const { return sum / withValue; }
+};
+using ValueOf = std::function<std::optional<double>(int)>;
+
+std::map<int, YearMean> meansByBirthYear(const Evaluation& evaluation, int flockID, const ValueOf& valueOf) {
+    std::map<int, YearMean> years;
+    for (int i = 0; i < evaluation.size(); ++i) {
+        const HeldSheep& sheep = evaluation.sheep(i);
+        if (flockID != 0 && sheep.flockID != flockID) continue;
+        YearMean& year = years[calendarDate(sheep.birthdate).year];
+        ++year.sheep;
+        if (const std::optional<double> value = valueOf(i)) {
+            ++year.withValue;
+            year.sum += *value;
+        }
+    }
+    return years;
+}
+
+ValueOf ebvOf(const Evaluation& evaluation, int trait) {
+    return [&evaluation, trait](int i) { return evaluation.results[static_cast<std::size_t>(i)].ebv[trait]; };
+}
+
+// The correlation of x and y and the regression of y on x, by the textbook sums.
+std::pair<double, double> correlationAndRegression(const std::vector<double>& x, const std::vector<double>& y) {
+    const double n = static_cast<double>(x.size());
+    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sx += x[i];
+        sy += y[i];
+        sxx += x[i] * x[i];
+        syy += y[i] * y[i];
+        sxy += x[i] * y[i];
+    }
+    const double covariance = n * sxy - sx * sy;
+    return {covariance / std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy)), covariance / (n * sxx - sx * sx)};
+}
+
+constexpr double kClose = 1e-9;
+
 std::vector<std::string> namesOf(const ChartTable& table) {
     std::vector<std::string> names;
     for (const ChartSeries& series : table.series) names.push_back(series.name);
@@ -19,28 +68,34 @@ std::vector<std::string> namesOf(const ChartTable& table) {
 
 TEST(TrendCharts, TheGeneticTrendIsTheMeanOfEachBirthYear) {
     const Evaluation& evaluation = evaluatedFarm();
-    const std::vector<TrendRow> years = birthYearTrends(evaluation, false);
-    for (const bool trueValues : {false, true}) {
-        const ChartTable table = geneticTrend(evaluation, kWeaningWeight, {}, trueValues);
-        ASSERT_EQ(table.rowCount(), static_cast<int>(years.size()));
+    const std::map<int, YearMean> ebvs = meansByBirthYear(evaluation, 0, ebvOf(evaluation, kWeaningWeight));
+    const std::map<int, YearMean> trueValues = meansByBirthYear(evaluation, 0, [&](int i) {
+        return std::optional<double>(evaluation.sheep(i).trueBreedingValue[kWeaningWeight]);
+    });
+    for (const bool withTrueValues : {false, true}) {
+        const ChartTable table = geneticTrend(evaluation, kWeaningWeight, {}, withTrueValues);
+        ASSERT_EQ(table.rowCount(), static_cast<int>(ebvs.size()));
         const std::vector<std::string> names =
-            trueValues ? std::vector<std::string>{"Mean EBV", "Mean true breeding value", "Sheep born"}
-                       : std::vector<std::string>{"Mean EBV", "Sheep born"};
+            withTrueValues ? std::vector<std::string>{"Mean EBV", "Mean true breeding value", "Sheep born"}
+                           : std::vector<std::string>{"Mean EBV", "Sheep born"};
         EXPECT_EQ(namesOf(table), names);
-        EXPECT_EQ(table.drawnSeries().size(), trueValues ? 2u : 1u);
-        for (int row = 0; row < table.rowCount(); ++row) {
-            const TrendRow& year = years[static_cast<std::size_t>(row)];
-            EXPECT_EQ(table.x[static_cast<std::size_t>(row)], year.birthYear);
-            EXPECT_EQ(table.series[0].values[static_cast<std::size_t>(row)], year.meanEbv[kWeaningWeight]);
-            EXPECT_EQ(table.series.back().values[static_cast<std::size_t>(row)], year.sheep);
-            if (trueValues) {
-                EXPECT_EQ(table.series[1].values[static_cast<std::size_t>(row)],
-                          year.meanTrueBreedingValue[kWeaningWeight]);
+        EXPECT_EQ(table.drawnSeries().size(), withTrueValues ? 2u : 1u);
+        std::size_t row = 0;
+        for (const auto& [year, ebv] : ebvs) {
+            EXPECT_EQ(table.x[row], year);
+            EXPECT_NEAR(*table.series[0].values[row], ebv.mean(), kClose) << year;
+            EXPECT_EQ(table.series.back().values[row], ebv.sheep) << year;
+            if (withTrueValues) {
+                EXPECT_NEAR(*table.series[1].values[row], trueValues.at(year).mean(), kClose) << year;
             }
+            ++row;
         }
     }
     const ChartTable index = geneticTrend(evaluation, kIndexTrend, {}, false);
-    EXPECT_EQ(index.series[0].values.back(), years.back().meanIndex);
+    const std::map<int, YearMean> indexes = meansByBirthYear(evaluation, 0, [&](int i) {
+        return std::optional<double>(evaluation.results[static_cast<std::size_t>(i)].index);
+    });
+    EXPECT_NEAR(*index.series[0].values.back(), indexes.rbegin()->second.mean(), kClose);
     EXPECT_EQ(index.yHeading, "Mean breeding value ($)");
 }
 
@@ -51,39 +106,46 @@ TEST(TrendCharts, EachFlockHasItsOwnLinesWithGapsWhereItHadNoLambs) {
     const ChartTable each = geneticTrend(evaluation, kYearlingWeight, {FlockChoice::Each, 0}, true);
     ASSERT_EQ(each.series.size(), 3 * flocks.size());
     EXPECT_EQ(each.series[0].name, FlockName(flocks[0]) + " mean EBV");
-    const std::vector<TrendRow> rows = birthYearTrends(evaluation, true);
     for (std::size_t f = 0; f < flocks.size(); ++f) {
+        const std::map<int, YearMean> ofFlock =
+            meansByBirthYear(evaluation, flocks[f], ebvOf(evaluation, kYearlingWeight));
         const ChartTable one = geneticTrend(evaluation, kYearlingWeight, {FlockChoice::One, flocks[f]}, true);
-        const auto ofFlock = std::count_if(rows.begin(), rows.end(), [&](const TrendRow& row) {
-            return row.flockID == flocks[f];
-        });
-        EXPECT_EQ(one.series[0].pointCount(), ofFlock);
-        EXPECT_EQ(each.series[3 * f].pointCount(), ofFlock);
+        EXPECT_EQ(one.series[0].pointCount(), static_cast<int>(ofFlock.size()));
+        EXPECT_EQ(each.series[3 * f].pointCount(), static_cast<int>(ofFlock.size()));
         for (int row = 0; row < each.rowCount(); ++row) {
-            const auto at = std::find(one.x.begin(), one.x.end(), each.x[static_cast<std::size_t>(row)]);
-            const std::optional<double> expected =
-                at == one.x.end() ? std::nullopt : one.series[0].values[static_cast<std::size_t>(at - one.x.begin())];
-            EXPECT_EQ(each.series[3 * f].values[static_cast<std::size_t>(row)], expected);
+            const auto year = ofFlock.find(static_cast<int>(each.x[static_cast<std::size_t>(row)]));
+            const std::optional<double>& value = each.series[3 * f].values[static_cast<std::size_t>(row)];
+            ASSERT_EQ(value.has_value(), year != ofFlock.end()) << each.x[static_cast<std::size_t>(row)];
+            if (value) {
+                EXPECT_NEAR(*value, year->second.mean(), kClose);
+            }
         }
     }
 }
 
 TEST(TrendCharts, PhenotypesAndInbreedingByBirthYear) {
     const Evaluation& evaluation = evaluatedFarm();
-    const std::vector<TrendRow> years = birthYearTrends(evaluation, false);
+    const std::map<int, YearMean> records = meansByBirthYear(
+        evaluation, 0, [&](int i) { return evaluation.sheep(i).shown.value[kMatureWeight]; });
     const ChartTable mature = phenotypicTrend(evaluation, kMatureWeight, {});
-    for (std::size_t row = 0; row < years.size(); ++row) {
-        const int records = years[row].records[kMatureWeight];
-        EXPECT_EQ(mature.series[1].values[row], records);
-        EXPECT_EQ(mature.series[0].values[row].has_value(), records > 0);
+    ASSERT_EQ(mature.rowCount(), static_cast<int>(records.size()));
+    std::size_t row = 0;
+    for (const auto& [year, record] : records) {
+        EXPECT_EQ(mature.series[1].values[row], record.withValue) << year;
+        ASSERT_EQ(mature.series[0].values[row].has_value(), record.withValue > 0) << year;
+        if (record.withValue > 0) {
+            EXPECT_NEAR(*mature.series[0].values[row], record.mean(), kClose) << year;
+        }
+        ++row;
     }
     // The lambs of the last year are not yet old enough for a mature weight.
     EXPECT_FALSE(mature.series[0].values.back());
 
-    const InbreedingSummary summary = summariseInbreeding(evaluation.analysis);
+    const std::map<int, YearMean> inbred = meansByBirthYear(
+        evaluation, 0, [&](int i) { return evaluation.analysis.inbreeding[static_cast<std::size_t>(i)]; });
     const ChartTable inbreeding = inbreedingTrend(evaluation.analysis);
-    ASSERT_EQ(inbreeding.rowCount(), static_cast<int>(summary.byBirthYear.size()));
-    EXPECT_DOUBLE_EQ(*inbreeding.series[0].values.back(), summary.byBirthYear.back().meanInbreeding * 100);
+    ASSERT_EQ(inbreeding.rowCount(), static_cast<int>(inbred.size()));
+    EXPECT_NEAR(*inbreeding.series[0].values.back(), inbred.rbegin()->second.mean() * 100, kClose);
     ASSERT_EQ(inbreeding.notes.size(), 1u);
     EXPECT_NE(inbreeding.notes[0].find("Sheep on the farm: mean inbreeding"), std::string::npos);
 }
@@ -114,16 +176,28 @@ TEST(TrendCharts, TheScatterMeasuresTheCohortChosen) {
     for (int i = 0; i < evaluation.size(); ++i)
         if (calendarDate(evaluation.sheep(i).birthdate).year == lastYear) cohort.push_back(i);
     const AccuracyScatter scatter = accuracyScatter(evaluation, kWeaningWeight, {Cohort::BornIn, lastYear});
-    const RealisedAccuracy expected = traitRealisedAccuracy(evaluation, cohort, kWeaningWeight);
+    std::vector<double> ebvs, trueValues;
+    for (const int i : cohort) {
+        ebvs.push_back(evaluation.results[static_cast<std::size_t>(i)].ebv[kWeaningWeight]);
+        trueValues.push_back(evaluation.sheep(i).trueBreedingValue[kWeaningWeight]);
+    }
+    const auto [correlation, regression] = correlationAndRegression(ebvs, trueValues);
     EXPECT_EQ(scatter.sheepIDs.size(), cohort.size());
-    EXPECT_EQ(scatter.accuracy.correlation, expected.correlation);
-    EXPECT_EQ(scatter.accuracy.regression, expected.regression);
+    ASSERT_TRUE(scatter.accuracy.correlation && scatter.accuracy.regression);
+    EXPECT_NEAR(*scatter.accuracy.correlation, correlation, kClose);
+    EXPECT_NEAR(*scatter.accuracy.regression, regression, kClose);
     EXPECT_NE(scatter.summary().find(std::to_string(cohort.size()) + " sheep)"), std::string::npos);
 
     const AccuracyScatter onFarm = accuracyScatter(evaluation, kIndexTrend, {});
     EXPECT_EQ(onFarm.sheepIDs.size(), sheepOnFarm(evaluation.analysis).size());
-    EXPECT_EQ(onFarm.accuracy.correlation,
-              indexRealisedAccuracy(evaluation, sheepOnFarm(evaluation.analysis)).correlation);
+    std::vector<double> indexes, trueIndexes;
+    for (int i = 0; i < evaluation.size(); ++i)
+        if (evaluation.sheep(i).onFarm()) {
+            indexes.push_back(evaluation.results[static_cast<std::size_t>(i)].index);
+            trueIndexes.push_back(trueIndex(evaluation, i));
+        }
+    ASSERT_TRUE(onFarm.accuracy.correlation);
+    EXPECT_NEAR(*onFarm.accuracy.correlation, correlationAndRegression(indexes, trueIndexes).first, kClose);
     EXPECT_EQ(scatterCsv(onFarm).rows.size(), onFarm.sheepIDs.size());
 }
 

@@ -51,6 +51,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         {"new", file("x.mdb"), "--seed", "-1"},
         {"new", file("x.mdb"), "--colour", "red"},
         {"status", file("x.mdb"), "--year", "2000"},
+        {"new", file("x.mdb"), "--year", "2001.5"},
     };
     for (const auto& args : cases) {
         const CliRun run = cli(args);

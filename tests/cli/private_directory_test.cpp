@@ -10,6 +10,7 @@
 #include "cli_run.h"
 #include "db/database.h"
 #include "session/app_paths.h"
+#include "support/hot_journal.h"
 #include "support/scripted_ui.h"
 #include "support/test_dir.h"
 
@@ -92,6 +93,31 @@ TEST_F(LeftDirectoriesTest, AKilledRunsWorkIsKeptBesideItsProjectAndItsDirectory
     EXPECT_EQ(ui.last().icon, Icon::Warning);
 }
 
+TEST_F(LeftDirectoriesTest, AKillInTheMiddleOfACommitLeavesABackupThatSimulatesAndSavesOnItsOwn) {
+    ASSERT_EQ(cli({"simulate", project(), "--periods", "1", "--seed", "3"}).status, 0);
+    const std::string periodOne = cli({"status", project()}).out;
+    const fs::path left = leftDirectory(deadProcess(), "commit", project(), 0);
+    ASSERT_TRUE(testing::leaveHotJournal(
+        AppPaths(left).workingCopyPath,
+        {"UPDATE ProjectVariables SET curDate = curDate + 73", "CREATE TABLE Spill (X)",
+         "INSERT INTO Spill SELECT replace(hex(zeroblob(2000)), '0', 'x') FROM Ewes AS a, Ewes AS b"}));
+
+    removeLeftDirectories(ui, temporary());
+    const std::string backup = (projects() / "backup01.mdb").string();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.last().text, "A tarnwick-cli run on the project\n  " + project() +
+                                  "\nwas killed before it ended. Its work has been kept in the file\n  " + backup);
+    EXPECT_FALSE(fs::exists(backup + "-journal")) << "the unfinished commit was rolled back into the backup";
+    EXPECT_EQ(cli({"status", backup}).out, periodOne);
+
+    const testing::CliRun simulated = cli({"simulate", backup, "--periods", "1", "--seed", "4"});
+    ASSERT_EQ(simulated.status, 0) << simulated.errors;
+    const std::string periodTwo = cli({"status", backup}).out;
+    EXPECT_NE(periodTwo, periodOne);
+    EXPECT_EQ(periodTwo.substr(0, periodTwo.find('\n')), simulated.out.substr(0, simulated.out.find('\n')))
+        << "status shows the date the simulation saved";
+}
+
 TEST_F(LeftDirectoriesTest, OnlyDirectoriesOfRunsThatAreGoneAreRemoved) {
     const pid_t dead = deadProcess();
     struct Case {
@@ -149,6 +175,11 @@ TEST_F(LeftDirectoriesTest, AWorkingCopyTheDatabaseCannotReadIsKeptByteForByte) 
     EXPECT_FALSE(fs::exists(left));
     EXPECT_EQ(readFile((projects() / "backup01.mdb").string()), damaged);
     EXPECT_EQ(readFile((projects() / "backup01.mdb-journal").string()), "its journal");
+    const std::string backup = (projects() / "backup01.mdb").string();
+    EXPECT_NE(ui.last().text.find("kept in the files\n  " + backup + "\n  " + backup + "-journal\n"
+                                  "These 2 files belong together"),
+              std::string::npos)
+        << ui.last().text;
 }
 
 }  // namespace

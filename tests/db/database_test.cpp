@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 
+#include <sqlite3.h>
+
 #include "db/database.h"
+#include "db/row_key.h"
 #include "support/test_dir.h"
 
 namespace tarnwick {
@@ -29,7 +33,7 @@ TEST_F(DatabaseTest, BoundTextWithBothQuotesRoundTrips) {
     EXPECT_EQ(rs["name"].toText(), name);
 }
 
-TEST_F(DatabaseTest, RecordsetWalksReadsAndEdits) {
+TEST_F(DatabaseTest, RecordsetWalksAndReads) {
     db.Execute("INSERT INTO T (ID, Name, Flag, Weight) VALUES (1, \"a\", True, 2.5)");
     db.Execute("INSERT INTO T (ID, Name, Flag, Weight) VALUES (2, Null, -1, Null)");
     db.Execute("INSERT INTO T (ID, Name, Flag, Weight) VALUES (3, \"c\", False, 1)");
@@ -46,23 +50,16 @@ TEST_F(DatabaseTest, RecordsetWalksReadsAndEdits) {
     EXPECT_TRUE(rs["Name"].isNull());
     EXPECT_THROW(rs["Weight"].toDouble(), DbError);
     EXPECT_THROW(rs["NoSuchColumn"], DbError);
-
-    rs.Edit();
-    rs.setField("Weight", 7.25);
-    rs.setField("Name", "b");
-    rs.Update();
-    EXPECT_EQ(db.scalar("SELECT Weight FROM T WHERE ID = 2").toDouble(), 7.25);
-    EXPECT_EQ(db.scalar("SELECT Name FROM T WHERE ID = 2").toText(), "b");
     rs.MoveNext();
     rs.MoveNext();
     EXPECT_TRUE(rs.eof());
     EXPECT_THROW(rs["ID"], DbError);
 }
 
-TEST(RecordsetRowIdentity, AColumnNamedLikeTheRowidDoesNotWidenAnEditToEveryRow) {
+TEST(RowKeyName, AColumnNamedLikeTheRowidDoesNotWidenAnUpdateToEveryRow) {
     struct Case {
         std::string shadowingColumns;  // all hold 1 in every row
-        bool editable;
+        bool reachable;
     };
     const Case cases[] = {
         {"_rowid_ LONG", true},
@@ -79,15 +76,13 @@ TEST(RecordsetRowIdentity, AColumnNamedLikeTheRowidDoesNotWidenAnEditToEveryRow)
             db.Execute("INSERT INTO T (ID, Weight) VALUES (?, 5)", {id});
             db.Execute("UPDATE T SET " + c.shadowingColumns.substr(0, c.shadowingColumns.find(' ')) + " = 1");
         }
-        Recordset rs = db.OpenRecordset("SELECT * FROM T WHERE ID = 2");
-        ASSERT_EQ(rs.RecordCount(), 1) << c.shadowingColumns;
-        if (!c.editable) {
-            EXPECT_THROW(rs.Edit(), DbError) << "no name reaches the rowid: the rows are read-only";
+        if (!c.reachable) {
+            EXPECT_THROW(rowKeyName(db, "T"), DbError) << "no name reaches the rowid";
             continue;
         }
-        rs.Edit();
-        rs.setField("Weight", 9);
-        rs.Update();
+        const std::string key = rowKeyName(db, "T");
+        const Value row = db.scalar("SELECT " + key + " FROM T WHERE ID = 2");
+        db.Execute("UPDATE T SET Weight = 9 WHERE " + key + " = ?", {row});
         EXPECT_EQ(db.scalar("SELECT Count(*) FROM T WHERE Weight = 9").toInt(), 1) << c.shadowingColumns;
         EXPECT_EQ(db.scalar("SELECT Weight FROM T WHERE ID = 2").toInt(), 9) << c.shadowingColumns;
     }
@@ -102,28 +97,24 @@ TEST(ValueNumbers, TextsThatNoNumberColumnMayHoldAreRefused) {
     EXPECT_EQ(Value(" 2.5 ").toDouble(), 2.5);
 }
 
-TEST_F(DatabaseTest, ForEachRecordHandsOverEveryRowInTurnAndSurvivesAThrowingReader) {
+TEST_F(DatabaseTest, AWalkHandsOverEveryRowInTurnByNameAndSurvivesAThrowingReader) {
     db.Execute("INSERT INTO T (ID, Name) VALUES (1, \"a\"), (2, Null), (3, \"c\")");
     const std::string sql = "SELECT * FROM T WHERE ID > 0 ORDER BY ID";
     std::vector<std::string> seen;
-    db.forEachRecord(sql, [&](const Recordset& row) {
-        EXPECT_EQ(row.columns(), (std::vector<std::string>{"ID", "Name", "Flag", "Weight"}));
-        seen.push_back(row["id"].toText() + row["NAME"].toText());
+    Recordset record;
+    db.forEachRow(sql, {}, [&](const RowView& row) {
+        record.holdRow(row);
+        EXPECT_EQ(record.RecordCount(), 1);
+        EXPECT_EQ(record.columns(), (std::vector<std::string>{"ID", "Name", "Flag", "Weight"}));
+        seen.push_back(record["id"].toText() + record["NAME"].toText());
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"1a", "2", "3c"}));
 
-    EXPECT_THROW(db.forEachRecord(sql, [](const Recordset& row) { row["Weight"].toDouble(); }), DbError);
+    EXPECT_THROW(db.forEachRow(sql, {}, [](const RowView& row) { row.field(3).toDouble(); }), DbError);
     int rows = 0;
-    db.forEachRecord(sql, [&](const Recordset&) { ++rows; });
+    db.forEachRow(sql, {}, [&](const RowView&) { ++rows; });
     EXPECT_EQ(rows, 3) << "the statement starts afresh after a reader threw";
-    EXPECT_THROW(db.forEachRecord("SELECT * FROM Missing", [](const Recordset&) {}), DbError);
-}
-
-TEST_F(DatabaseTest, RowsOfJoinsAndAggregatesCannotBeEdited) {
-    db.Execute("INSERT INTO T (ID) VALUES (1)");
-    Recordset rs = db.OpenRecordset("SELECT Count(*) AS N FROM T");
-    EXPECT_EQ(rs["N"].toInt(), 1);
-    EXPECT_THROW(rs.Edit(), DbError);
+    EXPECT_THROW(db.forEachRow("SELECT * FROM Missing", {}, [](const RowView&) {}), DbError);
 }
 
 TEST_F(DatabaseTest, FailuresCarryTheEngineDescription) {
@@ -177,6 +168,45 @@ TEST(DatabaseFiles, BadFilesFailWithoutCrashing) {
         },
         DbError);
     EXPECT_THROW(Database::CreateDatabase(dir.file("full.mdb")), DbError) << "create never overwrites";
+}
+
+// What failed, told by SQLite's result code, so that each can get its own message.
+TEST(DatabaseFiles, FailuresCarryTheEngineResultCode) {
+    TestDir dir;
+    {
+        Database db = Database::CreateDatabase(dir.file("a.mdb"));
+        db.Execute("CREATE TABLE T (ID LONG, Pad STRING)");
+        Transaction rows(db);
+        for (int i = 0; i < 400; ++i) db.Execute("INSERT INTO T VALUES (?, ?)", {i, std::string(200, 'p')});
+        rows.commit();
+    }
+    const auto codeOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const DbError& error) {
+            return std::pair{error.resultCode(), error.extendedCode()};
+        }
+        return std::pair{SQLITE_OK, SQLITE_OK};
+    };
+    const auto readOnly = codeOf([&] { Database::OpenReadOnly(dir.file("a.mdb")).Execute("DELETE FROM T"); });
+    EXPECT_EQ(readOnly.first, SQLITE_READONLY);
+    EXPECT_EQ(readOnly.second, SQLITE_READONLY);
+
+    const std::string text = dir.write("text.mdb", std::string(4096, 'x'));
+    EXPECT_EQ(codeOf([&] { Database::OpenDatabase(text); }).first, SQLITE_NOTADB);
+
+    // The table's pages overwritten with noise: the header still says database, the b-tree does not.
+    {
+        std::fstream file(dir.file("a.mdb"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        const std::string noise(8192, '\x5a');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    const auto corrupt =
+        codeOf([&] { Database::OpenDatabase(dir.file("a.mdb")).OpenRecordset("SELECT * FROM T ORDER BY ID"); });
+    EXPECT_EQ(corrupt.first, SQLITE_CORRUPT);
+    EXPECT_EQ(corrupt.second & 0xff, SQLITE_CORRUPT);
+    EXPECT_EQ(DbError("found by the layer").resultCode(), SQLITE_ERROR);
 }
 
 TEST(DatabaseFiles, BackupCopiesCommittedData) {

@@ -5,8 +5,9 @@
 #include <Eigen/Dense>
 #include <cmath>
 #include <map>
-#include <tuple>
+#include <optional>
 
+#include "evaluation/animal_model.h"
 #include "evaluation_fixture.h"
 
 namespace tarnwick::testing {
@@ -35,22 +36,12 @@ Eigen::MatrixXd matrixOf(const TraitMatrix& m) {
 DenseEquations denseEquations(const Evaluation& evaluation) {
     const PedigreeAnalysis& flock = evaluation.analysis;
     const int n = flock.pedigree.size();
-    std::map<std::tuple<int, int, int, int, int>, int> groupOf;
-    std::vector<int> group(static_cast<std::size_t>(n), -1);
-    const auto flockOf = [&](int parent) {
-        return parent < 0 ? 0 : flock.sheep[static_cast<std::size_t>(parent)].flockID;
-    };
-    for (int i = 0; i < n; ++i) {
-        const HeldSheep& sheep = flock.sheep[static_cast<std::size_t>(i)];
-        bool recorded = false;
-        for (int t = 0; t < K; ++t) recorded = recorded || sheep.shown.has(t);
-        if (!recorded) continue;
-        const auto key = std::make_tuple(sheep.flockID, flockOf(flock.pedigree.sire(i)), flockOf(flock.pedigree.dam(i)),
-                                         sheep.sex, calendarDate(sheep.birthdate).year);
-        group[static_cast<std::size_t>(i)] = groupOf.try_emplace(key, static_cast<int>(groupOf.size())).first->second;
-    }
+    std::vector<int> traits(K);
+    for (int t = 0; t < K; ++t) traits[static_cast<std::size_t>(t)] = t;
+    int groupCount = 0;
+    const std::vector<int> group = contemporaryGroups(flock, traits, groupCount);
     DenseEquations equations;
-    equations.groups = static_cast<int>(groupOf.size());
+    equations.groups = groupCount;
     const Eigen::Index size = (equations.groups + n) * K;
     equations.coefficients = Eigen::MatrixXd::Zero(size, size);
     equations.rhs = Eigen::VectorXd::Zero(size);
@@ -108,6 +99,48 @@ DenseEquations denseEquations(const Evaluation& evaluation) {
             equations.coefficients.block(equations.animalUnknown(i, 0), equations.animalUnknown(j, 0), K, K) +=
                 relationshipInverse(i, j) * geneticInverse;
     return equations;
+}
+
+// The grouping rule on a hand-made flock, each sheep's group worked out by hand: flock, the
+// sire's and the dam's flocks, sex and birth year, for sheep with a record of a trait used.
+TEST(ContemporaryGroups, AreFlockCrossSexAndBirthYearOfTheRecordedSheep) {
+    const auto born = [](int year) { return dayNumber(year, 4, 1); };
+    struct Sheep {
+        int flockID, sex, year, sire, dam;
+        std::optional<int> recordedTrait;
+        int expectedGroup;
+    };
+    const Sheep sheep[] = {
+        {1, kSexRam, 2001, kUnknownParent, kUnknownParent, kBirthWeight, 0},
+        {2, kSexEwe, 2001, kUnknownParent, kUnknownParent, kBirthWeight, 1},
+        {1, kSexRam, 2003, 0, 1, kWeaningWeight, 2},
+        {1, kSexRam, 2003, 0, 1, kBirthWeight, 2},               // the same cross, sex and year
+        {1, kSexEwe, 2003, 0, 1, kBirthWeight, 3},               // another sex
+        {1, kSexRam, 2004, 0, 1, kBirthWeight, 4},               // another year
+        {1, kSexRam, 2003, 0, 1, std::nullopt, kNoGroup},        // no record
+        {1, kSexRam, 2003, 0, kUnknownParent, kBirthWeight, 5},  // an unknown dam is a cross of its own
+        {3, kSexRam, 2003, 0, 1, kBirthWeight, 6},               // another flock of its own
+        {1, kSexRam, 2003, 0, 1, kFleeceWeight, kNoGroup},       // a record of a trait not evaluated
+    };
+    PedigreeAnalysis flock;
+    std::vector<int> sires, dams;
+    for (const Sheep& s : sheep) {
+        HeldSheep held;
+        held.flockID = s.flockID;
+        held.sex = s.sex;
+        held.birthdate = born(s.year);
+        if (s.recordedTrait) held.shown.value[static_cast<std::size_t>(*s.recordedTrait)] = 10.0;
+        flock.sheep.push_back(held);
+        sires.push_back(s.sire);
+        dams.push_back(s.dam);
+    }
+    flock.pedigree = Pedigree::fromParents(sires, dams);
+    int groupCount = 0;
+    const std::vector<int> groups =
+        contemporaryGroups(flock, {kBirthWeight, kWeaningWeight, kYearlingWeight, kMatureWeight}, groupCount);
+    ASSERT_EQ(groups.size(), std::size(sheep));
+    for (std::size_t i = 0; i < groups.size(); ++i) EXPECT_EQ(groups[i], sheep[i].expectedGroup) << "sheep " << i;
+    EXPECT_EQ(groupCount, 7);
 }
 
 // A small farm: the founders of a new project (one ram and ten ewes each of Dorset and

@@ -2,12 +2,29 @@
 
 #include "base/numbers.h"
 #include "genetics/growth.h"
+#include "genetics/traits.h"
 #include "support/session_fixture.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::SessionTest;
+
+// Weighs one stored sheep as the period's stages weigh each row they read: the row's fields
+// through drawCurrentWeight, the weight written back.
+void updateCurrentWeight(Session& session, std::int32_t sheepID, int sex) {
+    const std::string table = sex == kSexRam ? "Rams" : "Ewes";
+    const Recordset rs = session.projectDb.OpenRecordset(
+        "SELECT Status, Birthdate, ExitDate, pheBirthWeight, pheWeaningWeight, pheYearlingWeight, pheMatureWeight "
+        "FROM " + table + " WHERE SheepID = ?",
+        {sheepID});
+    const WeighingFields fields{rs["Status"],           rs["Birthdate"],         rs["ExitDate"],
+                                rs["pheBirthWeight"],   rs["pheWeaningWeight"], rs["pheYearlingWeight"],
+                                rs["pheMatureWeight"]};
+    const std::int64_t weight = drawCurrentWeight(session.random, fields, session.state.curDate);
+    session.projectDb.Execute("UPDATE " + table + " SET currentWeight = ? WHERE SheepID = ?",
+                              {static_cast<long long>(weight), sheepID});
+}
 
 constexpr int kToday = 36892;
 
@@ -79,21 +96,6 @@ TEST_F(CurrentWeightTest, FollowsTheGrowthCurveByAgeWithItsRandomTerms) {
         }
     }
     EXPECT_TRUE(ui.messages.empty());
-}
-
-TEST_F(CurrentWeightTest, AnySexButOneMeansTheEwes) {
-    addSheep("Ewes", 7, "A", kToday - 2000, "NULL");
-    updateCurrentWeight(session, 7, 0);
-    EXPECT_NEAR(weightOf("Ewes", 7), 150, 20);
-}
-
-TEST_F(CurrentWeightTest, AnUnknownSheepIsReported) {
-    addSheep("Ewes", 7, "A", kToday - 2000, "NULL");
-    updateCurrentWeight(session, 7, 1);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.last().text, "Error in updateCurrentWeight, SheepID is not valid.");
-    EXPECT_EQ(ui.last().icon, Icon::Error);
-    EXPECT_TRUE(session.projectDb.scalar("SELECT currentWeight FROM Ewes").isNull());
 }
 
 }  // namespace

@@ -43,12 +43,12 @@ TEST_F(OpenProjectTest, OpensACopyAndReadsTheProjectState) {
     EXPECT_TRUE(ui.messages.empty());
     const ProjectState& state = session.state;
     EXPECT_EQ(state.curSheepID, 30);
-    EXPECT_EQ(state.curDate, 37000);
+    EXPECT_EQ(state.curDate, 37257);
     EXPECT_EQ(state.startDate, 36526);
     EXPECT_TRUE(state.autoMate);
     EXPECT_FALSE(state.archiveSheep);
     EXPECT_TRUE(state.archiveReports);
-    EXPECT_TRUE(state.reportsAvailable) << "474 days past the start";
+    EXPECT_TRUE(state.reportsAvailable) << "two years past the start";
     EXPECT_TRUE(state.projectFileName.empty()) << "the caller sets the file name";
     EXPECT_EQ(session.genetics.evMatrix.size(), 7u);
 
@@ -62,11 +62,20 @@ TEST_F(OpenProjectTest, OpensACopyAndReadsTheProjectState) {
 
 TEST_F(OpenProjectTest, RefusesMissingFilesAndTheWorkingCopy) {
     dir.write("empty.mdb", "");
-    for (const std::string& path : {dir.file("missing.mdb"), dir.file("empty.mdb")}) {
+    fs::create_directory(dir.path() / "folder.mdb");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("missing.mdb"), "Cannot open a file which does not exist."},
+        {dir.file("empty.mdb"),
+         "Cannot open the following file as a project: it is empty (0 bytes).\n  " + dir.file("empty.mdb")},
+        {dir.file("folder.mdb"),
+         "Cannot open the following as a project: it is a folder, not a file.\n  " + dir.file("folder.mdb")},
+        {"/dev/null", "Cannot open the following as a project: it is a device, not a file.\n  /dev/null"},
+    };
+    for (const auto& [path, text] : cases) {
         ui.messages.clear();
         EXPECT_EQ(openProject(session, path), 2);
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.last().text, "Cannot open a file which does not exist.");
+        EXPECT_EQ(ui.last().text, text);
         EXPECT_EQ(ui.last().icon, Icon::Error);
     }
 
@@ -303,7 +312,7 @@ protected:
 // project open as it was, and no file the person chose is ever written.
 TEST_F(OddProjectFileTest, OddFilesOpenOrAreRefusedWithAClearMessage) {
     const std::string current = writeProjectFile("current.mdb", [](Database& db) {
-        db.Execute("UPDATE ProjectVariables SET curDate = 36600, curSheepID = 77");
+        db.Execute("UPDATE ProjectVariables SET curDate = 36599, curSheepID = 77");
     });
     struct OddFile {
         std::string name;
@@ -388,7 +397,7 @@ TEST_F(OddProjectFileTest, OddFilesOpenOrAreRefusedWithAClearMessage) {
         if (c.check) c.check();
         if (c.status == 2) {
             ASSERT_TRUE(session.projectDb.isOpen()) << "the open project stays";
-            EXPECT_EQ(session.state.curDate, 36600);
+            EXPECT_EQ(session.state.curDate, 36599);
             EXPECT_EQ(session.state.curSheepID, 77);
             EXPECT_EQ(session.projectDb.scalar("SELECT curSheepID FROM ProjectVariables").toInt(), 77);
         }

@@ -39,7 +39,7 @@ protected:
         for (const char* index : {"EwesSheepID", "EwesMatedRamID", "RamsSheepID"})
             db.ExecuteScript(std::string("DROP INDEX IF EXISTS ") + index);
         db.Execute("INSERT INTO ProjectVariables (curSheepID, curDate, startDate, AutoMate, numTraits, ArchiveSheep, "
-                   "ArchiveReports) VALUES (30, 37000, 36526, True, 7, False, True)");
+                   "ArchiveReports) VALUES (30, 37257, 36526, True, 7, False, True)");
         int numTraits = 0;
         insertDefaultData(db, numTraits);
         for (int id : {1, 2})

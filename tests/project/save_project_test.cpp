@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +18,7 @@
 #include "project/save_project.h"
 #include "project/working_copy.h"
 #include "project_fixture.h"
+#include "support/hot_journal.h"
 
 namespace tarnwick {
 namespace {
@@ -28,20 +32,20 @@ protected:
         ASSERT_FALSE(newProject(session));
     }
     std::string saveMessage(const std::string& target, const std::string& description) const {
-        return "There has been an error saving the project.\n"
-               "If you have either of the following files open in a\n"
-               "different application please exit Tarnwick, close the\n"
-               "other application, and restart Tarnwick.\n\n  " +
-               target + "\n  " + session.paths.workingCopyPath + "\n\n" + description;
+        return "There has been an error saving the project to the file\n  " + target + "\n\nThe cause: " + description +
+               "\n\nNothing is lost: the simulated work is still in the working copy\n  " +
+               session.paths.workingCopyPath + "\nSave again once the cause is mended, or save under another name.";
     }
     static int rowsIn(const std::string& file, const std::string& table) {
         Database db = Database::OpenReadOnly(file);
         return countRows(db, table);
     }
-    // The names of the files in the test directory.
+    // The names of the files in the test directory, but for the lock of the project this
+    // session holds (the lock tests look at it).
     std::vector<std::string> leftovers() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (!entry.path().filename().string().starts_with(".~lock.")) names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -92,6 +96,55 @@ TEST_F(SaveProjectTest, SavingWritesTheWorkingCopyAndRemembersTheName) {
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"farm.mdb", "sheep_project.tmp", "tarnwick.res"}));
 }
 
+TEST_F(SaveProjectTest, ASaveNeverLeavesTheNewFileBesideTheOldOnesJournalOrLog) {
+    const std::string target = dir.file("farm.mdb");
+    session.state.projectFileName = target;
+    ASSERT_FALSE(saveProject(session, false));
+    // A program killed while writing the file left its journal; another left a log and index.
+    ASSERT_TRUE(testing::leaveHotJournal(
+        target, {"UPDATE ProjectVariables SET curDate = 0", "CREATE TABLE Spill (X)",
+                 "INSERT INTO Spill SELECT replace(hex(zeroblob(2000)), '0', 'x') FROM Ewes AS a, Ewes AS b"}));
+    dir.write("farm.mdb-wal", "a log of another program");
+    dir.write("farm.mdb-shm", "its index");
+
+    session.projectDb.Execute("DELETE FROM Ewes WHERE SheepID = 2");
+    ui.answers = {Answer::No};  // the killed program changed the file: save over it all the same
+    ASSERT_FALSE(saveProject(session, false));
+    EXPECT_EQ(leftovers(), (std::vector<std::string>{"farm.mdb", "sheep_project.tmp", "tarnwick.res"}));
+    Database saved = Database::OpenDatabase(target);
+    EXPECT_EQ(saved.scalar("PRAGMA integrity_check").toText(), "ok");
+    EXPECT_EQ(countRows(saved, "Ewes"), 19) << "the save, not the old file's last write, is what opens";
+    EXPECT_EQ(saved.scalar("SELECT curDate FROM ProjectVariables").toInt(), session.state.curDate);
+}
+
+TEST_F(SaveProjectTest, OnlyARegularFileIsReplacedByAProject) {
+    const std::string fifo = dir.file("pipe.mdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(dir.path() / "folder.mdb");
+    const std::string socketPath = dir.file("socket.mdb");
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const std::pair<std::string, std::string> targets[] = {
+        {"/dev/full", "a device"}, {fifo, "a named pipe"}, {dir.file("folder.mdb"), "a folder"},
+        {socketPath, "a socket"}};
+    for (const auto& [target, kind] : targets) {
+        ui.messages.clear();
+        session.state.projectFileName = target;
+        EXPECT_TRUE(saveProject(session, false)) << target;
+        EXPECT_EQ(ui.last().text, saveMessage(target, "The file is " + kind +
+                                                          ", not a regular file: a project can only be saved to a file."));
+        EXPECT_EQ(fs::status(target).type(), fs::symlink_status(target).type());
+        EXPECT_FALSE(fs::is_regular_file(target)) << "left as it was";
+        EXPECT_TRUE(session.projectDb.isOpen());
+    }
+    ::close(socketFd);
+    EXPECT_EQ(leftovers(), (std::vector<std::string>{"folder.mdb", "pipe.mdb", "sheep_project.tmp", "socket.mdb",
+                                                     "tarnwick.res"}));
+}
+
 TEST_F(SaveProjectTest, SaveAsOntoTheWorkingCopyIsRefused) {
     for (const std::string& target : {session.paths.workingCopyPath, (dir.path() / "." / "sheep_project.tmp").string()}) {
         ui.messages.clear();
@@ -117,7 +170,7 @@ TEST_F(SaveProjectTest, AFailedCopyKeepsTheOldFileAndTheOpenProject) {
     };
     const Case cases[] = {
         {dir.file("no_such_folder/farm.mdb"), std::make_error_code(std::errc::no_such_file_or_directory).message()},
-        {occupied, std::make_error_code(std::errc::is_a_directory).message()},
+        {occupied, "The file is a folder, not a regular file: a project can only be saved to a file."},
     };
     for (const Case& c : cases) {
         ui.messages.clear();

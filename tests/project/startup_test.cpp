@@ -12,6 +12,7 @@
 #include "project/startup.h"
 #include "project/working_copy.h"
 #include "project_fixture.h"
+#include "support/hot_journal.h"
 
 namespace tarnwick {
 namespace {
@@ -36,6 +37,10 @@ std::string rescueNotice(const std::string& backupPath) {
            "tech support if Tarnwick is malfunctioning.  Also if you\n"
            "get an error try to write down how you got the error,\n"
            "and what the error message was.";
+}
+
+std::string replaceFirst(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
 }
 
 std::string rescueText(const std::string& backupPath) {
@@ -200,28 +205,18 @@ TEST_F(StartupTest, HotJournalIsRolledBackIntoTheBackup) {
         tx.commit();
     }
     // A child dies in the middle of a large write, leaving its journal behind.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Database db = Database::OpenDatabase(session.paths.workingCopyPath);
-        db.ExecuteScript("PRAGMA cache_size = 1");
-        Transaction tx(db);
-        db.Execute("UPDATE T SET Pad = ?", {std::string(500, 'x')});
-        db.Execute("DELETE FROM T WHERE ID < 250");
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(fs::exists(session.paths.workingCopyPath + "-journal"));
+    ASSERT_TRUE(testing::leaveHotJournal(session.paths.workingCopyPath, {"UPDATE T SET Pad = replace(hex(zeroblob(250)), '0', 'x')", "DELETE FROM T WHERE ID < 250"}));
 
-    const std::string journal = readFile(session.paths.workingCopyPath + "-journal");
     ui.answers = {Answer::No};
     start();
+    EXPECT_EQ(ui.last().text, rescueText(session.paths.backup(1)));
     EXPECT_FALSE(fs::exists(session.paths.workingCopyPath));
     EXPECT_FALSE(fs::exists(session.paths.workingCopyPath + "-journal"));
-    EXPECT_EQ(readFile(session.paths.backup(1) + "-journal"), journal) << "the journal goes with the backup";
-    // Opening the backup rolls the unfinished write back there.
-    Database backup = Database::OpenDatabase(session.paths.backup(1));
+    EXPECT_FALSE(fs::exists(session.paths.backup(1) + "-journal")) << "the backup is one file of its own";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 3)
+        << "the backup, the debugging file and the marker; no half-made copy";
+    // The unfinished write was rolled back into the backup, which any program can read.
+    Database backup = Database::OpenReadOnly(session.paths.backup(1));
     EXPECT_EQ(backup.scalar("PRAGMA integrity_check").toText(), "ok");
     EXPECT_EQ(backup.scalar("SELECT Count(*) FROM T").toInt(), 500);
     EXPECT_EQ(backup.scalar("SELECT Count(*) FROM T WHERE Pad LIKE 'x%'").toInt(), 0);
@@ -265,7 +260,9 @@ TEST_F(RescueTest, AMalformedWorkingCopyIsRescuedByteForByteWithItsJournal) {
     EXPECT_EQ(startAndOpen(), FirstWindow::Splash);
     const std::string backup = session.paths.backup(1);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.last().text, rescueText(backup));
+    EXPECT_EQ(ui.last().text, replaceFirst(rescueText(backup), "   " + backup,
+                                           "   " + backup + "\n   " + backup + "-journal\n\n" +
+                                               "These 2 files belong together: keep, copy and move them as one."));
     EXPECT_TRUE(readFile(backup) == copyBytes);
     EXPECT_EQ(readFile(backup + "-journal"), "the journal of an unfinished write");
     EXPECT_FALSE(fs::exists(workingCopy));

@@ -374,7 +374,7 @@ TEST_F(AnnualReportTest, TwoRunsDifferOnlyInTheWoolAndTheTotalsThatIncludeIt) {
 }
 
 TEST_F(AnnualReportTest, NoAdultEweGivesDashesPerEwe) {
-    EXPECT_EQ(CountAdultEwes(session), 0);
+    EXPECT_EQ(session.projectDb.scalar("SELECT COUNT(*) FROM Ewes WHERE Status = \"A\"").toInt(), 0);
     addEwe({.id = 1, .status = "L", .birth = d - 100});
     const auto lines = linesOf(composeAnnualReport(session).text);
     // The default farm sells 47.7 tons of hay (3339 dollars) and spends 750 in taxes, 2280 in

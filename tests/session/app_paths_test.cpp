@@ -23,7 +23,7 @@ TEST(AppPaths, ABuildTreeKeepsEverythingBesideTheExecutable) {
     fs::create_directories(tree.bin());
     tree.dir.write("usr/bin/tarnwick.res", "marker");
     fs::create_directories(tree.data());  // an installed tree beside it does not count
-    const AppPaths paths = AppPaths::forProgram(tree.bin(), true, {"/home/u/.data", "/home/u"});
+    const AppPaths paths = AppPaths::forProgram(tree.bin(), {"/home/u/.data", "/home/u"});
     EXPECT_EQ(paths.appDir, tree.bin());
     EXPECT_EQ(paths.resourceDir, tree.bin());
     EXPECT_EQ(paths.userFilesDir, tree.bin());
@@ -37,7 +37,7 @@ TEST(AppPaths, AnInstalledTreeFindsItsResourcesInTheDataFolder) {
     Tree tree;
     fs::create_directories(tree.bin());
     fs::create_directories(tree.data());
-    const AppPaths paths = AppPaths::forProgram(tree.bin(), false, {"/home/u/.data", "/home/u"});
+    const AppPaths paths = AppPaths::forProgram(tree.bin(), {"/home/u/.data", "/home/u"});
     EXPECT_EQ(paths.resourceDir, tree.data());
     EXPECT_EQ(paths.resourceMarker(), (tree.data() / "tarnwick.res").string());
     EXPECT_EQ(paths.documentationIndex(), (tree.data() / "documentation" / "index.html").string());
@@ -46,15 +46,15 @@ TEST(AppPaths, AnInstalledTreeFindsItsResourcesInTheDataFolder) {
     EXPECT_EQ(paths.backup(1), "/home/u/.data/tarnwick/backup01.mdb");
     EXPECT_EQ(paths.userFilesDir, fs::path("/home/u"));
 
-    const AppPaths writable = AppPaths::forProgram(tree.bin(), true, {"/home/u/.data", "/home/u"});
-    EXPECT_EQ(writable.resourceDir, tree.data());
-    EXPECT_EQ(writable.appDir, tree.bin()) << "a writable program folder keeps the working files";
+    EXPECT_TRUE(::access(tree.bin().c_str(), W_OK) == 0) << "however writable its folder is";
 }
 
-TEST(AppPaths, WithNoResourcesAnywhereTheMarkerIsLookedForBesideTheExecutable) {
+TEST(AppPaths, WithNoResourcesAnywhereTheMarkerIsLookedForBesideTheExecutableAndNothingIsWrittenThere) {
     Tree tree;
     fs::create_directories(tree.bin());
-    EXPECT_EQ(AppPaths::forProgram(tree.bin(), true, {}).resourceMarker(), (tree.bin() / "tarnwick.res").string());
+    const AppPaths paths = AppPaths::forProgram(tree.bin(), {"/home/u/.data", "/home/u"});
+    EXPECT_EQ(paths.resourceMarker(), (tree.bin() / "tarnwick.res").string());
+    EXPECT_EQ(paths.appDir, fs::path("/home/u/.data/tarnwick"));
 }
 
 TEST(UserFolders, DataFolderFollowsXdgDataHomeOnlyWhenAbsolute) {
@@ -83,17 +83,6 @@ TEST(UserFolders, PrivateFoldersAreMadeWithEveryMissingParent) {
     EXPECT_FALSE(createPrivateFolder(dir.path() / "file" / "tarnwick", description));
     EXPECT_FALSE(description.empty());
     EXPECT_FALSE(createPrivateFolder(dir.path() / "file", description));
-}
-
-TEST(UserFolders, WritingNeedsTheRightToCreateFiles) {
-    testing::TestDir dir;
-    EXPECT_TRUE(canWriteIn(dir.path()));
-    EXPECT_FALSE(canWriteIn(dir.path() / "missing"));
-    EXPECT_FALSE(canWriteIn(dir.write("file", "x")));
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write in any folder; the staged-install test covers it";
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(canWriteIn(dir.path()));
-    fs::permissions(dir.path(), fs::perms::owner_all);
 }
 
 }  // namespace

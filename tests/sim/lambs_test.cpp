@@ -2,10 +2,18 @@
 
 #include <cmath>
 
+#include "sim/disposal.h"
 #include "sim_fixture.h"
 
 namespace tarnwick::testing {
 namespace {
+
+// The death test of one lamb as the lamb stage makes it, on a lamb already stored: the
+// stage's draw, then the one way a sheep leaves.
+void LambDeath(Session& session, std::int32_t sheepID, int sex, int litterSize, int birthdate) {
+    if (const std::optional<int> day = lambDeathDay(session.random, session.state.curDate, litterSize, birthdate))
+        DisposeSheep(session, sheepID, sex, *day, "D");
+}
 
 class LambsTest : public SimTest {
 protected:
@@ -95,18 +103,10 @@ TEST_F(LambsTest, LambsAndYoungLeaversAreWeighedAdultsAreNot) {
     EXPECT_EQ(get("Ewes", adult, "currentWeight").toInt(), -1);
 }
 
-TEST_F(LambsTest, SixtyDayWeightLiesOnTheLineFromBirthToNow) {
-    const std::int32_t lamb = addSheep(kSexEwe, kDorset, 40, "L");
-    set("Ewes", lamb, "pheBirthWeight", 8.0);
-    set("Ewes", lamb, "currentWeight", 28);
-    ComputeSixtyDayWeight(session, lamb, kSexEwe);
-    EXPECT_DOUBLE_EQ(get("Ewes", lamb, "SixtyDayWeight").toDouble(), 38.0);
-
-    // One that has left is measured at its exit.
-    set("Ewes", lamb, "Status", "D");
-    set("Ewes", lamb, "Exitdate", session.state.curDate - 20);
-    ComputeSixtyDayWeight(session, lamb, kSexEwe);
-    EXPECT_DOUBLE_EQ(get("Ewes", lamb, "SixtyDayWeight").toDouble(), 8 + 20.0 / 20 * 60);
+TEST(SixtyDayWeight, LiesOnTheLineFromBirthToNow) {
+    EXPECT_DOUBLE_EQ(sixtyDayWeight(40, 8.0, 28), 38.0);   // 8 + 20 / 40 * 60
+    EXPECT_DOUBLE_EQ(sixtyDayWeight(20, 8.0, 28), 68.0);   // 8 + 20 / 20 * 60
+    EXPECT_DOUBLE_EQ(sixtyDayWeight(80, 10.0, 50), 40.0);  // 10 + 40 / 80 * 60
 }
 
 TEST_F(LambsTest, AnInvalidSexIsReported) {
