@@ -321,8 +321,8 @@ namespace {
 double spreadOfEbvs(const Evaluation& evaluation, int trait) {
     if (evaluation.results.size() < 2) return 0;
     double sum = 0, squares = 0;
-    for (const SheepEvaluation& result : evaluation.results) {
-        const double value = trait == kIndexTrend ? result.index : result.ebv[at(trait)];
+    for (int sheep = 0; sheep < static_cast<int>(evaluation.results.size()); ++sheep) {
+        const double value = sheepEbv(evaluation, sheep, trait);
         sum += value;
         squares += value * value;
     }

@@ -281,6 +281,27 @@ TEST(ChartSeriesLogic, ThePhenotypicAxisSpansAFifthOfTheMeanRecord) {
     EXPECT_GT(geneticTrend(evaluatedFarm(), kWeaningWeight, {}, false).leastSpan, 0);
 }
 
+// The genetic axis spans at least the spread of the sheep's EBVs, litter size (in lambs) as well
+// as the weights and the index.
+TEST(ChartSeriesLogic, TheGeneticAxisSpansTheSpreadOfTheEbvs) {
+    const Evaluation& evaluation = evaluatedFarm();
+    ASSERT_TRUE(evaluation.evaluatesLitterSize);
+    const auto spread = [](const std::vector<double>& values) {
+        double mean = 0;
+        for (const double value : values) mean += value / static_cast<double>(values.size());
+        double squares = 0;
+        for (const double value : values) squares += (value - mean) * (value - mean);
+        return std::sqrt(squares / static_cast<double>(values.size() - 1));
+    };
+    std::vector<double> litter, weaning;
+    for (int i = 0; i < evaluation.size(); ++i) {
+        litter.push_back(evaluation.litterSize.inLambs(evaluation.litterSize.ebv[static_cast<std::size_t>(i)]));
+        weaning.push_back(evaluation.results[static_cast<std::size_t>(i)].ebv[kWeaningWeight]);
+    }
+    EXPECT_NEAR(geneticTrend(evaluation, kLitterTrend, {}, false).leastSpan, spread(litter), 1e-9);
+    EXPECT_NEAR(geneticTrend(evaluation, kWeaningWeight, {}, false).leastSpan, spread(weaning), 1e-9);
+}
+
 TEST(ChartSeriesLogic, MoneyHasItsSignAndThousandsSeparators) {
     const std::vector<std::pair<double, std::string>> cases{
         {-1000000, "-$1,000,000"}, {25300.4, "$25,300"}, {999, "$999"}, {-0.3, "$0"}, {-1234.5, "-$1,235"}};
