@@ -4,10 +4,14 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
 #include "db/database.h"
+#include "db/failure_cause.h"
 #include "db/row_key.h"
 #include "support/test_dir.h"
 
@@ -158,7 +162,9 @@ TEST(DatabaseFiles, BadFilesFailWithoutCrashing) {
     {
         Database full = Database::CreateDatabase(dir.file("full.mdb"));
         full.Execute("CREATE TABLE T (ID LONG, Pad STRING)");
+        Transaction rows(full);
         for (int i = 0; i < 200; ++i) full.Execute("INSERT INTO T VALUES (?, ?)", {i, std::string(200, 'p')});
+        rows.commit();
     }
     std::filesystem::resize_file(dir.file("full.mdb"), 6000);
     EXPECT_THROW(
@@ -207,6 +213,28 @@ TEST(DatabaseFiles, FailuresCarryTheEngineResultCode) {
     EXPECT_EQ(corrupt.first, SQLITE_CORRUPT);
     EXPECT_EQ(corrupt.second & 0xff, SQLITE_CORRUPT);
     EXPECT_EQ(DbError("found by the layer").resultCode(), SQLITE_ERROR);
+}
+
+// Each kind of failure has its own words, before the engine's description; the same kind by an
+// extended code reads the same.
+TEST(DatabaseFiles, EachKindOfFailureIsToldApart) {
+    const std::vector<std::pair<int, std::string>> kinds = {
+        {SQLITE_FULL, "disk is full"},          {SQLITE_READONLY, "cannot be written"},
+        {SQLITE_NOTADB, "not a database"},      {SQLITE_CORRUPT, "damaged"},
+        {SQLITE_BUSY, "Another program"},       {SQLITE_IOERR, "input/output error"},
+        {SQLITE_CANTOPEN, "could not be opened"}, {SQLITE_PERM, "Permission"}};
+    std::set<std::string> causes;
+    for (const auto& [code, words] : kinds) {
+        const std::string cause = failureCause(DbError("engine text", code));
+        EXPECT_NE(cause.find(words), std::string::npos) << code << ": " << cause;
+        causes.insert(cause);
+        EXPECT_EQ(describeFailure(DbError("engine text", code)), cause + " (engine text)");
+    }
+    EXPECT_EQ(causes.size(), kinds.size()) << "one text covers two kinds";
+    EXPECT_EQ(failureCause(DbError("x", SQLITE_IOERR_WRITE)), failureCause(DbError("x", SQLITE_IOERR)));
+    EXPECT_EQ(failureCause(DbError("x", SQLITE_LOCKED)), failureCause(DbError("x", SQLITE_BUSY)));
+    EXPECT_EQ(failureCause(DbError("x", SQLITE_READONLY_DBMOVED)), failureCause(DbError("x", SQLITE_READONLY)));
+    EXPECT_EQ(describeFailure(DbError("no such table: T")), "no such table: T") << "the engine's words suffice";
 }
 
 TEST(DatabaseFiles, BackupCopiesCommittedData) {
