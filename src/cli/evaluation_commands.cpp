@@ -10,6 +10,7 @@
 
 #include "breeding_views/breeding_values_table.h"
 #include "breeding_views/flock_history.h"
+#include "db/failure_cause.h"
 #include "genetics/flock_rules.h"
 #include "breeding_views/index_weights_store.h"
 #include "breeding_views/trend_charts.h"
@@ -258,7 +259,7 @@ std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSetting
         if (!stored.problem.empty()) session.ui.message(stored.problem, Icon::Warning);
         settings.indexWeights = stored.weights;
     } catch (const DbError& error) {
-        session.ui.message("The index weights could not be read from the project.\n\n" + error.description(),
+        session.ui.message("The index weights could not be read from the project.\n\n" + describeFailure(error),
                            Icon::Error);
         return std::nullopt;
     }
@@ -359,7 +360,7 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
     try {
         history = readFlockHistory(session.projectDb, evaluation->analysis);
     } catch (const DbError& error) {
-        session.ui.message("The farm's history could not be read from the project.\n\n" + error.description(),
+        session.ui.message("The farm's history could not be read from the project.\n\n" + describeFailure(error),
                            Icon::Error);
         return kFailed;
     }

@@ -8,6 +8,7 @@
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
 #include "cli/project_session.h"
+#include "db/failure_cause.h"
 #include "report/annual_report.h"
 #include "report/report_archive.h"
 #include "session/session.h"
@@ -32,7 +33,7 @@ int reportCommand(Session& session, const CommandOutput& output, std::ostream& o
     try {
         report = composeAnnualReport(session);
     } catch (const DbError& error) {
-        session.ui.message("The annual report could not be made.\n\n" + error.description(), Icon::Error);
+        session.ui.message("The annual report could not be made.\n\n" + describeFailure(error), Icon::Error);
         return kFailed;
     }
     return writeCommandOutput(output, report.text, out, session.ui, "annual report") ? kSucceeded : kFailed;

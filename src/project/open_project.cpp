@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/file_places.h"
+#include "db/failure_cause.h"
 #include "project/content_check.h"
 #include "project/project_check.h"
 #include "project/project_messages.h"
@@ -42,7 +43,7 @@ CheckedFile checkStagedFile(Session& session, StagedCopy& staged, const std::str
     try {
         db = &staged.open();
     } catch (const DbError& error) {
-        session.ui.message(openDatabaseMessage(path, error.description()), Icon::Error);
+        session.ui.message(openDatabaseMessage(path, describeFailure(error)), Icon::Error);
         return result;
     }
     try {
@@ -56,7 +57,7 @@ CheckedFile checkStagedFile(Session& session, StagedCopy& staged, const std::str
             return result;
         }
     } catch (const DbError& error) {
-        session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
+        session.ui.message(readDatabaseMessage(path, describeFailure(error)), Icon::Error);
         return result;
     }
     const ProjectCheck tables = checkProjectTables(*db, session.ui, path);
@@ -70,7 +71,7 @@ CheckedFile checkStagedFile(Session& session, StagedCopy& staged, const std::str
         }
         result.check = tables;
     } catch (const DbError& error) {
-        session.ui.message(readDatabaseMessage(path, error.description()), Icon::Error);
+        session.ui.message(readDatabaseMessage(path, describeFailure(error)), Icon::Error);
     }
     return result;
 }
@@ -214,7 +215,7 @@ int openProject(Session& session, const std::string& path) {
     try {
         openWorkingCopy(session);
     } catch (const DbError& error) {
-        ui.message(openDatabaseMessage(workingCopy, error.description()), Icon::Error);
+        ui.message(openDatabaseMessage(workingCopy, describeFailure(error)), Icon::Error);
         abandonWorkingCopy(session);
         return kNotOpened;
     }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "db/failure_cause.h"
 #include "project/project_messages.h"
 #include "base/day_number.h"
 #include "base/ui.h"
@@ -92,7 +93,7 @@ ProjectCheck checkProjectTables(Database& db, Ui& ui, const std::string& source)
         try {
             rows = rowsOf(db, test.query);
         } catch (const DbError& error) {
-            ui.message(readDatabaseMessage(source, error.description()), Icon::Error);
+            ui.message(readDatabaseMessage(source, describeFailure(error)), Icon::Error);
             return ProjectCheck::NotOpenable;
         }
         if (rows >= test.fewestRows) continue;

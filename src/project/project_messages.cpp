@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/ui.h"
+#include "db/failure_cause.h"
 #include "db/value.h"
 #include "session/project_lock.h"
 
@@ -83,7 +84,7 @@ std::string emptyProjectVariablesMessage() {
 std::string describe(const std::exception& error) {
     // A file system error's own text also names the paths, which the messages show already.
     if (const auto* systemError = dynamic_cast<const std::system_error*>(&error)) return systemError->code().message();
-    if (const auto* dbError = dynamic_cast<const DbError*>(&error)) return dbError->description();
+    if (const auto* dbError = dynamic_cast<const DbError*>(&error)) return describeFailure(*dbError);
     return error.what();
 }
 

@@ -1,6 +1,7 @@
 #include "project/reset_options.h"
 
 #include "db/default_data.h"
+#include "db/failure_cause.h"
 #include "genetic_model/genetic_parameters.h"
 #include "genetics/genetic_parameters_loader.h"
 #include "session/session.h"
@@ -19,7 +20,7 @@ bool restoreDefaultData(Session& session) {
     } catch (const DbError& error) {
         session.state.numTraits = traitsBefore;
         session.ui.message(joinLines({"Resetting the farm options was not successful.",
-                                      "The farm options have been left as they were.", "", error.description()}),
+                                      "The farm options have been left as they were.", "", describeFailure(error)}),
                            Icon::Error);
         return false;
     }

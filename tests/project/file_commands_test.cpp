@@ -133,7 +133,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesTheOpenProjectAsItWas) {
     ui.answers = {Answer::No};
     ui.fileNames = {notes};
     EXPECT_EQ(openProjectCommand(session), FileCommandOutcome::Unchanged);
-    EXPECT_EQ(ui.texts(), (std::vector<std::string>{kSaveQuestion, openDatabaseMessage(notes, "file is not a database")}));
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{kSaveQuestion, openDatabaseMessage(notes, kNotADatabase)}));
     ASSERT_TRUE(session.projectDb.isOpen());
     EXPECT_EQ(countRows(session.projectDb, "Ewes"), ewes) << "the unsaved change is still there";
     EXPECT_EQ(session.state.projectFileName, dir.file("farm.mdb"));

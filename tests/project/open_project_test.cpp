@@ -110,8 +110,8 @@ TEST_F(OpenProjectTest, DamagedFilesAreRefusedWithTheEnginesDescription) {
         db.Execute("CREATE TABLE Ewes (FlockID LONG)");
     });
     const Case cases[] = {
-        {notDatabase, openDatabaseMessage(notDatabase, "file is not a database")},
-        {truncated, openDatabaseMessage(truncated, "database disk image is malformed")},
+        {notDatabase, openDatabaseMessage(notDatabase, kNotADatabase)},
+        {truncated, openDatabaseMessage(truncated, kDamaged)},
         {noPurchases, readDatabaseMessage(noPurchases, "no such table: SheepPurchases")},
         {noVariablesTable, readDatabaseMessage(noVariablesTable, "no such table: ProjectVariables")},
         {noEwesColumn, readDatabaseMessage(noEwesColumn, "no such column: SheepID")},
