@@ -1,7 +1,9 @@
 #include "cli/command_output.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "flock_views/table_export.h"
 #include "base/ui.h"
@@ -20,6 +22,11 @@ bool sameFile(const std::string& first, const std::string& second) {
 
 }  // namespace
 
+std::string standardOutputFailedMessage(const std::string& what, int error) {
+    const std::string failed = what + " could not be written to standard output.";
+    return error == 0 ? failed : joinLines({failed, "", std::generic_category().message(error)});
+}
+
 std::string readCommandOutput(const CliArguments& arguments, CommandOutput& output) {
     output = {arguments.value("--out"), arguments.file};
     return output.outPath && output.outPath->empty() ? "--out needs a path" : std::string();
@@ -28,8 +35,10 @@ std::string readCommandOutput(const CliArguments& arguments, CommandOutput& outp
 bool writeCommandOutput(const CommandOutput& output, const std::string& text, std::ostream& out, Ui& ui,
                         const std::string& what) {
     if (output.toStandardOutput()) {
-        out << text << std::flush;
-        return static_cast<bool>(out);
+        errno = 0;
+        if (out << text << std::flush) return true;
+        ui.message(standardOutputFailedMessage("The " + what, errno), Icon::Error);
+        return false;
     }
     const std::string path = absolutePath(*output.outPath);
     if (sameFile(path, absolutePath(output.projectFile))) {

@@ -21,6 +21,10 @@ struct CommandOutput {
 // given an empty path.
 std::string readCommandOutput(const CliArguments& arguments, CommandOutput& output);
 
+// "WHAT could not be written to standard output.", with the system's cause when error (an errno
+// value) is not 0.
+std::string standardOutputFailedMessage(const std::string& what, int error);
+
 // Writes text where output says. A file is replaced only once the whole text is written (a
 // symbolic link keeps leading to it), a pipe or a device such as /dev/stdout is written as
 // it stands, and the project itself is refused. A failure is told to the person, naming

@@ -13,6 +13,7 @@
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
+#include "db/failure_cause.h"
 #include "flock_views/side_bar.h"
 #include "project/new_project.h"
 #include "project/open_project.h"
@@ -147,12 +148,8 @@ int runStatusCommand(const CliArguments& arguments, std::ostream& out, std::ostr
     int result = kSucceeded;
     try {
         printFigures(sideBarFigures(session.projectDb, session.state.curDate, session.state.startDate), out);
-        if (!(out << std::flush)) {
-            ui.message("The status could not be written to standard output.", Icon::Error, Buttons::Ok, kAppTitle);
-            result = kFailed;
-        }
     } catch (const DbError& error) {
-        ui.message(readDatabaseMessage(file, error.description()), Icon::Error, Buttons::Ok, kAppTitle);
+        ui.message(readDatabaseMessage(file, describeFailure(error)), Icon::Error, Buttons::Ok, kAppTitle);
         result = kFailed;
     }
     shutDown(session);
