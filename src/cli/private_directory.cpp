@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -46,15 +47,17 @@ bool isOwnDirectory(const fs::path& path) {
     return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
 }
 
+// The whole record but its closing line feed: a project's path may hold line feeds itself.
 std::string recordedProject(const fs::path& directory) {
-    std::ifstream record(directory / kProjectRecord);
-    std::string project;
-    std::getline(record, project);
+    std::ifstream record(directory / kProjectRecord, std::ios::binary);
+    std::string project{std::istreambuf_iterator<char>(record), std::istreambuf_iterator<char>()};
+    if (project.ends_with('\n')) project.pop_back();
     return project;
 }
 
-// Keeps the working copy of the directory's project in a numbered backup beside it; false
-// after telling the person why it could not be kept. Nothing to keep is success.
+// Keeps the working copy of the directory's project in a numbered backup beside it; false when
+// it could not be kept, told the first time only (a full disk would otherwise be told on every
+// run). Nothing to keep is success.
 bool keepWorkingCopy(Ui& ui, const fs::path& directory) {
     const std::string workingCopy = AppPaths(directory).workingCopyPath;
     const std::string project = recordedProject(directory);
@@ -75,9 +78,13 @@ bool keepWorkingCopy(Ui& ui, const fs::path& directory) {
             problem = error.code().message();
         }
     }
+    if (rescueFailedBefore(workingCopy)) return false;
+    noteRescueFailed(workingCopy);
     ui.message(joinLines({"A tarnwick-cli run on the project", pathLine(project),
                           "was killed before it ended, and its work could not be kept beside the project.",
-                          "It stays in the file", pathLine(workingCopy), "", problem}),
+                          "It stays in the file", pathLine(workingCopy), "", problem, "",
+                          "Mend the cause (make room, or free a backup name) and a later run keeps it beside the",
+                          "project; until then it stays, and this is not told again."}),
                Icon::Warning);
     return false;
 }

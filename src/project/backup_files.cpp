@@ -168,6 +168,27 @@ std::vector<std::string> copyLeftWorkingCopy(const std::string& workingCopy, con
     return staged.moveTo(backup, withJournal);
 }
 
+namespace {
+
+std::string rescueFailedNote(const std::string& workingCopy) { return workingCopy + ".rescue-failed"; }
+
+}  // namespace
+
+bool rescueFailedBefore(const std::string& workingCopy) {
+    std::error_code ec;
+    return fs::exists(rescueFailedNote(workingCopy), ec);
+}
+
+void noteRescueFailed(const std::string& workingCopy) {
+    const int fd = ::open(rescueFailedNote(workingCopy).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+}
+
+void forgetRescueFailed(const std::string& workingCopy) {
+    std::error_code ignored;
+    fs::remove(rescueFailedNote(workingCopy), ignored);
+}
+
 std::string keptFilesLine(const std::vector<std::string>& files) {
     if (files.size() < 2) return {};
     return "These " + std::to_string(files.size()) + " files belong together: keep, copy and move them as one.";

@@ -24,6 +24,13 @@ std::string firstFreeBackup(const std::filesystem::path& folder);
 // working copy itself is left as it was. Throws std::filesystem::filesystem_error.
 std::vector<std::string> copyLeftWorkingCopy(const std::string& workingCopy, const std::string& backup);
 
+// A rescue of the working copy that failed is told once: a note beside the working copy
+// remembers it, and later runs try again without a word until one succeeds or the working copy
+// is gone. Whether the rescue of this working copy failed before; noting it; forgetting it.
+bool rescueFailedBefore(const std::string& workingCopy);
+void noteRescueFailed(const std::string& workingCopy);
+void forgetRescueFailed(const std::string& workingCopy);
+
 // For a rescue that kept more than one file, the line telling the person to keep them
 // together; the empty text otherwise.
 std::string keptFilesLine(const std::vector<std::string>& files);

@@ -38,8 +38,9 @@ std::string rescueText(const std::vector<std::string>& kept, bool askToOpen) {
 }
 
 // Moves the left-over working copy into the first free numbered backup; the files kept, the
-// backup first. None when it could not (the reason has been shown; the working copy stays).
-std::vector<std::string> backUpLeftOverWorkingCopy(Session& session) {
+// backup first. None when it could not: the working copy stays, and the reason is shown unless
+// quietOnRetry and a start before showed it already (it would otherwise greet every start).
+std::vector<std::string> backUpLeftOverWorkingCopy(Session& session, bool quietOnRetry) {
     const std::string& workingCopy = session.paths.workingCopyPath;
     const std::string backupPath = firstFreeBackup(session.paths.appDir);
     if (backupPath.empty()) {
@@ -59,9 +60,12 @@ std::vector<std::string> backUpLeftOverWorkingCopy(Session& session) {
         std::vector<std::string> kept = copyLeftWorkingCopy(workingCopy, backupPath);
         fs::remove(workingCopy);
         fs::remove(workingCopy + "-journal");
+        forgetRescueFailed(workingCopy);
         return kept;
     } catch (const fs::filesystem_error& error) {
-        showBackupError(session, backupPath, error.code().message());
+        if (!quietOnRetry || !rescueFailedBefore(workingCopy))
+            showBackupError(session, backupPath, error.code().message());
+        noteRescueFailed(workingCopy);
         return {};
     }
 }
@@ -88,8 +92,11 @@ void openDebugFile(Session& session) {
 }
 
 RecoveryResult recoverWorkingCopy(Session& session) {
-    if (!FileExists(session.paths.workingCopyPath)) return {};
-    const std::vector<std::string> kept = backUpLeftOverWorkingCopy(session);
+    if (!FileExists(session.paths.workingCopyPath)) {
+        forgetRescueFailed(session.paths.workingCopyPath);
+        return {};
+    }
+    const std::vector<std::string> kept = backUpLeftOverWorkingCopy(session, true);
     if (kept.empty()) return {};
     const Answer answer = session.ui.message(rescueText(kept, true), Icon::Warning, Buttons::YesNo);
     return {answer == Answer::Yes, kept.front()};
@@ -99,7 +106,7 @@ bool rescueWorkingCopyBeforeReplacing(Session& session) {
     const std::string& workingCopy = session.paths.workingCopyPath;
     if (session.workingCopyLock.held() || !FileExists(workingCopy) || WorkingCopyLock::heldElsewhere(workingCopy))
         return true;
-    const std::vector<std::string> kept = backUpLeftOverWorkingCopy(session);
+    const std::vector<std::string> kept = backUpLeftOverWorkingCopy(session, false);
     if (kept.empty()) return false;
     session.ui.message(rescueText(kept, false), Icon::Warning);
     return true;

@@ -152,7 +152,8 @@ TEST_F(LeftDirectoriesTest, OnlyDirectoriesOfRunsThatAreGoneAreRemoved) {
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
-TEST_F(LeftDirectoriesTest, WorkThatCannotBeKeptStaysWhereItIs) {
+// Told once, with what to do; later runs try again without a word, and keep it once they can.
+TEST_F(LeftDirectoriesTest, WorkThatCannotBeKeptStaysWhereItIsAndIsToldOnce) {
     for (int number = 1; number <= kLastBackupNumber; ++number)
         writeFile(numberedBackup(projects(), number), "full");
     const fs::path left = leftDirectory(deadProcess(), "full", project(), 1);
@@ -163,7 +164,39 @@ TEST_F(LeftDirectoriesTest, WorkThatCannotBeKeptStaysWhereItIs) {
                                   "\nwas killed before it ended, and its work could not be kept beside the project.\n"
                                   "It stays in the file\n  " +
                                   AppPaths(left).workingCopyPath +
-                                  "\n\nThere are 99 backups beside the project already.");
+                                  "\n\nThere are 99 backups beside the project already.\n\n"
+                                  "Mend the cause (make room, or free a backup name) and a later run keeps it beside the\n"
+                                  "project; until then it stays, and this is not told again.");
+
+    removeLeftDirectories(ui, temporary());
+    EXPECT_EQ(ui.messages.size(), 1u) << "the next run says nothing of it";
+    EXPECT_EQ(ewesIn(AppPaths(left).workingCopyPath), 19);
+
+    fs::remove(numberedBackup(projects(), 42));
+    removeLeftDirectories(ui, temporary());
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(ewesIn(numberedBackup(projects(), 42)), 19);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_NE(ui.last().text.find("Its work has been kept in the file\n  " + numberedBackup(projects(), 42)),
+              std::string::npos)
+        << ui.last().text;
+}
+
+// Line feeds, tabs and other odd characters in the project's folder: the work of a killed run
+// still goes beside the project, not into the folder above.
+TEST_F(LeftDirectoriesTest, AKilledRunsWorkGoesBesideAProjectWithOddCharactersInItsPath) {
+    for (const std::string& name : {std::string("two\nlines"), std::string("ends in a line feed\n"),
+                                    std::string("tab\there #1 'quoted' \"too\""), std::string("-dash \xC3\xA9")}) {
+        const fs::path folder = dir.path() / name;
+        fs::create_directory(folder);
+        const std::string odd = (folder / ("farm\n" + name + ".mdb")).string();
+        fs::copy_file(project(), odd);
+        leftDirectory(deadProcess(), "odd", odd, 2);
+        removeLeftDirectories(ui, temporary());
+        EXPECT_EQ(ewesIn((folder / "backup01.mdb").string()), 18) << name;
+        EXPECT_FALSE(fs::exists(dir.path() / "backup01.mdb")) << name;
+        EXPECT_TRUE(fs::is_empty(temporary())) << name;
+    }
 }
 
 TEST_F(LeftDirectoriesTest, AWorkingCopyTheDatabaseCannotReadIsKeptByteForByte) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,6 +172,33 @@ TEST_F(StartupTest, NinetyNineBackupsLeaveTheWorkingCopy) {
     EXPECT_EQ(ui.last().icon, Icon::Error);
     EXPECT_TRUE(FileExists(session.paths.workingCopyPath));
     EXPECT_EQ(readFile(session.paths.backup(1)), "old");
+}
+
+// A rescue that fails is told at the first start only; later starts try again without a word,
+// and the one that can keep it says where. Opening a project still tells why it cannot.
+TEST_F(StartupTest, ARescueThatFailsIsToldOnceAndTriedAgainQuietly) {
+    leaveWorkingCopy();
+    fs::create_directories(fs::path(session.paths.backup(1)) / "in the way");
+    EXPECT_EQ(start(), FirstWindow::Splash);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.last().text.rfind("There has been an error backing up a temporary file.", 0), 0u) << ui.last().text;
+    for (int again = 0; again < 2; ++again) EXPECT_EQ(start(), FirstWindow::Splash);
+    EXPECT_EQ(ui.messages.size(), 1u) << "not told again at each start";
+    EXPECT_TRUE(FileExists(session.paths.workingCopyPath));
+
+    EXPECT_FALSE(rescueWorkingCopyBeforeReplacing(session)) << "New or Open must not overwrite the work";
+    EXPECT_EQ(ui.messages.size(), 2u) << "what is refused is told";
+
+    fs::remove_all(session.paths.backup(1));
+    ui.answers = {Answer::No};
+    EXPECT_EQ(start(), FirstWindow::Splash);
+    EXPECT_EQ(ui.last().text, rescueText(session.paths.backup(1)));
+    EXPECT_EQ(Database::OpenReadOnly(session.paths.backup(1)).scalar("SELECT ID FROM T").toInt(), 1);
+    EXPECT_FALSE(fs::exists(session.paths.workingCopyPath));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"backup01.mdb", "sheep_info.txt", "tarnwick.res"})) << "the note went too";
 }
 
 TEST_F(StartupTest, ZeroLengthWorkingCopyIsNothingToRescue) {
