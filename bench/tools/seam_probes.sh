@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Probes the seams between tarnwick-cli and the rest of the system: kills during simulate,
-# a journal left beside a project, two programs on one project, devices as project files, and
-# content a period cannot work with. Prints, for each probe, the runs and the files lost,
+# a journal left beside a project, two programs on one project, devices as project files,
+# output to a full device, and content a period cannot work with. Prints, for each probe, the runs and the files lost,
 # corrupt or silently accepted. Usage: bench/tools/seam_probes.sh [build/bin] [kill runs]
 set -uo pipefail
 bin=$(cd "${1:-build/bin}" && pwd)
@@ -76,6 +76,25 @@ for target in /dev/full /dev/null fifo.mdb folder.mdb; do
   [ "$(stat -c %F "$target")" = "$kind" ] || lost=$((lost + 1))
 done
 report device "$runs" "$lost" "$corrupt" "$accepted"
+
+# Output to a full device, by --out and by standard output: each command must fail with a message.
+runs=0 lost=0 corrupt=0 accepted=0
+fresh
+for command in status report evaluate trends inbreeding; do
+  for how in stdout out; do
+    [ "$command" = status ] && [ "$how" = out ] && continue
+    runs=$((runs + 1))
+    if [ "$how" = out ]; then
+      "$cli" "$command" p/farm.mdb --out /dev/full >/dev/null 2>err.txt
+    else
+      "$cli" "$command" p/farm.mdb >/dev/full 2>err.txt
+    fi
+    status=$?
+    { [ "$status" -eq 0 ] || [ ! -s err.txt ]; } && accepted=$((accepted + 1))
+  done
+done
+[ -z "$(find p -name '.tarnwick-*')" ] || lost=$((lost + 1))
+report output "$runs" "$lost" "$corrupt" "$accepted"
 
 # Content a period cannot work with: simulate must refuse and leave the file as it was.
 runs=0 lost=0 corrupt=0 accepted=0

@@ -19,6 +19,27 @@ std::string joinLineList(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string pathLine(std::string_view path) { return "  " + std::string(path); }
+std::string shownPath(std::string_view path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(path.size());
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string pathLine(std::string_view path) { return "  " + shownPath(path); }
 
 }  // namespace tarnwick

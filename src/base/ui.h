@@ -100,7 +100,11 @@ private:
 std::string joinLines(std::initializer_list<std::string_view> lines);
 std::string joinLineList(const std::vector<std::string>& lines);
 
-// A path line of a message: two spaces and the path.
+// A path as a message shows it: a line feed, tab or other control character in a name is
+// written as \n, \t, \r or \xHH, so that the path stays on one line and can be told apart.
+std::string shownPath(std::string_view path);
+
+// A path line of a message: two spaces and the path as shown.
 std::string pathLine(std::string_view path);
 
 }  // namespace tarnwick

@@ -60,6 +60,11 @@ int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const Private
     const std::string file = absolutePath(request.file);
     directory.recordProject(file);
     if (openProject(session, file) == 2) return kFailed;
+    if (session.state.readOnly) {
+        session.ui.message(readOnlyProjectMessage(file, session.state.readOnlyBecause), Icon::Error);
+        shutDown(session);
+        return kFailed;
+    }
     session.state.projectFileName = file;
     applySwitches(request.plan, session);
     const RunTally tally = runPeriodPlan(session, request.plan, seed, [&] { return saveProject(session, false); });

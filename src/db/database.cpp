@@ -16,6 +16,18 @@ namespace {
 
 constexpr std::size_t kCacheLimit = 512;
 
+// The errno behind a failure to read, write or open the file: what SQLite's own text ("disk
+// I/O error") leaves out, as a file size limit or a missing permission. Other failures have none.
+int fileSystemError(sqlite3* handle, int extendedCode) {
+    switch (extendedCode & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return sqlite3_system_errno(handle);
+    default: return 0;
+    }
+}
+
 Value columnValue(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt, column)));
@@ -65,8 +77,9 @@ Database Database::openWithFlags(const std::filesystem::path& path, int flags) {
     if (rc != SQLITE_OK) {
         const std::string description = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
         const int code = handle ? sqlite3_extended_errcode(handle) : rc;
+        const int systemError = handle ? fileSystemError(handle, code) : 0;
         result.Close();
-        throw DbError(description, code);
+        throw DbError(description, code, systemError);
     }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, 2000);
@@ -109,7 +122,9 @@ void Database::Close() {
 void Database::fail(std::string_view context) const {
     std::string description = db_ ? sqlite3_errmsg(db_) : "The database is not open.";
     if (!context.empty()) description += std::string(" (") + std::string(context) + ")";
-    throw DbError(description, db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE);
+    if (!db_) throw DbError(description, SQLITE_MISUSE);
+    const int code = sqlite3_extended_errcode(db_);
+    throw DbError(description, code, fileSystemError(db_, code));
 }
 
 void Database::clearCache() { cache_.clear(); }

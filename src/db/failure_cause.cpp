@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include "db/value.h"
 
 namespace tarnwick {
@@ -24,7 +26,8 @@ std::string failureCause(const DbError& error) {
 }
 
 std::string describeFailure(const DbError& error) {
-    const std::string cause = failureCause(error);
+    std::string cause = failureCause(error);
+    if (error.systemError() != 0) cause += " " + std::generic_category().message(error.systemError()) + ".";
     return cause.empty() ? error.description() : cause + " (" + error.description() + ")";
 }
 

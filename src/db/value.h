@@ -13,16 +13,20 @@ class DbError : public std::runtime_error {
 public:
     static constexpr int kGenericError = 1;  // SQLITE_ERROR, for failures the layer finds itself
 
-    explicit DbError(const std::string& description, int extendedCode = kGenericError)
-        : std::runtime_error(description), extendedCode_(extendedCode) {}
+    explicit DbError(const std::string& description, int extendedCode = kGenericError, int systemError = 0)
+        : std::runtime_error(description), extendedCode_(extendedCode), systemError_(systemError) {}
     std::string description() const { return what(); }
     // SQLite's extended result code (as SQLITE_READONLY_DBMOVED), and its primary code (the low
     // eight bits, as SQLITE_READONLY).
     int extendedCode() const { return extendedCode_; }
     int resultCode() const { return extendedCode_ & 0xff; }
+    // The errno of the system call that failed, for a failure to read, write or open the file;
+    // 0 when there was none.
+    int systemError() const { return systemError_; }
 
 private:
     int extendedCode_;
+    int systemError_;
 };
 
 // A field value or a bound parameter: null, whole number, double or text.

@@ -159,6 +159,22 @@ bool openInUseReadOnly(Session& session, const std::string& path, const LockHold
     return answer == Answer::Yes;
 }
 
+constexpr const char* kHeldElsewhere = "another program holds it";
+
+std::string unguardedBecause(const std::string& cause) {
+    return "its lock file could not be written (" + cause + "), so other programs are not kept from it";
+}
+
+// Without its lock the project is not guarded against a second program, so it opens read-only:
+// the desktop says so at once; the command line, whose readers need no guard, when a command
+// would save.
+void tellUnguarded(Session& session, const std::string& path, const std::string& because) {
+    if (session.commandLine) return;
+    session.ui.message(joinLines({"The following project opens read-only, because " + because + ":",
+                                  pathLine(path), "", "Save it under another name to keep your work."}),
+                       Icon::Warning);
+}
+
 }  // namespace
 
 bool isWorkingCopy(const Session& session, const std::string& path) {
@@ -183,11 +199,14 @@ int openProject(Session& session, const std::string& path) {
     }
     ProjectLock lock(session.projectLock.program());
     const bool alreadyHeld = session.readsOnly || session.projectLock.holds(path);
-    bool readOnly = false;
+    std::string readOnlyBecause;
     if (!alreadyHeld) {
         if (const std::optional<LockHolder> holder = lock.acquire(path)) {
             if (!openInUseReadOnly(session, path, *holder)) return kNotOpened;
-            readOnly = true;
+            readOnlyBecause = kHeldElsewhere;
+        } else if (!lock.writeFailure().empty()) {
+            readOnlyBecause = unguardedBecause(lock.writeFailure());
+            tellUnguarded(session, path, readOnlyBecause);
         }
     }
     const std::optional<FileFingerprint> fingerprint = FileFingerprint::of(path);
@@ -232,7 +251,8 @@ int openProject(Session& session, const std::string& path) {
         abandonWorkingCopy(session);
         return status;
     }
-    session.state.readOnly = readOnly;
+    session.state.readOnly = !readOnlyBecause.empty();
+    session.state.readOnlyBecause = readOnlyBecause;
     session.state.projectFileFingerprint = fingerprint;
     return status;
 }

@@ -74,6 +74,11 @@ std::string projectInUseMessage(const std::string& project, const LockHolder& ho
                       pathLine(holder.describe()), "", ending});
 }
 
+std::string readOnlyProjectMessage(const std::string& project, const std::string& because) {
+    return joinLines({"This project was opened read-only because " + because + ":", pathLine(project), "",
+                      "Nothing was saved over it. Save it under another name."});
+}
+
 std::string emptyProjectVariablesMessage() {
     return joinLines({"ERROR: the ProjectVariables table has no records.", "",
                       "If you have MSAccess try putting in the following values:", "", "curSheepID : 500000",

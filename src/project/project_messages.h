@@ -31,6 +31,9 @@ std::string unusableContentMessage(const std::string& source, const std::string&
 // Another program holds the project file; ending says what happens now.
 std::string projectInUseMessage(const std::string& project, const LockHolder& holder, const std::string& ending);
 
+// The project was opened read-only; because says why, in words that follow "because".
+std::string readOnlyProjectMessage(const std::string& project, const std::string& because);
+
 // ProjectVariables has no row: how to mend the file by hand.
 std::string emptyProjectVariablesMessage();
 

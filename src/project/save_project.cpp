@@ -90,6 +90,11 @@ bool saveProject(Session& session, bool saveAs) {
 
     // A project opened read-only is saved only under another name.
     const bool askName = saveAs || state.projectFileName.empty() || state.readOnly;
+    // The command line asks no other name.
+    if (state.readOnly && session.commandLine) {
+        session.ui.message(readOnlyProjectMessage(state.projectFileName, state.readOnlyBecause), Icon::Error);
+        return true;
+    }
     const std::string target = askName ? askSaveFileName(session) : state.projectFileName;
     if (target.empty()) return true;
     if (isWorkingCopy(session, target)) {
@@ -98,9 +103,7 @@ bool saveProject(Session& session, bool saveAs) {
         return true;
     }
     if (state.readOnly && sameFile(target, state.projectFileName)) {
-        session.ui.message(joinLines({"This project was opened read-only because another program holds it:",
-                                      pathLine(target), "", "Save it under another name."}),
-                           Icon::Error);
+        session.ui.message(readOnlyProjectMessage(state.projectFileName, state.readOnlyBecause), Icon::Error);
         return true;
     }
     ProjectLock targetLock(session.projectLock.program());
@@ -127,9 +130,10 @@ bool saveProject(Session& session, bool saveAs) {
     state.projectFileName = target;
     state.projectFileFingerprint = FileFingerprint::of(target);
     state.readOnly = false;
+    state.readOnlyBecause.clear();
     if (!session.projectLock.holds(target)) session.projectLock = std::move(targetLock);
     if (reopenFailed(session)) return true;
-    session.ui.message(joinLines({"Simulation saved to:", state.projectFileName}));
+    session.ui.message(joinLines({"Simulation saved to:", shownPath(state.projectFileName)}));
     return false;
 }
 

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "base/file_places.h"
@@ -19,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTakeOverAttempts = 3;
+constexpr std::size_t kLongestName = NAME_MAX;
+constexpr std::size_t kLockNameExtra = 8;  // ".~lock." and "#"
 
 std::string hostName() {
     char name[256] = {};
@@ -64,13 +69,29 @@ bool isStale(const std::string& content) {
     return holder->host == hostName() && holder->pid > 0 && processIsGone(static_cast<pid_t>(holder->pid));
 }
 
+// Creates the lock file; false with errno set when it is there already (EEXIST) or cannot be
+// written.
 bool writeExclusive(const std::string& path, const std::string& content) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-    ::close(fd);
-    if (!written) ::unlink(path.c_str());
-    return written;
+    const ssize_t count = ::write(fd, content.data(), content.size());
+    int error = count < 0 ? errno : ENOSPC;  // a short write: the disk filled
+    bool written = count == static_cast<ssize_t>(content.size());
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written) return true;
+    ::unlink(path.c_str());
+    errno = error;
+    return false;
+}
+
+// FNV-1a of text, the same in every build, so that two programs agree on a shortened lock name.
+std::uint64_t nameHash(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
 }
 
 bool sameFile(const std::string& first, const std::string& second) {
@@ -108,7 +129,12 @@ ProjectLock& ProjectLock::operator=(ProjectLock&& other) noexcept {
 
 std::string ProjectLock::lockPathOf(const std::string& projectPath) {
     const fs::path project(projectPath);
-    return (project.parent_path() / (".~lock." + project.filename().string() + "#")).string();
+    std::string name = project.filename().string();
+    if (name.size() + kLockNameExtra > kLongestName) {
+        const std::string hash = std::to_string(nameHash(name));
+        name = name.substr(0, kLongestName - kLockNameExtra - hash.size() - 1) + "~" + hash;
+    }
+    return (project.parent_path() / (".~lock." + name + "#")).string();
 }
 
 std::optional<LockHolder> ProjectLock::holderOf(const std::string& projectPath) {
@@ -125,6 +151,7 @@ bool ProjectLock::holds(const std::string& projectPath) const {
 // same moment, only one of the two exclusive creations succeeds and the other finds the
 // winner's lock.
 std::optional<LockHolder> ProjectLock::acquire(const std::string& projectPath) {
+    writeFailure_.clear();
     if (holds(projectPath)) return std::nullopt;
     release();
     const std::string lockPath = lockPathOf(projectPath);
@@ -136,7 +163,10 @@ std::optional<LockHolder> ProjectLock::acquire(const std::string& projectPath) {
             content_ = content;
             return std::nullopt;
         }
-        if (errno != EEXIST) return std::nullopt;
+        if (errno != EEXIST) {
+            writeFailure_ = std::generic_category().message(errno);
+            return std::nullopt;
+        }
         const std::string found = readAll(lockPath);
         if (!isStale(found)) return parseLock(found);
         std::error_code ignored;

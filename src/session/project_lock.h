@@ -30,9 +30,11 @@ public:
 
     // Takes the lock of the project file at projectPath (releasing any other this object
     // held). The holder when another live program, or another lock object of this process,
-    // holds it; nothing on success. A lock file that cannot be written (a read-only folder) is
-    // no reason to refuse the project: the holder is then empty too, and nothing is held.
+    // holds it; nothing on success. When the lock file cannot be written (a read-only folder, a
+    // full disk) the holder is empty too, nothing is held, and writeFailure() says why.
     std::optional<LockHolder> acquire(const std::string& projectPath);
+    // The system's cause when the last acquire could not write the lock file; else empty.
+    const std::string& writeFailure() const { return writeFailure_; }
     // Removes the lock file, when it is still this object's.
     void release();
 
@@ -43,6 +45,8 @@ public:
     // The holder of the project at projectPath, when a live program other than this object
     // holds it (a stale lock counts as none).
     static std::optional<LockHolder> holderOf(const std::string& projectPath);
+    // ".~lock.NAME#" beside the project; a name too long for that keeps its start and gains a
+    // hash of the whole, so that every name the file system takes can be locked.
     static std::string lockPathOf(const std::string& projectPath);
 
 private:
@@ -50,6 +54,7 @@ private:
     std::string projectPath_;
     std::string lockPath_;
     std::string content_;  // what this object wrote, to tell its lock from a successor's
+    std::string writeFailure_;
 };
 
 }  // namespace tarnwick

@@ -26,8 +26,10 @@ struct ProjectState {
     // The project file as it was opened or last saved, to tell whether another program has
     // written it since.
     std::optional<FileFingerprint> projectFileFingerprint;
-    // Opened while another program held it: it may be looked at, never saved over.
+    // Opened while another program held it, or while its lock could not be written: it may be
+    // looked at, never saved over. readOnlyBecause says why, in words that follow "because".
     bool readOnly = false;
+    std::string readOnlyBecause;
     // Whether the genetic model loaded whole; a project without it is never simulated or saved.
     bool modelComplete = true;
     bool openTutorial = false;

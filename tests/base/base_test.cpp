@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "base/day_number.h"
 #include "base/numbers.h"
@@ -65,6 +67,21 @@ TEST(Numbers, ZeroPad) {
 
 TEST(Ui, MessageLines) {
     EXPECT_EQ(joinLines({"a", "", pathLine("/x/y")}), "a\n\n  /x/y");
+}
+
+// A path with control characters stays on its line and shows them; the rest is as it is.
+TEST(Ui, PathsShowTheirControlCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/a/b c/farm.mdb", "/a/b c/farm.mdb"},
+        {"/two\nlines/farm\n.mdb", "/two\\nlines/farm\\n.mdb"},
+        {"tab\there\r", "tab\\there\\r"},
+        {std::string("bell\a, escape\x1b, nul") + '\0' + "!", "bell\\x07, escape\\x1B, nul\\x00!"},
+        {"delete\x7f \xC3\xA9 #1 'q' \"q\" back\\slash", "delete\\x7F \xC3\xA9 #1 'q' \"q\" back\\slash"},
+    };
+    for (const auto& [path, shown] : cases) {
+        EXPECT_EQ(shownPath(path), shown);
+        EXPECT_EQ(pathLine(path), "  " + shown);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/day_number.h"
+#include "base/ui.h"
 #include "cli/cli_help.h"
 #include "cli_run.h"
 #include "db/database.h"
@@ -36,6 +37,38 @@ protected:
     std::string file(const std::string& name) const { return dir.file(name); }
     testing::TestDir dir;
 };
+
+// Line feeds, tabs and other odd characters in a folder's and a file's name: every command
+// works on the file, its lock and its output go beside it, and messages show the name on one
+// line.
+TEST_F(CliTest, OddCharactersInFolderAndFileNamesWork) {
+    for (const std::string& name : {std::string("two\nlines"), std::string("tab\t#1 'q' \"q\" \xC3\xA9"),
+                                    std::string(" -lead\rcr\x1b")}) {
+        const fs::path folder = dir.path() / name;
+        fs::create_directory(folder);
+        const std::string project = (folder / ("farm\n" + name + ".mdb")).string();
+        const CliRun made = cli({"new", project, "--year", "2001", "--seed", "4", "--flock", "1=1,8,0,0"});
+        ASSERT_EQ(made.status, 0) << made.errors;
+        EXPECT_EQ(made.errors, "information: Simulation saved to:\n" + shownPath(project) + "\n");
+        EXPECT_EQ(std::count(made.errors.begin(), made.errors.end(), '\n'), 2) << made.errors;
+
+        ASSERT_EQ(cli({"simulate", project, "--periods", "2", "--seed", "1"}).status, 0);
+        EXPECT_EQ(cli({"status", project}).out.rfind("Date: 05/27/2001\n", 0), 0u);
+        const std::string report = (folder / ("report\n" + name + ".txt")).string();
+        ASSERT_EQ(cli({"report", project, "--out", report}).status, 0);
+        EXPECT_NE(readFile(report).find("Tarnwick Annual Report       05/27/2001"), std::string::npos);
+
+        const CliRun again = cli({"new", project});
+        EXPECT_EQ(again.status, 1);
+        EXPECT_NE(again.errors.find("\n  " + shownPath(project) + "\nexists already."), std::string::npos)
+            << again.errors;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{fs::path(project).filename(), fs::path(report).filename()}))
+            << "no lock, partial or journal left";
+    }
+}
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {

@@ -177,5 +177,48 @@ TEST_F(TwoProgramsTest, TheCommandLineRefusesToSaveOverAFileChangedWhileItRan) {
     shutDown(run);
 }
 
+// A project whose lock cannot be written is not guarded against a second program: it opens
+// read-only, the desktop says so at once and saves only under another name, and the command
+// line reads it but refuses to simulate it. Run by a user who may not write the folder.
+TEST_F(TwoProgramsTest, AProjectWhoseLockCannotBeWrittenOpensReadOnly) {
+    const fs::perms readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.path(), readable);
+    fs::permissions(desktopFolder(), fs::perms::all);
+    const std::string before = readFile(project());
+    const pid_t child = fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(99);
+        const std::string because = "because its lock file could not be written (Permission denied)";
+        int failed = 0;
+        const auto check = [&failed](int number, bool holds) {
+            if (!holds && failed == 0) failed = number;
+        };
+        check(1, cli({"status", project()}).status == 0);
+        const testing::CliRun simulate = cli({"simulate", project(), "--periods", "1"});
+        check(2, simulate.status == 1);
+        check(3, simulate.errors.find("This project was opened read-only " + because) != std::string::npos);
+
+        testing::ScriptedUi desktopUi;
+        Session reader(desktopUi, desktopFolder(), 4);
+        check(4, openProject(reader, project()) != 2);
+        check(5, desktopUi.texts().size() == 1 &&
+                     desktopUi.last().text.rfind("The following project opens read-only, " + because, 0) == 0);
+        check(6, reader.state.readOnly);
+        reader.state.projectFileName = project();
+        desktopUi.fileNames = {project()};
+        check(7, saveProject(reader, false));
+        check(8, desktopUi.last().text.rfind("This project was opened read-only " + because, 0) == 0);
+        shutDown(reader);
+        _exit(failed);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the first check that failed";
+    EXPECT_TRUE(readFile(project()) == before);
+    EXPECT_FALSE(fs::exists(ProjectLock::lockPathOf(project())));
+}
+
 }  // namespace
 }  // namespace tarnwick

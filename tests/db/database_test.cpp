@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -220,7 +221,7 @@ TEST(DatabaseFiles, FailuresCarryTheEngineResultCode) {
 TEST(DatabaseFiles, EachKindOfFailureIsToldApart) {
     const std::vector<std::pair<int, std::string>> kinds = {
         {SQLITE_FULL, "disk is full"},          {SQLITE_READONLY, "cannot be written"},
-        {SQLITE_NOTADB, "not a database"},      {SQLITE_CORRUPT, "damaged"},
+        {SQLITE_NOTADB, "not a project file"},      {SQLITE_CORRUPT, "damaged"},
         {SQLITE_BUSY, "Another program"},       {SQLITE_IOERR, "input/output error"},
         {SQLITE_CANTOPEN, "could not be opened"}, {SQLITE_PERM, "Permission"}};
     std::set<std::string> causes;
@@ -235,6 +236,9 @@ TEST(DatabaseFiles, EachKindOfFailureIsToldApart) {
     EXPECT_EQ(failureCause(DbError("x", SQLITE_LOCKED)), failureCause(DbError("x", SQLITE_BUSY)));
     EXPECT_EQ(failureCause(DbError("x", SQLITE_READONLY_DBMOVED)), failureCause(DbError("x", SQLITE_READONLY)));
     EXPECT_EQ(describeFailure(DbError("no such table: T")), "no such table: T") << "the engine's words suffice";
+    EXPECT_EQ(describeFailure(DbError("disk I/O error", SQLITE_IOERR_WRITE, EFBIG)),
+              failureCause(DbError("x", SQLITE_IOERR)) + " File too large. (disk I/O error)")
+        << "the system's own cause, which the engine's text leaves out";
 }
 
 TEST(DatabaseFiles, BackupCopiesCommittedData) {

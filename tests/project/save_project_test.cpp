@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,6 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <functional>
 #include <filesystem>
 
 #include "project/file_dialogs.h"
@@ -303,6 +307,64 @@ TEST_F(SaveProjectTest, NamesUpToTheFileSystemsLimitSave) {
         EXPECT_EQ(leftovers().size(), 3u) << "only the project, the working copy and the marker";
         fs::remove(target);
     }
+}
+
+// Runs a save in a child process, set up there by prepare (a file size limit, another user),
+// and returns the message it gave; "" when the save claimed success.
+std::string saveMessageInChild(Session& session, testing::ScriptedUi& ui, const std::string& target,
+                               const std::function<bool()>& prepare, const std::string& folderForResult) {
+    const std::string result = folderForResult + "/result.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (!prepare()) _exit(2);
+        ui.fileNames = {target};
+        const bool failed = saveProject(session, true);
+        std::ofstream(result, std::ios::binary) << (failed && !ui.messages.empty() ? ui.last().text : "");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not save";
+    std::string text = fileBytes(result);
+    fs::remove(result);
+    return text;
+}
+
+// What the system says of a save it cannot make is the cause the message gives, and the old
+// file stays: a file size limit (ulimit -f), and a folder the user may not write. A full disk
+// cannot be made here without mounting one; its words come from the same system error.
+TEST_F(SaveProjectTest, TheSystemsCauseOfAFailedSaveIsTold) {
+    const std::string target = dir.file("farm.mdb");
+    ui.fileNames = {target};
+    ASSERT_FALSE(saveProject(session, false));
+    const std::string saved = fileBytes(target);
+    session.projectDb.Execute("DELETE FROM Ewes WHERE SheepID = 2");
+
+    const std::string limited = saveMessageInChild(
+        session, ui, target,
+        [] {
+            const rlimit limit{16384, 16384};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        dir.path().string());
+    // The working copy's own write meets the limit first: SQLite's I/O error, with the system's cause.
+    EXPECT_EQ(limited, saveMessage(target, "The system could not read or write the file (input/output error). "
+                                           "File too large. (disk I/O error)"));
+    EXPECT_TRUE(fileBytes(target) == saved);
+
+    // Another user, for whom the project's folder is read-only; the working copy is theirs to use.
+    fs::create_directory(dir.file("shared"));
+    const std::string shared = dir.file("shared/farm.mdb");
+    fs::copy_file(target, shared);
+    fs::permissions(dir.path(), fs::perms::all);
+    for (const std::string& file : {session.paths.workingCopyPath, dir.file("sheep_info.txt")})
+        if (fs::exists(file)) fs::permissions(file, fs::perms::all);
+    const std::string denied = saveMessageInChild(
+        session, ui, shared, [] { return ::setgid(65534) == 0 && ::setuid(65534) == 0; }, dir.path().string());
+    EXPECT_EQ(denied, saveMessage(shared, "Permission denied"));
+    EXPECT_TRUE(fileBytes(shared) == saved);
+    EXPECT_EQ(leftovers(), (std::vector<std::string>{"farm.mdb", "shared", "sheep_project.tmp", "tarnwick.res"}));
 }
 
 TEST_F(SaveProjectTest, AFailureToWriteTheProjectVariablesGivesTheSaveMessage) {

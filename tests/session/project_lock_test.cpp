@@ -99,5 +99,44 @@ TEST_F(ProjectLockTest, ALockTakenOverByAnotherIsNotRemovedByTheOldHolder) {
     EXPECT_TRUE(fs::exists(lockFile()));
 }
 
+// Every name the file system takes can be locked: a name too long for ".~lock.NAME#" keeps
+// its start and gains a hash, so two long names with one start get two locks.
+TEST_F(ProjectLockTest, ALockFitsBesideTheLongestNames) {
+    const std::string start(240, 'n');
+    const std::string first = dir.file(start + "-first.mdb");
+    const std::string second = dir.file(start + "-other.mdb");
+    EXPECT_EQ(ProjectLock::lockPathOf(dir.file(std::string(247, 'n'))), dir.file(".~lock." + std::string(247, 'n') + "#"));
+    for (const std::string& project : {first, second}) {
+        const std::string name = fs::path(ProjectLock::lockPathOf(project)).filename().string();
+        EXPECT_LE(name.size(), 255u);
+        EXPECT_TRUE(name.starts_with(".~lock." + start.substr(0, 200)) && name.ends_with("#")) << name;
+    }
+    EXPECT_NE(ProjectLock::lockPathOf(first), ProjectLock::lockPathOf(second));
+    ProjectLock lock;
+    EXPECT_FALSE(lock.acquire(first));
+    EXPECT_TRUE(lock.writeFailure().empty()) << lock.writeFailure();
+    EXPECT_TRUE(ProjectLock::holderOf(first));
+    EXPECT_FALSE(ProjectLock::holderOf(second));
+}
+
+// A lock file that cannot be written (here a folder this user may not write): nothing is held,
+// and the system's cause is kept for the message.
+TEST_F(ProjectLockTest, ALockThatCannotBeWrittenSaysWhy) {
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
+        ProjectLock lock;
+        const bool refused = !lock.acquire(project()) && !lock.holds(project()) &&
+                             lock.writeFailure() == "Permission denied" && !fs::exists(lockFile());
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 }  // namespace
 }  // namespace tarnwick
