@@ -102,9 +102,9 @@ EntryList loadEwesWithMate(Session& session) {
 std::optional<MatingDetails> matingDetails(Session& session, const SheepKind& kind, std::int32_t sheepID) {
     try {
         Database& db = session.projectDb;
-        const Recordset sheep = db.OpenRecordset("SELECT " + std::string(kind.recordColumn) + " AS Record, Birthdate, " +
-                                                 "FlockID FROM " + std::string(kind.table) + " WHERE SheepID = ?",
-                                                 {sheepID});
+        const std::string sql = "SELECT " + std::string(kind.recordColumn) + " AS Record, Birthdate, FlockID FROM " +
+                                std::string(kind.table) + " WHERE SheepID = ?";
+        const Recordset sheep = db.OpenRecordset(sql, {sheepID});
         if (sheep.RecordCount() == 0) return std::nullopt;
         return MatingDetails{optionalInt(sheep["Record"]), optionalInt(sheep["Birthdate"]),
                              flockName(db, sheep["FlockID"])};

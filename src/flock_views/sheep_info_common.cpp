@@ -5,9 +5,9 @@
 #include "genetics/flock_rules.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
+#include "flock_views/sell_buy.h"
 #include "session/session.h"
 #include "sim/disposal.h"
-#include "flock_views/sell_buy.h"
 
 namespace tarnwick {
 
@@ -15,7 +15,8 @@ namespace {
 
 // The warning for a selection that is not whole rows, when selling.
 std::string sellWholeRowWarning() {
-    return joinLines({"To sell sheep you must click their SheepID (the leftmost", "column) to select the entire record."});
+    return joinLines(
+        {"To sell sheep you must click their SheepID (the leftmost", "column) to select the entire record."});
 }
 
 // The value to the nearest whole number once the sheep is minAge days old, else "-Unknown".
@@ -112,8 +113,9 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, const SheepKind& kind, 
             fillRow(row, sheep);
         });
     } catch (const DbError& error) {
-        session.ui.message(joinLines({"ERROR There has been an error opening the " + std::string(kind.table) + " table.",
-                                      "", error.description()}),
+        const std::string table(kind.table);
+        session.ui.message(joinLines({"ERROR There has been an error opening the " + table + " table.", "",
+                                      error.description()}),
                            Icon::Error);
         return std::nullopt;
     }
@@ -190,7 +192,8 @@ std::optional<SaleCount> sellRows(Session& session, const SheepGrid& grid, RowRa
 
 std::optional<SaleCount> sellGridRows(Session& session, const SheepKind& kind, const SheepGrid& grid,
                                       const GridState& state, std::optional<RowRange> selection) {
-    const std::optional<RowRange> rows = checkedRowRange(session.ui, kind, grid, state, selection, sellWholeRowWarning());
+    const std::optional<RowRange> rows =
+        checkedRowRange(session.ui, kind, grid, state, selection, sellWholeRowWarning());
     if (!rows) return std::nullopt;
     const std::string question = "Are you sure you would like to sell all sheep that are\rin rows " +
                                  rowsText(*rows, " through ") + std::string(kind.saleQuestionEnd);

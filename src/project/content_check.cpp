@@ -64,7 +64,8 @@ std::string wholeNumberProblem(Database& db) {
     const std::string limit = std::to_string(kWholeNumberLimit);
     for (std::string_view table : kSheepTables) {
         std::vector<std::string_view> columns(kSheepWholeNumberColumns.begin(), kSheepWholeNumberColumns.end());
-        if (table == "Ewes") columns.insert(columns.end(), kEweWholeNumberColumns.begin(), kEweWholeNumberColumns.end());
+        if (table == "Ewes")
+            columns.insert(columns.end(), kEweWholeNumberColumns.begin(), kEweWholeNumberColumns.end());
         std::string select = "SELECT SheepID";
         std::string unusable;
         for (std::string_view column : columns) {
@@ -72,7 +73,8 @@ std::string wholeNumberProblem(Database& db) {
             select += ", " + name;
             unusable += (unusable.empty() ? "(" : " OR (") + notStoredWholeNumber(name, limit) + ")";
         }
-        const Recordset rs = db.OpenRecordset(select + " FROM " + std::string(table) + " WHERE " + unusable + " LIMIT 1");
+        const Recordset rs =
+            db.OpenRecordset(select + " FROM " + std::string(table) + " WHERE " + unusable + " LIMIT 1");
         if (rs.RecordCount() == 0) continue;
         for (std::string_view column : columns)
             if (!isStoredWholeNumber(rs[std::string(column)]))
@@ -117,8 +119,8 @@ std::string dateProblem(Database& db, const ProjectState& state) {
 }  // namespace
 
 std::string firstContentProblem(Database& db, const ProjectState& state) {
-    for (const std::string& problem :
-         {geneticValueProblem(db), sheepIDProblem(db), statusProblem(db), wholeNumberProblem(db), dateProblem(db, state)})
+    for (const std::string& problem : {geneticValueProblem(db), sheepIDProblem(db), statusProblem(db),
+                                       wholeNumberProblem(db), dateProblem(db, state)})
         if (!problem.empty()) return problem;
     return {};
 }
