@@ -16,8 +16,9 @@ namespace {
 
 constexpr std::size_t kCacheLimit = 512;
 
-// The errno behind a failure to read, write or open the file: what SQLite's own text ("disk
-// I/O error") leaves out, as a file size limit or a missing permission. Other failures have none.
+// The errno behind a failure to read, write or open the file, when SQLite kept one: what its own
+// text ("unable to open database file") leaves out, as a missing permission. Other failures have
+// none, and neither does a failed write, whose errno SQLite does not keep.
 int fileSystemError(sqlite3* handle, int extendedCode) {
     switch (extendedCode & 0xff) {
     case SQLITE_IOERR:

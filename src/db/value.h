@@ -20,8 +20,8 @@ public:
     // eight bits, as SQLITE_READONLY).
     int extendedCode() const { return extendedCode_; }
     int resultCode() const { return extendedCode_ & 0xff; }
-    // The errno of the system call that failed, for a failure to read, write or open the file;
-    // 0 when there was none.
+    // The errno of the system call that failed, for a failure to read, write or open the file
+    // when SQLite kept it; 0 otherwise.
     int systemError() const { return systemError_; }
 
 private:

@@ -60,7 +60,8 @@ constexpr std::string_view kPartialStart = ".tarnwick-";
 // ".tarnwick-PID-N" in folder: the writer's process id lets a later run tell a partial file
 // whose writer was killed.
 std::string partialName(const fs::path& folder, int attempt) {
-    return (folder / (std::string(kPartialStart) + std::to_string(::getpid()) + "-" + std::to_string(attempt))).string();
+    const std::string name = std::string(kPartialStart) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    return (folder / name).string();
 }
 
 // The writer's process id in a partial file's name, when the name is one.

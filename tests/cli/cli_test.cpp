@@ -224,7 +224,8 @@ TEST_F(CliTest, StatusOfAFileThatIsNoProjectFails) {
     const CliRun damaged = cli({"status", letter});
     EXPECT_EQ(damaged.status, 1);
     EXPECT_EQ(damaged.errors, "error: There has been a critical error opening the database\n  " + letter +
-                                  "\n\nThis is not a project file (it may be a document of another program). (file is not a database)\n");
+                                  "\n\nThis is not a project file (it may be a document of another program). "
+                                  "(file is not a database)\n");
     EXPECT_TRUE(damaged.out.empty());
 }
 

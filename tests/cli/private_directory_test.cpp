@@ -165,8 +165,8 @@ TEST_F(LeftDirectoriesTest, WorkThatCannotBeKeptStaysWhereItIsAndIsToldOnce) {
                                   "It stays in the file\n  " +
                                   AppPaths(left).workingCopyPath +
                                   "\n\nThere are 99 backups beside the project already.\n\n"
-                                  "Mend the cause (make room, or free a backup name) and a later run keeps it beside the\n"
-                                  "project; until then it stays, and this is not told again.");
+                                  "Mend the cause (make room, or free a backup name) and a later run keeps it "
+                                  "beside the\nproject; until then it stays, and this is not told again.");
 
     removeLeftDirectories(ui, temporary());
     EXPECT_EQ(ui.messages.size(), 1u) << "the next run says nothing of it";

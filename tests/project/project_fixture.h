@@ -73,7 +73,8 @@ protected:
 // What an open of a file that is no database, or a damaged one, says of the cause.
 inline const std::string kNotADatabase =
     "This is not a project file (it may be a document of another program). (file is not a database)";
-inline const std::string kDamaged = "The file is damaged: open a backup of it instead. (database disk image is malformed)";
+inline const std::string kDamaged =
+    "The file is damaged: open a backup of it instead. (database disk image is malformed)";
 
 // The names the tests of project files use unqualified, for `using namespace`.
 namespace project_test_names {

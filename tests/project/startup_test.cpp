@@ -198,7 +198,8 @@ TEST_F(StartupTest, ARescueThatFailsIsToldOnceAndTriedAgainQuietly) {
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"backup01.mdb", "sheep_info.txt", "tarnwick.res"})) << "the note went too";
+    EXPECT_EQ(left, (std::vector<std::string>{"backup01.mdb", "sheep_info.txt", "tarnwick.res"}))
+        << "the note went too";
 }
 
 TEST_F(StartupTest, ZeroLengthWorkingCopyIsNothingToRescue) {

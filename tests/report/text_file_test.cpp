@@ -83,7 +83,8 @@ TEST(TextFile, AKillLeavesNoPartialFile) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         const std::set<std::string> names = namesIn(dir.path());
-        EXPECT_TRUE(names.empty() || (names == std::set<std::string>{"big.csv"} && fs::file_size(target) == text.size()))
+        const bool whole = names == std::set<std::string>{"big.csv"} && fs::file_size(target) == text.size();
+        EXPECT_TRUE(names.empty() || whole)
             << "after " << delayMs << " ms: " << names.size() << " files, first " << *names.begin();
         fs::remove(target);
     }

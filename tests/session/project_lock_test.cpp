@@ -105,7 +105,8 @@ TEST_F(ProjectLockTest, ALockFitsBesideTheLongestNames) {
     const std::string start(240, 'n');
     const std::string first = dir.file(start + "-first.mdb");
     const std::string second = dir.file(start + "-other.mdb");
-    EXPECT_EQ(ProjectLock::lockPathOf(dir.file(std::string(247, 'n'))), dir.file(".~lock." + std::string(247, 'n') + "#"));
+    const std::string longestWhole(247, 'n');
+    EXPECT_EQ(ProjectLock::lockPathOf(dir.file(longestWhole)), dir.file(".~lock." + longestWhole + "#"));
     for (const std::string& project : {first, second}) {
         const std::string name = fs::path(ProjectLock::lockPathOf(project)).filename().string();
         EXPECT_LE(name.size(), 255u);
