@@ -1,6 +1,7 @@
 #include "MDISheep.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStatusBar>
 
 #include "EvaluationService.h"
@@ -22,6 +24,7 @@
 #include "FrmSimProgress.h"
 #include "FrmTrends.h"
 #include "GridExport.h"
+#include "HoverLabel.h"
 #include "SheepInfoWindow.h"
 #include "breeding_views/breeding_values_table.h"
 #include "flock_views/index_cells.h"
@@ -124,7 +127,7 @@ void MDISheep::buildWindow() {
     connect(sideBar_, &SideBar::backgroundHovered, this, [this] { Update_Menu(-1, false); });
     connect(sideBar_, &SideBar::simulateHovered, this, &MDISheep::highlightSimulatePicture);
     connect(sideBar_, &SideBar::simulateClicked, this, &MDISheep::simulatePeriod);
-    connect(sideBar_, &SideBar::autoMateChanged, this, [this](bool on) { session_.state.autoMate = on; });
+    connect(sideBar_, &SideBar::autoMateChanged, this, &MDISheep::setAutoMate);
     connect(sideBar_, &SideBar::outgrewFeed, this,
             [this](const QString& warning) { session_.ui.message(warning.toStdString(), Icon::Warning); });
 }
@@ -158,6 +161,7 @@ void MDISheep::connectMenus() {
 void MDISheep::connectToolsMenu() {
     connect(menus_.MnuSimulatePeriod, &QAction::triggered, this, &MDISheep::simulatePeriod);
     connect(menus_.MnuSimulatePeriods, &QAction::triggered, this, &MDISheep::simulateSeveralPeriods);
+    connect(menus_.MnuAutoMate, &QAction::triggered, this, &MDISheep::setAutoMate);
     connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
         session_.state.archiveSheep = !session_.state.archiveSheep;
@@ -238,6 +242,7 @@ void MDISheep::updateActions() {
     menus_.mnuArchiveSheep->setChecked(session_.state.archiveSheep);
     menus_.mnuArchiveReports->setChecked(session_.state.archiveReports);
     menus_.MnuExportCsv->setEnabled(exportSource_ != nullptr);
+    menus_.MnuAutoMate->setChecked(session_.state.autoMate);
     for (const View view : {View::Matings, View::Sell, View::Reports}) {
         QAction* action = menus_.viewAction(labelOf(view));
         action->setEnabled(labelStates_[labelOf(view)] != kUnavailable);
@@ -249,6 +254,30 @@ void MDISheep::updateSideBar() {
     if (session_.projectDb.isOpen())
         sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate, session_.state.startDate));
     sideBar_->showAutoMate(session_.state.autoMate);
+}
+
+void MDISheep::setAutoMate(bool on) {
+    session_.state.autoMate = on;
+    sideBar_->showAutoMate(on);
+    updateActions();
+}
+
+// Without a window manager to hand it over, the keyboard reaches this window only when it
+// asks for it: after it is shown, after each dialog it ran and after a project is loaded.
+// The focus stays where it was in the window, else goes to the view's first control.
+void MDISheep::takeFocus() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+    QWidget* focused = focusWidget();
+    if (focused && focused->isVisible() && focused->isEnabled()) {
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    if (const QList<QWidget*> stops = currentView_ ? tabStops(*currentView_) : QList<QWidget*>(); !stops.isEmpty())
+        stops.front()->setFocus(Qt::TabFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 // The window that sent the notice is no tool window: each shown one reloads.
@@ -295,6 +324,9 @@ void MDISheep::placeView(View kind, ViewWindow* view) {
     makeRoomFor(*view);
     positionView(view);
     frame->show();
+    // Tab goes from the labels through the view to the side bar, as they stand on the screen.
+    if (const QList<QWidget*> stops = tabStops(*view); !stops.isEmpty())
+        chainTabOrder({stops.back(), static_cast<QWidget*>(sideBar_->simulatePicture()), sideBar_->autoMateBox()});
     currentView_ = view;
     currentKind_ = kind;
     Update_Menu(-1, true);
@@ -397,12 +429,14 @@ void MDISheep::simulatePeriods(int count) {
     SuffolkOffspringReminder(session_);
     Update_Menu(-1, true);
     projectChanged(ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Matings | ProjectChange::Reports);
+    takeFocus();
 }
 
 void MDISheep::exportReportArchive() {
     const ExportResult result = ExportReportArchive(session_);
     if (result.outcome == ExportOutcome::Written)
         showStatusMessage("Report archive exported to " + QString::fromStdString(result.path));
+    takeFocus();
 }
 
 void MDISheep::showStatusMessage(const QString& text) { statusBar()->showMessage(text); }
@@ -419,9 +453,13 @@ bool MDISheep::showLoadedProject(FileCommandOutcome outcome) {
         closeAfterShutDown();
         return false;
     }
-    if (outcome == FileCommandOutcome::Unchanged) return false;
+    if (outcome == FileCommandOutcome::Unchanged) {
+        takeFocus();
+        return false;
+    }
     openSimulationFile_ = true;
     reset_MDISheep();
+    takeFocus();
     return true;
 }
 
@@ -433,6 +471,7 @@ void MDISheep::saveChosen(bool saveAs) {
     saveProject(session_, saveAs);
     updateCaption();
     updateMenus();
+    takeFocus();
 }
 
 // Only the Reports view shows farm options: the other views keep their selections.
@@ -440,11 +479,13 @@ void MDISheep::showFarmOptions() {
     FrmSettings dialog(session_, this);
     if (dialog.exec() == QDialog::Accepted && currentView_ && currentKind_ == View::Reports)
         ChangeListeners::refreshing(session_.debug, "the Reports view", [this] { currentView_->update_Form(); });
+    takeFocus();
 }
 
 void MDISheep::showAbout() {
     FrmAbout about(this);
     about.exec();
+    takeFocus();
 }
 
 void MDISheep::openWebsite(const std::string& url) { tarnwick::openWebsite(session_.ui, url); }
@@ -511,6 +552,11 @@ void MDISheep::closeAfterShutDown() {
     shutDownDone_ = true;
     openSimulationFile_ = false;
     close();
+}
+
+void MDISheep::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) takeFocus();
 }
 
 void MDISheep::closeEvent(QCloseEvent* event) {

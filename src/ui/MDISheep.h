@@ -60,6 +60,8 @@ public:
     void simulatePeriod();
     // "Simulate several periods...": asks how many, then runs them as one.
     void simulateSeveralPeriods();
+    // Makes this the active window, the keyboard's focus in it.
+    void takeFocus();
     // Closes the window without offering to save: shutDown has already run.
     void closeAfterShutDown();
 
@@ -74,6 +76,7 @@ public:
     FrmTrends* trendsWindow() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,6 +95,8 @@ private:
     void updateSideBar();
     void refreshToolWindows(const ChangeSender* sender);
     void simulatePeriods(int count);
+    // "Auto-Mate every period", from the side bar's box or the Tools menu.
+    void setAutoMate(bool on);
     void exportReportArchive();
     // The window size at which the view's controls have the room they need.
     QSize sizeForView(const ViewWindow& view) const;

@@ -53,6 +53,9 @@ void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {
     items.MnuSimulatePeriods =
         addItem(tools, "Simulate se&veral periods...", "MnuSimulatePeriods", QKeySequence(Qt::CTRL | Qt::Key_F5));
     tools->addSeparator();
+    items.MnuAutoMate = addItem(tools, "A&uto-Mate every period", "MnuAutoMate", QKeySequence(Qt::CTRL | Qt::Key_M));
+    items.MnuAutoMate->setCheckable(true);
+    tools->addSeparator();
     items.MnuExportReportArchive = addItem(tools, "E&xport Report Archive...", "MnuExportReportArchive");
     tools->addSeparator();
     items.mnuArchiveSheep = addItem(tools, "Archive &Sheep", "mnuArchiveSheep");
