@@ -1,10 +1,9 @@
 #pragma once
-#include <QDate>
 #include <QLineEdit>
-#include <QLocale>
 #include <QStringList>
 #include <optional>
 
+#include "base/day_number.h"
 #include "window_layout.h"
 
 namespace tarnwick {
@@ -44,18 +43,15 @@ private:
 
 inline QString numberText(const std::optional<int>& value) { return value ? QString::number(*value) : QString(); }
 
-// A day number in the system's short date form.
+// A day number in the one form of date the program shows everywhere (the side bar, the grids).
 inline QString shortDateText(const std::optional<int>& dayNumber) {
-    if (!dayNumber) return {};
-    return QLocale::system().toString(QDate(1899, 12, 30).addDays(*dayNumber), QLocale::ShortFormat);
+    return dayNumber ? QString::fromStdString(formatDate(*dayNumber)) : QString();
 }
 
-// Dates in the system's short form as wide as any the detail boxes show: a two-digit day of
-// every month.
+// Dates as wide as any the detail boxes show: a two-digit day of every month.
 inline QStringList shortDateSamples() {
     QStringList dates;
-    for (int month = 1; month <= 12; ++month)
-        dates << QLocale::system().toString(QDate(2000, month, 28), QLocale::ShortFormat);
+    for (int month = 1; month <= 12; ++month) dates << shortDateText(dayNumber(2000, month, 28));
     return dates;
 }
 

@@ -11,6 +11,10 @@ namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 
+bool sameWeights(const IndexWeights& one, const IndexWeights& other) {
+    return one.dollarsPerPound == other.dollarsPerPound && one.dollarsPerLamb == other.dollarsPerLamb;
+}
+
 }  // namespace
 
 struct EvaluationService::JobResult {
@@ -125,15 +129,16 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
     if (result->flock) {
         latest_ = std::move(result->flock);
         latestMark_ = mark;
-        // The weights may have been changed while it ran; the farm's economics give them
-        // when none are stored, and may have changed with the flock.
+        // The farm's economics give the weights when none are stored, and may have changed
+        // with the flock; stored weights may have been changed while it ran. Only then is the
+        // index worked out again here, on the window's thread (half a second at 80,000 sheep).
         if (weightsFromPrices_) {
-            const bool changed = latest_->evaluation.indexWeights.dollarsPerPound != weights_.dollarsPerPound ||
-                                 latest_->evaluation.indexWeights.dollarsPerLamb != weights_.dollarsPerLamb;
+            const bool changed = !sameWeights(latest_->evaluation.indexWeights, weights_);
             weights_ = latest_->evaluation.indexWeights;
             if (changed) emit indexWeightsChanged();
+        } else if (!sameWeights(latest_->evaluation.indexWeights, weights_)) {
+            applyWeightsToLatest();
         }
-        applyWeightsToLatest();
         problem_.clear();
         emit evaluated();
     } else if (!result->cancelled) {
