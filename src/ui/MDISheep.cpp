@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "EvaluationService.h"
 #include "FrmAbout.h"
@@ -494,6 +495,7 @@ template <class Window>
 void MDISheep::showInfoWindow(ToolWindows::Tool tool) {
     BusyPointer busy(session_.ui);
     const bool made = toolWindows_.raise(tool, [this] { return new Window(session_, static_cast<ViewHost&>(*this)); });
+    if (made) watchClosing(tool);
     if (made && evaluation_->indexInInfoWindows()) showIndexInInfoWindows();
 }
 
@@ -530,12 +532,18 @@ FrmTrends* MDISheep::trendsWindow() const {
 }
 
 void MDISheep::showBreedingValues() {
-    toolWindows_.raise(ToolWindows::Tool::BreedingValues,
-                       [this] { return new FrmBreedingValues(session_, *evaluation_); });
+    if (toolWindows_.raise(ToolWindows::Tool::BreedingValues,
+                           [this] { return new FrmBreedingValues(session_, *evaluation_); }))
+        watchClosing(ToolWindows::Tool::BreedingValues);
 }
 
 void MDISheep::showTrends() {
-    toolWindows_.raise(ToolWindows::Tool::Trends, [this] { return new FrmTrends(session_, *evaluation_); });
+    if (toolWindows_.raise(ToolWindows::Tool::Trends, [this] { return new FrmTrends(session_, *evaluation_); }))
+        watchClosing(ToolWindows::Tool::Trends);
+}
+
+void MDISheep::watchClosing(ToolWindows::Tool tool) {
+    if (QWidget* window = toolWindows_.find(tool)) window->installEventFilter(this);
 }
 
 void MDISheep::focusMoved(QWidget* now) {
@@ -569,6 +577,11 @@ void MDISheep::closeEvent(QCloseEvent* event) {
 }
 
 bool MDISheep::eventFilter(QObject* watched, QEvent* event) {
+    // A tool window closed with no other window taking the keyboard: this one takes it.
+    if (event->type() == QEvent::Close && watched != clientArea_->viewport())
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::activeWindow()) takeFocus();
+        });
     if (watched == clientArea_->viewport()) {
         if (event->type() == QEvent::MouseMove) Update_Menu(-1, false);
         if (event->type() == QEvent::Resize) positionView(currentView_);

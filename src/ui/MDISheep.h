@@ -121,6 +121,8 @@ private:
     void openTutorialIfAsked();
     template <class Window>
     void showInfoWindow(ToolWindows::Tool tool);
+    // Takes the keyboard back when the tool window closes.
+    void watchClosing(ToolWindows::Tool tool);
     void focusMoved(QWidget* now);
     // Gives the information windows the index columns, or takes them away, as the switch says.
     void showIndexInInfoWindows();

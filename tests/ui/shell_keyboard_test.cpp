@@ -155,6 +155,15 @@ TEST_F(KeyboardTest, TheMainWindowTakesTheFocusWhenShownAndAfterADialog) {
     main.simulatePeriod();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "after the progress window";
     EXPECT_EQ(session.state.curDate, dayNumber(2000, 3, 14));
+
+    main.showEweInfo();
+    QWidget* info = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "FrmEweInfo") info = window;
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(info));
+    info->close();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "after an information window closed";
 }
 
 TEST_F(KeyboardTest, TabLightsUpTheSplashItemsAndEnterChoosesOne) {
