@@ -306,7 +306,7 @@ void FrmBreedingValues::fillFlockChoices() {
     flock_->clear();
     flock_->addItem("All flocks", 0);
     if (const EvaluatedFlock* flock = service_.latest())
-        for (const int flockID : flocksOf(flock->evaluation))
+        for (const int flockID : flock->flocks)
             flock_->addItem(QString::fromStdString(FlockName(flockID)), flockID);
     flock_->setCurrentIndex(std::max(0, flock_->findData(chosen)));
 }
