@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/day_number.h"
+#include "flock_views/sheep_kind.h"
 #include "window_layout.h"
 
 namespace tarnwick {
@@ -46,6 +47,16 @@ inline QString numberText(const std::optional<int>& value) { return value ? QStr
 // A day number in the one form of date the program shows everywhere (the side bar, the grids).
 inline QString shortDateText(const std::optional<int>& dayNumber) {
     return dayNumber ? QString::fromStdString(formatDate(*dayNumber)) : QString();
+}
+
+// The caption of a ram's or ewe's record box: "Total Mates" or "Last Lambed".
+inline QString recordCaption(const SheepKind& kind) {
+    return QString::fromUtf8(kind.recordCaption.data(), static_cast<qsizetype>(kind.recordCaption.size()));
+}
+
+// A ram's or ewe's record box: total mates as a number, the last lambing as a date.
+inline void showRecord(DetailBox& box, const SheepKind& kind, const std::optional<int>& record) {
+    box.showValue(recordCaption(kind), kind.recordIsDate ? shortDateText(record) : numberText(record));
 }
 
 // Dates as wide as any the detail boxes show: a two-digit day of every month.
