@@ -454,9 +454,10 @@ TEST_F(FrmInfoTest, OpensShowingEveryColumnItCanAndWidensForTheIndexColumns) {
     window.resize(600, window.height());
     window.showIndexColumns([](std::int32_t id) { return std::array<std::string, 2>{std::to_string(id), "0.50"}; });
     EXPECT_EQ(window.width(), std::min(screenWidth, grid.widthShowingEveryColumn() + margins));
-    for (int column = 0; column < grid.model()->columnCount(); ++column)
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
         if (!grid.isColumnHidden(column))
             EXPECT_GE(grid.columnWidth(column), grid.horizontalHeader()->sectionSizeHint(column)) << column;
+    }
 
     window.showMaximized();
     const QSize maximised = window.size();
