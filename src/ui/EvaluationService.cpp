@@ -17,7 +17,11 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 // last, the memory is given back on a worker thread, never the window's.
 std::shared_ptr<EvaluatedFlock> freedAwayFromTheWindows(std::unique_ptr<EvaluatedFlock> flock) {
     return {flock.release(), [](EvaluatedFlock* finished) {
-                QThreadPool::globalInstance()->start([finished] { delete finished; });
+                // At exit the pool may already be gone; then the memory goes back here.
+                if (QThreadPool* pool = QThreadPool::globalInstance())
+                    pool->start([finished] { delete finished; });
+                else
+                    delete finished;
             }};
 }
 
