@@ -378,8 +378,8 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
                            Icon::Error);
         return kFailed;
     }
-    if (!writeCommandOutput(request.output, csvText(trendsLongCsv(*evaluation, history, access == TrueValueAccess::Shown)), out, session.ui,
-                            "trend tables"))
+    const CsvTable tables = trendsLongCsv(*evaluation, history, access == TrueValueAccess::Shown);
+    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history) << std::flush;
     return kSucceeded;

@@ -28,7 +28,15 @@ bool restoreDefaultData(Session& session) {
 
 // True, after telling the person, when the project's scenario fixes options a reset would change.
 bool scenarioForbidsReset(Session& session) {
-    const std::vector<std::string> locked = lockedOptionsOf(session.projectDb);
+    std::vector<std::string> locked;
+    try {
+        locked = lockedOptionsOf(session.projectDb);
+    } catch (const DbError& error) {
+        session.ui.message("The options were not reset: the project's scenario could not be read.\n\n" +
+                               error.description(),
+                           Icon::Error);
+        return true;
+    }
     if (locked.empty()) return false;
     std::string names;
     for (const std::string& name : locked) names += (names.empty() ? "" : ", ") + name;
