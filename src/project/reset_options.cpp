@@ -41,7 +41,7 @@ bool scenarioForbidsReset(Session& session) {
     std::string names;
     for (const std::string& name : locked) names += (names.empty() ? "" : ", ") + name;
     session.ui.message("The scenario this project was started from fixes some of the options (" + names +
-                           "): your teacher set them for the whole class, so the options cannot be reset.",
+                           "):\nyour teacher set them for the whole class, so the options cannot be reset.",
                        Icon::Warning);
     return true;
 }
