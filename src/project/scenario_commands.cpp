@@ -13,7 +13,14 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kScenarioFilter = "Tarnwick Scenarios (*.mdb)|*.mdb|All Files (*.*)|*.*|";
+// A file dialog for a scenario, starting in the folder of the person's files.
+FileDialogRequest scenarioFileRequest(Session& session, const char* title) {
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = "Tarnwick Scenarios (*.mdb)|*.mdb|All Files (*.*)|*.*|";
+    request.startPath = session.paths.userFilesDir.string();
+    return request;
+}
 
 std::optional<ScenarioRecord> readRecord(Session& session) {
     try {
@@ -57,10 +64,7 @@ FileCommandOutcome newFromScenarioCommand(Session& session) {
         session.ui.message("Would you like to save your current project?", Icon::Warning, Buttons::YesNoCancel);
     if (save == Answer::Cancel) return FileCommandOutcome::Unchanged;
     if (save == Answer::Yes && saveProject(session, false)) return FileCommandOutcome::Unchanged;
-    FileDialogRequest request;
-    request.title = "New from Scenario";
-    request.filter = kScenarioFilter;
-    request.startPath = session.paths.userFilesDir.string();
+    FileDialogRequest request = scenarioFileRequest(session, "New from Scenario");
     request.mustExist = true;
     const std::string path = session.ui.openFileName(request);
     if (path.empty()) return FileCommandOutcome::Unchanged;
@@ -94,10 +98,7 @@ FileCommandOutcome offerScenarioStart(Session& session, FileCommandOutcome opene
 }
 
 bool saveAsScenarioCommand(Session& session, const ScenarioRecord& record, std::string_view teacherPassword) {
-    FileDialogRequest request;
-    request.title = "Save as Scenario";
-    request.filter = kScenarioFilter;
-    request.startPath = session.paths.userFilesDir.string();
+    FileDialogRequest request = scenarioFileRequest(session, "Save as Scenario");
     request.confirmOverwrite = true;
     const std::string path = session.ui.saveFileName(request);
     if (path.empty()) return false;

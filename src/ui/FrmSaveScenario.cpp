@@ -38,12 +38,6 @@ QTreeWidgetItem* checkItem(const QString& text, const std::string& name) {
     return item;
 }
 
-QString captionText(std::string_view caption) {
-    QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())).replace('\n', ' ');
-    if (text.endsWith(':')) text.chop(1);
-    return text;
-}
-
 // The number typed in a box; nothing for an empty box; false when it is not a number.
 bool optionalNumber(const QLineEdit& box, std::optional<double>& value) {
     const std::string text = box.text().trimmed().toStdString();
@@ -101,12 +95,13 @@ QWidget* FrmSaveScenario::buildLockTree() {
     locks_ = new QTreeWidget;
     locks_->setObjectName("TreeLockedOptions");
     locks_->setHeaderHidden(true);
+    locks_->setMinimumHeight(fontMetrics().height() * 12);
     for (int tab = 0; tab < kOptionsPageCount; ++tab) {
         const OptionsPage page = pageAt(tab);
         QTreeWidgetItem* pageItem = checkItem("Farm Options: " + QString::fromUtf8(pageTitle(page).data()),
                                               pageLockName(page));
         for (const OptionField& field : kOptionFields)
-            if (field.page == page) pageItem->addChild(checkItem(captionText(field.caption), std::string(field.column)));
+            if (field.page == page) pageItem->addChild(checkItem(QString::fromStdString(optionCaption(field)), std::string(field.column)));
         locks_->addTopLevelItem(pageItem);
     }
     QTreeWidgetItem* menu = checkItem("Options menu and side bar", "");

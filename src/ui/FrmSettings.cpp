@@ -285,12 +285,7 @@ void FrmSettings::applyScenarioLocks() {
         session_.ui.message("The project's scenario could not be read.\n\n" + error.description(), Icon::Error);
     }
     for (const auto& [field, edit] : fields_)
-        if (fieldLocked(locked, *field)) {
-            std::string caption(field->caption);
-            std::replace(caption.begin(), caption.end(), '\n', ' ');
-            if (!caption.empty() && caption.back() == ':') caption.pop_back();
-            lockWidget(edit, scenarioFixesMessage(caption));
-        }
+        if (fieldLocked(locked, *field)) lockWidget(edit, scenarioFixesMessage(optionCaption(*field)));
     for (const OptionsGrid grid : {OptionsGrid::Pastures, OptionsGrid::Equipment, OptionsGrid::Expenses}) {
         if (!pageLocked(locked, pageOfGrid(grid))) continue;
         const std::string message = scenarioFixesMessage(pageTitle(pageOfGrid(grid)));
