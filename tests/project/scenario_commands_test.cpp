@@ -8,6 +8,7 @@
 #include "project/open_project.h"
 #include "project/reset_options.h"
 #include "project/save_project.h"
+#include "project/splash_choices.h"
 #include "project_fixture.h"
 
 namespace tarnwick {
@@ -83,6 +84,15 @@ TEST_F(ScenarioCommandsTest, OpeningAScenarioOffersToStartFromItAndNoKeepsTheSce
     ui.messages.clear();
     EXPECT_EQ(offerScenarioStart(session, FileCommandOutcome::OpenedProject), FileCommandOutcome::OpenedProject);
     EXPECT_TRUE(ui.messages.empty()) << "a student's project is no scenario";
+}
+
+TEST_F(ScenarioCommandsTest, TheSplashWindowsOpenMakesTheSameOffer) {
+    ui.fileNames = {writeScenario()};
+    ui.answers = {Answer::Yes};
+    ui.inputs = {"Cy"};
+    EXPECT_TRUE(splashOpenProject(session));
+    EXPECT_EQ(openRecord().studentName, "Cy");
+    EXPECT_TRUE(session.state.projectFileName.empty());
 }
 
 TEST_F(ScenarioCommandsTest, FixedOptionsRefuseTheResetAndTheirSwitches) {
