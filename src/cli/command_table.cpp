@@ -33,8 +33,8 @@ constexpr std::array<CliSwitchHelp, 5> kScenarioSwitches = {{
     {"--lock NAME,...", "options students may not change: pages of the farm options (Farm, PastureTypes, "
      "Equipment, Buildings, Flocks, Feed, Supplies, Fencing, Expenses), fields by column (PriceFleece), AutoMate, "
      "ArchiveSheep, ArchiveReports"},
-    {"--target years=N,trend=D,inbreeding=P,income=D", "goals for the class, any of them: years to run, genetic "
-     "trend of the index ($ a year), inbreeding (% per generation), net farm income ($)"},
+    {"--target NAME=V,...", "goals for the class, any of: years (to run), trend (genetic trend of the index, $ a "
+     "year), inbreeding (% per generation), income (net farm income, $); as years=10,trend=2.5"},
     {"--title TEXT", "the scenario's title"},
     {"--force", "replaces SCENARIO when it exists"},
 }};
