@@ -15,6 +15,7 @@
 #include "breeding_views/trend_charts.h"
 #include "base/csv.h"
 #include "base/day_number.h"
+#include "cli/classroom_commands.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
@@ -37,6 +38,7 @@ struct EvaluationRequest {
     bool litterSize = true;
     bool onFarmOnly = false;
     std::optional<CommandOutput> bands;  // where --bands writes the drops' band tables
+    bool teacher = false;                // --teacher: asks for the password of a locked project
 };
 
 constexpr std::string_view kLitterWord = "litter";
@@ -88,6 +90,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
         if (!parseTraits(*list, request, problem)) return problem;
     }
     request.onFarmOnly = arguments.has("--on-farm");
+    request.teacher = arguments.has("--teacher");
     if (const auto bands = arguments.value("--bands")) {
         if (bands->empty()) return "--bands needs a path";
         request.bands = CommandOutput{*bands, request.output.projectFile};
@@ -204,24 +207,9 @@ RealisedAccuracy litterRealisedAccuracy(const Evaluation& evaluation, std::span<
     return realisedAccuracy(estimated, truth);
 }
 
-std::string evaluationSummary(const Evaluation& evaluation) {
+// Realised accuracy of each trait and the index, from the true breeding values.
+void writeRealisedAccuracy(const Evaluation& evaluation, std::ostream& text) {
     const PedigreeAnalysis& flock = evaluation.analysis;
-    std::ostringstream text;
-    text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
-    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
-        text << "Warning: " << warning << '\n';
-    text << "Own records used:";
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
-        if (evaluation.evaluates(trait))
-            text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
-                 << sheepWithOwnRecord(flock, trait).size();
-    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
-    text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
-         << scientific(evaluation.solver.relativeResidual) << ")\n";
-    const EvaluationSeconds& seconds = evaluation.seconds;
-    text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
-         << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
-         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
     text << "Realised accuracy: correlation of EBV and true breeding value / regression of true value on EBV "
             "(sheep)\n";
     const std::vector<int> lambs = lambsOfLastYear(flock);
@@ -247,6 +235,28 @@ std::string evaluationSummary(const Evaluation& evaluation) {
         text << padded("Index", 16) << padded(accuracyCell(indexRealisedAccuracy(evaluation, lambs)), 34)
              << accuracyCell(indexRealisedAccuracy(evaluation, all)) << " (all sheep)\n";
     }
+}
+
+// The figures of the evaluation; its realised accuracy only with trueValues.
+std::string evaluationSummary(const Evaluation& evaluation, bool trueValues) {
+    const PedigreeAnalysis& flock = evaluation.analysis;
+    std::ostringstream text;
+    text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
+    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
+        text << "Warning: " << warning << '\n';
+    text << "Own records used:";
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+        if (evaluation.evaluates(trait))
+            text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
+                 << sheepWithOwnRecord(flock, trait).size();
+    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
+    text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
+         << scientific(evaluation.solver.relativeResidual) << ")\n";
+    const EvaluationSeconds& seconds = evaluation.seconds;
+    text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
+         << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
+         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
+    if (trueValues) writeRealisedAccuracy(evaluation, text);
     return text.str();
 }
 
@@ -277,6 +287,8 @@ std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSetting
 }
 
 int evaluateCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
+    const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
+    if (access == TrueValueAccess::Refused) return kFailed;
     EvaluationSettings settings;
     settings.traits = request.traits;
     settings.litterSize = request.litterSize;
@@ -288,7 +300,8 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     if (request.bands &&
         !writeCommandOutput(*request.bands, csvText(allDropBands(*evaluation)), out, session.ui, "band tables"))
         return kFailed;
-    (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation) << std::flush;
+    (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation, access == TrueValueAccess::Shown)
+                                                       << std::flush;
     return kSucceeded;
 }
 
@@ -353,6 +366,8 @@ std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& hist
 }
 
 int trendsCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
+    const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
+    if (access == TrueValueAccess::Refused) return kFailed;
     const std::optional<Evaluation> evaluation = evaluateForCommand(session, {});
     if (!evaluation) return kFailed;
     FlockHistory history;
@@ -363,8 +378,8 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
                            Icon::Error);
         return kFailed;
     }
-    if (!writeCommandOutput(request.output, csvText(trendsLongCsv(*evaluation, history)), out, session.ui,
-                            "trend tables"))
+    const CsvTable tables = trendsLongCsv(*evaluation, history, access == TrueValueAccess::Shown);
+    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history) << std::flush;
     return kSucceeded;

@@ -20,12 +20,15 @@
 #include "FrmMatings.h"
 #include "FrmRamInfo.h"
 #include "FrmReport.h"
+#include "FrmSaveScenario.h"
 #include "FrmSell.h"
 #include "FrmSettings.h"
 #include "FrmSimProgress.h"
 #include "FrmTrends.h"
 #include "GridExport.h"
 #include "HoverLabel.h"
+#include "TeacherPassword.h"
+#include "classroom/option_locks.h"
 #include "SheepInfoWindow.h"
 #include "breeding_views/breeding_values_table.h"
 #include "flock_views/index_cells.h"
@@ -37,6 +40,7 @@
 #include "project/period_count.h"
 #include "project/reset_options.h"
 #include "project/save_project.h"
+#include "project/scenario_commands.h"
 #include "flock_views/side_bar.h"
 #include "session/session.h"
 #include "help_links.h"
@@ -138,6 +142,10 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuOpen, &QAction::triggered, this, &MDISheep::openProjectChosen);
     connect(menus_.MnuSave, &QAction::triggered, this, [this] { saveChosen(false); });
     connect(menus_.MnuSaveAs, &QAction::triggered, this, [this] { saveChosen(true); });
+    connect(menus_.MnuNewFromScenario, &QAction::triggered, this,
+            [this] { showLoadedProject(newFromScenarioCommand(session_)); });
+    connect(menus_.MnuSaveAsScenario, &QAction::triggered, this, [this] { saveAsScenario(session_, this); });
+    connect(menus_.MnuTeacherPassword, &QAction::triggered, this, [this] { teacherPasswordCommand(session_, this); });
     connect(menus_.MnuExit, &QAction::triggered, this, &QWidget::close);
     for (const View view : {View::Matings, View::Sell, View::Reports})
         connect(menus_.viewAction(labelOf(view)), &QAction::triggered, this,
@@ -165,11 +173,13 @@ void MDISheep::connectToolsMenu() {
     connect(menus_.MnuAutoMate, &QAction::triggered, this, &MDISheep::setAutoMate);
     connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
-        session_.state.archiveSheep = !session_.state.archiveSheep;
+        if (!refuseFixedOption(session_, kArchiveSheepOption, "Archive Sheep"))
+            session_.state.archiveSheep = !session_.state.archiveSheep;
         updateActions();
     });
     connect(menus_.mnuArchiveReports, &QAction::triggered, this, [this] {
-        session_.state.archiveReports = !session_.state.archiveReports;
+        if (!refuseFixedOption(session_, kArchiveReportsOption, "Archive Reports"))
+            session_.state.archiveReports = !session_.state.archiveReports;
         updateActions();
     });
     connect(menus_.MnuEraseSheepArchive, &QAction::triggered, this, [this] { runEraseSheepArchive(session_); });
@@ -266,6 +276,8 @@ void MDISheep::updateSideBar() {
 }
 
 void MDISheep::setAutoMate(bool on) {
+    if (on != session_.state.autoMate && refuseFixedOption(session_, kAutoMateOption, "Automatic mating"))
+        on = session_.state.autoMate;
     session_.state.autoMate = on;
     sideBar_->showAutoMate(on);
     updateActions();
@@ -455,7 +467,9 @@ void MDISheep::newProjectChosen() {
     if (showLoadedProject(outcome) && outcome == FileCommandOutcome::NewProject) openTutorialIfAsked();
 }
 
-void MDISheep::openProjectChosen() { showLoadedProject(openProjectCommand(session_)); }
+void MDISheep::openProjectChosen() {
+    showLoadedProject(offerScenarioStart(session_, openProjectCommand(session_)));
+}
 
 bool MDISheep::showLoadedProject(FileCommandOutcome outcome) {
     if (outcome == FileCommandOutcome::ShutDown) {
