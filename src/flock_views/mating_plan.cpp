@@ -1,0 +1,190 @@
+#include "flock_views/mating_plan.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "base/number_text.h"
+#include "base/numbers.h"
+#include "base/ui.h"
+#include "evaluation/evaluation.h"
+#include "evaluation/mate_allocation.h"
+#include "evaluation/mating_candidates.h"
+#include "evaluation/optimum_contribution.h"
+#include "flock_views/matings.h"
+#include "flock_views/view_lists.h"
+#include "genetics/flock_rules.h"
+#include "session/session.h"
+#include "sim/auto_mate.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kFirstFlock = 1;
+constexpr int kLastFlock = 5;
+constexpr double kLargestDeltaF = 0.25;
+
+struct FlockCandidates {
+    std::vector<std::int32_t> rams, ewes;
+    std::vector<int> room;  // each ram's mates still allowed
+};
+
+FlockCandidates readCandidates(Database& db, int flock, int today) {
+    FlockCandidates found;
+    Recordset rams = db.OpenRecordset(
+        "SELECT SheepID, TotalMates FROM Rams WHERE Status = \"A\" AND FlockID = ? ORDER BY SheepID", {flock});
+    for (; !rams.eof(); rams.MoveNext()) {
+        const int room = kMaxMates - (rams.field(1).isNull() ? 0 : rams.field(1).toInt());
+        if (room <= 0) continue;
+        found.rams.push_back(rams.field(0).toInt());
+        found.room.push_back(room);
+    }
+    Recordset ewes = db.OpenRecordset(
+        "SELECT SheepID FROM Ewes WHERE MatedRamID IS NULL AND Status = \"A\" AND FlockID = ? AND "
+        "(MatingStatus = 1 OR (MatingStatus = 2 AND NextLambing > ?)) ORDER BY SheepID",
+        {flock, today + kDetectablePregnancyDays});
+    for (; !ewes.eof(); ewes.MoveNext()) found.ewes.push_back(ewes.field(0).toInt());
+    return found;
+}
+
+ContributionCandidates contributionCandidates(const FlockCandidates& flock, const Evaluation& evaluation,
+                                              const Relationships& relationships) {
+    std::vector<std::optional<int>> positions;
+    for (const auto* ids : {&flock.rams, &flock.ewes})
+        for (const std::int32_t id : *ids) positions.push_back(evaluation.analysis.indexOf(id));
+    ContributionCandidates candidates;
+    candidates.relationship = relationshipsAmong(relationships, positions);
+    candidates.sires = static_cast<int>(flock.rams.size());
+    candidates.index.resize(static_cast<Eigen::Index>(positions.size()));
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        candidates.index(static_cast<Eigen::Index>(i)) =
+            positions[i] ? evaluation.results[static_cast<std::size_t>(*positions[i])].index : 0.0;
+    candidates.largestShare.resize(candidates.sires);
+    const double perEwe = 0.5 / static_cast<double>(flock.ewes.size());
+    for (int s = 0; s < candidates.sires; ++s) candidates.largestShare(s) = flock.room[static_cast<std::size_t>(s)] * perEwe;
+    return candidates;
+}
+
+// The outlook of the sires' shares, rounded to whole matings and paired; sireOfEwe is filled.
+PlanOutlook outlookOf(const ContributionCandidates& candidates, const Contributions& contributions,
+                      const FlockCandidates& flock, double reference, double generationInterval,
+                      std::vector<int>& matings, std::vector<int>& sireOfEwe) {
+    const int ewes = candidates.dams();
+    matings = wholeMatings(contributions.share.head(candidates.sires), ewes, flock.room);
+    Eigen::VectorXd share = contributions.share;
+    for (int s = 0; s < candidates.sires; ++s) share(s) = matings[static_cast<std::size_t>(s)] * 0.5 / ewes;
+    const Contributions whole = contributionsOf(candidates, share);
+    const Eigen::MatrixXd sireEwe = candidates.relationship.block(0, candidates.sires, candidates.sires, ewes);
+    sireOfEwe = pairMates(sireEwe, matings);
+    PlanOutlook outlook;
+    outlook.lambsIndex = whole.meanIndex;
+    outlook.ratePerGeneration = generationInterval * (whole.coancestry - reference) / (1 - reference);
+    for (int e = 0; e < ewes; ++e) outlook.lambsInbreeding += sireEwe(sireOfEwe[static_cast<std::size_t>(e)], e) / 2 / ewes;
+    outlook.ramsUsed = static_cast<int>(std::count_if(matings.begin(), matings.end(), [](int n) { return n > 0; }));
+    return outlook;
+}
+
+FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evaluation& evaluation,
+                          const Relationships& relationships, double deltaF, double generationInterval) {
+    FlockMatingPlan planned;
+    planned.flockID = flockID;
+    planned.ewes = static_cast<int>(flock.ewes.size());
+    const int room = std::accumulate(flock.room.begin(), flock.room.end(), 0);
+    planned.tooFewRams = room < static_cast<int>(flock.ewes.size());
+    const ContributionCandidates candidates = contributionCandidates(flock, evaluation, relationships);
+    for (std::size_t s = 0; s < flock.rams.size(); ++s)
+        planned.rams.push_back({flock.rams[s], candidates.index(static_cast<Eigen::Index>(s)), 0});
+    if (planned.tooFewRams) return planned;
+    const double reference = meanCoancestry(candidates.relationship);
+    const double limit = coancestryLimit(reference, deltaF / generationInterval);
+    std::vector<int> matings, sireOfEwe;
+    planned.topRams = outlookOf(candidates, truncationContributions(candidates), flock, reference, generationInterval,
+                                matings, sireOfEwe);
+    planned.plan = outlookOf(candidates, optimumContributions(candidates, limit), flock, reference, generationInterval,
+                             matings, sireOfEwe);
+    for (std::size_t s = 0; s < matings.size(); ++s) planned.rams[s].matings = matings[s];
+    for (std::size_t e = 0; e < flock.ewes.size(); ++e)
+        planned.pairs.push_back({flock.ewes[e], flock.rams[static_cast<std::size_t>(sireOfEwe[e])]});
+    std::stable_sort(planned.rams.begin(), planned.rams.end(),
+                     [](const PlannedRam& a, const PlannedRam& b) { return a.index > b.index; });
+    return planned;
+}
+
+std::string money(double dollars) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s$%.2f", dollars < 0 ? "-" : "", std::abs(dollars));
+    return text;
+}
+
+std::string percent(double fraction) { return fixedText(100 * fraction, 2) + " %"; }
+
+std::string outlookLine(const char* name, const PlanOutlook& outlook) {
+    return std::string(name) + ": lambs' index " + money(outlook.lambsIndex) + ", inbreeding " +
+           percent(outlook.ratePerGeneration) + " a generation, lambs' inbreeding " + percent(outlook.lambsInbreeding) +
+           ", " + std::to_string(outlook.ramsUsed) + " rams";
+}
+
+}  // namespace
+
+std::optional<MatingPlan> planMatings(Session& session, const Evaluation& evaluation, double deltaF) {
+    MatingPlan plan;
+    plan.deltaF = deltaF;
+    plan.generationInterval = generationInterval(evaluation.analysis);
+    const Relationships relationships = evaluation.analysis.relationships();
+    try {
+        for (int flockID = kFirstFlock; flockID <= kLastFlock; ++flockID) {
+            const FlockCandidates flock = readCandidates(session.projectDb, flockID, session.state.curDate);
+            if (flock.ewes.empty()) continue;
+            plan.flocks.push_back(planFlock(flockID, flock, evaluation, relationships, deltaF, plan.generationInterval));
+        }
+    } catch (const DbError& error) {
+        showViewDatabaseError(session.ui, error);
+        return std::nullopt;
+    }
+    return plan;
+}
+
+bool applyMatingPlan(Session& session, const MatingPlan& plan) {
+    bool anyMated = false;
+    for (const FlockMatingPlan& flock : plan.flocks)
+        for (const PlannedRam& ram : flock.rams) {
+            std::vector<std::int32_t> ewes;
+            for (const auto& [ewe, sire] : flock.pairs)
+                if (sire == ram.id) ewes.push_back(ewe);
+            if (ewes.empty()) continue;
+            if (mateEwes(session, ram.id, ewes) == 0) return false;
+            anyMated = true;
+        }
+    if (anyMated) session.ui.notifyChanged(ProjectChange::Matings);
+    return true;
+}
+
+std::vector<std::string> matingPlanLines(const MatingPlan& plan) {
+    std::vector<std::string> lines = {"Mating plan: inbreeding at most " + percent(plan.deltaF) +
+                                      " a generation; generation interval " + fixedText(plan.generationInterval, 1) +
+                                      " years"};
+    for (const FlockMatingPlan& flock : plan.flocks) {
+        lines.push_back("Flock " + std::to_string(flock.flockID) + ": " + std::to_string(flock.ewes) + " ewes");
+        if (flock.tooFewRams) {
+            lines.push_back("  Too few rams: at most 40 ewes a ram. Nothing planned.");
+            continue;
+        }
+        lines.push_back("  " + outlookLine("Plan", flock.plan));
+        lines.push_back("  " + outlookLine("Top rams", flock.topRams));
+        for (const PlannedRam& ram : flock.rams)
+            lines.push_back("  " + matingRamEntry(flock.flockID, ram.id) + "  " + money(ram.index) + "  " +
+                            std::to_string(ram.matings) + " ewes");
+    }
+    return lines;
+}
+
+std::optional<double> parsePlanDeltaF(const std::string& text) {
+    const bool inPercent = !text.empty() && text.back() == '%';
+    const std::optional<double> value = parseNumber(inPercent ? text.substr(0, text.size() - 1) : text);
+    if (!value) return std::nullopt;
+    const double deltaF = inPercent ? *value / 100 : *value;
+    if (!(deltaF > 0 && deltaF <= kLargestDeltaF)) return std::nullopt;
+    return deltaF;
+}
+
+}  // namespace tarnwick
