@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/evaluation_commands.h"
+#include "cli/mate_command.h"
 #include "cli/project_commands.h"
 #include "cli/replicate_command.h"
 #include "cli/report_commands.h"
@@ -53,12 +54,19 @@ constexpr std::array<CliSwitchHelp, 4> kEvaluateSwitches = {{
     {"--on-farm", "lists only the sheep on the farm"},
     {"--bands PATH|-", "also writes each birth year's percentile bands (top 5 % to 95 %, EBVs in lb, lambs, $)"},
 }};
+constexpr std::array<CliSwitchHelp, 4> kMateSwitches = {{
+    {"--plan", "plans each flock's matings: the rams' shares that raise the lambs' index most while inbreeding "
+     "rises at most --delta-f a generation, each ewe given the ram least related to her (needed)"},
+    {"--delta-f RATE", "the rate of inbreeding a generation the plan holds to, as 0.01 or 1% (default 1%)"},
+    {"--apply", "assigns the planned mates as manual mating does and saves the project"},
+    {"--out PATH|-", "also writes the plan's pairs as CSV (FlockID, EweID, RamID) to PATH"},
+}};
 constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
 }};
 
 // A new command is a line here and its function.
-constexpr std::array<CliCommand, 9> kCommands = {{
+constexpr std::array<CliCommand, 10> kCommands = {{
     {{"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches}, runNewCommand},
     {{"status FILE", "prints the date and the head counts of the project in FILE", {}}, runStatusCommand},
     {{"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
@@ -84,6 +92,9 @@ constexpr std::array<CliCommand, 9> kCommands = {{
       "longer holds",
       kCsvOutSwitches},
      runTrendsCommand},
+    {{"mate FILE", "prints a mating plan that holds inbreeding down, beside the top rams, and can apply it",
+      kMateSwitches},
+     runMateCommand},
 }};
 
 std::string_view firstWord(std::string_view syntax) { return syntax.substr(0, syntax.find(' ')); }

@@ -24,9 +24,13 @@ constexpr int kFirstFlock = 1;
 constexpr int kLastFlock = 5;
 constexpr double kLargestDeltaF = 0.25;
 
+// A flock's adult rams with room for mates, its adult ewes, and those of them open for mating
+// now. The rams' shares are planned over all the adult ewes, which the season's matings come
+// from, so that a period with few ewes to mate does not change what the plan holds to.
 struct FlockCandidates {
-    std::vector<std::int32_t> rams, ewes;
+    std::vector<std::int32_t> rams, adultEwes;
     std::vector<int> room;  // each ram's mates still allowed
+    std::vector<int> open;  // positions in adultEwes of the ewes to mate now
 };
 
 FlockCandidates readCandidates(Database& db, int flock, int today) {
@@ -40,17 +44,20 @@ FlockCandidates readCandidates(Database& db, int flock, int today) {
         found.room.push_back(room);
     }
     Recordset ewes = db.OpenRecordset(
-        "SELECT SheepID FROM Ewes WHERE MatedRamID IS NULL AND Status = \"A\" AND FlockID = ? AND "
-        "(MatingStatus = 1 OR (MatingStatus = 2 AND NextLambing > ?)) ORDER BY SheepID",
-        {flock, today + kDetectablePregnancyDays});
-    for (; !ewes.eof(); ewes.MoveNext()) found.ewes.push_back(ewes.field(0).toInt());
+        "SELECT SheepID, MatedRamID IS NULL AND (MatingStatus = 1 OR (MatingStatus = 2 AND NextLambing > ?)) "
+        "FROM Ewes WHERE Status = \"A\" AND FlockID = ? ORDER BY SheepID",
+        {today + kDetectablePregnancyDays, flock});
+    for (; !ewes.eof(); ewes.MoveNext()) {
+        if (ewes.field(1).toInt() != 0) found.open.push_back(static_cast<int>(found.adultEwes.size()));
+        found.adultEwes.push_back(ewes.field(0).toInt());
+    }
     return found;
 }
 
 ContributionCandidates contributionCandidates(const FlockCandidates& flock, const Evaluation& evaluation,
                                               const Relationships& relationships) {
     std::vector<std::optional<int>> positions;
-    for (const auto* ids : {&flock.rams, &flock.ewes})
+    for (const auto* ids : {&flock.rams, &flock.adultEwes})
         for (const std::int32_t id : *ids) positions.push_back(evaluation.analysis.indexOf(id));
     ContributionCandidates candidates;
     candidates.relationship = relationshipsAmong(relationships, positions);
@@ -59,26 +66,29 @@ ContributionCandidates contributionCandidates(const FlockCandidates& flock, cons
     for (std::size_t i = 0; i < positions.size(); ++i)
         candidates.index(static_cast<Eigen::Index>(i)) =
             positions[i] ? evaluation.results[static_cast<std::size_t>(*positions[i])].index : 0.0;
-    candidates.largestShare.resize(candidates.sires);
-    const double perEwe = 0.5 / static_cast<double>(flock.ewes.size());
-    for (int s = 0; s < candidates.sires; ++s) candidates.largestShare(s) = flock.room[static_cast<std::size_t>(s)] * perEwe;
+    // At most 40 of the flock's ewes in a season.
+    const double largest = std::min(0.5, kMaxMates * 0.5 / static_cast<double>(flock.adultEwes.size()));
+    candidates.largestShare = Eigen::VectorXd::Constant(candidates.sires, largest);
     return candidates;
 }
 
-// The outlook of the sires' shares, rounded to whole matings and paired; sireOfEwe is filled.
+// The outlook of the sires' shares: the open ewes' whole matings, paired; sireOfEwe is filled.
 PlanOutlook outlookOf(const ContributionCandidates& candidates, const Contributions& contributions,
                       const FlockCandidates& flock, double reference, double generationInterval,
                       std::vector<int>& matings, std::vector<int>& sireOfEwe) {
-    const int ewes = candidates.dams();
+    const int ewes = static_cast<int>(flock.open.size());
     matings = wholeMatings(contributions.share.head(candidates.sires), ewes, flock.room);
-    Eigen::VectorXd share = contributions.share;
-    for (int s = 0; s < candidates.sires; ++s) share(s) = matings[static_cast<std::size_t>(s)] * 0.5 / ewes;
-    const Contributions whole = contributionsOf(candidates, share);
-    const Eigen::MatrixXd sireEwe = candidates.relationship.block(0, candidates.sires, candidates.sires, ewes);
-    sireOfEwe = pairMates(sireEwe, matings);
+    Eigen::MatrixXd sireEwe(candidates.sires, ewes);
     PlanOutlook outlook;
-    outlook.lambsIndex = whole.meanIndex;
-    outlook.ratePerGeneration = generationInterval * (whole.coancestry - reference) / (1 - reference);
+    for (int e = 0; e < ewes; ++e) {
+        const int dam = candidates.sires + flock.open[static_cast<std::size_t>(e)];
+        sireEwe.col(e) = candidates.relationship.block(0, dam, candidates.sires, 1);
+        outlook.lambsIndex += candidates.index(dam) / 2 / ewes;
+    }
+    for (int s = 0; s < candidates.sires; ++s)
+        outlook.lambsIndex += candidates.index(s) * matings[static_cast<std::size_t>(s)] / 2 / ewes;
+    sireOfEwe = pairMates(sireEwe, matings);
+    outlook.ratePerGeneration = generationInterval * (contributions.coancestry - reference) / (1 - reference);
     for (int e = 0; e < ewes; ++e) outlook.lambsInbreeding += sireEwe(sireOfEwe[static_cast<std::size_t>(e)], e) / 2 / ewes;
     outlook.ramsUsed = static_cast<int>(std::count_if(matings.begin(), matings.end(), [](int n) { return n > 0; }));
     return outlook;
@@ -88,9 +98,9 @@ FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evalu
                           const Relationships& relationships, double deltaF, double generationInterval) {
     FlockMatingPlan planned;
     planned.flockID = flockID;
-    planned.ewes = static_cast<int>(flock.ewes.size());
+    planned.ewes = static_cast<int>(flock.open.size());
     const int room = std::accumulate(flock.room.begin(), flock.room.end(), 0);
-    planned.tooFewRams = room < static_cast<int>(flock.ewes.size());
+    planned.tooFewRams = room < planned.ewes || flock.rams.size() * kMaxMates < flock.adultEwes.size();
     const ContributionCandidates candidates = contributionCandidates(flock, evaluation, relationships);
     for (std::size_t s = 0; s < flock.rams.size(); ++s)
         planned.rams.push_back({flock.rams[s], candidates.index(static_cast<Eigen::Index>(s)), 0});
@@ -103,8 +113,9 @@ FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evalu
     planned.plan = outlookOf(candidates, optimumContributions(candidates, limit), flock, reference, generationInterval,
                              matings, sireOfEwe);
     for (std::size_t s = 0; s < matings.size(); ++s) planned.rams[s].matings = matings[s];
-    for (std::size_t e = 0; e < flock.ewes.size(); ++e)
-        planned.pairs.push_back({flock.ewes[e], flock.rams[static_cast<std::size_t>(sireOfEwe[e])]});
+    for (std::size_t e = 0; e < flock.open.size(); ++e)
+        planned.pairs.push_back({flock.adultEwes[static_cast<std::size_t>(flock.open[e])],
+                                 flock.rams[static_cast<std::size_t>(sireOfEwe[e])]});
     std::stable_sort(planned.rams.begin(), planned.rams.end(),
                      [](const PlannedRam& a, const PlannedRam& b) { return a.index > b.index; });
     return planned;
@@ -134,7 +145,7 @@ std::optional<MatingPlan> planMatings(Session& session, const Evaluation& evalua
     try {
         for (int flockID = kFirstFlock; flockID <= kLastFlock; ++flockID) {
             const FlockCandidates flock = readCandidates(session.projectDb, flockID, session.state.curDate);
-            if (flock.ewes.empty()) continue;
+            if (flock.open.empty()) continue;
             plan.flocks.push_back(planFlock(flockID, flock, evaluation, relationships, deltaF, plan.generationInterval));
         }
     } catch (const DbError& error) {
