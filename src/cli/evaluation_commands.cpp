@@ -149,12 +149,12 @@ CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait)) {
             const std::string name(kTraitNames[static_cast<std::size_t>(trait)]);
-            csv.headings.insert(csv.headings.end(), {name + "EBV", name + "Accuracy", name + "Percentile"});
+            csv.headings.insert(csv.headings.end(), {name + "EBV_lb", name + "Accuracy", name + "Percentile"});
         }
     if (evaluation.evaluatesLitterSize)
         csv.headings.insert(csv.headings.end(),
-                            {"Lambings", "LitterSizeEBV", "LitterSizeAccuracy", "LitterSizePercentile"});
-    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index", "IndexAccuracy", "IndexPercentile"});
+                            {"Lambings", "LitterSizeEBV_lambs", "LitterSizeAccuracy", "LitterSizePercentile"});
+    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index_dollars", "IndexAccuracy", "IndexPercentile"});
     const DropStanding& standing = evaluation.standing;
     for (const int i : listedSheep(evaluation.analysis, onFarmOnly)) {
         const auto at = static_cast<std::size_t>(i);

@@ -59,8 +59,9 @@ int mateProject(const MateRequest& request, ConsoleUi& ui, const PrivateDirector
     int result = kFailed;
     if (const std::optional<Evaluation> evaluation = evaluateForCommand(session))
         if (const std::optional<MatingPlan> plan = planMatings(session, *evaluation, request.deltaF)) {
-            const bool pairsWritten = !request.pairs.outPath ||
-                                      writeCommandOutput(request.pairs, csvText(pairsCsv(*plan)), out, ui, "mating plan");
+            const bool pairsWritten =
+                !request.pairs.outPath ||
+                writeCommandOutput(request.pairs, csvText(pairsCsv(*plan)), out, ui, "mating plan");
             std::ostream& text = request.pairs.outPath && request.pairs.toStandardOutput() ? errors : out;
             for (const std::string& line : matingPlanLines(*plan)) text << line << '\n';
             const bool applied = !request.apply || (applyMatingPlan(session, *plan) && !saveProject(session, false));

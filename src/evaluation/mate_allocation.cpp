@@ -20,7 +20,8 @@ std::vector<int> wholeMatings(const Eigen::VectorXd& sireShares, int dams, const
     }
     std::vector<std::size_t> order(sires);
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return remainder[a] > remainder[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return remainder[a] > remainder[b]; });
     for (const std::size_t s : order)
         if (given < dams && matings[s] < mostMatings[s] && remainder[s] > 1e-9) {
             ++matings[s];

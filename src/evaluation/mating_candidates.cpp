@@ -4,7 +4,8 @@
 
 namespace tarnwick {
 
-Eigen::MatrixXd relationshipsAmong(const Relationships& relationships, const std::vector<std::optional<int>>& positions) {
+Eigen::MatrixXd relationshipsAmong(const Relationships& relationships,
+                                   const std::vector<std::optional<int>>& positions) {
     const auto n = static_cast<Eigen::Index>(positions.size());
     Eigen::MatrixXd among = Eigen::MatrixXd::Identity(n, n);
     for (Eigen::Index i = 0; i < n; ++i) {

@@ -13,7 +13,8 @@ inline constexpr double kAssumedGenerationInterval = 3.0;
 
 // The additive relationships among candidates given by their positions in the pedigree; a
 // candidate it does not hold (none) is taken as an unrelated, not inbred newcomer.
-Eigen::MatrixXd relationshipsAmong(const Relationships& relationships, const std::vector<std::optional<int>>& positions);
+Eigen::MatrixXd relationshipsAmong(const Relationships& relationships,
+                                   const std::vector<std::optional<int>>& positions);
 
 // The mean age of the parents, in years, at the birth of the last year's lambs with both
 // parents known (the year up to the youngest such lamb); kAssumedGenerationInterval when there

@@ -89,7 +89,8 @@ PlanOutlook outlookOf(const ContributionCandidates& candidates, const Contributi
         outlook.lambsIndex += candidates.index(s) * matings[static_cast<std::size_t>(s)] / 2 / ewes;
     sireOfEwe = pairMates(sireEwe, matings);
     outlook.ratePerGeneration = generationInterval * (contributions.coancestry - reference) / (1 - reference);
-    for (int e = 0; e < ewes; ++e) outlook.lambsInbreeding += sireEwe(sireOfEwe[static_cast<std::size_t>(e)], e) / 2 / ewes;
+    for (int e = 0; e < ewes; ++e)
+        outlook.lambsInbreeding += sireEwe(sireOfEwe[static_cast<std::size_t>(e)], e) / 2 / ewes;
     outlook.ramsUsed = static_cast<int>(std::count_if(matings.begin(), matings.end(), [](int n) { return n > 0; }));
     return outlook;
 }
@@ -146,7 +147,8 @@ std::optional<MatingPlan> planMatings(Session& session, const Evaluation& evalua
         for (int flockID = kFirstFlock; flockID <= kLastFlock; ++flockID) {
             const FlockCandidates flock = readCandidates(session.projectDb, flockID, session.state.curDate);
             if (flock.open.empty()) continue;
-            plan.flocks.push_back(planFlock(flockID, flock, evaluation, relationships, deltaF, plan.generationInterval));
+            plan.flocks.push_back(
+                planFlock(flockID, flock, evaluation, relationships, deltaF, plan.generationInterval));
         }
     } catch (const DbError& error) {
         showViewDatabaseError(session.ui, error);

@@ -104,7 +104,8 @@ TEST(WholeMatings, RoundToTheDamsWithinEachSiresMost) {
 
 double totalRelationship(const Eigen::MatrixXd& relationship, const std::vector<int>& sireOfDam) {
     double total = 0;
-    for (std::size_t d = 0; d < sireOfDam.size(); ++d) total += relationship(sireOfDam[d], static_cast<Eigen::Index>(d));
+    for (std::size_t d = 0; d < sireOfDam.size(); ++d)
+        total += relationship(sireOfDam[d], static_cast<Eigen::Index>(d));
     return total;
 }
 

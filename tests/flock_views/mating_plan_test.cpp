@@ -77,7 +77,8 @@ TEST(PlanDeltaF, ReadsAFractionOrAPercentWithinItsRange) {
     EXPECT_EQ(parsePlanDeltaF("0.01"), 0.01);
     EXPECT_EQ(parsePlanDeltaF("2.5%"), 0.025);
     EXPECT_EQ(parsePlanDeltaF("0.25"), 0.25);
-    for (const char* bad : {"", "0", "-0.01", "0.3", "%", "1 %%", "abc", "nan"}) EXPECT_FALSE(parsePlanDeltaF(bad)) << bad;
+    for (const char* bad : {"", "0", "-0.01", "0.3", "%", "1 %%", "abc", "nan"})
+        EXPECT_FALSE(parsePlanDeltaF(bad)) << bad;
 }
 
 }  // namespace
