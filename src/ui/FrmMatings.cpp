@@ -30,6 +30,12 @@ int doneAboveFocus(const std::vector<int>& selectedRows, std::size_t done, int f
     return above;
 }
 
+// A list's widest entry with the widest index and accuracy the lists show beside a number.
+QString withWidestIndex(std::string entry) {
+    const IndexCells widest = [](std::int32_t) { return std::array<std::string, 2>{"-888.88", "0.88"}; };
+    return QString::fromStdString(withIndexText({std::move(entry), 888888, 6, {}}, widest).text);
+}
+
 std::vector<std::int32_t> sheepOfRows(const SheepList& list, const std::vector<int>& rows) {
     std::vector<std::int32_t> sheep;
     sheep.reserve(rows.size());
@@ -58,11 +64,11 @@ void FrmMatings::showIndexCells(IndexCells cells) {
 
 void FrmMatings::buildLists() {
     LstRams = makeSheepList(this, "LstRams", QAbstractItemView::SingleSelection,
-                            {QString::fromStdString(matingRamEntry(6, 888888))}, kRamsWidth);
+                            {withWidestIndex(matingRamEntry(6, 888888))}, kRamsWidth);
     LstNotMated = makeSheepList(this, "LstNotMated", QAbstractItemView::ExtendedSelection,
-                                {QString::fromStdString(matingEweEntry(5, 888888))}, kNotMatedWidth);
+                                {withWidestIndex(matingEweEntry(5, 888888))}, kNotMatedWidth);
     LstMated = makeSheepList(this, "LstMated", QAbstractItemView::ExtendedSelection,
-                             {QString::fromStdString(matedEweEntry(5, 888888, 6, 888888))}, kMatedWidth);
+                             {withWidestIndex(matedEweEntry(5, 888888, 6, 888888))}, kMatedWidth);
 
     enableCsvExport(*LstRams, session_, "Matings_Rams.csv", "Rams");
     enableCsvExport(*LstNotMated, session_, "Matings_Ewes_with_no_mates.csv", "Available Ewes with no mates");
