@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/catalogue_command.h"
 #include "cli/evaluation_commands.h"
 #include "cli/mate_command.h"
 #include "cli/project_commands.h"
@@ -61,12 +62,17 @@ constexpr std::array<CliSwitchHelp, 4> kMateSwitches = {{
     {"--apply", "assigns the planned mates as manual mating does and saves the project"},
     {"--out PATH|-", "also writes the plan's pairs as CSV (FlockID, EweID, RamID) to PATH"},
 }};
+constexpr std::array<CliSwitchHelp, 2> kCatalogueSwitches = {{
+    {"--rams ID,ID,...", "the rams to list, by SheepID, in that order (default: every ram on the farm, best index "
+     "first)"},
+    {"--out PATH|-", "writes the page to PATH (\"-\": standard output, as without --out)"},
+}};
 constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
 }};
 
 // A new command is a line here and its function.
-constexpr std::array<CliCommand, 10> kCommands = {{
+constexpr std::array<CliCommand, 11> kCommands = {{
     {{"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches}, runNewCommand},
     {{"status FILE", "prints the date and the head counts of the project in FILE", {}}, runStatusCommand},
     {{"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
@@ -95,6 +101,11 @@ constexpr std::array<CliCommand, 10> kCommands = {{
     {{"mate FILE", "prints a mating plan that holds inbreeding down, beside the top rams, and can apply it",
       kMateSwitches},
      runMateCommand},
+    {{"catalogue FILE",
+      "writes a ram catalogue to print as HTML: each ram's EBVs with accuracy and band, index, inbreeding, "
+      "relationship to the ewes and lambs recorded",
+      kCatalogueSwitches},
+     runCatalogueCommand},
 }};
 
 std::string_view firstWord(std::string_view syntax) { return syntax.substr(0, syntax.find(' ')); }

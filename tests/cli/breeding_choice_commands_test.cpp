@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -19,7 +20,7 @@ using testing::readFile;
 
 // A farm run for three years with auto-mating, shared by the suite, its matings then cleared
 // so that every available ewe waits for a ram; each test works on its own copy.
-class MateCommandTest : public ::testing::Test {
+class BreedingChoiceCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         made = std::make_unique<testing::TestDir>();
@@ -33,14 +34,14 @@ protected:
     }
     static void TearDownTestSuite() { made.reset(); }
 
-    MateCommandTest() { fs::copy_file(made->file("farm.mdb"), project()); }
+    BreedingChoiceCommandsTest() { fs::copy_file(made->file("farm.mdb"), project()); }
     std::string project() const { return dir.file("farm.mdb"); }
 
     static inline std::unique_ptr<testing::TestDir> made;
     testing::TestDir dir;
 };
 
-TEST_F(MateCommandTest, PrintsThePlanAndWritesItsPairsWithoutChangingTheProject) {
+TEST_F(BreedingChoiceCommandsTest, PrintsThePlanAndWritesItsPairsWithoutChangingTheProject) {
     const std::string before = readFile(project());
     const CliRun run = cli({"mate", project(), "--plan", "--delta-f", "2%", "--out", dir.file("pairs.csv")});
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -53,7 +54,7 @@ TEST_F(MateCommandTest, PrintsThePlanAndWritesItsPairsWithoutChangingTheProject)
     EXPECT_EQ(rows[0], (std::vector<std::string>{"FlockID", "EweID", "RamID"}));
 }
 
-TEST_F(MateCommandTest, ApplyMatesTheEwesAsPlannedAndSaves) {
+TEST_F(BreedingChoiceCommandsTest, ApplyMatesTheEwesAsPlannedAndSaves) {
     const CliRun run = cli({"mate", project(), "--plan", "--apply", "--out", dir.file("pairs.csv")});
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.out.find("Applied and saved."), std::string::npos);
@@ -74,7 +75,7 @@ TEST_F(MateCommandTest, ApplyMatesTheEwesAsPlannedAndSaves) {
     EXPECT_EQ(again.out.find("Flock "), std::string::npos) << "nothing is left to plan: " << again.out;
 }
 
-TEST_F(MateCommandTest, BadCommandLinesAreUsageErrors) {
+TEST_F(BreedingChoiceCommandsTest, BadCommandLinesAreUsageErrors) {
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -87,6 +88,25 @@ TEST_F(MateCommandTest, BadCommandLinesAreUsageErrors) {
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_NE(run.errors.find("tarnwick-cli: " + c.message), std::string::npos) << run.errors;
     }
+}
+
+TEST_F(BreedingChoiceCommandsTest, CatalogueWritesACardForEachRamNamed) {
+    const CliRun all = cli({"catalogue", project(), "--out", dir.file("all.html")});
+    ASSERT_EQ(all.status, 0) << all.errors;
+    const std::string page = readFile(dir.file("all.html"));
+    EXPECT_TRUE(page.starts_with("<html>"));
+    EXPECT_NE(page.find("Index ($)"), std::string::npos);
+    const std::size_t cards = std::count(page.begin(), page.end(), '#');  // one heading colour a card
+    EXPECT_GT(cards, 1u);
+
+    Database db = Database::OpenReadOnly(project());
+    const std::string ram = db.scalar("SELECT min(SheepID) FROM Rams WHERE Status = 'A'").toText();
+    const CliRun one = cli({"catalogue", project(), "--rams", ram + ",999999"});
+    ASSERT_EQ(one.status, 0) << one.errors;
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '#'), 1);
+    EXPECT_NE(one.errors.find("1 of the rams named are not in the project"), std::string::npos) << one.errors;
+    for (const char* bad : {"", "1,,2", "x", "-3"})
+        EXPECT_EQ(cli({"catalogue", project(), "--rams", bad}).status, 2) << bad;
 }
 
 }  // namespace
