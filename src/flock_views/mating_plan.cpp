@@ -113,6 +113,7 @@ FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evalu
                                 matings, sireOfEwe);
     planned.plan = outlookOf(candidates, optimumContributions(candidates, limit), flock, reference, generationInterval,
                              matings, sireOfEwe);
+    planned.limitMet = planned.plan.ratePerGeneration <= deltaF + 1e-9;
     for (std::size_t s = 0; s < matings.size(); ++s) planned.rams[s].matings = matings[s];
     for (std::size_t e = 0; e < flock.open.size(); ++e)
         planned.pairs.push_back({flock.adultEwes[static_cast<std::size_t>(flock.open[e])],
@@ -183,6 +184,8 @@ std::vector<std::string> matingPlanLines(const MatingPlan& plan) {
             continue;
         }
         lines.push_back("  " + outlookLine("Plan", flock.plan));
+        if (!flock.limitMet)
+            lines.push_back("  No use of these rams holds the rate: the plan is the least related one.");
         lines.push_back("  " + outlookLine("Top rams", flock.topRams));
         for (const PlannedRam& ram : flock.rams)
             lines.push_back("  " + matingRamEntry(flock.flockID, ram.id) + "  " + money(ram.index) + "  " +

@@ -35,6 +35,7 @@ struct FlockMatingPlan {
     std::vector<std::pair<std::int32_t, std::int32_t>> pairs;  // (ewe, ram)
     PlanOutlook plan, topRams;
     bool tooFewRams = false;  // their room for mates is less than the ewes: nothing planned
+    bool limitMet = true;     // false: no use of these rams holds the rate, the plan is the least related one
 };
 
 struct MatingPlan {

@@ -86,13 +86,15 @@ void FrmMatings::buildButtons() {
     CmdRamInfo = makeButton(this, "CmdRamInfo", "More Ram Info...");
     CmdEweInfo = makeButton(this, "CmdEweInfo", "More Ewe Info...");
     CmdAutoMate = makeButton(this, "CmdAutoMate", "Auto-Mate");
+    CmdMatingPlan = makeButton(this, "CmdMatingPlan", "Mating &Plan...");
     // The lists come before the buttons between them and those below them.
     chainTabOrder({LstRams, LstNotMated, CmdMateSelected, CmdClearSelected, LstMated, CmdRamInfo, CmdEweInfo,
-                   CmdAutoMate});
+                   CmdAutoMate, CmdMatingPlan});
 
     connect(CmdMateSelected, &QPushButton::clicked, this, &FrmMatings::mateSelected);
     connect(CmdClearSelected, &QPushButton::clicked, this, &FrmMatings::clearSelected);
     connect(CmdAutoMate, &QPushButton::clicked, this, &FrmMatings::autoMate);
+    connect(CmdMatingPlan, &QPushButton::clicked, this, [this] { host_.showMatingPlan(); });
     connect(CmdRamInfo, &QPushButton::clicked, this, [this] { host_.showRamInfo(); });
     connect(CmdEweInfo, &QPushButton::clicked, this, [this] { host_.showEweInfo(); });
 }
@@ -147,6 +149,7 @@ void FrmMatings::layOut() {
     autoMateRow->addWidget(note, 0, Qt::AlignTop);
     autoMateRow->addStretch();
     autoMateRow->addWidget(CmdAutoMate, 0, Qt::AlignTop);
+    autoMateRow->addWidget(CmdMatingPlan, 0, Qt::AlignTop);
     grid->addLayout(autoMateRow, 2, 2, 1, 2);
 
     grid->setRowStretch(1, 1);

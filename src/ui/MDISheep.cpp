@@ -14,7 +14,9 @@
 #include "FrmAbout.h"
 #include "FrmBreedingValues.h"
 #include "FrmEweInfo.h"
+#include "FrmMatingPlan.h"
 #include "FrmMatings.h"
+#include "FrmRamCatalogue.h"
 #include "FrmRamInfo.h"
 #include "FrmReport.h"
 #include "FrmSell.h"
@@ -143,6 +145,7 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
     connect(menus_.MnuBreedingValues, &QAction::triggered, this, &MDISheep::showBreedingValues);
     connect(menus_.MnuTrends, &QAction::triggered, this, &MDISheep::showTrends);
+    connect(menus_.MnuRamCatalogue, &QAction::triggered, this, &MDISheep::showRamCatalogue);
     connect(menus_.MnuExportCsv, &QAction::triggered, this, &MDISheep::exportFocusedGrid);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(evaluation_, &EvaluationService::indexInInfoWindowsChanged, this, &MDISheep::showIndexInInfoWindows);
@@ -158,6 +161,7 @@ void MDISheep::connectMenus() {
 void MDISheep::connectToolsMenu() {
     connect(menus_.MnuSimulatePeriod, &QAction::triggered, this, &MDISheep::simulatePeriod);
     connect(menus_.MnuSimulatePeriods, &QAction::triggered, this, &MDISheep::simulateSeveralPeriods);
+    connect(menus_.MnuAutoMateByPlan, &QAction::triggered, this, &MDISheep::showMatingPlan);
     connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
         session_.state.archiveSheep = !session_.state.archiveSheep;
@@ -495,6 +499,16 @@ void MDISheep::showBreedingValues() {
 
 void MDISheep::showTrends() {
     toolWindows_.raise(ToolWindows::Tool::Trends, [this] { return new FrmTrends(session_, *evaluation_); });
+}
+
+void MDISheep::showMatingPlan() {
+    FrmMatingPlan plan(session_, *evaluation_, this);
+    plan.exec();
+}
+
+void MDISheep::showRamCatalogue() {
+    FrmRamCatalogue catalogue(session_, *evaluation_, this);
+    catalogue.exec();
 }
 
 void MDISheep::focusMoved(QWidget* now) {

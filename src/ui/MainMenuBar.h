@@ -24,9 +24,11 @@ struct MainMenuBar {
     QAction* MnuViewEweInfo = nullptr;
     QAction* MnuBreedingValues = nullptr;
     QAction* MnuTrends = nullptr;
+    QAction* MnuRamCatalogue = nullptr;
 
     QAction* MnuSimulatePeriod = nullptr;
     QAction* MnuSimulatePeriods = nullptr;
+    QAction* MnuAutoMateByPlan = nullptr;
     QAction* MnuExportReportArchive = nullptr;
     QAction* mnuArchiveSheep = nullptr;
     QAction* mnuArchiveReports = nullptr;
