@@ -79,7 +79,7 @@ void FrmRamCatalogue::buildLayout() {
     pageSize_ = new QComboBox(this);
     pageSize_->setObjectName("CboPageSize");
     pageSize_->addItems({"A4", "Letter"});
-    auto* sizeLabel = new QLabel("Pa&per:", this);
+    auto* sizeLabel = new QLabel("Page si&ze:", this);
     sizeLabel->setBuddy(pageSize_);
     sizeRow->addWidget(sizeLabel);
     sizeRow->addWidget(pageSize_, 1);
