@@ -12,6 +12,10 @@ namespace tarnwick {
 namespace {
 
 constexpr double kDaysPerYear = 365.25;
+// Printed, a page holds four cards (three under the heading) on A4 and Letter alike; a new page
+// before each next group keeps every card on one page.
+constexpr std::size_t kCardsOnFirstPage = 3;
+constexpr std::size_t kCardsPerPage = 4;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -134,7 +138,11 @@ std::string catalogueHtml(const std::vector<CatalogueEntry>& entries, const std:
                        escaped(date) + ". EBVs are estimated breeding values: half of each is passed to his lambs. "
                        "Acc. is the accuracy (0 to 1); the band places the ram among the sheep born in his year. "
                        "The index is in dollars a year per ewe.</p>";
-    for (const CatalogueEntry& entry : entries) html += card(entry);
+    for (std::size_t c = 0; c < entries.size(); ++c) {
+        if (c >= kCardsOnFirstPage && (c - kCardsOnFirstPage) % kCardsPerPage == 0)
+            html += "<div style=\"page-break-before: always\"></div>";
+        html += card(entries[c]);
+    }
     return html + "</body></html>";
 }
 

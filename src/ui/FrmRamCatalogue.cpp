@@ -180,7 +180,7 @@ bool FrmRamCatalogue::saveTo(const QString& path) {
 void FrmRamCatalogue::savePdf() {
     FileDialogRequest request;
     request.title = "Save Ram Catalogue";
-    request.filter = "PDF files (*.pdf)";
+    request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*|";
     request.startPath = (session_.paths.userFilesDir / "ram_catalogue.pdf").string();
     request.confirmOverwrite = true;
     const QString path = QString::fromStdString(session_.ui.saveFileName(request));

@@ -317,7 +317,8 @@ void MDISheep::positionView(ViewWindow* view) {
 }
 
 QSize MDISheep::sizeForView(const ViewWindow& view) const {
-    const QSize room = view.parentWidget()->minimumSizeHint() +
+    const QWidget& frame = *view.parentWidget();
+    const QSize room = frame.sizeHint().expandedTo(frame.minimumSizeHint()) +
                        twipsSize(this, kViewLeft + kViewLeft, kViewTop + kViewTop) +
                        QSize(2 * clientArea_->frameWidth(), 2 * clientArea_->frameWidth());
     const int width = qMax(menuStrip_->minimumWidth(), room.width()) + sideBar_->width();
