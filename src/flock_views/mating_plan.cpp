@@ -1,7 +1,6 @@
 #include "flock_views/mating_plan.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 
 #include "base/number_text.h"
@@ -123,16 +122,10 @@ FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evalu
     return planned;
 }
 
-std::string money(double dollars) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s$%.2f", dollars < 0 ? "-" : "", std::abs(dollars));
-    return text;
-}
-
 std::string percent(double fraction) { return fixedText(100 * fraction, 2) + " %"; }
 
 std::string outlookLine(const char* name, const PlanOutlook& outlook) {
-    return std::string(name) + ": lambs' index " + money(outlook.lambsIndex) + ", inbreeding " +
+    return std::string(name) + ": lambs' index " + dollarsText(outlook.lambsIndex) + ", inbreeding " +
            percent(outlook.ratePerGeneration) + " a generation, lambs' inbreeding " + percent(outlook.lambsInbreeding) +
            ", " + std::to_string(outlook.ramsUsed) + " rams";
 }
@@ -188,7 +181,7 @@ std::vector<std::string> matingPlanLines(const MatingPlan& plan) {
             lines.push_back("  No use of these rams holds the rate: the plan is the least related one.");
         lines.push_back("  " + outlookLine("Top rams", flock.topRams));
         for (const PlannedRam& ram : flock.rams)
-            lines.push_back("  " + matingRamEntry(flock.flockID, ram.id) + "  " + money(ram.index) + "  " +
+            lines.push_back("  " + matingRamEntry(flock.flockID, ram.id) + "  " + dollarsText(ram.index) + "  " +
                             std::to_string(ram.matings) + " ewes");
     }
     return lines;

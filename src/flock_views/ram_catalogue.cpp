@@ -53,10 +53,8 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-std::string money(double dollars) { return (dollars < 0 ? "-$" : "$") + fixedText(std::abs(dollars), 2); }
-
 std::string valueText(int measure, double value) {
-    if (measure == kRankedIndex) return money(value);
+    if (measure == kRankedIndex) return dollarsText(value);
     return fixedText(value, measure == kRankedLitterSize ? 3 : 2);
 }
 
@@ -112,8 +110,12 @@ std::vector<CatalogueEntry> ramCatalogue(const Evaluation& evaluation, const std
         if (!found) continue;
         const int i = *found;
         const HeldSheep& ram = evaluation.sheep(i);
-        CatalogueEntry entry{id, ram.flockID, ZeroPad(ram.flockID, 2) + "-" + ZeroPad(id, 6), FlockName(ram.flockID),
-                             (analysis.today - ram.birthdate) / kDaysPerYear};
+        CatalogueEntry entry;
+        entry.id = id;
+        entry.flockID = ram.flockID;
+        entry.number = ZeroPad(ram.flockID, 2) + "-" + ZeroPad(id, 6);
+        entry.breed = FlockName(ram.flockID);
+        entry.ageYears = (analysis.today - ram.birthdate) / kDaysPerYear;
         const Drop& drop = evaluation.standing.drops[at(evaluation.standing.dropOf[at(i)])];
         for (int measure = 0; measure < kRankedMeasureCount; ++measure) {
             if (!ranksMeasure(evaluation, measure)) continue;

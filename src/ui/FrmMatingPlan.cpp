@@ -37,9 +37,7 @@ void setRow(QTableWidget& table, int row, const QStringList& cells) {
     }
 }
 
-QString money(double dollars) {
-    return QString::fromStdString((dollars < 0 ? "-$" : "$") + fixedText(std::abs(dollars), 2));
-}
+QString money(double dollars) { return QString::fromStdString(dollarsText(dollars)); }
 
 QString percent(double fraction) { return QString::fromStdString(fixedText(100 * fraction, 2)); }
 

@@ -122,8 +122,7 @@ void FrmRamCatalogue::listRams() {
     for (const std::int32_t id : catalogueRams(evaluation)) {
         const int i = *evaluation.analysis.indexOf(id);
         const double index = evaluation.results[static_cast<std::size_t>(i)].index;
-        const std::string text = matingRamEntry(evaluation.sheep(i).flockID, id) + "  " + (index < 0 ? "-$" : "$") +
-                                 fixedText(std::abs(index), 2);
+        const std::string text = matingRamEntry(evaluation.sheep(i).flockID, id) + "  " + dollarsText(index);
         auto* item = new QListWidgetItem(QString::fromStdString(text), rams_);
         item->setData(Qt::UserRole, id);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
