@@ -54,6 +54,8 @@ void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {
     items.MnuSimulatePeriods =
         addItem(tools, "Simulate se&veral periods...", "MnuSimulatePeriods", QKeySequence(Qt::CTRL | Qt::Key_F5));
     tools->addSeparator();
+    items.MnuAutoMate = addItem(tools, "A&uto-Mate every period", "MnuAutoMate", QKeySequence(Qt::CTRL | Qt::Key_M));
+    items.MnuAutoMate->setCheckable(true);
     items.MnuAutoMateByPlan = addItem(tools, "Auto-Mate by &Plan...", "MnuAutoMateByPlan");
     tools->addSeparator();
     items.MnuExportReportArchive = addItem(tools, "E&xport Report Archive...", "MnuExportReportArchive");

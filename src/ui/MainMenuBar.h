@@ -28,6 +28,8 @@ struct MainMenuBar {
 
     QAction* MnuSimulatePeriod = nullptr;
     QAction* MnuSimulatePeriods = nullptr;
+    // The side bar's "Auto-Mate every period", ticked as the box is.
+    QAction* MnuAutoMate = nullptr;
     QAction* MnuAutoMateByPlan = nullptr;
     QAction* MnuExportReportArchive = nullptr;
     QAction* mnuArchiveSheep = nullptr;

@@ -1,9 +1,11 @@
 #pragma once
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "base/ui.h"
 #include "flock_views/sheep_info_common.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 
@@ -50,6 +52,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         host_.Update_Menu(-1, false);
         QWidget::mouseMoveEvent(event);
+    }
+    // The view lies in a sub-window of the client area, which Tab alone never leaves: the focus
+    // goes round the whole main window instead.
+    bool focusNextPrevChild(bool next) override {
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* target = focused && isAncestorOf(focused) ? nextTabStop(*focused, next) : nullptr;
+        if (!target) return QWidget::focusNextPrevChild(next);
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
 
     Session& session_;
