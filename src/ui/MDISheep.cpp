@@ -17,7 +17,9 @@
 #include "FrmAbout.h"
 #include "FrmBreedingValues.h"
 #include "FrmEweInfo.h"
+#include "FrmMatingPlan.h"
 #include "FrmMatings.h"
+#include "FrmRamCatalogue.h"
 #include "FrmRamInfo.h"
 #include "FrmReport.h"
 #include "FrmSaveScenario.h"
@@ -155,6 +157,7 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
     connect(menus_.MnuBreedingValues, &QAction::triggered, this, &MDISheep::showBreedingValues);
     connect(menus_.MnuTrends, &QAction::triggered, this, &MDISheep::showTrends);
+    connect(menus_.MnuRamCatalogue, &QAction::triggered, this, &MDISheep::showRamCatalogue);
     connect(menus_.MnuExportCsv, &QAction::triggered, this, &MDISheep::exportFocusedGrid);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(evaluation_, &EvaluationService::indexInInfoWindowsChanged, this, &MDISheep::showIndexInInfoWindows);
@@ -171,6 +174,7 @@ void MDISheep::connectToolsMenu() {
     connect(menus_.MnuSimulatePeriod, &QAction::triggered, this, &MDISheep::simulatePeriod);
     connect(menus_.MnuSimulatePeriods, &QAction::triggered, this, &MDISheep::simulateSeveralPeriods);
     connect(menus_.MnuAutoMate, &QAction::triggered, this, &MDISheep::setAutoMate);
+    connect(menus_.MnuAutoMateByPlan, &QAction::triggered, this, &MDISheep::showMatingPlan);
     connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
         if (!refuseFixedOption(session_, kArchiveSheepOption, "Archive Sheep"))
@@ -366,7 +370,8 @@ void MDISheep::positionView(ViewWindow* view) {
 }
 
 QSize MDISheep::sizeForView(const ViewWindow& view) const {
-    const QSize room = view.parentWidget()->minimumSizeHint() +
+    const QWidget& frame = *view.parentWidget();
+    const QSize room = frame.sizeHint().expandedTo(frame.minimumSizeHint()) +
                        twipsSize(this, kViewLeft + kViewLeft, kViewTop + kViewTop) +
                        QSize(2 * clientArea_->frameWidth(), 2 * clientArea_->frameWidth());
     const int width = qMax(menuStrip_->minimumWidth(), room.width()) + sideBar_->width();
@@ -566,6 +571,16 @@ void MDISheep::showTrends() {
 
 void MDISheep::watchClosing(ToolWindows::Tool tool) {
     if (QWidget* window = toolWindows_.find(tool)) window->installEventFilter(this);
+}
+
+void MDISheep::showMatingPlan() {
+    FrmMatingPlan plan(session_, *evaluation_, this);
+    plan.exec();
+}
+
+void MDISheep::showRamCatalogue() {
+    FrmRamCatalogue catalogue(session_, *evaluation_, this);
+    catalogue.exec();
 }
 
 void MDISheep::focusMoved(QWidget* now) {

@@ -24,6 +24,8 @@ public:
     virtual void showStatusMessage(const QString& text) = 0;
     // Each sheep's index and accuracy from the latest evaluation; empty when there is none.
     virtual IndexCells evaluatedIndexCells() const { return {}; }
+    // The mating plan that holds inbreeding down, to look at and apply.
+    virtual void showMatingPlan() {}
 };
 
 // The views of the main window's client area, in the order of their labels.
