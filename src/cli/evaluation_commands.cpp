@@ -16,6 +16,7 @@
 #include "breeding_views/trend_charts.h"
 #include "base/csv.h"
 #include "base/day_number.h"
+#include "cli/classroom_commands.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
@@ -38,6 +39,7 @@ struct EvaluationRequest {
     bool litterSize = true;
     bool onFarmOnly = false;
     std::optional<CommandOutput> bands;  // where --bands writes the drops' band tables
+    bool teacher = false;                // --teacher: asks for the password of a locked project
 };
 
 constexpr std::string_view kLitterWord = "litter";
@@ -89,6 +91,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
         if (!parseTraits(*list, request, problem)) return problem;
     }
     request.onFarmOnly = arguments.has("--on-farm");
+    request.teacher = arguments.has("--teacher");
     if (const auto bands = arguments.value("--bands")) {
         if (bands->empty()) return "--bands needs a path";
         request.bands = CommandOutput{*bands, request.output.projectFile};
@@ -150,12 +153,12 @@ CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait)) {
             const std::string name(kTraitNames[static_cast<std::size_t>(trait)]);
-            csv.headings.insert(csv.headings.end(), {name + "EBV", name + "Accuracy", name + "Percentile"});
+            csv.headings.insert(csv.headings.end(), {name + "EBV_lb", name + "Accuracy", name + "Percentile"});
         }
     if (evaluation.evaluatesLitterSize)
         csv.headings.insert(csv.headings.end(),
-                            {"Lambings", "LitterSizeEBV", "LitterSizeAccuracy", "LitterSizePercentile"});
-    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index", "IndexAccuracy", "IndexPercentile"});
+                            {"Lambings", "LitterSizeEBV_lambs", "LitterSizeAccuracy", "LitterSizePercentile"});
+    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index_dollars", "IndexAccuracy", "IndexPercentile"});
     const DropStanding& standing = evaluation.standing;
     for (const int i : listedSheep(evaluation.analysis, onFarmOnly)) {
         const auto at = static_cast<std::size_t>(i);
@@ -205,24 +208,9 @@ RealisedAccuracy litterRealisedAccuracy(const Evaluation& evaluation, std::span<
     return realisedAccuracy(estimated, truth);
 }
 
-std::string evaluationSummary(const Evaluation& evaluation) {
+// Realised accuracy of each trait and the index, from the true breeding values.
+void writeRealisedAccuracy(const Evaluation& evaluation, std::ostream& text) {
     const PedigreeAnalysis& flock = evaluation.analysis;
-    std::ostringstream text;
-    text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
-    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
-        text << "Warning: " << warning << '\n';
-    text << "Own records used:";
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
-        if (evaluation.evaluates(trait))
-            text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
-                 << sheepWithOwnRecord(flock, trait).size();
-    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
-    text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
-         << scientific(evaluation.solver.relativeResidual) << ")\n";
-    const EvaluationSeconds& seconds = evaluation.seconds;
-    text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
-         << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
-         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
     text << "Realised accuracy: correlation of EBV and true breeding value / regression of true value on EBV "
             "(sheep)\n";
     const std::vector<int> lambs = lambsOfLastYear(flock);
@@ -248,36 +236,34 @@ std::string evaluationSummary(const Evaluation& evaluation) {
         text << padded("Index", 16) << padded(accuracyCell(indexRealisedAccuracy(evaluation, lambs)), 34)
              << accuracyCell(indexRealisedAccuracy(evaluation, all)) << " (all sheep)\n";
     }
+}
+
+// The figures of the evaluation; its realised accuracy only with trueValues.
+std::string evaluationSummary(const Evaluation& evaluation, bool trueValues) {
+    const PedigreeAnalysis& flock = evaluation.analysis;
+    std::ostringstream text;
+    text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
+    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
+        text << "Warning: " << warning << '\n';
+    text << "Own records used:";
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+        if (evaluation.evaluates(trait))
+            text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
+                 << sheepWithOwnRecord(flock, trait).size();
+    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
+    text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
+         << scientific(evaluation.solver.relativeResidual) << ")\n";
+    const EvaluationSeconds& seconds = evaluation.seconds;
+    text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
+         << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
+         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
+    if (trueValues) writeRealisedAccuracy(evaluation, text);
     return text.str();
 }
 
-// The evaluation of the open project with the index weights it keeps; nothing when it
-// failed or did not settle, after saying why.
-std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSettings settings) {
-    try {
-        const StoredIndexWeights stored = loadIndexWeights(session.projectDb);
-        if (!stored.problem.empty()) session.ui.message(stored.problem, Icon::Warning);
-        settings.indexWeights = stored.weights;
-    } catch (const DbError& error) {
-        session.ui.message("The index weights could not be read from the project.\n\n" + describeFailure(error),
-                           Icon::Error);
-        return std::nullopt;
-    }
-    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
-    if (!outcome.result) {
-        session.ui.message(outcome.problem, Icon::Error);
-        return std::nullopt;
-    }
-    if (!outcome.result->solver.converged) {
-        session.ui.message("The breeding values did not settle within " + std::to_string(settings.maxIterations) +
-                               " rounds of the solver, so none are given.",
-                           Icon::Error);
-        return std::nullopt;
-    }
-    return std::move(*outcome.result);
-}
-
 int evaluateCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
+    const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
+    if (access == TrueValueAccess::Refused) return kFailed;
     EvaluationSettings settings;
     settings.traits = request.traits;
     settings.litterSize = request.litterSize;
@@ -289,7 +275,8 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     if (request.bands &&
         !writeCommandOutput(*request.bands, csvText(allDropBands(*evaluation)), out, session.ui, "band tables"))
         return kFailed;
-    (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation) << std::flush;
+    (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation, access == TrueValueAccess::Shown)
+                                                       << std::flush;
     return kSucceeded;
 }
 
@@ -354,6 +341,8 @@ std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& hist
 }
 
 int trendsCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
+    const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
+    if (access == TrueValueAccess::Refused) return kFailed;
     const std::optional<Evaluation> evaluation = evaluateForCommand(session, {});
     if (!evaluation) return kFailed;
     FlockHistory history;
@@ -364,14 +353,38 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
                            Icon::Error);
         return kFailed;
     }
-    if (!writeCommandOutput(request.output, csvText(trendsLongCsv(*evaluation, history)), out, session.ui,
-                            "trend tables"))
+    const CsvTable tables = trendsLongCsv(*evaluation, history, access == TrueValueAccess::Shown);
+    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history) << std::flush;
     return kSucceeded;
 }
 
 }  // namespace
+
+std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSettings settings) {
+    try {
+        const StoredIndexWeights stored = loadIndexWeights(session.projectDb);
+        if (!stored.problem.empty()) session.ui.message(stored.problem, Icon::Warning);
+        settings.indexWeights = stored.weights;
+    } catch (const DbError& error) {
+        session.ui.message("The index weights could not be read from the project.\n\n" + describeFailure(error),
+                           Icon::Error);
+        return std::nullopt;
+    }
+    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
+    if (!outcome.result) {
+        session.ui.message(outcome.problem, Icon::Error);
+        return std::nullopt;
+    }
+    if (!outcome.result->solver.converged) {
+        session.ui.message("The breeding values did not settle within " + std::to_string(settings.maxIterations) +
+                               " rounds of the solver, so none are given.",
+                           Icon::Error);
+        return std::nullopt;
+    }
+    return std::move(*outcome.result);
+}
 
 int runEvaluateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
     return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {

@@ -12,6 +12,7 @@
 #include "project/open_project.h"
 #include "project/save_project.h"
 #include "project/shut_down.h"
+#include "cli/classroom_commands.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
@@ -122,6 +123,25 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         return usageError(errors, problem);
     if (!request.plan.archiveSheep) request.plan.archiveSheep = true;
     if (!request.plan.archiveReports) request.plan.archiveReports = true;
+    // The archiving switches go on below for the figures; only what the person asked is checked.
+    // A project that does not open is left to the runs, which say why for each seed.
+    TrueValueAccess access = TrueValueAccess::Hidden;
+    std::ostringstream openingMessages;
+    const int checked = runOnProject(request.file, openingMessages, [&](Session& session) {
+        std::string problem;
+        try {
+            problem = lockedSwitchProblem(request.plan, session);
+        } catch (const DbError& error) {
+            problem = "the project's scenario could not be read: " + error.description();
+        }
+        if (!problem.empty()) {
+            errors << "tarnwick-cli: " << problem << '\n';
+            return kFailed;
+        }
+        access = trueValueAccess(session.projectDb, arguments.has("--teacher"), errors);
+        return access == TrueValueAccess::Refused ? kFailed : kSucceeded;
+    });
+    if (checked != kSucceeded && openingMessages.str().empty()) return kFailed;
     ConsoleUi ui(errors);
     if (request.keepRuns) {
         std::error_code error;
@@ -149,7 +169,8 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         return kFailed;
     }
     const CommandOutput output{request.outPath, absolutePath(request.file)};
-    const bool written = writeCommandOutput(output, replicateSummaryCsv(figures), out, ui, "replicate summary");
+    const std::string summary = replicateSummaryCsv(figures, access == TrueValueAccess::Shown);
+    const bool written = writeCommandOutput(output, summary, out, ui, "replicate summary");
     return written ? kSucceeded : kFailed;
 }
 

@@ -20,7 +20,8 @@ enum ReplicateMeasure {
     kReplicateMeasureCount
 };
 inline constexpr std::array<const char*, kReplicateMeasureCount> kReplicateMeasureNames = {
-    "true_index", "estimated_index", "lambs_per_lambing", "mean_inbreeding", "flock_size", "net_farm_income"};
+    "true_index_dollars", "estimated_index_dollars", "lambs_per_lambing", "mean_inbreeding_percent", "flock_size",
+    "net_farm_income_dollars"};
 
 using YearFigures = std::array<std::optional<double>, kReplicateMeasureCount>;
 using ReplicateFigures = std::map<int, YearFigures>;  // by calendar year
@@ -29,7 +30,8 @@ using ReplicateFigures = std::map<int, YearFigures>;  // by calendar year
 std::optional<ReplicateFigures> replicateFigures(Session& session, std::string& problem);
 
 // Mean and standard deviation over the replicates of each figure and year, as CSV: one row a
-// year, the number of replicates that had the year, then mean and SD of each measure.
-std::string replicateSummaryCsv(const std::vector<ReplicateFigures>& replicates);
+// year, the number of replicates that had the year, then mean and SD of each measure; the true
+// index only with trueValues.
+std::string replicateSummaryCsv(const std::vector<ReplicateFigures>& replicates, bool trueValues);
 
 }  // namespace tarnwick

@@ -21,6 +21,10 @@ struct EvaluatedFlock {
     Evaluation evaluation;
     FlockHistory history;
     std::optional<Relationships> relationships;
+    // The flocks and birth years of the sheep held, that the windows offer to choose from:
+    // found once, on the worker, rather than by every window on its thread.
+    std::vector<int> flocks;
+    std::vector<int> birthYears;
 };
 
 // The latest genetic evaluation of the open project, shared by the windows that show breeding
@@ -62,7 +66,8 @@ public:
     // Forgets the stored weights, so that the farm's prices give them.
     void useFarmPrices();
 
-    // The teachers' view: true breeding values beside the estimates. Off at first.
+    // The teachers' view: true breeding values beside the estimates. Off at first. Turning it on
+    // asks for the teacher's password of a project that has one, and stays off without it.
     bool showsTrueValues() const { return showsTrueValues_; }
     void setShowsTrueValues(bool shown);
     // The index and its accuracy as extra columns of the Ewe Info and Ram Info grids.
@@ -72,6 +77,7 @@ public:
 signals:
     void started();
     void progressed(const tarnwick::EvaluationProgress& progress);
+    // A new evaluation, with the index weights it uses: they may have changed with it.
     void evaluated();
     void failed(const QString& problem);
     void indexWeightsChanged();
@@ -92,6 +98,7 @@ private:
     };
 
     ChangeMark currentMark() const;
+    bool newProjectIsLocked();
     void loadWeights();
     void start();
     void jobEnded(int id, const std::shared_ptr<JobResult>& result);

@@ -51,6 +51,8 @@ public:
     void showRamInfo() override;
     void showBreedingValues();
     void showTrends();
+    void showMatingPlan() override;
+    void showRamCatalogue();
     // "Export to CSV..." of the File menu: the grid that last had the focus.
     void exportFocusedGrid();
     void showStatusMessage(const QString& text) override;
@@ -60,6 +62,8 @@ public:
     void simulatePeriod();
     // "Simulate several periods...": asks how many, then runs them as one.
     void simulateSeveralPeriods();
+    // Makes this the active window, the keyboard's focus in it.
+    void takeFocus();
     // Closes the window without offering to save: shutDown has already run.
     void closeAfterShutDown();
 
@@ -74,6 +78,7 @@ public:
     FrmTrends* trendsWindow() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,6 +97,8 @@ private:
     void updateSideBar();
     void refreshToolWindows(const ChangeSender* sender);
     void simulatePeriods(int count);
+    // "Auto-Mate every period", from the side bar's box or the Tools menu.
+    void setAutoMate(bool on);
     void exportReportArchive();
     // The window size at which the view's controls have the room they need.
     QSize sizeForView(const ViewWindow& view) const;
@@ -118,6 +125,8 @@ private:
     void openTutorialIfAsked();
     template <class Window>
     void showInfoWindow(ToolWindows::Tool tool);
+    // Takes the keyboard back when the tool window closes.
+    void watchClosing(ToolWindows::Tool tool);
     void focusMoved(QWidget* now);
     // Gives the information windows the index columns, or takes them away, as the switch says.
     void showIndexInInfoWindows();

@@ -17,9 +17,12 @@ void addFileMenu(QMenuBar& bar, MainMenuBar& items) {
     QMenu* file = bar.addMenu("&File");
     items.MnuNew = addItem(file, "&New Project", "MnuNew", QKeySequence::New);
     items.MnuOpen = addItem(file, "&Open Project...", "MnuOpen", QKeySequence::Open);
+    items.MnuNewFromScenario = addItem(file, "New &from Scenario...", "MnuNewFromScenario");
     file->addSeparator();
     items.MnuSave = addItem(file, "&Save Project", "MnuSave", QKeySequence::Save);
     items.MnuSaveAs = addItem(file, "Save Project &As...", "MnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    items.MnuSaveAsScenario = addItem(file, "Save as Scena&rio...", "MnuSaveAsScenario");
+    items.MnuTeacherPassword = addItem(file, "Teacher &Password...", "MnuTeacherPassword");
     file->addSeparator();
     items.MnuExportCsv = addItem(file, "&Export to CSV...", "MnuExportCsv", QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
@@ -45,6 +48,7 @@ void addViewMenu(QMenuBar& bar, MainMenuBar& items) {
     items.MnuBreedingValues =
         addItem(view, "&Breeding Values...", "MnuBreedingValues", QKeySequence(Qt::CTRL | Qt::Key_B));
     items.MnuTrends = addItem(view, "&Trends...", "MnuTrends", QKeySequence(Qt::CTRL | Qt::Key_T));
+    items.MnuRamCatalogue = addItem(view, "Ram &Catalogue...", "MnuRamCatalogue");
 }
 
 void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {
@@ -52,6 +56,10 @@ void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {
     items.MnuSimulatePeriod = addItem(tools, "Simulate &one period", "MnuSimulatePeriod", QKeySequence(Qt::Key_F5));
     items.MnuSimulatePeriods =
         addItem(tools, "Simulate se&veral periods...", "MnuSimulatePeriods", QKeySequence(Qt::CTRL | Qt::Key_F5));
+    tools->addSeparator();
+    items.MnuAutoMate = addItem(tools, "A&uto-Mate every period", "MnuAutoMate", QKeySequence(Qt::CTRL | Qt::Key_M));
+    items.MnuAutoMate->setCheckable(true);
+    items.MnuAutoMateByPlan = addItem(tools, "Auto-Mate by &Plan...", "MnuAutoMateByPlan");
     tools->addSeparator();
     items.MnuExportReportArchive = addItem(tools, "E&xport Report Archive...", "MnuExportReportArchive");
     tools->addSeparator();

@@ -10,8 +10,11 @@ namespace tarnwick {
 struct MainMenuBar {
     QAction* MnuNew = nullptr;
     QAction* MnuOpen = nullptr;
+    QAction* MnuNewFromScenario = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
+    QAction* MnuSaveAsScenario = nullptr;
+    QAction* MnuTeacherPassword = nullptr;
     QAction* MnuExportCsv = nullptr;
     QAction* MnuExit = nullptr;
 
@@ -24,9 +27,13 @@ struct MainMenuBar {
     QAction* MnuViewEweInfo = nullptr;
     QAction* MnuBreedingValues = nullptr;
     QAction* MnuTrends = nullptr;
+    QAction* MnuRamCatalogue = nullptr;
 
     QAction* MnuSimulatePeriod = nullptr;
     QAction* MnuSimulatePeriods = nullptr;
+    // The side bar's "Auto-Mate every period", ticked as the box is.
+    QAction* MnuAutoMate = nullptr;
+    QAction* MnuAutoMateByPlan = nullptr;
     QAction* MnuExportReportArchive = nullptr;
     QAction* mnuArchiveSheep = nullptr;
     QAction* mnuArchiveReports = nullptr;

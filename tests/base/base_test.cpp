@@ -84,5 +84,11 @@ TEST(Ui, PathsShowTheirControlCharacters) {
     }
 }
 
+TEST(DollarsText, PutsTheSignBeforeTheDollarSign) {
+    for (const auto& [value, text] : {std::pair{3.456, "$3.46"}, std::pair{-0.514, "-$0.51"},
+                                      std::pair{-0.001, "$0.00"}, std::pair{1234.5, "$1234.50"}})
+        EXPECT_EQ(dollarsText(value), text) << value;
+}
+
 }  // namespace
 }  // namespace tarnwick
