@@ -77,6 +77,8 @@ std::pair<double, double> proportionateRange(double low, double high, double lea
 std::vector<double> niceTicks(double low, double high, int most);
 // "-$1,000,000", "$25,300": whole dollars with their sign and thousands separators.
 std::string moneyText(double dollars);
+// "$1,234.56", "-$12.30": the same to the cent.
+std::string centsText(double dollars);
 // A day number as a year with its fraction: 1 July 2001 is about 2001.5.
 double fractionalYear(int day);
 // A file name for a chart's export: "Genetic_trend_Weaning_weight".
@@ -115,7 +117,7 @@ struct AccuracyScatter {
     std::vector<std::int32_t> sheepIDs;
     std::vector<double> estimated, truth;
     RealisedAccuracy accuracy;
-    // "Realised accuracy 0.72, regression 0.98 (812 sheep)"
+    // "Realised accuracy 0.724, regression 0.981 (812 sheep)"
     std::string summary() const;
 };
 AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort);

@@ -21,7 +21,7 @@ bool sameFile(const std::string& first, const std::string& second) {
 }  // namespace
 
 std::string readCommandOutput(const CliArguments& arguments, CommandOutput& output) {
-    output = {arguments.value("--out"), arguments.file};
+    output = {arguments.value("--out"), arguments.files};
     return output.outPath && output.outPath->empty() ? "--out needs a path" : std::string();
 }
 
@@ -32,10 +32,12 @@ bool writeCommandOutput(const CommandOutput& output, const std::string& text, st
         return static_cast<bool>(out);
     }
     const std::string path = absolutePath(*output.outPath);
-    if (sameFile(path, absolutePath(output.projectFile))) {
-        ui.message(joinLines({"Nothing was written: the file", pathLine(path), "is the project itself."}), Icon::Error);
-        return false;
-    }
+    for (const std::string& project : output.projectFiles)
+        if (sameFile(path, absolutePath(project))) {
+            ui.message(joinLines({"Nothing was written: the file", pathLine(path), "is the project itself."}),
+                       Icon::Error);
+            return false;
+        }
     std::string description;
     if (writeTextFile(path, text, description)) return true;
     ui.message(exportFailedMessage(what, path, description), Icon::Error);

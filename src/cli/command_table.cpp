@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/compare_command.h"
 #include "cli/evaluation_commands.h"
 #include "cli/project_commands.h"
 #include "cli/replicate_command.h"
@@ -57,8 +58,13 @@ constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
 }};
 
+constexpr std::array<CliSwitchHelp, 2> kCompareSwitches = {{
+    {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
+    {"--true-values", "adds the trend of the true values and the realised accuracy (the teacher's view)"},
+}};
+
 // A new command is a line here and its function.
-constexpr std::array<CliCommand, 9> kCommands = {{
+constexpr std::array<CliCommand, 10> kCommands = {{
     {{"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches}, runNewCommand},
     {{"status FILE", "prints the date and the head counts of the project in FILE", {}}, runStatusCommand},
     {{"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
@@ -84,6 +90,11 @@ constexpr std::array<CliCommand, 9> kCommands = {{
       "longer holds",
       kCsvOutSwitches},
      runTrendsCommand},
+    {{"compare FILE...",
+      "prints the class table as CSV: one line per project with its student, date, trend of the index, "
+      "inbreeding and net farm income, or why the file gives none",
+      kCompareSwitches},
+     runCompareCommand},
 }};
 
 std::string_view firstWord(std::string_view syntax) { return syntax.substr(0, syntax.find(' ')); }

@@ -9,9 +9,11 @@
 #include <sstream>
 
 #include "breeding_views/breeding_values_table.h"
+#include "breeding_views/farm_figures.h"
 #include "breeding_views/flock_history.h"
 #include "genetics/flock_rules.h"
 #include "breeding_views/index_weights_store.h"
+#include "breeding_views/project_evaluation.h"
 #include "breeding_views/trend_charts.h"
 #include "base/csv.h"
 #include "base/day_number.h"
@@ -90,7 +92,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
     request.onFarmOnly = arguments.has("--on-farm");
     if (const auto bands = arguments.value("--bands")) {
         if (bands->empty()) return "--bands needs a path";
-        request.bands = CommandOutput{*bands, request.output.projectFile};
+        request.bands = CommandOutput{*bands, request.output.projectFiles};
     }
     return {};
 }
@@ -250,37 +252,11 @@ std::string evaluationSummary(const Evaluation& evaluation) {
     return text.str();
 }
 
-// The evaluation of the open project with the index weights it keeps; nothing when it
-// failed or did not settle, after saying why.
-std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSettings settings) {
-    try {
-        const StoredIndexWeights stored = loadIndexWeights(session.projectDb);
-        if (!stored.problem.empty()) session.ui.message(stored.problem, Icon::Warning);
-        settings.indexWeights = stored.weights;
-    } catch (const DbError& error) {
-        session.ui.message("The index weights could not be read from the project.\n\n" + error.description(),
-                           Icon::Error);
-        return std::nullopt;
-    }
-    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
-    if (!outcome.result) {
-        session.ui.message(outcome.problem, Icon::Error);
-        return std::nullopt;
-    }
-    if (!outcome.result->solver.converged) {
-        session.ui.message("The breeding values did not settle within " + std::to_string(settings.maxIterations) +
-                               " rounds of the solver, so none are given.",
-                           Icon::Error);
-        return std::nullopt;
-    }
-    return std::move(*outcome.result);
-}
-
 int evaluateCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
     EvaluationSettings settings;
     settings.traits = request.traits;
     settings.litterSize = request.litterSize;
-    const std::optional<Evaluation> evaluation = evaluateForCommand(session, settings);
+    const std::optional<Evaluation> evaluation = evaluateOpenProject(session, settings);
     if (!evaluation) return kFailed;
     if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly)), out, session.ui,
                             "breeding values"))
@@ -349,11 +325,12 @@ std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& hist
     text << "Period ends counted: " << history.census.size() << ", archived reports: " << history.incomes.size()
          << '\n';
     for (const std::string& note : history.notes) text << note << '\n';
+    for (const std::string& line : farmFigureLines(farmFigures(evaluation, history), true)) text << line << '\n';
     return text.str();
 }
 
 int trendsCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
-    const std::optional<Evaluation> evaluation = evaluateForCommand(session, {});
+    const std::optional<Evaluation> evaluation = evaluateOpenProject(session, {});
     if (!evaluation) return kFailed;
     FlockHistory history;
     try {

@@ -148,7 +148,7 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
                << " runs failed; no summary was written\n";
         return kFailed;
     }
-    const CommandOutput output{request.outPath, absolutePath(request.file)};
+    const CommandOutput output{request.outPath, {absolutePath(request.file)}};
     const bool written = writeCommandOutput(output, replicateSummaryCsv(figures), out, ui, "replicate summary");
     return written ? kSucceeded : kFailed;
 }
