@@ -3,7 +3,7 @@
 # src/CMakeLists.txt builds one library per core room from this list, and the
 # include_layers test checks the real includes against it.
 set(TARNWICK_CORE_ROOMS base db genetic_model session genetics calendar report evaluation sim
-    project farm_options flock_views breeding_views class_table)
+    classroom project farm_options flock_views breeding_views class_table)
 
 set(TARNWICK_ROOM_base_USES "")
 set(TARNWICK_ROOM_db_USES base)
@@ -15,21 +15,23 @@ set(TARNWICK_ROOM_report_USES calendar genetics)
 # The genetic evaluation reads the project beside the report; the period run never calls it.
 set(TARNWICK_ROOM_evaluation_USES calendar genetics)
 set(TARNWICK_ROOM_sim_USES report)
+# The classroom: the teacher's lock on the true values and the scenario a class starts from.
+set(TARNWICK_ROOM_classroom_USES db)
 # The operations behind the windows, one room a subject, none using another:
 # the project's life (start-up, new, open, save, backups),
-set(TARNWICK_ROOM_project_USES genetics)
+set(TARNWICK_ROOM_project_USES genetics classroom)
 # the farm options dialog's logic,
-set(TARNWICK_ROOM_farm_options_USES session)
+set(TARNWICK_ROOM_farm_options_USES session classroom)
 # the flock views (matings, sell and buy, the ewe and ram grids, the side bar, CSV export),
-set(TARNWICK_ROOM_flock_views_USES sim evaluation)
+set(TARNWICK_ROOM_flock_views_USES sim evaluation classroom)
 # and the breeding pictures (breeding values table, trend charts, flock history, index weights).
-set(TARNWICK_ROOM_breeding_views_USES report evaluation)
+set(TARNWICK_ROOM_breeding_views_USES report evaluation classroom)
 # The class table opens each student's project as the project room does and reads the
 # breeding pictures' figures from it: a room above both.
 set(TARNWICK_ROOM_class_table_USES project breeding_views)
 # The two front ends sit on top of the core.
-set(TARNWICK_ROOM_cli_USES project farm_options flock_views breeding_views class_table)
-set(TARNWICK_ROOM_ui_USES project farm_options flock_views breeding_views class_table)
+set(TARNWICK_ROOM_cli_USES project farm_options flock_views breeding_views classroom class_table)
+set(TARNWICK_ROOM_ui_USES project farm_options flock_views breeding_views classroom class_table)
 
 # Sets out_var to every room that room may include: itself and all it uses, directly or not.
 function(tarnwick_rooms_below room out_var)

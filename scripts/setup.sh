@@ -10,7 +10,7 @@ build="$root/build"
 # staged-install test, which checks what a desktop would read. Qt Charts finds its CMake package only
 # with the OpenGL module's development files, which Debian's qt6-charts-dev does not pull in by itself.
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev libsqlite3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev dpkg-dev desktop-file-utils appstream
+          libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev dpkg-dev desktop-file-utils appstream
           shared-mime-info ccache)
 missing=()
 for p in "${packages[@]}"; do

@@ -489,15 +489,15 @@ CsvTable scatterCsv(const AccuracyScatter& scatter) {
     return csv;
 }
 
-CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history) {
+CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history, bool trueValues) {
     LongCsv csv;
     const std::vector<int> flocks = flocksOf(evaluation);
     const int lastTrend = evaluation.evaluatesLitterSize ? kLitterTrend : kIndexTrend;
     for (int trait = 0; trait <= lastTrend; ++trait) {
         const std::string prefix = trendTraitName(trait) + ": ";
-        csv.add(geneticTrend(evaluation, trait, {}, true), "Genetic trend", "All flocks", prefix);
+        csv.add(geneticTrend(evaluation, trait, {}, trueValues), "Genetic trend", "All flocks", prefix);
         for (const int flock : flocks)
-            csv.add(geneticTrend(evaluation, trait, {FlockChoice::One, flock}, true), "Genetic trend",
+            csv.add(geneticTrend(evaluation, trait, {FlockChoice::One, flock}, trueValues), "Genetic trend",
                     FlockName(flock), prefix);
     }
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
@@ -509,8 +509,9 @@ CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history
     }
     csv.add(inbreedingTrend(evaluation.analysis), "Inbreeding", "All flocks", "");
     csv.add(censusAndIncome(history), "Flock and net farm income", "All flocks", "");
-    for (int sheep = 0; sheep < evaluation.size(); ++sheep)
-        for (int trait = 0; trait <= lastTrend; ++trait) csv.addSheep(evaluation, sheep, trait);
+    if (trueValues)
+        for (int sheep = 0; sheep < evaluation.size(); ++sheep)
+            for (int trait = 0; trait <= lastTrend; ++trait) csv.addSheep(evaluation, sheep, trait);
     return csv.take();
 }
 

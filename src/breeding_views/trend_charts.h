@@ -124,8 +124,9 @@ AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const C
 CsvTable scatterCsv(const AccuracyScatter& scatter);
 
 // Every table behind the charts in one long CSV, one value a row (Chart, Flock, BirthYear,
-// Date, SheepID, Series, Value): the trends of all flocks and of each flock, true values
-// included, the inbreeding, the census and incomes, and each sheep's estimated and true values.
-CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history);
+// Date, SheepID, Series, Value): the trends of all flocks and of each flock, the inbreeding, the
+// census and incomes; with trueValues also the mean true values and each sheep's estimated and
+// true values (the teacher's chart).
+CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history, bool trueValues);
 
 }  // namespace tarnwick

@@ -44,7 +44,7 @@ ClassCell targetCell(const std::optional<double>& value, double target, bool atM
 std::string threeDecimals(double value) { return fixedText(value, 3); }
 
 // The scenario most projects come from, the first of those when several are as common.
-std::optional<ProjectOrigin> commonScenario(const std::vector<ComparedProject>& projects) {
+std::optional<ScenarioRecord> commonScenario(const std::vector<ComparedProject>& projects) {
     std::map<std::string, int> counts;
     for (const ComparedProject& project : projects)
         if (project.hasFigures() && project.origin) ++counts[project.origin->scenarioId];
@@ -60,14 +60,14 @@ std::optional<ProjectOrigin> commonScenario(const std::vector<ComparedProject>& 
 
 void markOtherScenarios(ClassTable& table) {
     if (!table.scenario) return;
-    const ProjectOrigin& scenario = *table.scenario;
+    const ScenarioRecord& scenario = *table.scenario;
     for (ComparedProject& project : table.projects) {
         if (!project.hasFigures()) continue;
         if (!project.origin)
-            project.problem = "Not started from the scenario \"" + scenario.scenarioTitle + "\" of the others.";
+            project.problem = "Not started from the scenario \"" + scenario.title + "\" of the others.";
         else if (project.origin->scenarioId != scenario.scenarioId)
-            project.problem = "Comes from another scenario, \"" + project.origin->scenarioTitle +
-                              "\", not from \"" + scenario.scenarioTitle + "\" of the others.";
+            project.problem = "Comes from another scenario, \"" + project.origin->title +
+                              "\", not from \"" + scenario.title + "\" of the others.";
     }
 }
 
@@ -135,7 +135,7 @@ ClassTable compareProjects(const std::vector<std::string>& paths, const std::fil
 }
 
 std::string projectLabel(const ComparedProject& project) {
-    if (project.origin && !project.origin->student.empty()) return project.origin->student;
+    if (project.origin && !project.origin->studentName.empty()) return project.origin->studentName;
     return std::filesystem::path(project.path).filename().string();
 }
 
@@ -146,15 +146,15 @@ std::vector<std::string> classHeadings(const ClassTable& table) {
     headings.insert(headings.end(), {"Rate of inbreeding (% per generation)", "Effective population size"});
     if (table.trueValuesWanted) headings.push_back("Realised accuracy of the index");
     headings.insert(headings.end(), {"Net farm income, last archived report ($)", "Mean net farm income ($)"});
-    if (const std::optional<ProjectOrigin>& scenario = table.scenario) {
-        if (scenario->years) headings.push_back("Target: " + std::to_string(*scenario->years) + " years run");
-        if (scenario->indexTrendPerYear)
-            headings.push_back("Target: index trend " + centsText(*scenario->indexTrendPerYear) + " a year");
-        if (scenario->inbreedingPercentPerGeneration)
-            headings.push_back("Target: inbreeding at most " + threeDecimals(*scenario->inbreedingPercentPerGeneration) +
+    if (const std::optional<ScenarioRecord>& scenario = table.scenario) {
+        if (scenario->targets.years) headings.push_back("Target: " + std::to_string(*scenario->targets.years) + " years run");
+        if (scenario->targets.indexTrendPerYear)
+            headings.push_back("Target: index trend " + centsText(*scenario->targets.indexTrendPerYear) + " a year");
+        if (scenario->targets.inbreedingPercentPerGeneration)
+            headings.push_back("Target: inbreeding at most " + threeDecimals(*scenario->targets.inbreedingPercentPerGeneration) +
                                " % per generation");
-        if (scenario->netFarmIncome)
-            headings.push_back("Target: mean net farm income " + centsText(*scenario->netFarmIncome));
+        if (scenario->targets.netFarmIncome)
+            headings.push_back("Target: mean net farm income " + centsText(*scenario->targets.netFarmIncome));
     }
     headings.push_back("Note");
     return headings;
@@ -163,7 +163,7 @@ std::vector<std::string> classHeadings(const ClassTable& table) {
 std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& project) {
     const std::size_t columns = classHeadings(table).size();
     const std::string file = std::filesystem::path(project.path).filename().string();
-    const std::string student = project.origin ? project.origin->student : "";
+    const std::string student = project.origin ? project.origin->studentName : "";
     std::vector<ClassCell> row{textCell(student), textCell(file)};
     if (!project.hasFigures()) {
         row.resize(columns - 1);
@@ -183,16 +183,16 @@ std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& 
         row.push_back(project.trueValuesShown ? numberCell(figures.realisedAccuracy, 3) : lockedCell());
     row.push_back(moneyCell(figures.income.last));
     row.push_back(moneyCell(figures.income.mean));
-    if (const std::optional<ProjectOrigin>& scenario = table.scenario) {
+    if (const std::optional<ScenarioRecord>& scenario = table.scenario) {
         const auto oneDecimal = [](double value) { return fixedText(value, 1); };
-        if (scenario->years) row.push_back(targetCell(project.yearsRun(), *scenario->years, false, oneDecimal));
-        if (scenario->indexTrendPerYear)
-            row.push_back(targetCell(figures.indexTrend, *scenario->indexTrendPerYear, false, centsText));
-        if (scenario->inbreedingPercentPerGeneration)
-            row.push_back(targetCell(figures.inbreedingRate, *scenario->inbreedingPercentPerGeneration, true,
+        if (scenario->targets.years) row.push_back(targetCell(project.yearsRun(), *scenario->targets.years, false, oneDecimal));
+        if (scenario->targets.indexTrendPerYear)
+            row.push_back(targetCell(figures.indexTrend, *scenario->targets.indexTrendPerYear, false, centsText));
+        if (scenario->targets.inbreedingPercentPerGeneration)
+            row.push_back(targetCell(figures.inbreedingRate, *scenario->targets.inbreedingPercentPerGeneration, true,
                                      threeDecimals));
-        if (scenario->netFarmIncome)
-            row.push_back(targetCell(figures.income.mean, *scenario->netFarmIncome, false, centsText));
+        if (scenario->targets.netFarmIncome)
+            row.push_back(targetCell(figures.income.mean, *scenario->targets.netFarmIncome, false, centsText));
     }
     row.push_back(textCell(noteOf(project)));
     return row;

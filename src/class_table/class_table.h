@@ -22,7 +22,7 @@ struct CompareHooks {
 struct ClassTable {
     std::vector<ComparedProject> projects;  // in the order named
     // The scenario most of the projects come from; a project from another gets a line saying so.
-    std::optional<ProjectOrigin> scenario;
+    std::optional<ScenarioRecord> scenario;
     bool trueValuesWanted = false;
 };
 

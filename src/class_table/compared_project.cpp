@@ -4,6 +4,7 @@
 
 #include "breeding_views/project_evaluation.h"
 #include "class_table/message_log.h"
+#include "classroom/teacher_lock.h"
 #include "project/open_project.h"
 #include "project/shut_down.h"
 #include "session/project_lock.h"
@@ -24,13 +25,20 @@ std::string readOpenProject(Session& session, const MessageLog& log, const TrueV
                             ComparedProject& project) {
     project.startDate = session.state.startDate;
     project.dateReached = session.state.curDate;
-    project.origin = readProjectOrigin(session.projectDb);
-    project.trueValuesShown = key.wanted && opensTrueValues(session.projectDb, key);
+    project.origin = readScenarioRecord(session.projectDb);
+    if (project.origin && project.origin->isScenario)
+        return "The scenario \"" + project.origin->title + "\" itself, not a project started from it.";
+    project.trueValuesShown = key.wanted && teacherPasswordMatches(session.projectDb, key.password);
     project.trueValuesLocked = key.wanted && !project.trueValuesShown;
     std::optional<Evaluation> evaluation = evaluateOpenProject(session);
     if (!evaluation) return problemOr(log, "The flock could not be evaluated.");
     FlockHistory history = readFlockHistory(session.projectDb, evaluation->analysis);
     project.figures = farmFigures(*evaluation, history);
+    if (!project.trueValuesShown) {
+        // Kept nowhere, so that nothing can show them by mistake.
+        project.figures.trueIndexTrend.reset();
+        project.figures.realisedAccuracy.reset();
+    }
     project.indexTrend = geneticTrend(*evaluation, kIndexTrend, {}, project.trueValuesShown);
     project.income = censusAndIncome(history);
     if (keepEvaluation)

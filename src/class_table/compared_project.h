@@ -7,7 +7,7 @@
 #include "breeding_views/farm_figures.h"
 #include "breeding_views/flock_history.h"
 #include "breeding_views/trend_charts.h"
-#include "class_table/project_origin.h"
+#include "classroom/scenario_record.h"
 #include "evaluation/evaluation.h"
 
 namespace tarnwick {
@@ -18,13 +18,20 @@ struct EvaluatedProject {
     FlockHistory history;
 };
 
+// Whether a teacher asked for the true values, with the password to open the projects' locks.
+// A project without a lock opens to any password.
+struct TrueValueKey {
+    bool wanted = false;
+    std::string password;
+};
+
 // One project of the class, read for comparison: its figures, or why it has none.
 struct ComparedProject {
     std::string path;
     // Why the project gives no figures (not a project, damaged, in use, another scenario);
     // empty when it gives them.
     std::string problem;
-    std::optional<ProjectOrigin> origin;
+    std::optional<ScenarioRecord> origin;  // the scenario it comes from and the student's name
     int startDate = 0;
     int dateReached = 0;
     // The true values were asked for and the project's lock let them be shown.

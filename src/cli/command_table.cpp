@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/classroom_commands.h"
 #include "cli/compare_command.h"
 #include "cli/evaluation_commands.h"
 #include "cli/project_commands.h"
@@ -14,11 +15,29 @@ namespace tarnwick {
 namespace {
 
 // A new switch is a line here and a reading of its value in the command's function.
-constexpr std::array<CliSwitchHelp, 4> kNewSwitches = {{
+constexpr std::array<CliSwitchHelp, 6> kNewSwitches = {{
     {"--year YYYY", "the start year, 1900 to 2100 (default: this year)"},
     {"--flock ID=R,E,RL,EL", "founder rams, ewes, ram lambs, ewe lambs of flock ID (may be repeated)"},
     {"--seed N", "seeds the random numbers: the same seed makes the same flock"},
     {"--force", "replaces FILE when it exists (without it an existing FILE is refused)"},
+    {"--from SCENARIO", "starts FILE from a teacher's scenario: its founders, date, options and targets (no "
+     "--year, --flock or --seed)"},
+    {"--student NAME", "the student's name, kept in the project (needed with --from)"},
+}};
+// The teacher's password is read, never given as an argument: see teacher_password.h.
+constexpr std::string_view kTeacherText =
+    "includes the true breeding values of a project with a teacher's password; the password is asked for without "
+    "echo on a terminal, else read as one line of standard input, never given as an argument";
+constexpr std::array<CliSwitchHelp, 5> kScenarioSwitches = {{
+    {"--out SCENARIO", "the scenario file to write (needed); it is given the teacher's password, read as for "
+     "--teacher (typed twice on a terminal), or, when FILE has one, FILE's own"},
+    {"--lock NAME,...", "options students may not change: pages of the farm options (Farm, PastureTypes, "
+     "Equipment, Buildings, Flocks, Feed, Supplies, Fencing, Expenses), fields by column (PriceFleece), AutoMate, "
+     "ArchiveSheep, ArchiveReports"},
+    {"--target years=N,trend=D,inbreeding=P,income=D", "goals for the class, any of them: years to run, genetic "
+     "trend of the index ($ a year), inbreeding (% per generation), net farm income ($)"},
+    {"--title TEXT", "the scenario's title"},
+    {"--force", "replaces SCENARIO when it exists"},
 }};
 constexpr std::array<CliSwitchHelp, 1> kReportSwitches = {{
     {"--out PATH|-", "writes the report to PATH (\"-\": standard output, as without --out)"},
@@ -37,7 +56,7 @@ constexpr std::array<CliSwitchHelp, 8> kSimulateSwitches = {{
     {"--archive-reports on|off", "sets the archiving of annual reports, saved with the project"},
     {"--seed N", "seeds the random numbers: the same seed gives the same runs"},
 }};
-constexpr std::array<CliSwitchHelp, 9> kReplicateSwitches = {{
+constexpr std::array<CliSwitchHelp, 10> kReplicateSwitches = {{
     {"--seeds A-B", "runs the project once for each seed from A to B, two at a time (needed)"},
     {"--periods N", "how many periods each run simulates (default 1)"},
     {"--keep KIND=N,...", "culls each flock after each period, as for simulate"},
@@ -47,24 +66,32 @@ constexpr std::array<CliSwitchHelp, 9> kReplicateSwitches = {{
     {"--archive-reports on|off", "archiving of annual reports (default on: the incomes come from them)"},
     {"--out PATH|-", "the CSV of means and standard deviations over the seeds per year (needed)"},
     {"--keep-runs DIR", "saves each run as DIR/seed-N.mdb"},
+    {"--teacher", kTeacherText},
 }};
-constexpr std::array<CliSwitchHelp, 4> kEvaluateSwitches = {{
+constexpr std::array<CliSwitchHelp, 5> kEvaluateSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
     {"--traits LIST", "the traits to evaluate, of birth,weaning,yearling,mature,fleece,litter (default: all)"},
     {"--on-farm", "lists only the sheep on the farm"},
     {"--bands PATH|-", "also writes each birth year's percentile bands (top 5 % to 95 %, EBVs in lb, lambs, $)"},
+    {"--teacher", kTeacherText},
 }};
 constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
 }};
+constexpr std::array<CliSwitchHelp, 2> kTrendsSwitches = {{
+    {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
+    {"--teacher", kTeacherText},
+}};
 
 constexpr std::array<CliSwitchHelp, 2> kCompareSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
-    {"--true-values", "adds the trend of the true values and the realised accuracy (the teacher's view)"},
+    {"--teacher", "adds the trend of the true values and the realised accuracy: asks once for the teacher's "
+     "password (without echo on a terminal, else one line of standard input), which opens every project it "
+     "locks; a project it does not open shows those cells as locked"},
 }};
 
 // A new command is a line here and its function.
-constexpr std::array<CliCommand, 10> kCommands = {{
+constexpr std::array<CliCommand, 13> kCommands = {{
     {{"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches}, runNewCommand},
     {{"status FILE", "prints the date and the head counts of the project in FILE", {}}, runStatusCommand},
     {{"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
@@ -88,8 +115,17 @@ constexpr std::array<CliCommand, 10> kCommands = {{
     {{"trends FILE",
       "prints the tables behind the Trends charts as one CSV, one value a row, and what history the project no "
       "longer holds",
-      kCsvOutSwitches},
+      kTrendsSwitches},
      runTrendsCommand},
+    {{"lock FILE", "sets or changes the teacher's password of FILE, which the true breeding values then need "
+      "(asked for, or read from standard input: the current one first when FILE has one, then the new)",
+      {}},
+     runLockCommand},
+    {{"unlock FILE", "removes the teacher's password of FILE (asked for, or read from standard input)", {}},
+     runUnlockCommand},
+    {{"scenario FILE", "turns the project in FILE into a scenario a class starts from (see new --from)",
+      kScenarioSwitches},
+     runScenarioCommand},
     {{"compare FILE...",
       "prints the class table as CSV: one line per project with its student, date, trend of the index, "
       "inbreeding and net farm income, or why the file gives none",

@@ -1,7 +1,7 @@
 #include "cli/compare_command.h"
 
 #include <algorithm>
-#include <ostream>
+#include <iostream>
 
 #include "class_table/class_table.h"
 #include "cli/cli_arguments.h"
@@ -10,6 +10,7 @@
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
+#include "cli/teacher_password.h"
 
 namespace tarnwick {
 
@@ -18,7 +19,15 @@ int runCompareCommand(const CliArguments& arguments, std::ostream& out, std::ost
     if (const std::string problem = readCommandOutput(arguments, output); !problem.empty())
         return usageError(errors, problem);
     TrueValueKey key;
-    key.wanted = arguments.has("--true-values");
+    key.wanted = arguments.has("--teacher");
+    if (key.wanted) {
+        std::optional<std::string> password = readTeacherPassword("Teacher's password: ", errors, std::cin);
+        if (!password) {
+            errors << "tarnwick-cli: no teacher's password was given\n";
+            return kFailed;
+        }
+        key.password = std::move(*password);
+    }
     ConsoleUi ui(errors);
     const std::unique_ptr<PrivateDirectory> directory = makePrivateDirectory(ui);
     if (!directory) return kFailed;

@@ -5,7 +5,7 @@ namespace tarnwick {
 
 struct CliArguments;
 
-// tarnwick-cli compare FILE... [--out PATH|-] [--true-values]: the class table of the projects
+// tarnwick-cli compare FILE... [--out PATH|-] [--teacher]: the class table of the projects
 // named, one line each, as CSV. A file that gives no figures has its line saying why; it does
 // not fail the command. Returns 0 when the table was written, 1 when it could not be, 2 on a
 // usage error.

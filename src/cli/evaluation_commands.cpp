@@ -17,6 +17,7 @@
 #include "breeding_views/trend_charts.h"
 #include "base/csv.h"
 #include "base/day_number.h"
+#include "cli/classroom_commands.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
@@ -39,6 +40,7 @@ struct EvaluationRequest {
     bool litterSize = true;
     bool onFarmOnly = false;
     std::optional<CommandOutput> bands;  // where --bands writes the drops' band tables
+    bool teacher = false;                // --teacher: asks for the password of a locked project
 };
 
 constexpr std::string_view kLitterWord = "litter";
@@ -90,6 +92,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
         if (!parseTraits(*list, request, problem)) return problem;
     }
     request.onFarmOnly = arguments.has("--on-farm");
+    request.teacher = arguments.has("--teacher");
     if (const auto bands = arguments.value("--bands")) {
         if (bands->empty()) return "--bands needs a path";
         request.bands = CommandOutput{*bands, request.output.projectFiles};
@@ -206,24 +209,9 @@ RealisedAccuracy litterRealisedAccuracy(const Evaluation& evaluation, std::span<
     return realisedAccuracy(estimated, truth);
 }
 
-std::string evaluationSummary(const Evaluation& evaluation) {
+// Realised accuracy of each trait and the index, from the true breeding values.
+void writeRealisedAccuracy(const Evaluation& evaluation, std::ostream& text) {
     const PedigreeAnalysis& flock = evaluation.analysis;
-    std::ostringstream text;
-    text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
-    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
-        text << "Warning: " << warning << '\n';
-    text << "Own records used:";
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
-        if (evaluation.evaluates(trait))
-            text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
-                 << sheepWithOwnRecord(flock, trait).size();
-    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
-    text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
-         << scientific(evaluation.solver.relativeResidual) << ")\n";
-    const EvaluationSeconds& seconds = evaluation.seconds;
-    text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
-         << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
-         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
     text << "Realised accuracy: correlation of EBV and true breeding value / regression of true value on EBV "
             "(sheep)\n";
     const std::vector<int> lambs = lambsOfLastYear(flock);
@@ -249,10 +237,34 @@ std::string evaluationSummary(const Evaluation& evaluation) {
         text << padded("Index", 16) << padded(accuracyCell(indexRealisedAccuracy(evaluation, lambs)), 34)
              << accuracyCell(indexRealisedAccuracy(evaluation, all)) << " (all sheep)\n";
     }
+}
+
+// The figures of the evaluation; its realised accuracy only with trueValues.
+std::string evaluationSummary(const Evaluation& evaluation, bool trueValues) {
+    const PedigreeAnalysis& flock = evaluation.analysis;
+    std::ostringstream text;
+    text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
+    if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
+        text << "Warning: " << warning << '\n';
+    text << "Own records used:";
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+        if (evaluation.evaluates(trait))
+            text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
+                 << sheepWithOwnRecord(flock, trait).size();
+    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
+    text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
+         << scientific(evaluation.solver.relativeResidual) << ")\n";
+    const EvaluationSeconds& seconds = evaluation.seconds;
+    text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
+         << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
+         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
+    if (trueValues) writeRealisedAccuracy(evaluation, text);
     return text.str();
 }
 
 int evaluateCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
+    const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
+    if (access == TrueValueAccess::Refused) return kFailed;
     EvaluationSettings settings;
     settings.traits = request.traits;
     settings.litterSize = request.litterSize;
@@ -264,7 +276,8 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     if (request.bands &&
         !writeCommandOutput(*request.bands, csvText(allDropBands(*evaluation)), out, session.ui, "band tables"))
         return kFailed;
-    (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation) << std::flush;
+    (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation, access == TrueValueAccess::Shown)
+                                                       << std::flush;
     return kSucceeded;
 }
 
@@ -317,7 +330,7 @@ int inbreedingCommand(Session& session, const EvaluationRequest& request, std::o
     return kSucceeded;
 }
 
-std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& history) {
+std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& history, bool trueValues) {
     std::ostringstream text;
     const std::vector<int> years = birthYearsOf(evaluation);
     text << "Sheep evaluated: " << evaluation.size() << '\n';
@@ -325,11 +338,13 @@ std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& hist
     text << "Period ends counted: " << history.census.size() << ", archived reports: " << history.incomes.size()
          << '\n';
     for (const std::string& note : history.notes) text << note << '\n';
-    for (const std::string& line : farmFigureLines(farmFigures(evaluation, history), true)) text << line << '\n';
+    for (const std::string& line : farmFigureLines(farmFigures(evaluation, history), trueValues)) text << line << '\n';
     return text.str();
 }
 
 int trendsCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
+    const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
+    if (access == TrueValueAccess::Refused) return kFailed;
     const std::optional<Evaluation> evaluation = evaluateOpenProject(session, {});
     if (!evaluation) return kFailed;
     FlockHistory history;
@@ -340,10 +355,11 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
                            Icon::Error);
         return kFailed;
     }
-    if (!writeCommandOutput(request.output, csvText(trendsLongCsv(*evaluation, history)), out, session.ui,
+    const bool trueValues = access == TrueValueAccess::Shown;
+    if (!writeCommandOutput(request.output, csvText(trendsLongCsv(*evaluation, history, trueValues)), out, session.ui,
                             "trend tables"))
         return kFailed;
-    (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history) << std::flush;
+    (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history, trueValues) << std::flush;
     return kSucceeded;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "classroom/option_locks.h"
 #include "cli/cli_arguments.h"
 #include "session/session.h"
 #include "sim/period_run.h"
@@ -79,6 +80,18 @@ void applySwitches(const PeriodPlan& plan, Session& session) {
     if (plan.autoMate) state.autoMate = *plan.autoMate;
     if (plan.archiveSheep) state.archiveSheep = *plan.archiveSheep;
     if (plan.archiveReports) state.archiveReports = *plan.archiveReports;
+}
+
+std::string lockedSwitchProblem(const PeriodPlan& plan, Session& session) {
+    const std::vector<std::string> locked = lockedOptionsOf(session.projectDb);
+    const ProjectState& state = session.state;
+    for (const auto& [wanted, stored, option, shown] :
+         {std::tuple{plan.autoMate, state.autoMate, kAutoMateOption, "automatic mating (--auto-mate)"},
+          std::tuple{plan.archiveSheep, state.archiveSheep, kArchiveSheepOption, "archiving sheep (--archive-sheep)"},
+          std::tuple{plan.archiveReports, state.archiveReports, kArchiveReportsOption,
+                     "archiving reports (--archive-reports)"}})
+        if (wanted && *wanted != stored && optionLocked(locked, option)) return scenarioFixesMessage(shown);
+    return {};
 }
 
 RunTally runPeriodPlan(Session& session, const PeriodPlan& plan, std::uint64_t cullingSeed,

@@ -30,6 +30,9 @@ std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan);
 
 // Sets the plan's switches on the project.
 void applySwitches(const PeriodPlan& plan, Session& session);
+// The message refusing a switch that would change an option the project's scenario fixes; the
+// empty text when the plan changes none.
+std::string lockedSwitchProblem(const PeriodPlan& plan, Session& session);
 
 struct RunTally {
     int completed = 0;         // the periods that ran to the end and reached the working copy

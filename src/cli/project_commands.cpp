@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "cli/cli_arguments.h"
+#include "cli/classroom_commands.h"
 #include "cli/cli_help.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
@@ -126,7 +127,9 @@ void printFigures(const SideBarFigures& figures, std::ostream& out) {
 
 }  // namespace
 
-int runNewCommand(const CliArguments& arguments, std::ostream&, std::ostream& errors) {
+int runNewCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
+    if (arguments.has("--from")) return runNewFromScenarioCommand(arguments, out, errors);
+    if (arguments.has("--student")) return usageError(errors, "--student goes with --from SCENARIO");
     NewRequest request;
     if (const std::string problem = readNewRequest(arguments, request); !problem.empty())
         return usageError(errors, problem);

@@ -12,6 +12,7 @@
 #include "project/open_project.h"
 #include "project/save_project.h"
 #include "project/shut_down.h"
+#include "cli/classroom_commands.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
@@ -122,6 +123,17 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         return usageError(errors, problem);
     if (!request.plan.archiveSheep) request.plan.archiveSheep = true;
     if (!request.plan.archiveReports) request.plan.archiveReports = true;
+    // The archiving switches go on below for the figures; only what the person asked is checked.
+    TrueValueAccess access = TrueValueAccess::Refused;
+    const int opened = runOnProject(request.file, errors, [&](Session& session) {
+        if (const std::string problem = lockedSwitchProblem(request.plan, session); !problem.empty()) {
+            errors << "tarnwick-cli: " << problem << '\n';
+            return kFailed;
+        }
+        access = trueValueAccess(session.projectDb, arguments.has("--teacher"), errors);
+        return access == TrueValueAccess::Refused ? kFailed : kSucceeded;
+    });
+    if (opened != kSucceeded) return kFailed;
     ConsoleUi ui(errors);
     if (request.keepRuns) {
         std::error_code error;
@@ -149,7 +161,7 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         return kFailed;
     }
     const CommandOutput output{request.outPath, {absolutePath(request.file)}};
-    const bool written = writeCommandOutput(output, replicateSummaryCsv(figures), out, ui, "replicate summary");
+    const bool written = writeCommandOutput(output, replicateSummaryCsv(figures, access == TrueValueAccess::Shown), out, ui, "replicate summary");
     return written ? kSucceeded : kFailed;
 }
 

@@ -71,10 +71,12 @@ std::optional<ReplicateFigures> replicateFigures(Session& session, std::string& 
     return figures;
 }
 
-std::string replicateSummaryCsv(const std::vector<ReplicateFigures>& replicates) {
+std::string replicateSummaryCsv(const std::vector<ReplicateFigures>& replicates, bool trueValues) {
+    const int firstMeasure = trueValues ? 0 : kTrueIndex + 1;
     CsvTable table;
     table.headings = {"year", "replicates"};
-    for (const char* name : kReplicateMeasureNames) {
+    for (int measure = firstMeasure; measure < kReplicateMeasureCount; ++measure) {
+        const std::string_view name = kReplicateMeasureNames[static_cast<std::size_t>(measure)];
         table.headings.push_back(std::string(name) + "_mean");
         table.headings.push_back(std::string(name) + "_sd");
     }
@@ -86,7 +88,7 @@ std::string replicateSummaryCsv(const std::vector<ReplicateFigures>& replicates)
         int withYear = 0;
         for (const ReplicateFigures& replicate : replicates) withYear += replicate.count(year) ? 1 : 0;
         row[1] = std::to_string(withYear);
-        for (int measure = 0; measure < kReplicateMeasureCount; ++measure) {
+        for (int measure = firstMeasure; measure < kReplicateMeasureCount; ++measure) {
             std::vector<double> values;
             for (const ReplicateFigures& replicate : replicates)
                 if (const auto found = replicate.find(year); found != replicate.end() && found->second[measure])

@@ -29,7 +29,8 @@ using ReplicateFigures = std::map<int, YearFigures>;  // by calendar year
 std::optional<ReplicateFigures> replicateFigures(Session& session, std::string& problem);
 
 // Mean and standard deviation over the replicates of each figure and year, as CSV: one row a
-// year, the number of replicates that had the year, then mean and SD of each measure.
-std::string replicateSummaryCsv(const std::vector<ReplicateFigures>& replicates);
+// year, the number of replicates that had the year, then mean and SD of each measure; the true
+// index only with trueValues.
+std::string replicateSummaryCsv(const std::vector<ReplicateFigures>& replicates, bool trueValues);
 
 }  // namespace tarnwick

@@ -11,6 +11,7 @@
 #include "project/save_project.h"
 #include "project/shut_down.h"
 #include "base/day_number.h"
+#include "classroom/scenario_record.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/console_ui.h"
@@ -48,6 +49,19 @@ void reportShortRun(std::ostream& errors, int completed, int periods) {
            << '\n';
 }
 
+// Why the open project may not be run with the plan: it is a scenario, not a student's project,
+// or the plan changes an option its scenario fixes. The empty text when it may.
+std::string scenarioProblem(Session& session, const PeriodPlan& plan) {
+    try {
+        if (const auto record = readScenarioRecord(session.projectDb); record && record->isScenario)
+            return "the file is a scenario, which a class starts from; start a project from it with "
+                   "tarnwick-cli new FILE --from SCENARIO --student NAME";
+        return lockedSwitchProblem(plan, session);
+    } catch (const DbError& error) {
+        return "the project's scenario could not be read: " + error.description();
+    }
+}
+
 // Only whole periods reach the project file: a period that fails is undone in the working
 // copy, so what is saved ends at the last complete one; when none completed, the file is not
 // written at all. The periods are one run, written to the working copy and saved at its end
@@ -61,6 +75,11 @@ int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const Private
     directory.recordProject(file);
     if (openProject(session, file) == 2) return kFailed;
     session.state.projectFileName = file;
+    if (const std::string problem = scenarioProblem(session, request.plan); !problem.empty()) {
+        errors << "tarnwick-cli: " << problem << '\n';
+        shutDown(session);
+        return kFailed;
+    }
     applySwitches(request.plan, session);
     const RunTally tally = runPeriodPlan(session, request.plan, seed, [&] { return saveProject(session, false); });
     if (!tally.writeFailed) out << "Date: " << formatDate(session.state.curDate) << '\n';

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "farm_options/farm_option_fields.h"
+#include "farm_options/option_locks.h"
 #include "base/number_text.h"
+#include "classroom/option_locks.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -157,6 +159,23 @@ const GridRows& formRows(const FarmOptionsForm& form, OptionsGrid grid) {
     }
 }
 
+// Whether the form leaves alone every option the project's scenario fixes; when not, the person
+// is told which one, and so when the stored options cannot be read to compare.
+bool keepsLockedOptions(Session& session, const FarmOptionsForm& form) {
+    const std::vector<std::string> locked = lockedOptionsOf(session.projectDb);
+    if (locked.empty()) return true;
+    std::optional<FarmOptionsRecord> general = loadGeneral(session);
+    std::optional<GridRows> pastures = loadGrid(session, OptionsGrid::Pastures);
+    std::optional<GridRows> equipment = loadGrid(session, OptionsGrid::Equipment);
+    std::optional<GridRows> expenses = loadGrid(session, OptionsGrid::Expenses);
+    if (!general || !pastures || !equipment || !expenses) return false;
+    const FarmOptionsData stored{std::move(*general), std::move(*pastures), std::move(*equipment),
+                                 std::move(*expenses)};
+    const std::string problem = lockedChangeProblem(locked, stored, form);
+    if (!problem.empty()) session.ui.message(problem, Icon::Warning);
+    return problem.empty();
+}
+
 }  // namespace
 
 void deleteUnnamedOptionRows(Database& db) {
@@ -184,6 +203,7 @@ std::optional<FarmOptionsData> loadFarmOptions(Session& session) {
 bool saveFarmOptions(Session& session, const FarmOptionsForm& form) {
     Database& db = session.projectDb;
     try {
+        if (!keepsLockedOptions(session, form)) return false;
         Transaction transaction(db);
         saveGeneral(db, form);
         for (const OptionsGrid grid : kGrids) saveGrid(db, gridSpec(grid), formRows(form, grid));
@@ -197,6 +217,10 @@ bool saveFarmOptions(Session& session, const FarmOptionsForm& form) {
 
 bool insertOptionsGridRow(Session& session, OptionsGrid grid, int number) {
     try {
+        if (pageLocked(lockedOptionsOf(session.projectDb), pageOfGrid(grid))) {
+            session.ui.message(scenarioFixesMessage(pageTitle(pageOfGrid(grid))), Icon::Warning);
+            return false;
+        }
         session.projectDb.Execute(gridSpec(grid).insertStatement, {number});
         return true;
     } catch (const DbError& error) {

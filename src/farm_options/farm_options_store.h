@@ -30,11 +30,12 @@ std::optional<FarmOptionsData> loadFarmOptions(Session& session);
 
 // Writes every field and grid row as typed, numbers rounded half to even and scaled back to the
 // stored units, texts as bound parameters. All or nothing: on a failure nothing is written and
-// the save message is shown. False after a failure.
+// the save message is shown. A form that changes an option the project's scenario fixes is
+// refused whole, saying which. False after a failure or refusal.
 bool saveFarmOptions(Session& session, const FarmOptionsForm& form);
 
 // Inserts the database row of a row an "Add" button added, with the given number. False, after
-// the message, when the insert fails.
+// the message, when the insert fails or the scenario fixes the grid's page.
 bool insertOptionsGridRow(Session& session, OptionsGrid grid, int number);
 
 }  // namespace tarnwick

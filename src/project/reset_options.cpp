@@ -1,5 +1,6 @@
 #include "project/reset_options.h"
 
+#include "classroom/option_locks.h"
 #include "db/default_data.h"
 #include "genetic_model/genetic_parameters.h"
 #include "genetics/genetic_parameters_loader.h"
@@ -25,9 +26,22 @@ bool restoreDefaultData(Session& session) {
     }
 }
 
+// True, after telling the person, when the project's scenario fixes options a reset would change.
+bool scenarioForbidsReset(Session& session) {
+    const std::vector<std::string> locked = lockedOptionsOf(session.projectDb);
+    if (locked.empty()) return false;
+    std::string names;
+    for (const std::string& name : locked) names += (names.empty() ? "" : ", ") + name;
+    session.ui.message("The scenario this project was started from fixes some of the options (" + names +
+                           "): your teacher set them for the whole class, so the options cannot be reset.",
+                       Icon::Warning);
+    return true;
+}
+
 }  // namespace
 
 void resetOptionsCommand(Session& session) {
+    if (scenarioForbidsReset(session)) return;
     const Answer answer = session.ui.message(
         joinLines({"Are you sure you want to lose all changes to", "any farm options you may have altered?"}),
         Icon::Warning, Buttons::YesNo);

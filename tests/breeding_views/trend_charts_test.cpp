@@ -205,7 +205,7 @@ TEST(TrendCharts, TheLongCsvHoldsEveryChartAndEverySheep) {
     const Evaluation& evaluation = evaluatedFarm();
     FlockHistory history;
     history.census = {{100, 2, 20, 0}};
-    const std::vector<std::vector<std::string>> rows = parseCsv(csvText(trendsLongCsv(evaluation, history)));
+    const std::vector<std::vector<std::string>> rows = parseCsv(csvText(trendsLongCsv(evaluation, history, true)));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Chart", "Flock", "BirthYear", "Date", "SheepID", "Series", "Value"}));
     std::map<std::string, int> perChart;

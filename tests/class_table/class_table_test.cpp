@@ -7,6 +7,9 @@
 #include "base/numbers.h"
 #include "class_table/class_table.h"
 #include "class_table/message_log.h"
+#include "classroom/scenario_record.h"
+#include "classroom/teacher_lock.h"
+#include "db/database.h"
 #include "session/project_lock.h"
 #include "support/class_projects.h"
 #include "support/test_dir.h"
@@ -137,6 +140,88 @@ TEST(ClassTable, SortValuesOrderNumbersAsNumbers) {
         EXPECT_EQ(row[static_cast<std::size_t>(income)].sortValue, project.figures.income.mean);
         EXPECT_DOUBLE_EQ(*row[static_cast<std::size_t>(years)].sortValue, project.yearsRun());
     }
+}
+
+// A copy of a class project started from a scenario, with the student's name, and locked with
+// a password when one is given.
+std::string scenarioProject(const TestDir& dir, const std::string& name, const ScenarioRecord& scenario,
+                            const std::string& student, const std::string& password) {
+    const std::string file = copyInto(dir, classProjectFiles()[name.size() % 3], name);
+    Database db = Database::OpenDatabase(file);
+    ScenarioRecord record = scenario;
+    record.studentName = student;
+    writeScenarioRecord(db, record);
+    if (!password.empty()) setTeacherPassword(db, password);
+    return file;
+}
+
+TEST(ClassTable, ScenarioLocksAndTargets) {
+    TestDir dir;
+    TestDir scratch;
+    ScenarioRecord spring{newScenarioId(), "Spring term", "", {}, {}, false};
+    spring.targets.years = 4;
+    spring.targets.indexTrendPerYear = 1000.0;
+    spring.targets.inbreedingPercentPerGeneration = 50.0;
+    const ScenarioRecord autumn{newScenarioId(), "Autumn term", "", {}, {}, false};
+    const std::vector<std::string> files{
+        scenarioProject(dir, "ann.mdb", spring, "Ann", "sheepdog"),
+        scenarioProject(dir, "ben1.mdb", spring, "Ben", "collie"),
+        scenarioProject(dir, "cy.mdb", spring, "Cy", ""),
+        scenarioProject(dir, "dee.mdb", autumn, "Dee", "sheepdog"),
+        copyInto(dir, classProjectFiles()[0], "eve.mdb"),
+    };
+    const ClassTable table = compareProjects(files, scratch.path(), {true, "sheepdog"});
+    ASSERT_TRUE(table.scenario);
+    EXPECT_EQ(table.scenario->title, "Spring term");
+    const std::vector<std::string> headings = classHeadings(table);
+    const int truth = column(table, "Index trend, true values ($ a year)");
+    const int accuracy = column(table, "Realised accuracy of the index");
+    const int years = column(table, "Target: 4 years run");
+    const int trend = column(table, "Target: index trend $1,000.00 a year");
+    const int inbreeding = column(table, "Target: inbreeding at most 50.000 % per generation");
+    const int note = column(table, "Note");
+    ASSERT_TRUE(truth > 0 && accuracy > 0 && years > 0 && trend > 0 && inbreeding > 0) << csvLine(headings);
+    EXPECT_EQ(column(table, "Target: mean net farm income $0.00"), -1);
+
+    struct Expected {
+        std::string student;
+        bool trueValues;
+        std::string note;
+    };
+    const std::vector<Expected> expected{
+        {"Ann", true, ""},
+        {"Ben", false, "True values locked: the password does not open this project's lock."},
+        {"Cy", true, ""},
+        {"Dee", false, "Comes from another scenario, \"Autumn term\", not from \"Spring term\" of the others."},
+        {"", false, "Not started from the scenario \"Spring term\" of the others."},
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i]);
+        const ComparedProject& project = table.projects[i];
+        const std::vector<ClassCell> row = classRow(table, project);
+        const auto at = [&row](int index) { return row[static_cast<std::size_t>(index)]; };
+        EXPECT_EQ(at(0).text, expected[i].student);
+        EXPECT_EQ(at(note).text, expected[i].note);
+        if (!project.hasFigures()) {
+            EXPECT_EQ(at(truth).text, "");
+            continue;
+        }
+        if (expected[i].trueValues) {
+            EXPECT_EQ(at(truth).text, centsText(*project.figures.trueIndexTrend));
+            EXPECT_EQ(at(accuracy).text, fixedText(*project.figures.realisedAccuracy, 3));
+        } else {
+            EXPECT_EQ(at(truth).text, "locked");
+            EXPECT_EQ(at(accuracy).text, "locked");
+        }
+        EXPECT_EQ(at(years).text, project.yearsRun() >= 4 ? "met" : "short by " + fixedText(4 - project.yearsRun(), 1));
+        EXPECT_EQ(at(trend).text, "short by " + centsText(1000.0 - *project.figures.indexTrend));
+        EXPECT_EQ(at(inbreeding).text, "met");
+    }
+    // A locked project's true values are not even kept, nor drawn.
+    const ComparedProject& ben = table.projects[1];
+    EXPECT_FALSE(ben.figures.trueIndexTrend || ben.figures.realisedAccuracy);
+    EXPECT_EQ(ben.indexTrend.series.size(), 2u);  // the EBVs and the count of sheep
+    for (const ChartSeries& series : classTrendChart(table).series) EXPECT_NE(series.name, "Ben true value");
 }
 
 TEST(MessageLog, JoinsMessagesOnOneLineAndRefusesQuestions) {

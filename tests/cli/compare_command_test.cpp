@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 
 #include "base/csv.h"
 #include "breeding_views/trend_charts.h"
 #include "class_table/class_table.h"
+#include "classroom/teacher_lock.h"
+#include "db/database.h"
 #include "cli_run.h"
 #include "support/class_projects.h"
 #include "support/fixture_farm.h"
@@ -28,13 +32,22 @@ std::string cell(const std::vector<std::vector<std::string>>& csv, std::size_t r
 
 std::string cents(const std::string& plain) { return centsText(std::stod(plain)); }
 
+// Runs the tool with typed as its standard input, as a pipe gives the teacher's password.
+CliRun cliWithInput(const std::vector<std::string>& args, const std::string& typed) {
+    std::istringstream input(typed);
+    std::streambuf* const keyboard = std::cin.rdbuf(input.rdbuf());
+    CliRun run = cli(args);
+    std::cin.rdbuf(keyboard);
+    return run;
+}
+
 TEST(CompareCommand, EveryFigureIsWhatTrendsShowsForThatProject) {
     std::vector<std::string> files = classProjectFiles();
     files.push_back(fortyPeriodFarmFile());
     std::vector<std::string> args{"compare"};
     args.insert(args.end(), files.begin(), files.end());
-    args.push_back("--true-values");
-    const CliRun compared = cli(args);
+    args.push_back("--teacher");
+    const CliRun compared = cliWithInput(args, "any password opens a project without a lock\n");
     ASSERT_EQ(compared.status, 0) << compared.errors;
     const std::vector<std::vector<std::string>> csv = parseCsv(compared.out);
     ASSERT_EQ(csv.size(), files.size() + 1);
@@ -76,6 +89,33 @@ TEST(CompareCommand, ABadFileHasItsLineAndTheCommandStillSucceeds) {
     EXPECT_NE(cell(csv, 2, "Note").find("not a database"), std::string::npos);
     EXPECT_EQ(std::find(csv[0].begin(), csv[0].end(), "Realised accuracy of the index"), csv[0].end());
     EXPECT_NE(run.out.find("Projects compared: 2 (1 with figures)"), std::string::npos);
+}
+
+TEST(CompareCommand, TheTeachersPasswordOpensOnlyTheProjectsItLocks) {
+    TestDir dir;
+    const std::string mine = dir.file("mine.mdb");
+    const std::string theirs = dir.file("theirs.mdb");
+    std::filesystem::copy_file(classProjectFiles()[0], mine);
+    std::filesystem::copy_file(classProjectFiles()[1], theirs);
+    {
+        Database db = Database::OpenDatabase(mine);
+        setTeacherPassword(db, "sheepdog");
+        Database other = Database::OpenDatabase(theirs);
+        setTeacherPassword(other, "collie");
+    }
+    const CliRun run = cliWithInput({"compare", mine, theirs, "--teacher"}, "sheepdog\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::vector<std::string>> csv = parseCsv(run.out);
+    ASSERT_EQ(csv.size(), 3u);
+    EXPECT_NE(cell(csv, 1, "Realised accuracy of the index"), "locked");
+    EXPECT_FALSE(cell(csv, 1, "Realised accuracy of the index").empty());
+    EXPECT_EQ(cell(csv, 2, "Index trend, true values ($ a year)"), "locked");
+    EXPECT_EQ(cell(csv, 2, "Realised accuracy of the index"), "locked");
+    EXPECT_EQ(run.errors.find("sheepdog"), std::string::npos);
+
+    const CliRun withoutPassword = cliWithInput({"compare", mine, theirs, "--teacher"}, "");
+    EXPECT_EQ(withoutPassword.status, 1);
+    EXPECT_NE(withoutPassword.errors.find("no teacher's password was given"), std::string::npos);
 }
 
 TEST(CompareCommand, RefusesToWriteOverAProjectOrToRunWithoutOne) {
