@@ -216,7 +216,7 @@ ChartTable classTrendChart(const ClassTable& table) {
         const std::string label = projectLabel(project);
         lines.emplace_back(label + " EBV", valuesOf(project.indexTrend, 0));
         if (project.trueValuesShown)
-            lines.emplace_back(label + " true value", valuesOf(project.indexTrend, 1));
+            lines.emplace_back(label + " true breeding value", valuesOf(project.indexTrend, 1));
     }
     ChartTable chart = overlay(lines, 3);
     chart.title = "Genetic trend of the selection index, every project";

@@ -20,6 +20,7 @@
 #include "FrmSell.h"
 #include "FrmSettings.h"
 #include "FrmSimProgress.h"
+#include "FrmCompare.h"
 #include "FrmTrends.h"
 #include "GridExport.h"
 #include "SheepInfoWindow.h"
@@ -143,6 +144,7 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
     connect(menus_.MnuBreedingValues, &QAction::triggered, this, &MDISheep::showBreedingValues);
     connect(menus_.MnuTrends, &QAction::triggered, this, &MDISheep::showTrends);
+    connect(menus_.MnuCompareProjects, &QAction::triggered, this, &MDISheep::showCompareProjects);
     connect(menus_.MnuExportCsv, &QAction::triggered, this, &MDISheep::exportFocusedGrid);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(evaluation_, &EvaluationService::indexInInfoWindowsChanged, this, &MDISheep::showIndexInInfoWindows);
@@ -495,6 +497,10 @@ void MDISheep::showBreedingValues() {
 
 void MDISheep::showTrends() {
     toolWindows_.raise(ToolWindows::Tool::Trends, [this] { return new FrmTrends(session_, *evaluation_); });
+}
+
+void MDISheep::showCompareProjects() {
+    toolWindows_.raise(ToolWindows::Tool::Compare, [this] { return new FrmCompare(session_); });
 }
 
 void MDISheep::focusMoved(QWidget* now) {

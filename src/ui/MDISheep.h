@@ -51,6 +51,8 @@ public:
     void showRamInfo() override;
     void showBreedingValues();
     void showTrends();
+    // "Compare Projects": the class table, which needs no open project.
+    void showCompareProjects();
     // "Export to CSV..." of the File menu: the grid that last had the focus.
     void exportFocusedGrid();
     void showStatusMessage(const QString& text) override;

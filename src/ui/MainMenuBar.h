@@ -12,6 +12,7 @@ struct MainMenuBar {
     QAction* MnuOpen = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
+    QAction* MnuCompareProjects = nullptr;
     QAction* MnuExportCsv = nullptr;
     QAction* MnuExit = nullptr;
 

@@ -221,7 +221,7 @@ TEST(ClassTable, ScenarioLocksAndTargets) {
     const ComparedProject& ben = table.projects[1];
     EXPECT_FALSE(ben.figures.trueIndexTrend || ben.figures.realisedAccuracy);
     EXPECT_EQ(ben.indexTrend.series.size(), 2u);  // the EBVs and the count of sheep
-    for (const ChartSeries& series : classTrendChart(table).series) EXPECT_NE(series.name, "Ben true value");
+    for (const ChartSeries& series : classTrendChart(table).series) EXPECT_NE(series.name, "Ben true breeding value");
 }
 
 TEST(MessageLog, JoinsMessagesOnOneLineAndRefusesQuestions) {
