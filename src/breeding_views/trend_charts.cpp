@@ -309,6 +309,36 @@ std::string chartFileStem(const std::string& chart, const std::string& trait) {
     return stem;
 }
 
+ChartTable withComparison(const ChartTable& own, const ChartTable& other, const std::string& project) {
+    ChartTable both = own;
+    std::set<double> xs(own.x.begin(), own.x.end());
+    xs.insert(other.x.begin(), other.x.end());
+    both.x.assign(xs.begin(), xs.end());
+    const auto rowOf = [&both](double x) {
+        return static_cast<std::size_t>(std::lower_bound(both.x.begin(), both.x.end(), x) - both.x.begin());
+    };
+    const auto spread = [&](const ChartTable& table, ChartSeries series) {
+        std::vector<std::optional<double>> values(both.x.size());
+        for (int row = 0; row < table.rowCount(); ++row) values[rowOf(table.x[at(row)])] = series.values[at(row)];
+        series.values = std::move(values);
+        return series;
+    };
+    both.series.clear();
+    for (const ChartSeries& series : own.series) both.series.push_back(spread(own, series));
+    const int offset = static_cast<int>(own.series.size());
+    for (const ChartSeries& series : other.series) {
+        ChartSeries theirs = spread(other, series);
+        theirs.name += " (" + project + ")";
+        theirs.compared = true;
+        if (theirs.countSeries >= 0) theirs.countSeries += offset;
+        both.series.push_back(std::move(theirs));
+    }
+    for (const std::string& note : other.notes) both.notes.push_back(project + ": " + note);
+    for (const std::string& warning : other.warnings) both.warnings.push_back(project + ": " + warning);
+    both.leastSpan = std::max(own.leastSpan, other.leastSpan);
+    return both;
+}
+
 CsvTable chartCsv(const ChartTable& table) {
     CsvTable csv;
     csv.headings.push_back(table.xHeading);

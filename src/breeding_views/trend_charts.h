@@ -36,6 +36,7 @@ struct ChartSeries {
     bool drawn = true; // false: a column of the CSV only (a count beside the means)
     int decimals = 3;
     int countSeries = -1;  // the series of the table that counts the sheep behind each value
+    bool compared = false;  // of the second project a chart compares, drawn in another style
 
     int pointCount() const;
 };
@@ -83,6 +84,11 @@ std::string centsText(double dollars);
 double fractionalYear(int day);
 // A file name for a chart's export: "Genetic_trend_Weaning_weight".
 std::string chartFileStem(const std::string& chart, const std::string& trait);
+
+// The chart of one project with the same chart of another beside it: the horizontal axis of
+// both, the other's series after its own marked as compared and named "<name> (<project>)",
+// and the other's notes headed with its name.
+ChartTable withComparison(const ChartTable& own, const ChartTable& other, const std::string& project);
 
 // The CSV of a chart's table: the horizontal axis, then every series, drawn or not.
 CsvTable chartCsv(const ChartTable& table);

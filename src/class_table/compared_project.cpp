@@ -52,7 +52,10 @@ ComparedProject readComparedProject(const std::string& path, const std::filesyst
                                     const TrueValueKey& key, bool keepEvaluation) {
     ComparedProject project;
     project.path = path;
-    if (const std::optional<LockHolder> holder = ProjectLock::holderOf(path)) {
+    // This program's own lock (the project open in its main window) is no reason: the file
+    // holds the project as last saved, as with any other.
+    const std::optional<LockHolder> holder = ProjectLock::holderOf(path);
+    if (holder && !holder->isThisProcess()) {
         project.problem = "In use by " + holder->describe() + ": try again once it has closed the project.";
         return project;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,12 @@ std::string bytesOf(const std::string& path) {
     return bytes.str();
 }
 
+std::string hostName() {
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
 std::string copyInto(const TestDir& dir, const std::string& file, const std::string& name) {
     fs::copy_file(file, dir.file(name));
     return dir.file(name);
@@ -43,8 +50,13 @@ TEST(ClassTable, EveryFileHasItsLineAndNoneStopsTheTable) {
     const std::string good = copyInto(dir, classProjectFiles()[0], "good.mdb");
     const std::string inUse = copyInto(dir, classProjectFiles()[1], "in_use.mdb");
     const std::string damaged = dir.write("damaged.mdb", bytesOf(good).substr(0, 6000));
-    ProjectLock holder("tarnwick");
-    ASSERT_FALSE(holder.acquire(inUse));
+    // Another program of this host holds it: the lock names a live process, not this one.
+    std::ofstream(ProjectLock::lockPathOf(inUse)) << "tarnwick," << getppid() << ",ann," << hostName() << '\n';
+    ASSERT_TRUE(ProjectLock::holderOf(inUse));
+    // The project this program has open itself is read as any other.
+    const std::string ownOpen = copyInto(dir, classProjectFiles()[2], "own_open.mdb");
+    ProjectLock own("tarnwick");
+    ASSERT_FALSE(own.acquire(ownOpen));
     struct Case {
         std::string path;
         std::string note;  // a part of the line's note; empty: the project gives figures
@@ -54,7 +66,8 @@ TEST(ClassTable, EveryFileHasItsLineAndNoneStopsTheTable) {
         {good, ""},
         {damaged, "malformed"},
         {dir.file("missing.mdb"), "does not exist"},
-        {inUse, "In use by tarnwick (process"},
+        {inUse, "In use by tarnwick (process " + std::to_string(getppid()) + ", user ann"},
+        {ownOpen, ""},
     };
     std::vector<std::string> paths;
     for (const Case& one : cases) paths.push_back(one.path);

@@ -171,13 +171,16 @@ TEST_F(FrmTrendsTest, ChartsExportAsPicturesAndTablesAsCsv) {
 TEST_F(FrmTrendsTest, TheChartSaysWhenReportsAreMissing) {
     open();
     const TrendPage& census = window->page(TrendPage::Census);
-    EXPECT_TRUE(chartNotes(*census.chart()).isEmpty());
+    const QStringList before = chartNotes(*census.chart());
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_TRUE(before[0].startsWith("Net farm income of the last archived report (")) << before[0].toStdString();
     ASSERT_TRUE(EraseReportArchive(session));
     window->update_Form();
     settle();
     const QStringList notes = chartNotes(*census.chart());
-    ASSERT_EQ(notes.size(), 1);
-    EXPECT_NE(notes[0].indexOf("34 of 34 period ends have no archived report"), -1) << notes[0].toStdString();
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_EQ(notes[0], "No archived report states a net farm income.");
+    EXPECT_NE(notes[1].indexOf("34 of 34 period ends have no archived report"), -1) << notes[1].toStdString();
     EXPECT_EQ(census.lineTable()->series[3].pointCount(), 0);
 }
 
