@@ -25,9 +25,14 @@ ClassCell numberCell(const std::optional<double>& value, int decimals) {
     return {text, text, *value};
 }
 
+// "$1,234.56" shown, "1234.56" in the CSV: the same cents, rounded once.
 ClassCell moneyCell(const std::optional<double>& value) {
     if (!value) return emptyCell();
-    return {centsText(*value), fixedText(*value, 2), *value};
+    const std::string shown = centsText(*value);
+    std::string plain;
+    for (const char c : shown)
+        if (c != '$' && c != ',') plain += c;
+    return {shown, plain, *value};
 }
 
 ClassCell lockedCell() { return {"locked", "locked", std::nullopt}; }
@@ -140,7 +145,7 @@ std::string projectLabel(const ComparedProject& project) {
 }
 
 std::vector<std::string> classHeadings(const ClassTable& table) {
-    std::vector<std::string> headings{"Student", "File", "Date reached", "Years run", "Sheep on the farm",
+    std::vector<std::string> headings{"Student", "File", "Note", "Date reached", "Years run", "Sheep on the farm",
                                       "Index trend, EBVs ($ a year)"};
     if (table.trueValuesWanted) headings.push_back("Index trend, true values ($ a year)");
     headings.insert(headings.end(), {"Rate of inbreeding (% per generation)", "Effective population size"});
@@ -156,7 +161,6 @@ std::vector<std::string> classHeadings(const ClassTable& table) {
         if (scenario->targets.netFarmIncome)
             headings.push_back("Target: mean net farm income " + centsText(*scenario->targets.netFarmIncome));
     }
-    headings.push_back("Note");
     return headings;
 }
 
@@ -164,10 +168,9 @@ std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& 
     const std::size_t columns = classHeadings(table).size();
     const std::string file = std::filesystem::path(project.path).filename().string();
     const std::string student = project.origin ? project.origin->studentName : "";
-    std::vector<ClassCell> row{textCell(student), textCell(file)};
+    std::vector<ClassCell> row{textCell(student), textCell(file), textCell(noteOf(project))};
     if (!project.hasFigures()) {
-        row.resize(columns - 1);
-        row.push_back(textCell(noteOf(project)));
+        row.resize(columns);
         return row;
     }
     const FarmFigures& figures = project.figures;
@@ -194,7 +197,6 @@ std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& 
         if (scenario->targets.netFarmIncome)
             row.push_back(targetCell(figures.income.mean, *scenario->targets.netFarmIncome, false, centsText));
     }
-    row.push_back(textCell(noteOf(project)));
     return row;
 }
 

@@ -43,8 +43,8 @@ struct ClassCell {
     std::optional<double> sortValue;
 };
 
-// The columns: the true values' only when they were asked for, a target's only when the
-// scenario sets it, and last the note of what is amiss.
+// The columns: the student, the file and the note of what is amiss first, the true values'
+// only when they were asked for, a target's only when the scenario sets it.
 std::vector<std::string> classHeadings(const ClassTable& table);
 std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& project);
 CsvTable classTableCsv(const ClassTable& table);

@@ -28,6 +28,7 @@ class ClassItem : public QTableWidgetItem {
 public:
     explicit ClassItem(const ClassCell& cell) : QTableWidgetItem(QString::fromStdString(cell.text)), cell_(cell) {
         setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        setToolTip(QString::fromStdString(cell.text));
         if (cell.sortValue) setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -42,6 +43,9 @@ public:
 private:
     ClassCell cell_;
 };
+
+constexpr int kNoteColumn = 2;
+constexpr int kNoteCharacters = 40;
 
 // The project's place in the table, kept in the first cell of its row.
 constexpr int kProjectRole = Qt::UserRole + 1;
@@ -176,8 +180,10 @@ void FrmCompare::showTable() {
     grid_->clear();
     grid_->setColumnCount(static_cast<int>(headings.size()));
     grid_->setRowCount(static_cast<int>(table_.projects.size()));
+    // Long headings on two lines, so that the columns stay as narrow as their numbers.
     QStringList captions;
-    for (const std::string& heading : headings) captions.push_back(QString::fromStdString(heading));
+    for (const std::string& heading : headings)
+        captions.push_back(QString::fromStdString(heading).replace(", ", ",\n").replace(" (", "\n(").replace(": ", ":\n"));
     grid_->setHorizontalHeaderLabels(captions);
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const std::vector<ClassCell> cells = classRow(table_, table_.projects[static_cast<std::size_t>(row)]);
@@ -186,6 +192,10 @@ void FrmCompare::showTable() {
         grid_->item(row, 0)->setData(kProjectRole, row);
     }
     grid_->resizeColumnsToContents();
+    grid_->resizeRowsToContents();
+    // A long note is cut at the column's edge; its cell's tooltip holds the whole of it.
+    const int noteWidth = fontMetrics().averageCharWidth() * kNoteCharacters;
+    if (grid_->columnWidth(kNoteColumn) > noteWidth) grid_->setColumnWidth(kNoteColumn, noteWidth);
     grid_->setSortingEnabled(true);
     // The old charts' tooltips read the old tables, so the tables go only after their charts.
     auto trend = std::make_unique<ChartTable>(classTrendChart(table_));

@@ -37,10 +37,10 @@ protected:
     }
 
     int column(const std::string& heading) const {
-        QTableWidget& grid = compare->grid();
-        for (int i = 0; i < grid.columnCount(); ++i)
-            if (grid.horizontalHeaderItem(i)->text().toStdString() == heading) return i;
-        return -1;
+        const std::vector<std::string> headings = classHeadings(compare->table());
+        EXPECT_EQ(static_cast<int>(headings.size()), compare->grid().columnCount());
+        const auto found = std::find(headings.begin(), headings.end(), heading);
+        return found == headings.end() ? -1 : static_cast<int>(found - headings.begin());
     }
 
     // The text of the cell of the row whose file is named so.
