@@ -23,7 +23,7 @@ bool optionLocked(std::span<const std::string> locked, std::string_view name) {
 
 std::string scenarioFixesMessage(std::string_view option) {
     return "The scenario this project was started from fixes \"" + std::string(option) +
-           "\": your teacher set it for the whole class, so it cannot be changed.";
+           "\":\nyour teacher set it for the whole class, so it cannot be changed.";
 }
 
 }  // namespace tarnwick

@@ -50,6 +50,23 @@ std::optional<std::string> newPassword(std::string_view prompt, std::ostream& er
     return password;
 }
 
+// The command's status, or kFailed after the message when the project's tables cannot be read.
+int guarded(Session& session, const std::function<int(Session&)>& command) {
+    try {
+        return command(session);
+    } catch (const DbError& error) {
+        session.ui.message("The project's teacher's password or scenario could not be read.\n\n" +
+                               error.description(),
+                           Icon::Error);
+        return kFailed;
+    }
+}
+
+// runOnProject with the command guarded.
+int runGuarded(const std::string& file, std::ostream& errors, const std::function<int(Session&)>& command) {
+    return runOnProject(file, errors, [&](Session& session) { return guarded(session, command); });
+}
+
 // Opens the project in FILE, lets change alter it and, when change succeeds, saves it over FILE.
 int changeProject(const CliArguments& arguments, std::ostream& errors, const std::function<int(Session&)>& change) {
     ConsoleUi ui(errors);
@@ -61,7 +78,7 @@ int changeProject(const CliArguments& arguments, std::ostream& errors, const std
     directory->recordProject(file);
     if (openProject(session, file) == 2) return kFailed;
     session.state.projectFileName = file;
-    int result = change(session);
+    int result = guarded(session, change);
     if (result == kSucceeded && saveProject(session, false)) result = kFailed;
     shutDown(session);
     return result;
@@ -136,7 +153,12 @@ std::string targetProblem(const std::string& source, const std::string& target, 
 }  // namespace
 
 TrueValueAccess trueValueAccess(Database& db, bool teacherAsked, std::ostream& errors) {
-    if (!hasTeacherLock(db)) return TrueValueAccess::Shown;
+    try {
+        if (!hasTeacherLock(db)) return TrueValueAccess::Shown;
+    } catch (const DbError& error) {
+        errors << "tarnwick-cli: the project's teacher's password could not be read: " << error.description() << '\n';
+        return TrueValueAccess::Refused;
+    }
     if (!teacherAsked) {
         errors << "tarnwick-cli: the true breeding values are left out: the project has a teacher's password "
                   "(give --teacher to be asked for it)\n";
@@ -194,7 +216,7 @@ int runScenarioCommand(const CliArguments& arguments, std::ostream& out, std::os
         errors << "tarnwick-cli: nothing was made: " << problem << '\n';
         return kFailed;
     }
-    return runOnProject(arguments.file, errors, [&](Session& session) {
+    return runGuarded(arguments.file, errors, [&](Session& session) {
         Database& db = session.projectDb;
         // A locked project's scenario keeps its password, so that no one turns it into a scenario
         // of their own to read the true values.
@@ -233,7 +255,7 @@ int runNewFromScenarioCommand(const CliArguments& arguments, std::ostream& out, 
         errors << "tarnwick-cli: nothing was made: " << problem << '\n';
         return kFailed;
     }
-    return runOnProject(scenario, errors, [&](Session& session) {
+    return runGuarded(scenario, errors, [&](Session& session) {
         const std::optional<ScenarioRecord> record = readScenarioRecord(session.projectDb);
         if (!record || !record->isScenario) {
             errors << "tarnwick-cli: " << scenario << " is not a scenario; a teacher makes one with "

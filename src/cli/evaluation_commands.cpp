@@ -356,8 +356,8 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
         return kFailed;
     }
     const bool trueValues = access == TrueValueAccess::Shown;
-    if (!writeCommandOutput(request.output, csvText(trendsLongCsv(*evaluation, history, trueValues)), out, session.ui,
-                            "trend tables"))
+    const CsvTable tables = trendsLongCsv(*evaluation, history, trueValues);
+    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history, trueValues) << std::flush;
     return kSucceeded;

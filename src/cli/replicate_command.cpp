@@ -124,16 +124,24 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
     if (!request.plan.archiveSheep) request.plan.archiveSheep = true;
     if (!request.plan.archiveReports) request.plan.archiveReports = true;
     // The archiving switches go on below for the figures; only what the person asked is checked.
-    TrueValueAccess access = TrueValueAccess::Refused;
-    const int opened = runOnProject(request.file, errors, [&](Session& session) {
-        if (const std::string problem = lockedSwitchProblem(request.plan, session); !problem.empty()) {
+    // A project that does not open is left to the runs, which say why for each seed.
+    TrueValueAccess access = TrueValueAccess::Hidden;
+    std::ostringstream openingMessages;
+    const int checked = runOnProject(request.file, openingMessages, [&](Session& session) {
+        std::string problem;
+        try {
+            problem = lockedSwitchProblem(request.plan, session);
+        } catch (const DbError& error) {
+            problem = "the project's scenario could not be read: " + error.description();
+        }
+        if (!problem.empty()) {
             errors << "tarnwick-cli: " << problem << '\n';
             return kFailed;
         }
         access = trueValueAccess(session.projectDb, arguments.has("--teacher"), errors);
         return access == TrueValueAccess::Refused ? kFailed : kSucceeded;
     });
-    if (opened != kSucceeded) return kFailed;
+    if (checked != kSucceeded && openingMessages.str().empty()) return kFailed;
     ConsoleUi ui(errors);
     if (request.keepRuns) {
         std::error_code error;
@@ -161,7 +169,8 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         return kFailed;
     }
     const CommandOutput output{request.outPath, {absolutePath(request.file)}};
-    const bool written = writeCommandOutput(output, replicateSummaryCsv(figures, access == TrueValueAccess::Shown), out, ui, "replicate summary");
+    const std::string summary = replicateSummaryCsv(figures, access == TrueValueAccess::Shown);
+    const bool written = writeCommandOutput(output, summary, out, ui, "replicate summary");
     return written ? kSucceeded : kFailed;
 }
 

@@ -9,7 +9,11 @@
 namespace tarnwick {
 namespace {
 
-bool fromTerminal(const std::istream& in) { return in.rdbuf() == std::cin.rdbuf() && isatty(STDIN_FILENO) == 1; }
+// Standard input as the program started with it: a test that gives the commands other input
+// replaces std::cin's buffer, and that input is no terminal.
+std::streambuf* const kStandardInput = std::cin.rdbuf();
+
+bool fromTerminal(const std::istream& in) { return in.rdbuf() == kStandardInput && isatty(STDIN_FILENO) == 1; }
 
 // Echo off on the terminal while it lives; the old settings back after.
 class EchoOff {

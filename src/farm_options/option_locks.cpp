@@ -29,15 +29,14 @@ const GridRows& gridRows(const FarmOptionsData& data, OptionsGrid grid) {
     }
 }
 
-// "Price of sold fleece:" of a caption written over lines, as one line without its colon.
-std::string captionText(std::string_view caption) {
-    std::string text(caption);
+}  // namespace
+
+std::string optionCaption(const OptionField& field) {
+    std::string text(field.caption);
     std::replace(text.begin(), text.end(), '\n', ' ');
     if (!text.empty() && text.back() == ':') text.pop_back();
     return text;
 }
-
-}  // namespace
 
 std::string pageLockName(OptionsPage page) {
     std::string name(pageTitle(page));
@@ -80,7 +79,7 @@ std::string lockedChangeProblem(std::span<const std::string> locked, const FarmO
     if (locked.empty()) return {};
     for (const OptionField& field : kOptionFields)
         if (fieldLocked(locked, field) && form.text(field.column) != fieldDisplayText(field, stored.general))
-            return scenarioFixesMessage(captionText(field.caption));
+            return scenarioFixesMessage(optionCaption(field));
     for (const OptionsGrid grid : kGrids)
         if (pageLocked(locked, pageOfGrid(grid)) && gridRows(form, grid) != gridRows(stored, grid))
             return scenarioFixesMessage(pageTitle(pageOfGrid(grid)));

@@ -23,6 +23,9 @@ std::optional<std::string> lockableOptionName(std::string_view typed);
 // Every name lockableOptionName knows, pages first, for a message listing them.
 std::vector<std::string> lockableOptionNames();
 
+// "Price of sold fleece" of a caption written over lines with a colon, as one line without it.
+std::string optionCaption(const OptionField& field);
+
 bool pageLocked(std::span<const std::string> locked, OptionsPage page);
 // A field is fixed by its own name or by its page's.
 bool fieldLocked(std::span<const std::string> locked, const OptionField& field);

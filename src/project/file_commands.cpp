@@ -66,7 +66,10 @@ FileCommandOutcome openProjectCommand(Session& session) {
     if (save == Answer::Yes && saveProject(session, false)) return FileCommandOutcome::Unchanged;
     const std::string path = askOpenFileName(session);
     if (path.empty()) return FileCommandOutcome::Unchanged;
+    return openChosenFile(session, path);
+}
 
+FileCommandOutcome openChosenFile(Session& session, const std::string& path) {
     int status = 2;
     {
         BusyPointer busy(session.ui);

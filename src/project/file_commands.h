@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tarnwick {
 
@@ -19,6 +20,10 @@ FileCommandOutcome newProjectCommand(Session& session);
 // "Open Project...": offers to save, asks for a file and opens it; on failure as "New
 // Project".
 FileCommandOutcome openProjectCommand(Session& session);
+
+// The second half of "Open Project...": opens the file chosen, the current project already
+// saved or given up.
+FileCommandOutcome openChosenFile(Session& session, const std::string& path);
 
 // Closing the main window: offers to save while a project is open (openSimulationFile).
 // True when the window may close, in which case shutDown has run.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "project/scenario_commands.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -38,9 +39,12 @@ FirstWindow startProgram(Session& session, const std::string& file,
                          const std::function<int(const std::string&)>& openProject) {
     const FirstWindow first = runStartupSequence(session, openProject);
     if (first != FirstWindow::Splash || file.empty()) return first;
-    BusyPointer busy(session.ui);
-    if (openProject(file) == 2) return FirstWindow::Splash;
+    {
+        BusyPointer busy(session.ui);
+        if (openProject(file) == 2) return FirstWindow::Splash;
+    }
     session.state.projectFileName = file;
+    offerScenarioStart(session, FileCommandOutcome::OpenedProject);
     return FirstWindow::Main;
 }
 

@@ -23,8 +23,9 @@ LaunchRequest parseLaunchArguments(const std::vector<std::string>& args);
 extern const char* const kLaunchUsage;
 
 // The start-up sequence, then the project named on the command line when no rescued project
-// was opened: opened, it becomes the project file and the main window follows; otherwise its
-// messages have been shown and the splash window follows.
+// was opened: opened, it becomes the project file (a scenario is offered to be started from)
+// and the main window follows; otherwise its messages have been shown and the splash window
+// follows.
 FirstWindow startProgram(Session& session, const std::string& file,
                          const std::function<int(const std::string&)>& openProject);
 

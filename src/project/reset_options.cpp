@@ -28,12 +28,20 @@ bool restoreDefaultData(Session& session) {
 
 // True, after telling the person, when the project's scenario fixes options a reset would change.
 bool scenarioForbidsReset(Session& session) {
-    const std::vector<std::string> locked = lockedOptionsOf(session.projectDb);
+    std::vector<std::string> locked;
+    try {
+        locked = lockedOptionsOf(session.projectDb);
+    } catch (const DbError& error) {
+        session.ui.message("The options were not reset: the project's scenario could not be read.\n\n" +
+                               error.description(),
+                           Icon::Error);
+        return true;
+    }
     if (locked.empty()) return false;
     std::string names;
     for (const std::string& name : locked) names += (names.empty() ? "" : ", ") + name;
     session.ui.message("The scenario this project was started from fixes some of the options (" + names +
-                           "): your teacher set them for the whole class, so the options cannot be reset.",
+                           "):\nyour teacher set them for the whole class, so the options cannot be reset.",
                        Icon::Warning);
     return true;
 }

@@ -1,8 +1,12 @@
 #include "EvaluationService.h"
 
+#include <QApplication>
+
 #include <chrono>
 
 #include "breeding_views/index_weights_store.h"
+#include "TeacherPassword.h"
+#include "classroom/teacher_lock.h"
 #include "db/database.h"
 #include "session/session.h"
 
@@ -43,6 +47,11 @@ void EvaluationService::refresh() {
 }
 
 void EvaluationService::projectReplaced() {
+    // The teacher's view stays on for the next project only when it has no password of its own.
+    if (showsTrueValues_ && newProjectIsLocked()) {
+        showsTrueValues_ = false;
+        emit trueValuesShownChanged(false);
+    }
     stopRunning();
     ++project_;
     latest_.reset();
@@ -50,6 +59,14 @@ void EvaluationService::projectReplaced() {
     loadWeights();
     emit indexWeightsChanged();
     emit evaluated();
+}
+
+bool EvaluationService::newProjectIsLocked() {
+    try {
+        return session_.projectDb.isOpen() && hasTeacherLock(session_.projectDb);
+    } catch (const DbError&) {
+        return true;  // a lock that cannot be read hides the true values
+    }
 }
 
 void EvaluationService::stopRunning() {
@@ -187,6 +204,11 @@ void EvaluationService::useFarmPrices() {
 
 void EvaluationService::setShowsTrueValues(bool shown) {
     if (shown == showsTrueValues_) return;
+    // A refused password leaves the boxes and menu items that asked unticked again.
+    if (shown && !teacherAllowsTrueValues(session_, QApplication::activeWindow())) {
+        emit trueValuesShownChanged(false);
+        return;
+    }
     showsTrueValues_ = shown;
     emit trueValuesShownChanged(shown);
 }

@@ -62,7 +62,8 @@ public:
     // Forgets the stored weights, so that the farm's prices give them.
     void useFarmPrices();
 
-    // The teachers' view: true breeding values beside the estimates. Off at first.
+    // The teachers' view: true breeding values beside the estimates. Off at first. Turning it on
+    // asks for the teacher's password of a project that has one, and stays off without it.
     bool showsTrueValues() const { return showsTrueValues_; }
     void setShowsTrueValues(bool shown);
     // The index and its accuracy as extra columns of the Ewe Info and Ram Info grids.
@@ -92,6 +93,7 @@ private:
     };
 
     ChangeMark currentMark() const;
+    bool newProjectIsLocked();
     void loadWeights();
     void start();
     void jobEnded(int id, const std::shared_ptr<JobResult>& result);

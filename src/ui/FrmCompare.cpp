@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFutureWatcher>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "GridExport.h"
+#include "TeacherPassword.h"
 #include "TrendChart.h"
 #include "flock_views/table_export.h"
 #include "session/session.h"
@@ -127,13 +127,10 @@ void FrmCompare::addProjects(const QStringList& files) {
 }
 
 void FrmCompare::askForTrueValues() {
-    bool given = false;
-    const QString password = QInputDialog::getText(
-        this, "Teacher's password",
-        "The teacher's password opens the true values of the projects it locks\n"
-        "(a project without a lock shows them to any):",
-        QLineEdit::Password, QString(), &given);
-    showTrueValues(given, password);
+    const std::optional<std::string> password = askTeacherPassword(
+        this, "The teacher's password opens the true values of the projects it locks\n"
+              "(a project without a lock shows them to any):");
+    showTrueValues(password.has_value(), QString::fromStdString(password.value_or("")));
 }
 
 void FrmCompare::showTrueValues(bool shown, const QString& password) {

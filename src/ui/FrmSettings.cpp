@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "classroom/option_locks.h"
 #include "farm_options/farm_option_checks.h"
+#include "farm_options/option_locks.h"
 #include "base/number_text.h"
 #include "session/session.h"
 #include "grid_editor.h"
@@ -94,6 +96,7 @@ FrmSettings::FrmSettings(Session& session, QWidget* parent)
     loaded_ = true;
     buildWindow();
     fillFieldsAndToolTips();
+    applyScenarioLocks();
     showPage(tabIndexOf(OptionsPage::Farm));
     qApp->installEventFilter(this);
 }
@@ -132,6 +135,11 @@ void FrmSettings::buildWindow() {
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
+    scenarioNote_ = new QLabel("The options shown greyed are fixed by the scenario this project was started from.");
+    scenarioNote_->setObjectName("LblScenarioFixes");
+    scenarioNote_->setWordWrap(true);
+    scenarioNote_->hide();
+    layout->addWidget(scenarioNote_);
     layout->addWidget(tabs_);
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
@@ -261,6 +269,32 @@ void FrmSettings::fillFieldsAndToolTips() {
     }
 }
 
+// A field or grid the scenario fixes is greyed, says why in its tool tip, and says so again when
+// clicked.
+void FrmSettings::lockWidget(QWidget* widget, const std::string& message) {
+    widget->setEnabled(false);
+    widget->setToolTip(QString::fromStdString(message));
+    lockedWidgets_[widget] = message;
+}
+
+void FrmSettings::applyScenarioLocks() {
+    std::vector<std::string> locked;
+    try {
+        locked = lockedOptionsOf(session_.projectDb);
+    } catch (const DbError& error) {
+        session_.ui.message("The project's scenario could not be read.\n\n" + error.description(), Icon::Error);
+    }
+    for (const auto& [field, edit] : fields_)
+        if (fieldLocked(locked, *field)) lockWidget(edit, scenarioFixesMessage(optionCaption(*field)));
+    for (const OptionsGrid grid : {OptionsGrid::Pastures, OptionsGrid::Equipment, OptionsGrid::Expenses}) {
+        if (!pageLocked(locked, pageOfGrid(grid))) continue;
+        const std::string message = scenarioFixesMessage(pageTitle(pageOfGrid(grid)));
+        lockWidget(section(grid).grid, message);
+        lockWidget(findChild<QPushButton*>(qt(addButtonName(grid))), message);
+    }
+    scenarioNote_->setVisible(!lockedWidgets_.empty());
+}
+
 // ---- pages
 
 void FrmSettings::onTabChanged(int index) {
@@ -327,6 +361,13 @@ void FrmSettings::reject() {
 }
 
 bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        for (QWidget* widget = static_cast<QWidget*>(watched); widget && widget != this; widget = widget->parentWidget())
+            if (const auto locked = lockedWidgets_.find(widget); locked != lockedWidgets_.end()) {
+                session_.ui.message(locked->second, Icon::Information);
+                return true;
+            }
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool controlTab = key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier;

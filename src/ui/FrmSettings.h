@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,7 +29,8 @@ class Session;
 // fields ("TxtFarmName", ...), "TabStrip", "CmdOK", "CmdCancel", the grids "FlexPasture",
 // "FlexEquipment", "FlexUserExpenses" with their "Add" buttons, and the labels "LblPastureInfo",
 // "LblPermanentSuggested" and "LblTemporarySuggested". OK saves and closes; the main window
-// then refreshes what shows the options.
+// then refreshes what shows the options. The options a scenario fixes are greyed, under the note
+// "LblScenarioFixes", and a click on one says why.
 class FrmSettings : public QDialog {
     Q_OBJECT
 public:
@@ -60,6 +63,8 @@ private:
     void fitGridColumns(QTableWidget& grid, const OptionsGridSpec& spec);
     QWidget* buildPastureKey();
     void fillFieldsAndToolTips();
+    void applyScenarioLocks();
+    void lockWidget(QWidget* widget, const std::string& message);
 
     void onTabChanged(int index);
     void showPage(int index);
@@ -86,6 +91,9 @@ private:
     QLabel* pastureInfo_ = nullptr;
     QLabel* permanentSuggested_ = nullptr;
     QLabel* temporarySuggested_ = nullptr;
+    QLabel* scenarioNote_ = nullptr;
+    // The controls of the options the project's scenario fixes, with the message saying so.
+    std::map<QWidget*, std::string> lockedWidgets_;
 };
 
 }  // namespace tarnwick

@@ -17,12 +17,15 @@
 #include "FrmMatings.h"
 #include "FrmRamInfo.h"
 #include "FrmReport.h"
+#include "FrmSaveScenario.h"
 #include "FrmSell.h"
 #include "FrmSettings.h"
 #include "FrmSimProgress.h"
 #include "FrmCompare.h"
 #include "FrmTrends.h"
 #include "GridExport.h"
+#include "TeacherPassword.h"
+#include "classroom/option_locks.h"
 #include "SheepInfoWindow.h"
 #include "breeding_views/breeding_values_table.h"
 #include "flock_views/index_cells.h"
@@ -34,6 +37,7 @@
 #include "project/period_count.h"
 #include "project/reset_options.h"
 #include "project/save_project.h"
+#include "project/scenario_commands.h"
 #include "flock_views/side_bar.h"
 #include "session/session.h"
 #include "help_links.h"
@@ -125,7 +129,12 @@ void MDISheep::buildWindow() {
     connect(sideBar_, &SideBar::backgroundHovered, this, [this] { Update_Menu(-1, false); });
     connect(sideBar_, &SideBar::simulateHovered, this, &MDISheep::highlightSimulatePicture);
     connect(sideBar_, &SideBar::simulateClicked, this, &MDISheep::simulatePeriod);
-    connect(sideBar_, &SideBar::autoMateChanged, this, [this](bool on) { session_.state.autoMate = on; });
+    connect(sideBar_, &SideBar::autoMateChanged, this, [this](bool on) {
+        if (on != session_.state.autoMate && refuseFixedOption(session_, kAutoMateOption, "Automatic mating"))
+            updateSideBar();
+        else
+            session_.state.autoMate = on;
+    });
     connect(sideBar_, &SideBar::outgrewFeed, this,
             [this](const QString& warning) { session_.ui.message(warning.toStdString(), Icon::Warning); });
 }
@@ -135,6 +144,10 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuOpen, &QAction::triggered, this, &MDISheep::openProjectChosen);
     connect(menus_.MnuSave, &QAction::triggered, this, [this] { saveChosen(false); });
     connect(menus_.MnuSaveAs, &QAction::triggered, this, [this] { saveChosen(true); });
+    connect(menus_.MnuNewFromScenario, &QAction::triggered, this,
+            [this] { showLoadedProject(newFromScenarioCommand(session_)); });
+    connect(menus_.MnuSaveAsScenario, &QAction::triggered, this, [this] { saveAsScenario(session_, this); });
+    connect(menus_.MnuTeacherPassword, &QAction::triggered, this, [this] { teacherPasswordCommand(session_, this); });
     connect(menus_.MnuExit, &QAction::triggered, this, &QWidget::close);
     for (const View view : {View::Matings, View::Sell, View::Reports})
         connect(menus_.viewAction(labelOf(view)), &QAction::triggered, this,
@@ -162,11 +175,13 @@ void MDISheep::connectToolsMenu() {
     connect(menus_.MnuSimulatePeriods, &QAction::triggered, this, &MDISheep::simulateSeveralPeriods);
     connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
-        session_.state.archiveSheep = !session_.state.archiveSheep;
+        if (!refuseFixedOption(session_, kArchiveSheepOption, "Archive Sheep"))
+            session_.state.archiveSheep = !session_.state.archiveSheep;
         updateActions();
     });
     connect(menus_.mnuArchiveReports, &QAction::triggered, this, [this] {
-        session_.state.archiveReports = !session_.state.archiveReports;
+        if (!refuseFixedOption(session_, kArchiveReportsOption, "Archive Reports"))
+            session_.state.archiveReports = !session_.state.archiveReports;
         updateActions();
     });
     connect(menus_.MnuEraseSheepArchive, &QAction::triggered, this, [this] { runEraseSheepArchive(session_); });
@@ -414,7 +429,9 @@ void MDISheep::newProjectChosen() {
     if (showLoadedProject(outcome) && outcome == FileCommandOutcome::NewProject) openTutorialIfAsked();
 }
 
-void MDISheep::openProjectChosen() { showLoadedProject(openProjectCommand(session_)); }
+void MDISheep::openProjectChosen() {
+    showLoadedProject(offerScenarioStart(session_, openProjectCommand(session_)));
+}
 
 bool MDISheep::showLoadedProject(FileCommandOutcome outcome) {
     if (outcome == FileCommandOutcome::ShutDown) {

@@ -17,9 +17,12 @@ void addFileMenu(QMenuBar& bar, MainMenuBar& items) {
     QMenu* file = bar.addMenu("&File");
     items.MnuNew = addItem(file, "&New Project", "MnuNew", QKeySequence::New);
     items.MnuOpen = addItem(file, "&Open Project...", "MnuOpen", QKeySequence::Open);
+    items.MnuNewFromScenario = addItem(file, "New &from Scenario...", "MnuNewFromScenario");
     file->addSeparator();
     items.MnuSave = addItem(file, "&Save Project", "MnuSave", QKeySequence::Save);
     items.MnuSaveAs = addItem(file, "Save Project &As...", "MnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    items.MnuSaveAsScenario = addItem(file, "Save as Scena&rio...", "MnuSaveAsScenario");
+    items.MnuTeacherPassword = addItem(file, "Teacher &Password...", "MnuTeacherPassword");
     file->addSeparator();
     items.MnuExportCsv = addItem(file, "&Export to CSV...", "MnuExportCsv", QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();

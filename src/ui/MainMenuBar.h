@@ -10,8 +10,11 @@ namespace tarnwick {
 struct MainMenuBar {
     QAction* MnuNew = nullptr;
     QAction* MnuOpen = nullptr;
+    QAction* MnuNewFromScenario = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
+    QAction* MnuSaveAsScenario = nullptr;
+    QAction* MnuTeacherPassword = nullptr;
     QAction* MnuCompareProjects = nullptr;
     QAction* MnuExportCsv = nullptr;
     QAction* MnuExit = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ inline CliRun cli(const std::vector<std::string>& args) {
     run.status = runCli(args, out, errors);
     run.out = out.str();
     run.errors = errors.str();
+    return run;
+}
+
+// Runs the tool as cli does, with input as its standard input (as a pipe gives it).
+inline CliRun cliWithInput(const std::vector<std::string>& args, const std::string& input) {
+    std::istringstream in(input);
+    std::streambuf* const saved = std::cin.rdbuf(in.rdbuf());
+    CliRun run = cli(args);
+    std::cin.rdbuf(saved);
     return run;
 }
 

@@ -41,6 +41,7 @@ expected=(
   share/metainfo/org.tarnwick.Tarnwick.metainfo.xml
   share/mime/packages/org.tarnwick.Tarnwick.xml
   share/tarnwick/documentation/breeding_values.html
+  share/tarnwick/documentation/classroom.html
   share/tarnwick/documentation/guide.css
   share/tarnwick/documentation/index.html
   share/tarnwick/documentation/selection_pays.html
