@@ -109,44 +109,13 @@ std::string eweQuery(const EweFilters& filters, int today) {
 
 std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters, const IndexCells* index) {
     const int today = session.state.curDate;
-    const std::span<const InfoColumn> columns = index ? std::span<const InfoColumn>(kColumnsWithIndex) : kColumns;
-    return loadSheepGrid(session, columns, eweQuery(filters, today), "Ewes", kNoEwes,
-                         withIndexCells(
-                             [today](GridRow& row, const Recordset& ewe) { writeEweRow(row, ewe, today); }, index));
-}
-
-std::optional<SaleCount> sellEweRows(Session& session, const SheepGrid& grid, const GridState& state,
-                                     std::optional<RowRange> selection) {
-    const std::optional<RowRange> rows =
-        checkedRowRange(session.ui, grid, state, selection, kNoEwes,
-                        "There are currently no ewes in the table above available to select.", sellWholeRowWarning());
-    if (!rows) return std::nullopt;
-    const std::string question = "Are you sure you would like to sell all sheep that are\rin rows " +
-                                 rowsText(*rows, " through ") + " and are still on the farm?";
-    if (session.ui.message(question, Icon::None, Buttons::YesNo) != Answer::Yes) return std::nullopt;
-
-    return sellRows(session, grid, *rows, kSexEwe,
-                    [&session](char letter, std::int32_t id) -> std::optional<std::string_view> {
-                        if (letter == 'A' && !isDetectablyPregnant(session, id, session.state.curDate)) return "C";
-                        if (letter == 'L') return "S";
-                        return std::nullopt;
-                    });
-}
-
-void showEweSaleSummary(Ui& ui, const SaleCount& sale) {
-    if (sale.skipped > 0)
-        ui.message(joinLines({"WARNING: " + std::to_string(sale.skipped) + " ineligible ewes were selected.",
-                              "Ineligible ewes are ewes that are detectably pregnant, have died or been sold.",
-                              "These ewes were skipped, other ewes were sold successfully."}),
-                   Icon::Warning);
-    ui.message(joinLines({std::to_string(sale.sold()) + " out of " + std::to_string(sale.selected) + " ewes were",
-                          "sold successfully."}));
+    return loadSheepGrid(session, kEweKind, kColumns, kColumnsWithIndex, eweQuery(filters, today),
+                         [today](GridRow& row, const Recordset& ewe) { writeEweRow(row, ewe, today); }, index);
 }
 
 void assignMate(Session& session, const SheepGrid& grid, const GridState& state, std::optional<RowRange> selection) {
     const std::optional<RowRange> rows = checkedRowRange(
-        session.ui, grid, state, selection, kNoEwes,
-        "There are currently no ewes in the table above available to select.",
+        session.ui, kEweKind, grid, state, selection,
         joinLines({"To select a mate for sheep you must click their SheepID (the",
                    "leftmost column) to select the entire record."}));
     if (!rows) return;

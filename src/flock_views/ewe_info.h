@@ -8,14 +8,10 @@
 #include "flock_views/sheep_grid.h"
 #include "flock_views/sheep_info_common.h"
 
-// The ewe information window's core: its grid, its query, selling a range of ewes and
-// assigning one ram to a range.
+// The ewe information window's core: its grid, its query and assigning one ram to a range.
 namespace tarnwick {
 
 class Session;
-class Ui;
-
-inline constexpr std::string_view kNoEwes = "No Ewes";
 
 // The check boxes of the window. flocks is indexed by FlockID - 1; there is no Suffolk box,
 // so index 5 is never read.
@@ -33,14 +29,8 @@ std::span<const InfoColumn> eweGridColumns();
 std::string eweQuery(const EweFilters& filters, int today);
 
 // The grid of the ewes of the filters; with none, the one row "No Ewes". Nothing after a
-// database failure, which is reported.
+// database failure, which is reported. Sold through sellGridRows with kEweKind.
 std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters, const IndexCells* index = nullptr);
-
-// "Sell": after the checks and the question, culls the open adult ewes and sells the lambs of
-// the selected rows. The counts when the sale ran, for showEweSaleSummary.
-std::optional<SaleCount> sellEweRows(Session& session, const SheepGrid& grid, const GridState& state,
-                                     std::optional<RowRange> selection);
-void showEweSaleSummary(Ui& ui, const SaleCount& sale);
 
 // "Assign Mate": after the checks, asks for the ram's SheepID and assigns him to every adult
 // ewe of the selected rows. The typed number must be a whole number; it is bound as a

@@ -99,28 +99,15 @@ EntryList loadEwesWithMate(Session& session) {
                        });
 }
 
-std::optional<RamMatingDetails> ramMatingDetails(Session& session, std::int32_t ramID) {
+std::optional<MatingDetails> matingDetails(Session& session, const SheepKind& kind, std::int32_t sheepID) {
     try {
         Database& db = session.projectDb;
-        const Recordset ram =
-            db.OpenRecordset("SELECT TotalMates, Birthdate, FlockID FROM Rams WHERE SheepID = ?", {ramID});
-        if (ram.RecordCount() == 0) return std::nullopt;
-        return RamMatingDetails{optionalInt(ram["TotalMates"]), optionalInt(ram["Birthdate"]),
-                                flockName(db, ram["FlockID"])};
-    } catch (const DbError& error) {
-        showViewDatabaseError(session.ui, error);
-        return std::nullopt;
-    }
-}
-
-std::optional<EweMatingDetails> eweMatingDetails(Session& session, std::int32_t eweID) {
-    try {
-        Database& db = session.projectDb;
-        const Recordset ewe =
-            db.OpenRecordset("SELECT LastLambed, Birthdate, FlockID FROM Ewes WHERE SheepID = ?", {eweID});
-        if (ewe.RecordCount() == 0) return std::nullopt;
-        return EweMatingDetails{optionalInt(ewe["LastLambed"]), optionalInt(ewe["Birthdate"]),
-                                flockName(db, ewe["FlockID"])};
+        const std::string sql = "SELECT " + std::string(kind.recordColumn) + " AS Record, Birthdate, FlockID FROM " +
+                                std::string(kind.table) + " WHERE SheepID = ?";
+        const Recordset sheep = db.OpenRecordset(sql, {sheepID});
+        if (sheep.RecordCount() == 0) return std::nullopt;
+        return MatingDetails{optionalInt(sheep["Record"]), optionalInt(sheep["Birthdate"]),
+                             flockName(db, sheep["FlockID"])};
     } catch (const DbError& error) {
         showViewDatabaseError(session.ui, error);
         return std::nullopt;

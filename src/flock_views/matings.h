@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flock_views/sheep_info_common.h"
+#include "flock_views/sheep_kind.h"
 #include "flock_views/view_lists.h"
 
 namespace tarnwick {
@@ -29,20 +30,14 @@ EntryList loadMatingRams(Session& session);
 EntryList loadEwesWithoutMate(Session& session);
 EntryList loadEwesWithMate(Session& session);
 
-// What the detail boxes show; a field is empty when the row holds no value.
-struct RamMatingDetails {
-    std::optional<int> totalMates;
-    std::optional<int> birthdate;
-    std::string flockName;
-};
-struct EweMatingDetails {
-    std::optional<int> lastLambed;
+// What the detail boxes show of a ram or a ewe; a field is empty when the row holds no value.
+struct MatingDetails {
+    std::optional<int> record;  // the kind's record: a ram's total mates, a ewe's last lambing day
     std::optional<int> birthdate;
     std::string flockName;
 };
 // Nothing when the sheep is not in its table (or the database failed, after the message).
-std::optional<RamMatingDetails> ramMatingDetails(Session& session, std::int32_t ramID);
-std::optional<EweMatingDetails> eweMatingDetails(Session& session, std::int32_t eweID);
+std::optional<MatingDetails> matingDetails(Session& session, const SheepKind& kind, std::int32_t sheepID);
 
 // Assigns the ewes, in the order given, to the ram until he has 40 mates; when some are left
 // over, warns once. Returns how many were assigned: always the first ones of eweIDs.

@@ -51,37 +51,8 @@ std::string ramQuery(const RamFilters& filters) {
 
 std::optional<SheepGrid> loadRamGrid(Session& session, const RamFilters& filters, const IndexCells* index) {
     const int today = session.state.curDate;
-    const std::span<const InfoColumn> columns = index ? std::span<const InfoColumn>(kColumnsWithIndex) : kColumns;
-    return loadSheepGrid(session, columns, ramQuery(filters), "Rams", kNoRams,
-                         withIndexCells(
-                             [today](GridRow& row, const Recordset& ram) { writeRamRow(row, ram, today); }, index));
-}
-
-std::optional<SaleCount> sellRamRows(Session& session, const SheepGrid& grid, const GridState& state,
-                                     std::optional<RowRange> selection) {
-    const std::optional<RowRange> rows =
-        checkedRowRange(session.ui, grid, state, selection, kNoRams,
-                        "There are currently no rams in the table above available to select.", sellWholeRowWarning());
-    if (!rows) return std::nullopt;
-    const std::string question = "Are you sure you would like to sell all sheep that are\rin rows " +
-                                 std::to_string(rows->first) + " through " + std::to_string(rows->last) + "?";
-    if (session.ui.message(question, Icon::None, Buttons::YesNo) != Answer::Yes) return std::nullopt;
-
-    return sellRows(session, grid, *rows, kSexRam, [](char letter, std::int32_t) -> std::optional<std::string_view> {
-        if (letter == 'A') return "C";
-        if (letter == 'L') return "S";
-        return std::nullopt;
-    });
-}
-
-void showRamSaleSummary(Ui& ui, const SaleCount& sale) {
-    if (sale.skipped > 0)
-        ui.message(joinLines({"WARNING: " + std::to_string(sale.skipped) + " ineligible rams were selected.",
-                              "Ineligible rams are rams that have died or been sold.",
-                              "These sheep were skipped, other rams were sold successfully."}),
-                   Icon::Warning);
-    ui.message(joinLines({std::to_string(sale.sold()) + " out of " + std::to_string(sale.selected) + " rams were",
-                          "sold successfully."}));
+    return loadSheepGrid(session, kRamKind, kColumns, kColumnsWithIndex, ramQuery(filters),
+                         [today](GridRow& row, const Recordset& ram) { writeRamRow(row, ram, today); }, index);
 }
 
 std::string ramInfoTips() { return sheepInfoTips("You can select multiple rams to sell by clicking and"); }

@@ -30,9 +30,9 @@ EntryList readSaleEntries(Session& session, std::string_view sql, Params params,
 }
 
 void showUnexpectedStatus(Ui& ui, int sex) {
-    const std::string first = sex == kSexRam ? "Critical Error, a male sheep being sold has a status"
-                                             : "Critical Error, a female sheep being sold has a status";
-    ui.message(first + "\r" + "  other then L for lamb or A for adult.", Icon::Error);
+    ui.message("Critical Error, a " + std::string(sheepKindOf(sex).sexWord) + " sheep being sold has a status\r" +
+                   "  other then L for lamb or A for adult.",
+               Icon::Error);
 }
 
 void warnQuantity(Ui& ui, const std::string& text) { ui.message(text, Icon::Warning); }
@@ -44,10 +44,8 @@ bool buyOneSheep(Session& session, const BuyChoice& kind) {
     const double birthdate =
         session.state.curDate - kBoughtSheepAge + kBoughtSheepAgeSpread * session.random.NormalDeviate();
     const NewSheep sheep = createSheep(session, 0, kind.flockID, 0, kind.flockID, kind.sex, "A", birthdate, 1);
-    const Recordset bought =
-        db.OpenRecordset(kind.sex == kSexRam ? "SELECT currentWeight FROM  Rams WHERE SheepID = ?"
-                                             : "SELECT currentWeight FROM  Ewes WHERE SheepID = ?",
-                         {sheep.newID});
+    const Recordset bought = db.OpenRecordset(
+        "SELECT currentWeight FROM " + std::string(sheepKindOf(kind.sex).table) + " WHERE SheepID = ?", {sheep.newID});
     if (bought.RecordCount() == 0) {
         session.ui.message("ERROR: Can't find bought sheep's new ID: " + std::to_string(sheep.newID), Icon::Error);
         return false;
@@ -97,26 +95,15 @@ EntryList loadEwesForSale(Session& session) {
                            {session.state.curDate + kDetectablePregnancyDays}, saleEweEntry);
 }
 
-std::optional<SaleRamDetails> saleRamDetails(Session& session, std::int32_t ramID) {
+std::optional<SaleDetails> saleDetails(Session& session, const SheepKind& kind, std::int32_t sheepID) {
     try {
-        const Recordset ram = session.projectDb.OpenRecordset(
-            "SELECT TotalMates, Birthdate, CurrentWeight FROM Rams WHERE SheepID = ?", {ramID});
-        if (ram.RecordCount() == 0) return std::nullopt;
-        return SaleRamDetails{optionalInt(ram["CurrentWeight"]), optionalInt(ram["TotalMates"]),
-                              optionalInt(ram["Birthdate"])};
-    } catch (const DbError& error) {
-        showViewDatabaseError(session.ui, error);
-        return std::nullopt;
-    }
-}
-
-std::optional<SaleEweDetails> saleEweDetails(Session& session, std::int32_t eweID) {
-    try {
-        const Recordset ewe = session.projectDb.OpenRecordset(
-            "SELECT LastLambed, Birthdate, CurrentWeight FROM Ewes WHERE SheepID = ?", {eweID});
-        if (ewe.RecordCount() == 0) return std::nullopt;
-        return SaleEweDetails{optionalInt(ewe["CurrentWeight"]), optionalInt(ewe["LastLambed"]),
-                              optionalInt(ewe["Birthdate"])};
+        const Recordset sheep = session.projectDb.OpenRecordset("SELECT " + std::string(kind.recordColumn) +
+                                                                    " AS Record, Birthdate, CurrentWeight FROM " +
+                                                                    std::string(kind.table) + " WHERE SheepID = ?",
+                                                                {sheepID});
+        if (sheep.RecordCount() == 0) return std::nullopt;
+        return SaleDetails{optionalInt(sheep["CurrentWeight"]), optionalInt(sheep["Record"]),
+                           optionalInt(sheep["Birthdate"])};
     } catch (const DbError& error) {
         showViewDatabaseError(session.ui, error);
         return std::nullopt;

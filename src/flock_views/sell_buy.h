@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "flock_views/sheep_kind.h"
 #include "flock_views/view_lists.h"
 
 namespace tarnwick {
@@ -23,19 +24,13 @@ std::string saleEweEntry(std::string_view status, int flockID, std::int32_t eweI
 EntryList loadRamsForSale(Session& session);
 EntryList loadEwesForSale(Session& session);
 
-// What the detail boxes show; a field is empty when the row holds no value.
-struct SaleRamDetails {
+// What the detail boxes show of a ram or a ewe; a field is empty when the row holds no value.
+struct SaleDetails {
     std::optional<int> weight;
-    std::optional<int> totalMates;
+    std::optional<int> record;  // the kind's record: a ram's total mates, a ewe's last lambing day
     std::optional<int> birthdate;
 };
-struct SaleEweDetails {
-    std::optional<int> weight;
-    std::optional<int> lastLambed;
-    std::optional<int> birthdate;
-};
-std::optional<SaleRamDetails> saleRamDetails(Session& session, std::int32_t ramID);
-std::optional<SaleEweDetails> saleEweDetails(Session& session, std::int32_t eweID);
+std::optional<SaleDetails> saleDetails(Session& session, const SheepKind& kind, std::int32_t sheepID);
 
 // The status a sheep leaves with when sold: "C" (culled) for an adult, "S" (sold) for a lamb;
 // nothing for any other status.

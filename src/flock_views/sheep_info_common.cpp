@@ -5,12 +5,19 @@
 #include "genetics/flock_rules.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
+#include "flock_views/sell_buy.h"
 #include "session/session.h"
 #include "sim/disposal.h"
 
 namespace tarnwick {
 
 namespace {
+
+// The warning for a selection that is not whole rows, when selling.
+std::string sellWholeRowWarning() {
+    return joinLines(
+        {"To sell sheep you must click their SheepID (the leftmost", "column) to select the entire record."});
+}
 
 // The value to the nearest whole number once the sheep is minAge days old, else "-Unknown".
 void writeWholeFromAge(GridRow& row, int age, int minAge, const Value& value) {
@@ -95,9 +102,8 @@ int ageInDays(const Recordset& sheep, int today) {
     return birthdate.isNull() ? 0 : referenceDay - birthdate.toInt();
 }
 
-std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoColumn> columns, const std::string& sql,
-                                       std::string_view table, std::string_view emptyText,
-                                       const RowBuilder& fillRow) {
+std::optional<SheepGrid> loadSheepGrid(Session& session, const SheepKind& kind, std::span<const InfoColumn> columns,
+                                       const std::string& sql, const RowBuilder& fillRow) {
     SheepGrid grid(columns);
     try {
         Recordset sheep;
@@ -107,17 +113,25 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoCol
             fillRow(row, sheep);
         });
     } catch (const DbError& error) {
-        session.ui.message(joinLines({"ERROR There has been an error opening the " + std::string(table) + " table.",
-                                      "", error.description()}),
+        const std::string table(kind.table);
+        session.ui.message(joinLines({"ERROR There has been an error opening the " + table + " table.", "",
+                                      error.description()}),
                            Icon::Error);
         return std::nullopt;
     }
     if (grid.rowCount() == 0) {
         std::vector<std::string> filler(columns.size(), "--");
-        filler[kSheepIDColumn] = std::string(emptyText);
+        filler[kSheepIDColumn] = std::string(kind.emptyGrid);
         grid.addRow(filler);
     }
     return grid;
+}
+
+std::optional<SheepGrid> loadSheepGrid(Session& session, const SheepKind& kind, std::span<const InfoColumn> columns,
+                                       std::span<const InfoColumn> columnsWithIndex, const std::string& sql,
+                                       RowBuilder fillRow, const IndexCells* index) {
+    return loadSheepGrid(session, kind, index ? columnsWithIndex : columns, sql,
+                         withIndexCells(std::move(fillRow), index));
 }
 
 RowBuilder withIndexCells(RowBuilder fillRow, const IndexCells* index) {
@@ -142,11 +156,10 @@ char statusLetterOfRow(const SheepGrid& grid, int dataRow) {
     return text.empty() ? '\0' : text.front();
 }
 
-std::optional<RowRange> checkedRowRange(Ui& ui, const SheepGrid& grid, const GridState& state,
-                                        std::optional<RowRange> selection, std::string_view emptyText,
-                                        std::string_view noSheepMessage, const std::string& wholeRowWarning) {
-    if (grid.cell(1, kSheepIDColumn) == emptyText) {
-        ui.message(std::string(noSheepMessage));
+std::optional<RowRange> checkedRowRange(Ui& ui, const SheepKind& kind, const SheepGrid& grid, const GridState& state,
+                                        std::optional<RowRange> selection, const std::string& wholeRowWarning) {
+    if (grid.cell(1, kSheepIDColumn) == kind.emptyGrid) {
+        ui.message("There are currently no " + std::string(kind.plural) + " in the table above available to select.");
         return std::nullopt;
     }
     if (!state.rowDown || !selection) {
@@ -154,10 +167,6 @@ std::optional<RowRange> checkedRowRange(Ui& ui, const SheepGrid& grid, const Gri
         return std::nullopt;
     }
     return selection;
-}
-
-std::string sellWholeRowWarning() {
-    return joinLines({"To sell sheep you must click their SheepID (the leftmost", "column) to select the entire record."});
 }
 
 std::optional<SaleCount> sellRows(Session& session, const SheepGrid& grid, RowRange rows, int sex,
@@ -179,6 +188,35 @@ std::optional<SaleCount> sellRows(Session& session, const SheepGrid& grid, RowRa
     }
     session.ui.notifyChanged(ProjectChange::Sheep);
     return count;
+}
+
+std::optional<SaleCount> sellGridRows(Session& session, const SheepKind& kind, const SheepGrid& grid,
+                                      const GridState& state, std::optional<RowRange> selection) {
+    const std::optional<RowRange> rows =
+        checkedRowRange(session.ui, kind, grid, state, selection, sellWholeRowWarning());
+    if (!rows) return std::nullopt;
+    const std::string question = "Are you sure you would like to sell all sheep that are\rin rows " +
+                                 rowsText(*rows, " through ") + std::string(kind.saleQuestionEnd);
+    if (session.ui.message(question, Icon::None, Buttons::YesNo) != Answer::Yes) return std::nullopt;
+
+    const int today = session.state.curDate;
+    return sellRows(session, grid, *rows, kind.sex,
+                    [&](char letter, std::int32_t id) -> std::optional<std::string_view> {
+                        if (letter == 'A' && kind.sex == kSexEwe && isDetectablyPregnant(session, id, today))
+                            return std::nullopt;
+                        return exitStatusOfSale(std::string_view(&letter, 1));
+                    });
+}
+
+void showSaleSummary(Ui& ui, const SheepKind& kind, const SaleCount& sale) {
+    const std::string plural(kind.plural);
+    if (sale.skipped > 0)
+        ui.message(joinLines({"WARNING: " + std::to_string(sale.skipped) + " ineligible " + plural + " were selected.",
+                              std::string(kind.ineligibleLine), std::string(kind.skippedLine)}),
+                   Icon::Warning);
+    ui.message(joinLines({std::to_string(sale.sold()) + " out of " + std::to_string(sale.selected) + " " + plural +
+                              " were",
+                          "sold successfully."}));
 }
 
 void showFlockChangeError(Ui& ui, const DbError& error) {

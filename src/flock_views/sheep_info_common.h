@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flock_views/sheep_grid.h"
+#include "flock_views/sheep_kind.h"
 #include "db/value.h"
 
 // What the ewe and the ram information grids share: cell texts, loading, and selling a range.
@@ -67,11 +68,15 @@ bool isOnFarm(const Recordset& sheep);
 int ageInDays(const Recordset& sheep, int today);
 
 // The rows of sql, one grid row each, written by fillRow; with no rows, the one row that names
-// the emptiness in the SheepID column and holds "--" in every other. The rows are read one at
-// a time. A database failure is reported as an error opening table and gives nothing.
-std::optional<SheepGrid> loadSheepGrid(Session& session, std::span<const InfoColumn> columns, const std::string& sql,
-                                       std::string_view table, std::string_view emptyText,
-                                       const RowBuilder& fillRow);
+// the emptiness in the SheepID column (the kind's emptyGrid) and holds "--" in every other.
+// The rows are read one at a time. A database failure is reported as an error opening the
+// kind's table and gives nothing.
+std::optional<SheepGrid> loadSheepGrid(Session& session, const SheepKind& kind, std::span<const InfoColumn> columns,
+                                       const std::string& sql, const RowBuilder& fillRow);
+// The same with the index columns after the grid's own (columnsWithIndex) when index is given.
+std::optional<SheepGrid> loadSheepGrid(Session& session, const SheepKind& kind, std::span<const InfoColumn> columns,
+                                       std::span<const InfoColumn> columnsWithIndex, const std::string& sql,
+                                       RowBuilder fillRow, const IndexCells* index);
 
 // The rows of a sale: how many were selected and how many could not be sold.
 struct SaleCount {
@@ -88,12 +93,8 @@ char statusLetterOfRow(const SheepGrid& grid, int dataRow);
 // The checks before selling or mating a range: the grid must hold sheep, and the selection
 // must be whole rows picked on the SheepID column. Shows the matching message and gives
 // the range only when both hold.
-std::optional<RowRange> checkedRowRange(Ui& ui, const SheepGrid& grid, const GridState& state,
-                                        std::optional<RowRange> selection, std::string_view emptyText,
-                                        std::string_view noSheepMessage, const std::string& wholeRowWarning);
-
-// The warning for a selection that is not whole rows, when selling.
-std::string sellWholeRowWarning();
+std::optional<RowRange> checkedRowRange(Ui& ui, const SheepKind& kind, const SheepGrid& grid, const GridState& state,
+                                        std::optional<RowRange> selection, const std::string& wholeRowWarning);
 
 // Sells the sheep of the rows first to last of the grid, in one transaction, with the busy
 // pointer, and refreshes the main window. exitStatusOf gives the exit status for a row's
@@ -103,6 +104,14 @@ std::string sellWholeRowWarning();
 using ExitStatusOf = std::function<std::optional<std::string_view>(char statusLetter, std::int32_t sheepID)>;
 std::optional<SaleCount> sellRows(Session& session, const SheepGrid& grid, RowRange rows, int sex,
                                   const ExitStatusOf& exitStatusOf);
+
+// "Sell" of an information grid: after the checks and the question, culls the adults and sells
+// the lambs of the selected rows; a detectably pregnant ewe stays. The counts when the sale
+// ran, for showSaleSummary.
+std::optional<SaleCount> sellGridRows(Session& session, const SheepKind& kind, const SheepGrid& grid,
+                                      const GridState& state, std::optional<RowRange> selection);
+// Says how many of the selected were sold, after a warning about those that could not be.
+void showSaleSummary(Ui& ui, const SheepKind& kind, const SaleCount& sale);
 
 // Reports a database failure while changing the flock; nothing was changed.
 void showFlockChangeError(Ui& ui, const DbError& error);

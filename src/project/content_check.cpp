@@ -1,9 +1,11 @@
 #include "project/content_check.h"
 
 #include <string_view>
+#include <vector>
 
 #include "base/day_number.h"
 #include "db/database.h"
+#include "db/sheep_values.h"
 #include "session/project_state.h"
 
 namespace tarnwick {
@@ -50,6 +52,37 @@ std::string statusProblem(Database& db) {
     return {};
 }
 
+// The SQL condition of a column that holds something other than null or a whole number
+// strictly within limit either side of zero (isStoredWholeNumber).
+std::string notStoredWholeNumber(const std::string& column, const std::string& limit) {
+    return column + " IS NOT NULL AND (typeof(" + column + ") <> 'integer' OR " + column + " <= -" + limit + " OR " +
+           column + " >= " + limit + ")";
+}
+
+// A day, weight or ID of a sheep table that is not a whole number in the range Tarnwick stores.
+std::string wholeNumberProblem(Database& db) {
+    const std::string limit = std::to_string(kWholeNumberLimit);
+    for (std::string_view table : kSheepTables) {
+        std::vector<std::string_view> columns(kSheepWholeNumberColumns.begin(), kSheepWholeNumberColumns.end());
+        if (table == "Ewes")
+            columns.insert(columns.end(), kEweWholeNumberColumns.begin(), kEweWholeNumberColumns.end());
+        std::string select = "SELECT SheepID";
+        std::string unusable;
+        for (std::string_view column : columns) {
+            const std::string name(column);
+            select += ", " + name;
+            unusable += (unusable.empty() ? "(" : " OR (") + notStoredWholeNumber(name, limit) + ")";
+        }
+        const Recordset rs =
+            db.OpenRecordset(select + " FROM " + std::string(table) + " WHERE " + unusable + " LIMIT 1");
+        if (rs.RecordCount() == 0) continue;
+        for (std::string_view column : columns)
+            if (!isStoredWholeNumber(rs[std::string(column)]))
+                return unusableSheepValueProblem(table, rs["SheepID"].toText(), column);
+    }
+    return {};
+}
+
 std::string sheepIDProblem(Database& db) {
     const std::string living = "SELECT SheepID FROM Ewes UNION ALL SELECT SheepID FROM Rams";
     if (db.scalar("SELECT Count(*) FROM (" + living + ") WHERE SheepID IS NULL").toInt64() > 0)
@@ -86,8 +119,8 @@ std::string dateProblem(Database& db, const ProjectState& state) {
 }  // namespace
 
 std::string firstContentProblem(Database& db, const ProjectState& state) {
-    for (const std::string& problem :
-         {geneticValueProblem(db), sheepIDProblem(db), statusProblem(db), dateProblem(db, state)})
+    for (const std::string& problem : {geneticValueProblem(db), sheepIDProblem(db), statusProblem(db),
+                                       wholeNumberProblem(db), dateProblem(db, state)})
         if (!problem.empty()) return problem;
     return {};
 }

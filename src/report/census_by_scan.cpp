@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "db/database.h"
 #include "db/row_key.h"
+#include "db/sheep_values.h"
 #include "report/sheep_census.h"
 
 namespace tarnwick {
@@ -32,8 +35,7 @@ constexpr const char* kColumns =
     "SheepID, Status, ExitDate, Birthdate, DamID, currentWeight, TrueWeaningWeight, pheWeaningWeight, "
     "pheYearlingWeight, pheFleeceWeight";
 
-// One row's fields the conditions look at, or nothing when one holds a value whose SQL
-// comparisons C++ would not repeat exactly.
+// One row's fields the conditions look at.
 struct Fields {
     std::string_view status;  // the row's, while it is read
     bool hasStatus = false;
@@ -42,31 +44,34 @@ struct Fields {
     bool statusIs(std::string_view letter) const { return hasStatus && status == letter; }
 };
 
-// Whole numbers far beyond any day or weight are left to SQL too: its arithmetic on them
-// turns to floating point where C++ would overflow.
-constexpr std::int64_t kPlainNumberLimit = std::int64_t{1} << 40;
-
 bool readNumber(const RowView& row, int column, Number& number) {
     switch (row.type(column)) {
     case RowView::Type::Integer: number = row.integer(column); break;
     case RowView::Type::Null: number.reset(); return true;
     default: return false;
     }
-    return *number > -kPlainNumberLimit && *number < kPlainNumberLimit;
+    return *number > -kWholeNumberLimit && *number < kWholeNumberLimit;
 }
 
-bool readFields(const RowView& row, bool ewes, Fields& fields) {
+// Reads the row's fields. The column of the first value that is not one Tarnwick stores
+// there, whose SQL comparisons C++ would not repeat exactly; nothing when there is none.
+std::optional<int> readFields(const RowView& row, bool ewes, Fields& fields) {
     const RowView::Type statusType = row.type(kStatus);
-    if (statusType != RowView::Type::Text && statusType != RowView::Type::Null) return false;
+    if (statusType != RowView::Type::Text && statusType != RowView::Type::Null) return kStatus;
     fields.hasStatus = statusType == RowView::Type::Text;
     fields.status = fields.hasStatus ? row.text(kStatus) : std::string_view();
     fields.lastLambed.reset();
     fields.lastLambed2.reset();
-    return readNumber(row, kSheepID, fields.sheepID) && readNumber(row, kExitDate, fields.exitDate) &&
-           readNumber(row, kBirthdate, fields.birthdate) && readNumber(row, kDamID, fields.damID) &&
-           readNumber(row, kCurrentWeight, fields.currentWeight) &&
-           (!ewes || (readNumber(row, kLastLambed, fields.lastLambed) &&
-                      readNumber(row, kLastLambed2, fields.lastLambed2)));
+    const std::pair<int, Number*> numbers[] = {{kSheepID, &fields.sheepID},
+                                               {kExitDate, &fields.exitDate},
+                                               {kBirthdate, &fields.birthdate},
+                                               {kDamID, &fields.damID},
+                                               {kCurrentWeight, &fields.currentWeight},
+                                               {kLastLambed, &fields.lastLambed},
+                                               {kLastLambed2, &fields.lastLambed2}};
+    for (const auto& [column, number] : std::span(numbers).first(ewes ? 7 : 5))
+        if (!readNumber(row, column, *number)) return column;
+    return std::nullopt;
 }
 
 // COUNT(*) and SUM(currentWeight) of the sheep of one class, as the tally query groups them.
@@ -100,7 +105,8 @@ public:
     }
 
 private:
-    // kSheepClassExpression; nothing where it gives null.
+    // -1 for an adult (on the farm or culled), else the LambClass by currentWeight; nothing for
+    // a lamb without a weight, which is in no class.
     static std::optional<int> classOf(const Fields& sheep) {
         if (sheep.statusIs("A") || sheep.statusIs("C")) return -1;
         const Number& weight = sheep.currentWeight;
@@ -139,21 +145,17 @@ public:
     TableScan(const ReportDays& days, bool ewes, SheepTableCensus& census)
         : days_(days), ewes_(ewes), census_(census) {}
 
-    bool read(Database& db, const std::string& table, std::vector<EweFlock>& eweFlocks) {
-        bool clean = true;
+    void read(Database& db, const std::string& table, std::vector<EweFlock>& eweFlocks) {
         const std::string sql = std::string("SELECT ") + kColumns +
                                 (ewes_ ? ", FlockID, LastLambed, LastLambed2" : "") + " FROM " + table +
                                 " ORDER BY " + rowKeyName(db, table);
         db.forEachRow(sql, {}, [&](const RowView& row) {
-            if (!clean || !readFields(row, ewes_, fields_)) {
-                clean = false;
-                return;
-            }
+            if (const std::optional<int> column = readFields(row, ewes_, fields_))
+                throw DbError(unusableSheepValueProblem(table, row.field(kSheepID).toText(), row.columnName(*column)));
             if (ewes_ && fields_.sheepID) eweFlocks.push_back({*fields_.sheepID, row.field(kFlockID)});
             take(row);
         });
         tallies_.store(census_);
-        return clean;
     }
 
     void wantDams(DamFlocks& dams) const {
@@ -213,18 +215,18 @@ private:
 
 }  // namespace
 
-bool countByScan(Database& db, SheepCensus& census) {
+void countByScan(Database& db, SheepCensus& census) {
     std::vector<EweFlock> eweFlocks;
     TableScan ewes(census.days, true, census.ewes);
     TableScan rams(census.days, false, census.rams);
-    if (!ewes.read(db, "Ewes", eweFlocks) || !rams.read(db, "Rams", eweFlocks)) return false;
+    ewes.read(db, "Ewes", eweFlocks);
+    rams.read(db, "Rams", eweFlocks);
     DamFlocks dams;
     ewes.wantDams(dams);
     rams.wantDams(dams);
     findDamFlocks(eweFlocks, dams);
     ewes.placeLambs(dams);
     rams.placeLambs(dams);
-    return true;
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,5 @@
 #include "report/sheep_census.h"
 
-#include "report/census_by_queries.h"
 #include "report/census_by_scan.h"
 #include "session/session.h"
 
@@ -20,9 +19,7 @@ ReportDays::ReportDays(int d)
 SheepCensus takeSheepCensus(Session& session) {
     const ReportDays days(session.state.curDate);
     SheepCensus census{days, {}, {}};
-    if (countByScan(session.projectDb, census)) return census;
-    census = SheepCensus{days, {}, {}};
-    countWithQueries(session.projectDb, census);
+    countByScan(session.projectDb, census);
     return census;
 }
 

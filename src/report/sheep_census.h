@@ -50,15 +50,17 @@ struct SheepTableCensus {
     std::int64_t lambingsInYear = 0;
 };
 
-// Everything the report's sheep sections read from Rams and Ewes, gathered with two passes
-// over each table instead of a query per figure. The selections are the sections' own SQL
-// expressions, so every figure is the one the sections' queries gave; conversions that can
-// fail are left to the sections, at the point where they used to read the rows.
+// Everything the report's sheep sections read from Rams and Ewes, gathered with one pass
+// over each table instead of a query per figure. The selections follow the sections' SQL
+// conditions, so every figure is the one those queries give (tests/report holds the queries
+// and checks the pass against them); conversions that can fail are left to the sections.
 struct SheepCensus {
     ReportDays days;
     SheepTableCensus rams, ewes;
 };
 
+// Throws DbError on a failure of the database or on a value Tarnwick never stores (see
+// countByScan), naming the table, the SheepID and the column.
 SheepCensus takeSheepCensus(Session& session);
 
 }  // namespace tarnwick

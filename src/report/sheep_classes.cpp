@@ -23,13 +23,6 @@ void addToTally(int sheepClass, const ClassTally& sheep, TableTally& tally) {
         tally.lambs[static_cast<std::size_t>(sheepClass)] = sheep;
 }
 
-void addToTally(const Recordset& group, TableTally& tally) {
-    const Value& sheepClass = group["SheepClass"];
-    if (sheepClass.isNull()) return;
-    const ClassTally classTally{group["Sheep"].toInt(), group["Weight"].toInt64()};
-    addToTally(sheepClass.toInt(), classTally, tally);
-}
-
 SheepValueTable::SheepValueTable(ReportLines& out, const Recordset& options) : out_(out), options_(options) {}
 
 void SheepValueTable::adultRow(std::string_view label, const ClassTally& tally, std::string_view priceColumn) {

@@ -28,18 +28,8 @@ struct TableTally {
     bool operator==(const TableTally&) const = default;
 };
 
-// The SQL expression of a sheep's class: -1 for an adult (on the farm or culled), else the
-// lamb class by currentWeight; null for a lamb without a weight, which is in no class.
-inline constexpr std::string_view kSheepClassExpression =
-    "CASE WHEN Status = \"A\" OR Status = \"C\" THEN -1 WHEN currentWeight < 50 THEN 0 "
-    "WHEN currentWeight < 80 THEN 1 WHEN currentWeight < 120 THEN 2 WHEN currentWeight >= 120 THEN 3 END";
-
 // Puts the sheep of one class (-1 for the adults) into the tally.
 void addToTally(int sheepClass, const ClassTally& sheep, TableTally& tally);
-
-// Adds a group of a query with SheepClass, Sheep (their number) and Weight (the sum of their
-// currentWeight) to the tally.
-void addToTally(const Recordset& group, TableTally& tally);
 
 // Writes class rows priced from the farm options and adds up their rounded values.
 class SheepValueTable {

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "session/debug_log.h"
-
 namespace tarnwick {
 
 void ChangeListeners::subscribe(std::string what, ProjectChanges shows, const QObject& owner, Refresh refresh) {
@@ -16,17 +14,17 @@ void ChangeListeners::notify(ProjectChanges changes, const ChangeSender* sender)
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
         const Listener listener = listeners_[i];
         if (listener.owner && listener.shows.meets(changes))
-            refreshing(log_, listener.what, [&] { listener.refresh(sender); });
+            refreshing(listener.what, [&] { listener.refresh(sender); });
     }
 }
 
-void ChangeListeners::refreshing(DebugLog& log, const std::string& what, const std::function<void()>& step) {
+void ChangeListeners::refreshing(const std::string& what, const std::function<void()>& step) const {
     try {
         step();
     } catch (const std::exception& failure) {
-        log.write({"Refreshing " + what + " failed", std::string(failure.what())});
+        report_(what, failure.what());
     } catch (...) {
-        log.write({"Refreshing " + what + " failed", std::string("unknown failure")});
+        report_(what, "unknown failure");
     }
 }
 

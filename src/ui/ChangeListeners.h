@@ -8,24 +8,24 @@
 
 namespace tarnwick {
 
-class DebugLog;
-
 // The windows that show part of the open project, each with the changes it shows, told in the
-// order they subscribed. A refresh that fails is written to the debugging file with what
-// failed, and the others still run.
+// order they subscribed. A refresh that fails is reported with what failed, and the others
+// still run.
 class ChangeListeners {
 public:
     // Told of the window that sent the notice, if any, which already shows its change.
     using Refresh = std::function<void(const ChangeSender* sender)>;
+    // Told of a refresh that failed: what was being brought up to date ("the side bar") and why.
+    using FailureReport = std::function<void(const std::string& what, const std::string& why)>;
 
-    explicit ChangeListeners(DebugLog& log) : log_(log) {}
+    explicit ChangeListeners(FailureReport report) : report_(std::move(report)) {}
 
     // Listens for as long as owner lives.
     void subscribe(std::string what, ProjectChanges shows, const QObject& owner, Refresh refresh);
     void notify(ProjectChanges changes, const ChangeSender* sender);
 
-    // Runs one step of bringing a window up to date; a failure is written down with what failed.
-    static void refreshing(DebugLog& log, const std::string& what, const std::function<void()>& step);
+    // Runs one step of bringing a window up to date; a failure is reported with what failed.
+    void refreshing(const std::string& what, const std::function<void()>& step) const;
 
 private:
     struct Listener {
@@ -34,7 +34,7 @@ private:
         QPointer<const QObject> owner;
         Refresh refresh;
     };
-    DebugLog& log_;
+    FailureReport report_;
     std::vector<Listener> listeners_;
 };
 

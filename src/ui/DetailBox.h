@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "flock_views/sheep_kind.h"
 #include "window_layout.h"
 
 namespace tarnwick {
@@ -48,6 +49,16 @@ inline QString numberText(const std::optional<int>& value) { return value ? QStr
 inline QString shortDateText(const std::optional<int>& dayNumber) {
     if (!dayNumber) return {};
     return QLocale::system().toString(QDate(1899, 12, 30).addDays(*dayNumber), QLocale::ShortFormat);
+}
+
+// The caption of a ram's or ewe's record box: "Total Mates" or "Last Lambed".
+inline QString recordCaption(const SheepKind& kind) {
+    return QString::fromUtf8(kind.recordCaption.data(), static_cast<qsizetype>(kind.recordCaption.size()));
+}
+
+// A ram's or ewe's record box: total mates as a number, the last lambing as a date.
+inline void showRecord(DetailBox& box, const SheepKind& kind, const std::optional<int>& record) {
+    box.showValue(recordCaption(kind), kind.recordIsDate ? shortDateText(record) : numberText(record));
 }
 
 // Dates in the system's short form as wide as any the detail boxes show: a two-digit day of

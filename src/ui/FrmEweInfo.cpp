@@ -10,7 +10,7 @@
 namespace tarnwick {
 
 FrmEweInfo::FrmEweInfo(Session& session, ViewHost&)
-    : SheepInfoWindow(session, {"FrmEweInfo", "Ewe Info", eweGridColumns(), QSize(8490, 5070), true}) {
+    : SheepInfoWindow(session, {"FrmEweInfo", "Ewe Info", eweGridColumns(), QSize(8490, 5070), true, kEweKind}) {
     addDorsetToF3Filters(ChkFilter);
     ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 1, 0, 2, false);
     ChkFilter[6] = addFilter(6, "Suffolk offspring", 1, 2, 3, true);
@@ -26,13 +26,6 @@ void FrmEweInfo::filtersChanged() {
         filters_.flocks[index] = ChkFilter[index] && ChkFilter[index]->isChecked();
     filters_.includeDeadSold = ChkFilter[7]->isChecked();
     filters_.notLambedInYear = ChkFilter[8]->isChecked();
-}
-
-void FrmEweInfo::sell() {
-    if (const std::optional<SaleCount> sale = sellEweRows(session_, model_->grid(), state_, grid_->selectedRows())) {
-        grid_->selectDataRow(1);
-        showEweSaleSummary(session_.ui, *sale);
-    }
 }
 
 void FrmEweInfo::assignMate() { tarnwick::assignMate(session_, model_->grid(), state_, grid_->selectedRows()); }

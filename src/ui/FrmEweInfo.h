@@ -16,7 +16,6 @@ public:
 private:
     std::optional<SheepGrid> loadGrid() override;
     void filtersChanged() override;
-    void sell() override;
     void assignMate();
     std::string tips() const override;
 

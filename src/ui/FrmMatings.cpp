@@ -209,35 +209,28 @@ void FrmMatings::update_Buttons() {
 }
 
 void FrmMatings::update_RamDetails() {
-    const ListEntry* ram = LstRams->currentEntry();
-    const std::optional<RamMatingDetails> details =
-        ram ? ramMatingDetails(session_, ram->sheepID) : std::optional<RamMatingDetails>();
-    update_Relationship();
-    if (!details) {
-        TxtRamTotalMates->showCaption("Total Mates");
-        TxtRamBirthdate->showCaption("Birthdate");
-        TxtRamFlock->showCaption("Flock");
-        return;
-    }
-    TxtRamTotalMates->showValue("Total Mates", numberText(details->totalMates));
-    TxtRamBirthdate->showValue("Birthdate", shortDateText(details->birthdate));
-    TxtRamFlock->showValue("Flock", QString::fromStdString(details->flockName));
+    showDetails(kRamKind, LstRams->currentEntry(), {TxtRamTotalMates, TxtRamBirthdate, TxtRamFlock});
 }
 
 void FrmMatings::update_EweDetails() {
-    const ListEntry* ewe = LstNotMated->currentEntry();
-    const std::optional<EweMatingDetails> details =
-        ewe ? eweMatingDetails(session_, ewe->sheepID) : std::optional<EweMatingDetails>();
+    showDetails(kEweKind, LstNotMated->currentEntry(), {TxtEweLastLambed, TxtEweBirthdate, TxtEweFlock});
+}
+
+// The record, birthdate and flock of the sheep, or the captions alone when there is none.
+void FrmMatings::showDetails(const SheepKind& kind, const ListEntry* sheep, const std::array<DetailBox*, 3>& boxes) {
+    const std::optional<MatingDetails> details =
+        sheep ? matingDetails(session_, kind, sheep->sheepID) : std::optional<MatingDetails>();
     update_Relationship();
+    const auto [record, birthdate, flock] = boxes;
     if (!details) {
-        TxtEweLastLambed->showCaption("Last Lambed");
-        TxtEweBirthdate->showCaption("Birthdate");
-        TxtEweFlock->showCaption("Flock");
+        record->showCaption(recordCaption(kind));
+        birthdate->showCaption("Birthdate");
+        flock->showCaption("Flock");
         return;
     }
-    TxtEweLastLambed->showValue("Last Lambed", shortDateText(details->lastLambed));
-    TxtEweBirthdate->showValue("Birthdate", shortDateText(details->birthdate));
-    TxtEweFlock->showValue("Flock", QString::fromStdString(details->flockName));
+    showRecord(*record, kind, details->record);
+    birthdate->showValue("Birthdate", shortDateText(details->birthdate));
+    flock->showValue("Flock", QString::fromStdString(details->flockName));
 }
 
 void FrmMatings::update_Relationship() {

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <initializer_list>
 
 #include "flock_views/mating_relationships.h"
 #include "flock_views/sheep_info_common.h"
+#include "flock_views/sheep_kind.h"
 #include "flock_views/view_lists.h"
 #include "view_host.h"
 
@@ -48,6 +50,7 @@ private:
     void clearCurrentMating();
     void autoMate();
     void afterAssignmentsChanged();
+    void showDetails(const SheepKind& kind, const ListEntry* sheep, const std::array<DetailBox*, 3>& boxes);
     EntryList withIndex(EntryList entries) const;
 
     SheepList* LstRams = nullptr;

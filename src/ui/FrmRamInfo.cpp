@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 FrmRamInfo::FrmRamInfo(Session& session, ViewHost&)
-    : SheepInfoWindow(session, {"FrmRamInfo", "Ram Info", ramGridColumns(), QSize(8310, 5085), false}) {
+    : SheepInfoWindow(session, {"FrmRamInfo", "Ram Info", ramGridColumns(), QSize(8310, 5085), false, kRamKind}) {
     addDorsetToF3Filters(ChkFilter);
     ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 1, 0, 2, false);
     ChkFilter[5] = addFilter(5, "Suffolk", 1, 2, 3, true);
@@ -23,13 +23,6 @@ void FrmRamInfo::filtersChanged() {
     for (int index = 0; index < static_cast<int>(filters_.flocks.size()); ++index)
         filters_.flocks[index] = ChkFilter[index]->isChecked();
     filters_.includeDeadSold = ChkFilter[7]->isChecked();
-}
-
-void FrmRamInfo::sell() {
-    if (const std::optional<SaleCount> sale = sellRamRows(session_, model_->grid(), state_, grid_->selectedRows())) {
-        grid_->selectDataRow(1);
-        showRamSaleSummary(session_.ui, *sale);
-    }
 }
 
 std::string FrmRamInfo::tips() const { return ramInfoTips(); }

@@ -16,7 +16,6 @@ public:
 private:
     std::optional<SheepGrid> loadGrid() override;
     void filtersChanged() override;
-    void sell() override;
     std::string tips() const override;
 
     // By index: 0 to 6 the flocks Dorset to Suffolk offspring, 7 the recent dead and sold.

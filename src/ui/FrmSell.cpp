@@ -189,33 +189,27 @@ void FrmSell::update_LstEwes() {
 }
 
 void FrmSell::update_RamDisplay() {
-    const ListEntry* ram = LstRams->currentEntry();
-    const std::optional<SaleRamDetails> details =
-        ram ? saleRamDetails(session_, ram->sheepID) : std::optional<SaleRamDetails>();
-    if (!details) {
-        TxtRamWeight->showCaption("Weight");
-        TxtRamTotalMates->showCaption("Total Mates");
-        TxtRamBirthdate->showCaption("Birthdate");
-        return;
-    }
-    TxtRamWeight->showValue("Weight", numberText(details->weight));
-    TxtRamTotalMates->showValue("Total Mates", numberText(details->totalMates));
-    TxtRamBirthdate->showValue("Birthdate", shortDateText(details->birthdate));
+    showDetails(kRamKind, LstRams->currentEntry(), {TxtRamWeight, TxtRamTotalMates, TxtRamBirthdate});
 }
 
 void FrmSell::update_EweDisplay() {
-    const ListEntry* ewe = LstEwes->currentEntry();
-    const std::optional<SaleEweDetails> details =
-        ewe ? saleEweDetails(session_, ewe->sheepID) : std::optional<SaleEweDetails>();
+    showDetails(kEweKind, LstEwes->currentEntry(), {TxtEweWeight, TxtEweLastLambed, TxtEweBirthdate});
+}
+
+// The weight, record and birthdate of the sheep, or the captions alone when there is none.
+void FrmSell::showDetails(const SheepKind& kind, const ListEntry* sheep, const std::array<DetailBox*, 3>& boxes) {
+    const std::optional<SaleDetails> details =
+        sheep ? saleDetails(session_, kind, sheep->sheepID) : std::optional<SaleDetails>();
+    const auto [weight, record, birthdate] = boxes;
     if (!details) {
-        TxtEweWeight->showCaption("Weight");
-        TxtEweLastLambed->showCaption("Last Lambed");
-        TxtEweBirthdate->showCaption("Birthdate");
+        weight->showCaption("Weight");
+        record->showCaption(recordCaption(kind));
+        birthdate->showCaption("Birthdate");
         return;
     }
-    TxtEweWeight->showValue("Weight", numberText(details->weight));
-    TxtEweLastLambed->showValue("Last Lambed", shortDateText(details->lastLambed));
-    TxtEweBirthdate->showValue("Birthdate", shortDateText(details->birthdate));
+    weight->showValue("Weight", numberText(details->weight));
+    showRecord(*record, kind, details->record);
+    birthdate->showValue("Birthdate", shortDateText(details->birthdate));
 }
 
 void FrmSell::updateDisplayOf(const SheepList& list) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "flock_views/sheep_kind.h"
 #include "view_host.h"
 
 class QButtonGroup;
@@ -13,6 +14,7 @@ namespace tarnwick {
 
 class DetailBox;
 class SheepList;
+struct ListEntry;
 
 // The Sell/Buy view: sell rams and ewes one at a time (double-click) or by selection on the
 // right; buy new adult Dorset, Finnsheep or Suffolk sheep on the left. Sales are final.
@@ -35,6 +37,7 @@ private:
     void sellCurrent(SheepList& list, int sex);
     void sellSelected(SheepList& list, int sex);
     void updateDisplayOf(const SheepList& list);
+    void showDetails(const SheepKind& kind, const ListEntry* sheep, const std::array<DetailBox*, 3>& boxes);
     void buy();
 
     QButtonGroup* OpBuy = nullptr;

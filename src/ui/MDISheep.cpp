@@ -72,7 +72,7 @@ MDISheep::MDISheep(Session& session, QWidget* parent)
       evaluation_(new EvaluationService(session, this)),
       windowPlaces_(new WindowPlaces(this)),
       toolWindows_(*windowPlaces_),
-      listeners_(session.debug) {
+      listeners_([this](const std::string& what, const std::string& why) { showRefreshFailure(what, why); }) {
     setObjectName("MDISheep");
     openSimulationFile_ = true;
     buildWindow();
@@ -222,11 +222,19 @@ void MDISheep::reset_MDISheep() {
     labelStates_[kReportsLabel] = session_.state.reportsAvailable ? kAvailable : kUnavailable;
     Update_Menu(-1, true);
     updateMenus();
-    ChangeListeners::refreshing(session_.debug, "the side bar", [this] { updateSideBar(); });
+    listeners_.refreshing("the side bar", [this] { updateSideBar(); });
 
     // The matings view is made afresh, so that it reads the new project; when that fails, the
     // view there was stays.
-    ChangeListeners::refreshing(session_.debug, "the matings view", [this] { showView(View::Matings); });
+    listeners_.refreshing("the matings view", [this] { showView(View::Matings); });
+}
+
+// A window left out of date may show figures of before the change: the status bar says so
+// whether or not debugging is on, and the debugging file keeps it when it is.
+void MDISheep::showRefreshFailure(const std::string& what, const std::string& why) {
+    session_.debug.write({"Refreshing " + what + " failed", why});
+    statusBar()->showMessage(
+        QString::fromStdString("Refreshing " + what + " failed: " + why + ". It may show what it showed before."));
 }
 
 void MDISheep::projectChanged(ProjectChanges changes, const ChangeSender* sender) {
@@ -390,7 +398,7 @@ void MDISheep::clickMenuLabel(int label) {
 
 void MDISheep::switchToView(View kind) {
     BusyPointer busy(session_.ui);
-    ChangeListeners::refreshing(session_.debug, "the view switched to", [&] { showView(kind); });
+    listeners_.refreshing("the new view", [&] { showView(kind); });
 }
 
 void MDISheep::highlightSimulatePicture() {
@@ -458,7 +466,7 @@ void MDISheep::saveChosen(bool saveAs) {
 void MDISheep::showFarmOptions() {
     FrmSettings dialog(session_, this);
     if (dialog.exec() == QDialog::Accepted && currentView_ && currentKind_ == View::Reports)
-        ChangeListeners::refreshing(session_.debug, "the Reports view", [this] { currentView_->update_Form(); });
+        listeners_.refreshing("the Reports view", [this] { currentView_->update_Form(); });
 }
 
 void MDISheep::showAbout() {

@@ -107,6 +107,8 @@ private:
     ViewWindow* createView(View view);
     void destroyView(ViewWindow* view);
     void highlightSimulatePicture();
+    // Tells of a window that could not be brought up to date, in the status bar.
+    void showRefreshFailure(const std::string& what, const std::string& why);
     void newProjectChosen();
     void openProjectChosen();
     // After a file command: closes the window after a shut-down, shows the project when one

@@ -45,6 +45,7 @@ SheepInfoWindow::SheepInfoWindow(Session& session, const Kind& kind)
       model_(new SheepGridModel(kind.columns, this)),
       grid_(new SheepGridView(this)),
       FrameFilters(new QFrame(this)),
+      sheepKind_(kind.sheep),
       startTwips_(kind.startTwips),
       filterGrid_(new QGridLayout(FrameFilters)) {
     setObjectName(kind.objectName);
@@ -70,6 +71,14 @@ SheepInfoWindow::SheepInfoWindow(Session& session, const Kind& kind)
     connect(CmdTips, &QPushButton::clicked, this, [this] { session_.ui.message(tips()); });
     connect(cmdDone, &QPushButton::clicked, this, &QWidget::close);
     layOut();
+}
+
+void SheepInfoWindow::sell() {
+    if (const std::optional<SaleCount> sale =
+            sellGridRows(session_, sheepKind_, model_->grid(), state_, grid_->selectedRows())) {
+        grid_->selectDataRow(1);
+        showSaleSummary(session_.ui, sheepKind_, *sale);
+    }
 }
 
 QPushButton* SheepInfoWindow::addButton(const char* name, const QString& text) {

@@ -42,6 +42,7 @@ protected:
         std::span<const InfoColumn> columns;
         QSize startTwips;  // outer size, frame and caption included
         bool withMateButton;
+        const SheepKind& sheep;
     };
     SheepInfoWindow(Session& session, const Kind& kind);
 
@@ -54,7 +55,6 @@ protected:
 
     virtual std::optional<SheepGrid> loadGrid() = 0;
     virtual void filtersChanged() = 0;
-    virtual void sell() = 0;
     virtual std::string tips() const = 0;
 
     void resizeEvent(QResizeEvent* event) override;
@@ -74,6 +74,8 @@ protected:
     const IndexCells* indexCells() const { return indexCells_ ? &indexCells_ : nullptr; }
 
 private:
+    // "Sell": the selected rows, then the grid back at its first row and the summary.
+    void sell();
     QPushButton* addButton(const char* name, const QString& text);
     void layOut();
     void headingClicked(int column);
@@ -82,6 +84,7 @@ private:
     // The window height that shows a few rows of the grid and the controls below it.
     int heightWithControls(bool filters, bool sell, bool tips) const;
 
+    const SheepKind& sheepKind_;
     QSize startTwips_;
     QGridLayout* filterGrid_;
     QWidget* sellColumn_ = nullptr;

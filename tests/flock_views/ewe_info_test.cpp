@@ -224,7 +224,7 @@ protected:
 
 TEST_F(EweSaleTest, SellsTheOpenAdultsAndTheLambAndSkipsThePregnant) {
     ui.answers = {Answer::Yes};
-    const auto sale = sellEweRows(session, grid, wholeRows(), RowRange{3, 7});
+    const auto sale = sellGridRows(session, kEweKind, grid, wholeRows(), RowRange{3, 7});
     ASSERT_TRUE(sale);
     EXPECT_EQ(ui.messages[0].text,
               "Are you sure you would like to sell all sheep that are\rin rows 3 through 7 and are still on the farm?");
@@ -240,7 +240,7 @@ TEST_F(EweSaleTest, SellsTheOpenAdultsAndTheLambAndSkipsThePregnant) {
     EXPECT_EQ(get("Rams", 50, "TotalMates").toInt(), 0);  // the culled ewe no longer counts as his mate
 
     ui.messages.clear();
-    showEweSaleSummary(ui, *sale);
+    showSaleSummary(ui, kEweKind, *sale);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text,
               "WARNING: 2 ineligible ewes were selected.\n"
@@ -254,17 +254,17 @@ TEST_F(EweSaleTest, SellsTheOpenAdultsAndTheLambAndSkipsThePregnant) {
 TEST_F(EweSaleTest, ChecksComeBeforeTheQuestion) {
     GridState headingClicked;
     headingClicked.pressHeading(8);
-    EXPECT_FALSE(sellEweRows(session, grid, headingClicked, RowRange{1, 8}));
+    EXPECT_FALSE(sellGridRows(session, kEweKind, grid, headingClicked, RowRange{1, 8}));
     EXPECT_EQ(ui.last().text,
               "To sell sheep you must click their SheepID (the leftmost\ncolumn) to select the entire record.");
     EXPECT_EQ(ui.last().icon, Icon::Warning);
 
-    EXPECT_FALSE(sellEweRows(session, grid, wholeRows(), std::nullopt));
+    EXPECT_FALSE(sellGridRows(session, kEweKind, grid, wholeRows(), std::nullopt));
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.last().icon, Icon::Warning);
 
     ui.answers = {Answer::No};
-    EXPECT_FALSE(sellEweRows(session, grid, wholeRows(), RowRange{1, 8}));
+    EXPECT_FALSE(sellGridRows(session, kEweKind, grid, wholeRows(), RowRange{1, 8}));
     EXPECT_EQ(session.projectDb.scalar(R"(SELECT Count(*) FROM Ewes WHERE Status = "A")").toInt(), 7);
     EXPECT_TRUE(ui.notices.empty());
 }
@@ -272,7 +272,7 @@ TEST_F(EweSaleTest, ChecksComeBeforeTheQuestion) {
 TEST_F(EweInfoTest, NoEwesRowRefusesSellAndAssignMate) {
     const SheepGrid grid = eweGrid();
     const std::string noEwes = "There are currently no ewes in the table above available to select.";
-    EXPECT_FALSE(sellEweRows(session, grid, wholeRows(), RowRange{1, 1}));
+    EXPECT_FALSE(sellGridRows(session, kEweKind, grid, wholeRows(), RowRange{1, 1}));
     assignMate(session, grid, wholeRows(), RowRange{1, 1});
     EXPECT_EQ(ui.texts(), (Texts{noEwes, noEwes}));
     EXPECT_EQ(ui.last().icon, Icon::None);
@@ -396,7 +396,7 @@ TEST_F(EweSaleTest, AFailureHalfwayUndoesTheWholeSale) {
         "CREATE TRIGGER refuse AFTER INSERT ON HealthRecords WHEN NEW.SheepID = 7 BEGIN SELECT RAISE(ABORT, 'disk "
         "full'); END");
     ui.answers = {Answer::Yes};
-    EXPECT_FALSE(sellEweRows(session, grid, wholeRows(), RowRange{6, 7}));
+    EXPECT_FALSE(sellGridRows(session, kEweKind, grid, wholeRows(), RowRange{6, 7}));
     EXPECT_EQ(ui.last().text, "There has been an error saving information to the database.\n\ndisk full");
     EXPECT_EQ(get("Ewes", 6, "Status").toText(), "A");
     EXPECT_EQ(get("Rams", 50, "TotalMates").toInt(), 1);

@@ -70,20 +70,20 @@ TEST_F(MatingsTest, EweListsHoldAvailableAdultsOfFlocksOneToFive) {
 TEST_F(MatingsTest, DetailsReadTheRowAndItsFlockName) {
     const std::int32_t ram = addRamWithMates(3, kSuffolk);
     set("Rams", ram, "Birthdate", 36000);
-    const std::optional<RamMatingDetails> ramDetails = ramMatingDetails(session, ram);
+    const std::optional<MatingDetails> ramDetails = matingDetails(session, kRamKind, ram);
     ASSERT_TRUE(ramDetails);
-    EXPECT_EQ(ramDetails->totalMates, 3);
+    EXPECT_EQ(ramDetails->record, 3) << "total mates";
     EXPECT_EQ(ramDetails->birthdate, 36000);
     EXPECT_EQ(ramDetails->flockName, "Suffolk");
 
     const std::int32_t ewe = addEwe(kFinnsheep);
-    EXPECT_EQ(eweMatingDetails(session, ewe)->lastLambed, std::nullopt);
-    EXPECT_EQ(eweMatingDetails(session, ewe)->flockName, "Finnsheep");
+    EXPECT_EQ(matingDetails(session, kEweKind, ewe)->record, std::nullopt) << "never lambed";
+    EXPECT_EQ(matingDetails(session, kEweKind, ewe)->flockName, "Finnsheep");
     set("Ewes", ewe, "LastLambed", 37000);
-    EXPECT_EQ(eweMatingDetails(session, ewe)->lastLambed, 37000);
+    EXPECT_EQ(matingDetails(session, kEweKind, ewe)->record, 37000);
 
-    EXPECT_FALSE(ramMatingDetails(session, ewe));
-    EXPECT_FALSE(eweMatingDetails(session, 0));
+    EXPECT_FALSE(matingDetails(session, kRamKind, ewe));
+    EXPECT_FALSE(matingDetails(session, kEweKind, 0));
 }
 
 TEST_F(MatingsTest, RamWithThirtyEightMatesTakesTheFirstTwoOfFiveEwes) {

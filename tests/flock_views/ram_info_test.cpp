@@ -105,7 +105,7 @@ TEST_F(RamInfoTest, SellingAnAdultALambAndADeadRam) {
     grid.sortRows(0, true);
 
     ui.answers = {Answer::Yes};
-    const auto sale = sellRamRows(session, grid, wholeRows(), RowRange{1, 3});
+    const auto sale = sellGridRows(session, kRamKind, grid, wholeRows(), RowRange{1, 3});
     ASSERT_TRUE(sale);
     EXPECT_EQ(ui.messages[0].text, "Are you sure you would like to sell all sheep that are\rin rows 1 through 3?");
     EXPECT_EQ(get("Rams", 1, "Status").toText(), "C");
@@ -118,7 +118,7 @@ TEST_F(RamInfoTest, SellingAnAdultALambAndADeadRam) {
     EXPECT_EQ(ui.notices, std::vector<ChangeNotice>{{ProjectChange::Sheep}});
 
     ui.messages.clear();
-    showRamSaleSummary(ui, *sale);
+    showSaleSummary(ui, kRamKind, *sale);
     EXPECT_EQ(ui.texts(), (Texts{"WARNING: 1 ineligible rams were selected.\n"
                                  "Ineligible rams are rams that have died or been sold.\n"
                                  "These sheep were skipped, other rams were sold successfully.",
@@ -131,12 +131,12 @@ TEST_F(RamInfoTest, SaleAfterAHeadingClickOrOnNoRamsIsRefused) {
     const SheepGrid grid = ramGrid();
     GridState state;
     state.pressHeading(7);
-    EXPECT_FALSE(sellRamRows(session, grid, state, RowRange{1, 1}));
+    EXPECT_FALSE(sellGridRows(session, kRamKind, grid, state, RowRange{1, 1}));
     EXPECT_EQ(ui.last().text,
               "To sell sheep you must click their SheepID (the leftmost\ncolumn) to select the entire record.");
 
     session.projectDb.Execute("DELETE FROM Rams");
-    EXPECT_FALSE(sellRamRows(session, ramGrid(), wholeRows(), RowRange{1, 1}));
+    EXPECT_FALSE(sellGridRows(session, kRamKind, ramGrid(), wholeRows(), RowRange{1, 1}));
     EXPECT_EQ(ui.last().text, "There are currently no rams in the table above available to select.");
     EXPECT_TRUE(ui.notices.empty());
 }

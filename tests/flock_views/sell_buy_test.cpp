@@ -54,12 +54,12 @@ TEST_F(SellBuyTest, ListsHoldEverySheepThatCanBeSoldInTextOrder) {
 TEST_F(SellBuyTest, DetailsReadWeightMatesAndDates) {
     const std::int32_t ram = addRamWithMates(2);
     set("Rams", ram, "currentWeight", 250);
-    EXPECT_EQ(saleRamDetails(session, ram)->weight, 250);
-    EXPECT_EQ(saleRamDetails(session, ram)->totalMates, 2);
+    EXPECT_EQ(saleDetails(session, kRamKind, ram)->weight, 250);
+    EXPECT_EQ(saleDetails(session, kRamKind, ram)->record, 2) << "total mates";
     const std::int32_t ewe = addEwe(kDorset);
-    EXPECT_EQ(saleEweDetails(session, ewe)->lastLambed, std::nullopt);
-    EXPECT_EQ(saleEweDetails(session, ewe)->birthdate, get("Ewes", ewe, "Birthdate").toInt());
-    EXPECT_FALSE(saleEweDetails(session, ram));
+    EXPECT_EQ(saleDetails(session, kEweKind, ewe)->record, std::nullopt) << "never lambed";
+    EXPECT_EQ(saleDetails(session, kEweKind, ewe)->birthdate, get("Ewes", ewe, "Birthdate").toInt());
+    EXPECT_FALSE(saleDetails(session, kEweKind, ram));
 }
 
 TEST_F(SellBuyTest, AdultsLeaveCulledAndLambsSoldWithOneHealthRecordEach) {

@@ -1,8 +1,8 @@
-// The census read in one pass must hold exactly what the report's own queries select; values
-// the program never stores send it back to the queries.
+// The census read in one pass must hold exactly what the report's queries select; a value the
+// program never stores stops it with a message that names the value.
 #include <random>
 
-#include "report/census_by_queries.h"
+#include "census_by_queries.h"
 #include "report/census_by_scan.h"
 #include "report/sheep_census.h"
 #include "report_fixture.h"
@@ -62,7 +62,7 @@ protected:
 TEST_F(SheepCensusTest, OnePassFindsWhatTheQueriesSelect) {
     addVariedFlock();
     SheepCensus scanned{ReportDays(d), {}, {}};
-    ASSERT_TRUE(countByScan(session.projectDb, scanned));
+    countByScan(session.projectDb, scanned);
     const SheepCensus queried = byQueries();
     {
         SCOPED_TRACE("Rams");
@@ -77,27 +77,50 @@ TEST_F(SheepCensusTest, OnePassFindsWhatTheQueriesSelect) {
     EXPECT_GT(queried.ewes.lambingsInYear, 0);
 }
 
-TEST_F(SheepCensusTest, UnusualValuesAreLeftToTheQueries) {
-    const char* oddities[] = {
-        "UPDATE Ewes SET currentWeight = 55.5 WHERE SheepID = 2",
-        "UPDATE Rams SET Birthdate = 'soon' WHERE SheepID = 1",
-        "UPDATE Ewes SET Status = x'41' WHERE SheepID = 4",
-        "UPDATE Rams SET ExitDate = 9000000000000000000 WHERE SheepID = 3",
-        "UPDATE Ewes SET LastLambed = 37000.5 WHERE SheepID = 6",
+TEST_F(SheepCensusTest, AValueTheProgramNeverStoresStopsTheCensusNamingIt) {
+    struct Case {
+        const char* change;
+        const char* problem;
     };
-    for (const char* oddity : oddities) {
-        SCOPED_TRACE(oddity);
+    const std::string wholeNumber =
+        ": the value is not a whole number within the range Tarnwick stores (days, pounds and SheepIDs, below "
+        "1,099,511,627,776 either side of zero).";
+    const Case cases[] = {
+        {"UPDATE Ewes SET currentWeight = 55.5 WHERE SheepID = 2", "Ewes, SheepID 2, column currentWeight"},
+        {"UPDATE Rams SET Birthdate = 'soon' WHERE SheepID = 1", "Rams, SheepID 1, column Birthdate"},
+        {"UPDATE Ewes SET Status = x'41' WHERE SheepID = 4", "Ewes, SheepID 4, column Status"},
+        {"UPDATE Rams SET Exitdate = 9000000000000000000 WHERE SheepID = 3", "Rams, SheepID 3, column Exitdate"},
+        {"UPDATE Rams SET DamID = -1099511627776 WHERE SheepID = 5", "Rams, SheepID 5, column DamID"},
+        {"UPDATE Ewes SET LastLambed = 37000.5 WHERE SheepID = 6", "Ewes, SheepID 6, column LastLambed"},
+        {"UPDATE Ewes SET LastLambed2 = x'00' WHERE SheepID = 8", "Ewes, SheepID 8, column LastLambed2"},
+        {"UPDATE Rams SET SheepID = 7.25 WHERE SheepID = 7", "Rams, SheepID 7.25, column SheepID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
         execute("DELETE FROM Rams");
         execute("DELETE FROM Ewes");
         addVariedFlock();
-        execute(oddity);
-        SheepCensus scanned{ReportDays(d), {}, {}};
-        EXPECT_FALSE(countByScan(session.projectDb, scanned));
-        const SheepCensus taken = takeSheepCensus(session);
-        const SheepCensus queried = byQueries();
-        expectSameTable(taken.rams, queried.rams);
-        expectSameTable(taken.ewes, queried.ewes);
+        execute(c.change);
+        const std::string column = c.problem;
+        const std::string expected =
+            column + (column.ends_with("Status") ? ": the value is not a text status code." : wholeNumber);
+        try {
+            takeSheepCensus(session);
+            ADD_FAILURE() << "the census was taken";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.description(), expected);
+        }
     }
+}
+
+TEST_F(SheepCensusTest, WholeNumbersJustWithinTheRangeAreCountedAsTheQueriesCountThem) {
+    addVariedFlock();
+    execute("UPDATE Ewes SET currentWeight = 1099511627775 WHERE SheepID = 2");
+    execute("UPDATE Rams SET DamID = -1099511627775 WHERE SheepID = 1");
+    const SheepCensus taken = takeSheepCensus(session);
+    const SheepCensus queried = byQueries();
+    expectSameTable(taken.rams, queried.rams);
+    expectSameTable(taken.ewes, queried.ewes);
 }
 
 }  // namespace

@@ -183,6 +183,15 @@ TEST_F(MainWindowTest, SideBarCountsTheFlock) {
     EXPECT_EQ(main.sideBar().label(9)->text(), "Ewe Lambs:");
 }
 
+TEST_F(MainWindowTest, ARefreshThatFailsIsToldInTheStatusBarWithDebuggingOff) {
+    MDISheep& main = openWindow();
+    ASSERT_FALSE(session.debug.isOpen());
+    session.projectDb.Execute("DROP TABLE Rams");
+    main.projectChanged(ProjectChange::Sheep);
+    EXPECT_EQ(main.statusBar()->currentMessage(),
+              "Refreshing the side bar failed: no such table: Rams. It may show what it showed before.");
+}
+
 TEST_F(MainWindowTest, EwesOver438DaysOldThatHaveNotLambedAreCounted) {
     MDISheep& main = openWindow();
     const int today = session.state.curDate;

@@ -1,4 +1,4 @@
-#include "report/census_by_queries.h"
+#include "census_by_queries.h"
 
 #include "report/sheep_census.h"
 
@@ -10,6 +10,20 @@
 
 namespace tarnwick {
 namespace {
+
+// The SQL expression of a sheep's class: -1 for an adult (on the farm or culled), else the
+// lamb class by currentWeight; null for a lamb without a weight, which is in no class.
+constexpr std::string_view kSheepClassExpression =
+    "CASE WHEN Status = \"A\" OR Status = \"C\" THEN -1 WHEN currentWeight < 50 THEN 0 "
+    "WHEN currentWeight < 80 THEN 1 WHEN currentWeight < 120 THEN 2 WHEN currentWeight >= 120 THEN 3 END";
+
+// Adds a group of the tally query (SheepClass, Sheep: their number, Weight: the sum of their
+// currentWeight) to the tally.
+void addToTally(const Recordset& group, TableTally& tally) {
+    const Value& sheepClass = group["SheepClass"];
+    if (sheepClass.isNull()) return;
+    addToTally(sheepClass.toInt(), ClassTally{group["Sheep"].toInt(), group["Weight"].toInt64()}, tally);
+}
 
 // A condition in a SELECT list holds 1 where WHERE would take the row, else 0 or null.
 bool holds(const Value& condition) { return condition.isInteger() && condition.toInt64() != 0; }
