@@ -17,7 +17,8 @@ std::string perYearText(double value, int trait) {
 // "mean EBV" of "Dorset mean EBV" or "Mean EBV": what a trend note names.
 std::string seriesWords(const std::string& name) {
     std::string words = name;
-    if (!words.empty() && words.front() >= 'A' && words.front() <= 'Z') words.front() = static_cast<char>(words.front() + 32);
+    if (!words.empty() && words.front() >= 'A' && words.front() <= 'Z')
+        words.front() = static_cast<char>(words.front() + 32);
     return words;
 }
 

@@ -151,15 +151,16 @@ std::vector<std::string> classHeadings(const ClassTable& table) {
     headings.insert(headings.end(), {"Rate of inbreeding (% per generation)", "Effective population size"});
     if (table.trueValuesWanted) headings.push_back("Realised accuracy of the index");
     headings.insert(headings.end(), {"Net farm income, last archived report ($)", "Mean net farm income ($)"});
-    if (const std::optional<ScenarioRecord>& scenario = table.scenario) {
-        if (scenario->targets.years) headings.push_back("Target: " + std::to_string(*scenario->targets.years) + " years run");
-        if (scenario->targets.indexTrendPerYear)
-            headings.push_back("Target: index trend " + centsText(*scenario->targets.indexTrendPerYear) + " a year");
-        if (scenario->targets.inbreedingPercentPerGeneration)
-            headings.push_back("Target: inbreeding at most " + threeDecimals(*scenario->targets.inbreedingPercentPerGeneration) +
+    if (table.scenario) {
+        const ScenarioTargets& targets = table.scenario->targets;
+        if (targets.years) headings.push_back("Target: " + std::to_string(*targets.years) + " years run");
+        if (targets.indexTrendPerYear)
+            headings.push_back("Target: index trend " + centsText(*targets.indexTrendPerYear) + " a year");
+        if (targets.inbreedingPercentPerGeneration)
+            headings.push_back("Target: inbreeding at most " + threeDecimals(*targets.inbreedingPercentPerGeneration) +
                                " % per generation");
-        if (scenario->targets.netFarmIncome)
-            headings.push_back("Target: mean net farm income " + centsText(*scenario->targets.netFarmIncome));
+        if (targets.netFarmIncome)
+            headings.push_back("Target: mean net farm income " + centsText(*targets.netFarmIncome));
     }
     return headings;
 }
@@ -186,16 +187,17 @@ std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& 
         row.push_back(project.trueValuesShown ? numberCell(figures.realisedAccuracy, 3) : lockedCell());
     row.push_back(moneyCell(figures.income.last));
     row.push_back(moneyCell(figures.income.mean));
-    if (const std::optional<ScenarioRecord>& scenario = table.scenario) {
+    if (table.scenario) {
+        const ScenarioTargets& targets = table.scenario->targets;
         const auto oneDecimal = [](double value) { return fixedText(value, 1); };
-        if (scenario->targets.years) row.push_back(targetCell(project.yearsRun(), *scenario->targets.years, false, oneDecimal));
-        if (scenario->targets.indexTrendPerYear)
-            row.push_back(targetCell(figures.indexTrend, *scenario->targets.indexTrendPerYear, false, centsText));
-        if (scenario->targets.inbreedingPercentPerGeneration)
-            row.push_back(targetCell(figures.inbreedingRate, *scenario->targets.inbreedingPercentPerGeneration, true,
+        if (targets.years) row.push_back(targetCell(project.yearsRun(), *targets.years, false, oneDecimal));
+        if (targets.indexTrendPerYear)
+            row.push_back(targetCell(figures.indexTrend, *targets.indexTrendPerYear, false, centsText));
+        if (targets.inbreedingPercentPerGeneration)
+            row.push_back(targetCell(figures.inbreedingRate, *targets.inbreedingPercentPerGeneration, true,
                                      threeDecimals));
-        if (scenario->targets.netFarmIncome)
-            row.push_back(targetCell(figures.income.mean, *scenario->targets.netFarmIncome, false, centsText));
+        if (targets.netFarmIncome)
+            row.push_back(targetCell(figures.income.mean, *targets.netFarmIncome, false, centsText));
     }
     return row;
 }

@@ -42,7 +42,8 @@ std::string readOpenProject(Session& session, const MessageLog& log, const TrueV
     project.indexTrend = geneticTrend(*evaluation, kIndexTrend, {}, project.trueValuesShown);
     project.income = censusAndIncome(history);
     if (keepEvaluation)
-        project.evaluated = std::make_shared<EvaluatedProject>(EvaluatedProject{std::move(*evaluation), std::move(history)});
+        project.evaluated =
+            std::make_shared<EvaluatedProject>(EvaluatedProject{std::move(*evaluation), std::move(history)});
     return {};
 }
 

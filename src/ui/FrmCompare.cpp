@@ -180,7 +180,8 @@ void FrmCompare::showTable() {
     // Long headings on two lines, so that the columns stay as narrow as their numbers.
     QStringList captions;
     for (const std::string& heading : headings)
-        captions.push_back(QString::fromStdString(heading).replace(", ", ",\n").replace(" (", "\n(").replace(": ", ":\n"));
+        captions.push_back(
+            QString::fromStdString(heading).replace(", ", ",\n").replace(" (", "\n(").replace(": ", ":\n"));
     grid_->setHorizontalHeaderLabels(captions);
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const std::vector<ClassCell> cells = classRow(table_, table_.projects[static_cast<std::size_t>(row)]);

@@ -81,7 +81,8 @@ std::shared_ptr<TrendDrawing> makeDrawing(const DrawingRequest& request) {
         ChartTable own = lineTableOf(request, *request.flock, request.trueValues);
         if (!request.compared) return drawingOf(std::move(own));
         const bool theirTruth = request.trueValues && request.comparedTrueValues;
-        return drawingOf(withComparison(own, lineTableOf(request, *request.compared, theirTruth), request.comparedName));
+        const ChartTable theirs = lineTableOf(request, *request.compared, theirTruth);
+        return drawingOf(withComparison(own, theirs, request.comparedName));
     }
     AccuracyScatter scatter = accuracyScatter(request.flock->evaluation, request.trait, request.cohort);
     std::vector<ScatterCell> cells;

@@ -359,7 +359,8 @@ TEST(WithComparison, PutsTheOtherProjectsSeriesOnTheYearsOfBoth) {
     EXPECT_EQ(both.series[2].values, (std::vector<std::optional<double>>{std::nullopt, 5.0, std::nullopt}));
     EXPECT_EQ(both.series[2].countSeries, 3);
     EXPECT_EQ(both.series[3].values, (std::vector<std::optional<double>>{std::nullopt, 10.0, 12.0}));
-    EXPECT_EQ(both.notes, (std::vector<std::string>{"mine", "ben.mdb: Trend of the mean EBV since 2002: $1.00 a year"}));
+    EXPECT_EQ(both.notes,
+              (std::vector<std::string>{"mine", "ben.mdb: Trend of the mean EBV since 2002: $1.00 a year"}));
     EXPECT_EQ(both.warnings, (std::vector<std::string>{"ben.mdb: gap"}));
     EXPECT_EQ(both.leastSpan, 3);
     EXPECT_EQ(fewSheepRows(both, both.series[2]), (std::vector<std::pair<int, int>>{{1, 10}}));

@@ -132,7 +132,8 @@ TEST(ClassTable, TheOverlayChartsCarryEachProjectsOwnSeries) {
         EXPECT_EQ(trend.series[p].name, projectLabel(project) + " EBV");
         EXPECT_EQ(trend.series[p].pointCount(), project.indexTrend.series[0].pointCount());
         for (int row = 0; row < project.indexTrend.rowCount(); ++row) {
-            const auto x = std::find(trend.x.begin(), trend.x.end(), project.indexTrend.x[static_cast<std::size_t>(row)]);
+            const double year = project.indexTrend.x[static_cast<std::size_t>(row)];
+            const auto x = std::find(trend.x.begin(), trend.x.end(), year);
             ASSERT_NE(x, trend.x.end());
             EXPECT_EQ(trend.series[p].values[static_cast<std::size_t>(x - trend.x.begin())],
                       project.indexTrend.series[0].values[static_cast<std::size_t>(row)]);
