@@ -104,6 +104,11 @@ void FrmCompare::buildMenus() {
     file->addSeparator();
     file->addAction("&Close", this, &QWidget::close)->setShortcut(QKeySequence::Close);
     QMenu* view = menuBar()->addMenu("&View");
+    // The headings sort by a click; this sorts by the column of the current cell, by keyboard.
+    QAction* sort = view->addAction("&Sort by This Column", this, &FrmCompare::sortByCurrentColumn);
+    sort->setObjectName("SortByColumn");
+    sort->setShortcut(QKeySequence("Ctrl+Shift+S"));
+    view->addSeparator();
     trueValuesAction_ = view->addAction("Show &True Values (teacher)...");
     trueValuesAction_->setObjectName("ShowTrueValues");
     trueValuesAction_->setCheckable(true);
@@ -113,6 +118,13 @@ void FrmCompare::buildMenus() {
         else
             showTrueValues(false);
     });
+}
+
+void FrmCompare::sortByCurrentColumn() {
+    const int column = std::max(0, grid_->currentColumn());
+    QHeaderView& header = *grid_->horizontalHeader();
+    const bool again = header.sortIndicatorSection() == column && header.sortIndicatorOrder() == Qt::AscendingOrder;
+    grid_->sortByColumn(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void FrmCompare::chooseProjects() {

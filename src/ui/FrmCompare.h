@@ -34,6 +34,8 @@ public:
     void showTrueValues(bool shown, const QString& password = {});
     // Asks for the teacher's password and shows the true values it opens.
     void askForTrueValues();
+    // Sorts by the column of the current cell, up, or down when it is sorted up by it already.
+    void sortByCurrentColumn();
 
     const ClassTable& table() const { return table_; }
     QTableWidget& grid() const { return *grid_; }

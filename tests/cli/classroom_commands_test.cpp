@@ -242,6 +242,7 @@ protected:
             {"lock", {"lock", dir.file("run.mdb")}},
             {"unlock", {"unlock", dir.file("run.mdb")}},
             {"scenario", {"scenario", project(), "--out", out + "/other.scenario"}},
+            {"compare", {"compare", project(), "--out", out + "/compare.csv"}},
         };
     }
 

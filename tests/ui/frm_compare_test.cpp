@@ -101,12 +101,17 @@ TEST_F(FrmCompareTest, SortsByNumberKeepsBadFilesAndDrawsEveryProject) {
     ASSERT_EQ(grid.rowCount(), 4);
     EXPECT_EQ(column("Realised accuracy of the index"), -1);
     const int years = column("Years run");
-    grid.sortByColumn(years, Qt::AscendingOrder);
+    grid.setCurrentCell(0, years);
+    compare->sortByCurrentColumn();
     std::vector<double> shown;
     for (int row = 0; row < 3; ++row) shown.push_back(grid.item(row, years)->text().toDouble());
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_EQ(grid.item(3, 1)->text(), "notes.mdb");
     EXPECT_NE(grid.item(3, column("Note"))->text().indexOf("not a database"), -1);
+    compare->sortByCurrentColumn();
+    EXPECT_EQ(grid.item(0, 1)->text(), "notes.mdb");  // a line without figures goes to the other end
+    EXPECT_GE(grid.item(1, years)->text().toDouble(), grid.item(2, years)->text().toDouble());
+    compare->sortByCurrentColumn();
 
     // The trend chart has a line per project with figures, the income chart too.
     for (QChartView* view : {&compare->trendChart(), &compare->incomeChart()}) {
