@@ -13,9 +13,13 @@
 
 #include "bench_support.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/mate_allocation.h"
+#include "evaluation/mating_candidates.h"
+#include "evaluation/optimum_contribution.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
 #include "session/project_variables.h"
+#include "sim/auto_mate.h"
 #include "sim/disposal.h"
 #include "sim/period_run.h"
 
@@ -146,7 +150,51 @@ void BM_DropStanding(benchmark::State& state) {
     state.counters["drops"] = static_cast<double>(standing.drops.size());
 }
 
+// A mating plan of 500 candidates of the farm, its rams on the farm first and then its ewes:
+// the relationships among them from the pedigree, the optimum contributions under a rate of
+// inbreeding of 1 % a generation, the whole matings and the least related pairing.
+void BM_MatingPlan(benchmark::State& state) {
+    constexpr int kCandidates = 500;
+    SelectedFarm& farm = farmHolding(static_cast<int>(state.range(0)));
+    Database db = Database::OpenReadOnly(farm.session().paths.workingCopyPath);
+    const EvaluationOutcome outcome = evaluateProject(db, farm.session().genetics);
+    if (!outcome.result) {
+        state.SkipWithError("the evaluation failed");
+        return;
+    }
+    const Evaluation& evaluation = *outcome.result;
+    std::vector<std::optional<int>> positions;
+    for (const int sex : {kSexRam, kSexEwe})
+        for (int i = 0; i < evaluation.size() && std::ssize(positions) < kCandidates; ++i)
+            if (evaluation.sheep(i).sex == sex && evaluation.sheep(i).status == 'A') positions.push_back(i);
+    int sires = 0;
+    for (const auto& position : positions) sires += evaluation.sheep(*position).sex == kSexRam ? 1 : 0;
+    const Relationships relationships = evaluation.analysis.relationships();
+    for (auto _ : state) {
+        ContributionCandidates candidates;
+        candidates.relationship = relationshipsAmong(relationships, positions);
+        candidates.sires = sires;
+        candidates.index.resize(std::ssize(positions));
+        for (std::size_t c = 0; c < positions.size(); ++c)
+            candidates.index(static_cast<Eigen::Index>(c)) =
+                evaluation.results[static_cast<std::size_t>(*positions[c])].index;
+        const int dams = candidates.dams();
+        candidates.largestShare = Eigen::VectorXd::Constant(sires, std::min(0.5, kMaxMates * 0.5 / dams));
+        const double limit = coancestryLimit(meanCoancestry(candidates.relationship), 0.01 / 3);
+        const Contributions plan = optimumContributions(candidates, limit);
+        const std::vector<int> most(static_cast<std::size_t>(sires), kMaxMates);
+        const std::vector<int> matings = wholeMatings(plan.share.head(sires), dams, most);
+        const std::vector<int> pairs =
+            pairMates(candidates.relationship.block(0, sires, sires, dams), matings);
+        benchmark::DoNotOptimize(pairs.data());
+    }
+    state.counters["sires"] = sires;
+    state.counters["dams"] = static_cast<double>(positions.size()) - sires;
+    state.counters["pedigree"] = evaluation.size();
+}
+
 }  // namespace
 
+BENCHMARK(BM_MatingPlan)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropStanding)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EvaluateFarm)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

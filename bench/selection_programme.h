@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flock_views/culling_plan.h"
+#include "flock_views/mating_plan.h"
 #include "bench_support.h"
 #include "evaluation/evaluation.h"
 #include "genetics/sheep_creation.h"
@@ -24,6 +25,9 @@ struct FarmPlan {
     int founderRams = 0, founderEwes = 0;
     CullingPlan culling;
     std::uint64_t seed = 1;
+    // Mates the open ewes by the mating plan at this rate of inbreeding a generation before each
+    // period (auto-mating then takes only the ewes it left).
+    std::optional<double> planDeltaF;
 };
 
 // The plan of the selection-farms tools: Dorset and Finnsheep, five rams and 100 ewes each,
@@ -62,7 +66,8 @@ inline Evaluation evaluateWithPreset(Session& session, const std::optional<Index
 class SelectionFarm {
 public:
     SelectionFarm(const std::string& directoryPrefix, const FarmPlan& plan)
-        : bench_(directoryPrefix, plan.seed), culling_(plan.culling, plan.seed) {
+        : bench_(directoryPrefix, plan.seed), culling_(plan.culling, plan.seed), planDeltaF_(plan.planDeltaF),
+          preset_(plan.culling.preset) {
         Session& session = bench_.session;
         makeDefaultProject(session,
                            "INSERT INTO ProjectVariables (curDate, curSheepID, autoMate, archiveSheep, "
@@ -87,6 +92,7 @@ public:
     void run(int periods) {
         RunOfPeriods run(session(), 0);
         for (int period = 0; period < periods; ++period) {
+            if (planDeltaF_) mateByPlan();
             if (simulateOnePeriod(session()) != RunOutcome::Completed)
                 throw std::runtime_error("a period run did not complete");
             if (!culling_.apply(session())) throw std::runtime_error("the flocks could not be culled");
@@ -101,8 +107,16 @@ public:
     }
 
 private:
+    void mateByPlan() {
+        const Evaluation evaluation = evaluateWithPreset(session(), preset_);
+        const std::optional<MatingPlan> plan = planMatings(session(), evaluation, *planDeltaF_);
+        if (!plan || !applyMatingPlan(session(), *plan)) throw std::runtime_error("the mating plan failed");
+    }
+
     BenchSession bench_;
     Culling culling_;
+    std::optional<double> planDeltaF_;
+    std::optional<IndexPreset> preset_;
 };
 
 }  // namespace tarnwick::bench

@@ -149,6 +149,10 @@ void cullEwesBeyondRams(Session& session) {
 // One period as the simulate control runs it, with the time of each stage added up.
 using StageTimes = std::array<Elapsed, PeriodRun::kStageCount + 1>;  // [0]: the reminder
 
+void addTo(StageTimes& sum, const StageTimes& times) {
+    for (std::size_t stage = 0; stage < sum.size(); ++stage) sum[stage] += times[stage];
+}
+
 void runPeriod(Session& session, CountingUi& ui, StageTimes& times) {
     PeriodRun run(session);
     while (!run.done()) {
@@ -240,19 +244,27 @@ const fs::path& steadyFarm(int size) {
     return farms.emplace(size, file).first->second;
 }
 
-// Each stage's share of the wall-clock time as counters, and each stage's milliseconds per
-// period, wall clock and processor, on the error stream.
-void reportStageShares(benchmark::State& state, const StageTimes& times, int periods) {
-    double total = 0;
-    for (const Elapsed& time : times) total += time.wall;
-    std::cerr << "ms per period by stage (wall/cpu):";
+// Each stage's milliseconds per period, wall clock and processor, on the error stream.
+void printStageTimes(const std::string& label, const StageTimes& times, int periods) {
+    std::cerr << "ms per period by stage (wall/cpu)" << label << ":";
     for (int stage = 2; stage <= PeriodRun::kStageCount; ++stage) {
         const Elapsed& time = times[static_cast<std::size_t>(stage)];
-        state.counters["stage" + std::to_string(stage) + "_pct"] = 100 * time.wall / total;
         std::cerr << "  " << stage << ": " << std::lround(1000 * time.wall / periods) << "/"
                   << std::lround(1000 * time.cpu / periods);
     }
     std::cerr << '\n';
+}
+
+// Each stage's share of the processor time as counters (on a shared machine the wall clock
+// also counts waiting for other programs), and the stage times on the error stream.
+void reportStageShares(benchmark::State& state, const StageTimes& times, int periods) {
+    double total = 0;
+    for (const Elapsed& time : times) total += time.cpu;
+    for (int stage = 2; stage <= PeriodRun::kStageCount; ++stage) {
+        const double cpu = times[static_cast<std::size_t>(stage)].cpu;
+        state.counters["stage" + std::to_string(stage) + "_pct"] = 100 * cpu / total;
+    }
+    printStageTimes("", times, periods);
 }
 
 // One period of a farm held at the given size, from a fresh copy of the cached farm.
@@ -293,6 +305,9 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
     const fs::path& fixture = steadyFarm(kSize);
     Farm farm("forty-years");
     StageTimes stages{};
+    // The first and the last years of a run, to show what grows as the farm ages.
+    constexpr int kWindow = 5 * kPeriodsPerYear;
+    StageTimes firstYears{}, lastYears{};
     for (auto _ : state) {
         state.PauseTiming();
         farm.openCopyOf(fixture);
@@ -307,9 +322,13 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
             holdAtSize(farm.session, kSize);
             state.ResumeTiming();
             const Stopwatch watch;
-            runPeriod(farm.session, farm.ui, stages);
+            StageTimes periodStages{};
+            runPeriod(farm.session, farm.ui, periodStages);
             if (run) run->periodCompleted();
             periods += watch.elapsed();
+            addTo(stages, periodStages);
+            if (period < kWindow) addTo(firstYears, periodStages);
+            if (period >= kPeriods - kWindow) addTo(lastYears, periodStages);
         }
         const Stopwatch watch;
         if (run && !run->finish()) throw std::runtime_error("the run could not be written: " + farm.ui.last);
@@ -321,7 +340,10 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
         state.counters["file_MB"] = static_cast<double>(farm.fileSize()) / 1e6;
         state.counters["peak_MiB"] = bench::peakResidentMiB();
     }
-    reportStageShares(state, stages, kPeriods * static_cast<int>(state.iterations()));
+    const int runs = static_cast<int>(state.iterations());
+    reportStageShares(state, stages, kPeriods * runs);
+    printStageTimes(", first five years", firstYears, kWindow * runs);
+    printStageTimes(", last five years", lastYears, kWindow * runs);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 // Then, on the final selected farms, an independent check of the evaluation against the true
 // values: realised over reported prediction error variance by accuracy band, and the
 // regression of true on estimated values for the last three birth years, pooled over seeds.
+// With plan=RATE a third farm selects as the first but mates its open ewes by the mating plan
+// at RATE of inbreeding a generation before each period (plan-rams=N keeps N adult rams a flock
+// there, for the plan to choose among), and the two are compared seed by seed: the realised
+// rate of inbreeding and the yearly rise of the lambs' true index.
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -250,6 +254,32 @@ void printIncomeResponse(const Years& selected, const Years& other, int ewes) {
               << "), a year: predicted " << predicted << ", measured " << measured << "\n";
 }
 
+// The yearly rise of the lambs' true index of one seed: the least-squares slope over the birth
+// years of the farm's own lambs (those with lambings), not the founders'.
+double yearlyGain(const Years& years, std::size_t seed) {
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (auto year = years.begin(); year != years.end(); ++year) {
+        if (year->second.lambsPerLambing.values.empty() || seed >= year->second.trueIndex.values.size()) continue;
+        const double x = year->first, y = year->second.trueIndex.values[seed];
+        n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+void printPlanComparison(const Years& selected, const Years& planned, const Inbreeding& selectedInbreeding,
+                         const Inbreeding& plannedInbreeding, std::size_t seeds) {
+    Spread selectedGain, plannedGain, ratio;
+    for (std::size_t s = 0; s < seeds; ++s) {
+        selectedGain.add(yearlyGain(selected, s));
+        plannedGain.add(yearlyGain(planned, s));
+        ratio.add(plannedGain.values.back() / selectedGain.values.back());
+    }
+    std::cout << std::setprecision(4) << "\nMating plan against the top rams (mean +- SE over seeds)\n"
+              << "rate of inbreeding a generation: plan " << plannedInbreeding.rate << ", top rams "
+              << selectedInbreeding.rate << "\ntrue index gain a year ($): plan " << plannedGain << ", top rams "
+              << selectedGain << "\nplan's gain over the top rams' " << ratio << "\n";
+}
+
 void printYears(const std::string& farm, const Years& years) {
     std::cout << "\n" << farm << " (mean +- SE over seeds)\n"
               << "year     true index ($)        lambs/lambing          inbreeding         net farm income ($)\n"
@@ -263,17 +293,27 @@ void printYears(const std::string& farm, const Years& years) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 5) {
-        std::cerr << "usage: selection-seeds SEEDS [YEARS] [FIRST-SEED] [economics|terminal|maternal|dual-purpose]\n";
+    std::vector<std::string> positional;
+    std::optional<double> planDeltaF;
+    int planRams = 0;
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg.starts_with("plan=")) planDeltaF = std::stod(arg.substr(5));
+        else if (arg.starts_with("plan-rams=")) planRams = std::stoi(arg.substr(10));
+        else positional.push_back(arg);
+    }
+    if (positional.empty() || positional.size() > 4) {
+        std::cerr << "usage: selection-seeds SEEDS [YEARS] [FIRST-SEED] [economics|terminal|maternal|dual-purpose]"
+                     " [plan=RATE [plan-rams=N]]\n";
         return 2;
     }
-    const int seeds = std::stoi(argv[1]);
-    const int years = argc >= 3 ? std::stoi(argv[2]) : 10;
-    const std::uint64_t firstSeed = argc >= 4 ? std::stoull(argv[3]) : 2017;
-    const std::optional<IndexPreset> preset = presetNamed(argc >= 5 ? argv[4] : "economics");
-    Years selectedYears, otherYears;
+    const int seeds = std::stoi(positional[0]);
+    const int years = positional.size() >= 2 ? std::stoi(positional[1]) : 10;
+    const std::uint64_t firstSeed = positional.size() >= 3 ? std::stoull(positional[2]) : 2017;
+    const std::optional<IndexPreset> preset = presetNamed(positional.size() >= 4 ? positional[3] : "economics");
+    Years selectedYears, otherYears, plannedYears;
     Checks selectedChecks, otherChecks;
-    Inbreeding selectedInbreeding, otherInbreeding;
+    Inbreeding selectedInbreeding, otherInbreeding, plannedInbreeding;
     int ewes = 0;
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(s);
@@ -298,11 +338,27 @@ int main(int argc, char** argv) {
         selectedInbreeding.add(selectedEvaluation);
         otherInbreeding.add(otherEvaluation);
         otherChecks.add(otherEvaluation);
+        if (planDeltaF) {
+            FarmPlan plan = selectionFarmsPlan(true, seed, preset);
+            plan.planDeltaF = planDeltaF;
+            if (planRams > 0) plan.culling.keep.rams = planRams;
+            SelectionFarm planned("tarnwick-seeds-planned", plan);
+            planned.run(years * kPeriodsPerYear);
+            Evaluation plannedEvaluation = evaluateWithPreset(planned.session(), preset);
+            applyIndexWeights(plannedEvaluation, selectedEvaluation.indexWeights);
+            addYears(planned, plannedEvaluation, plannedYears);
+            plannedInbreeding.add(plannedEvaluation);
+        }
         std::cerr << "seed " << seed << " done\n";
     }
     std::cout << seeds << " seeds of " << years << " years\n";
     printYears("Selected on the index", selectedYears);
     printYears("Youngest adults and random lambs", otherYears);
+    if (planDeltaF) {
+        printYears("Selected on the index, mated by the plan", plannedYears);
+        printPlanComparison(selectedYears, plannedYears, selectedInbreeding, plannedInbreeding,
+                            static_cast<std::size_t>(seeds));
+    }
     printIncomeResponse(selectedYears, otherYears, ewes);
     std::cout << std::setprecision(4) << "\nSheep on the farm at the end: rate of inbreeding per generation, selected "
               << selectedInbreeding.rate << ", unselected " << otherInbreeding.rate << std::setprecision(1)

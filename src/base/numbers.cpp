@@ -64,4 +64,9 @@ std::string ZeroPad(std::int32_t value, int width) {
     return digits;
 }
 
+std::string dollarsText(double dollars) {
+    const std::string cents = fixedText(std::abs(dollars), 2);
+    return (dollars < 0 && cents != "0.00" ? "-$" : "$") + cents;
+}
+
 }  // namespace tarnwick

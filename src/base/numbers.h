@@ -26,6 +26,8 @@ std::string shortestText(double value);
 
 // The value with exactly decimals digits after the point ("0.125", "12.50"); never "-0.000".
 std::string fixedText(double value, int decimals);
+// Dollars and cents with the sign before the dollar sign: "$3.46", "-$0.51".
+std::string dollarsText(double dollars);
 
 // Decimal text with at most 15 significant digits, exponent form ("1.5E-05") for very small
 // or large magnitudes, as numbers are written into SQL text.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/catalogue_command.h"
 #include "cli/classroom_commands.h"
 #include "cli/compare_command.h"
 #include "cli/evaluation_commands.h"
+#include "cli/mate_command.h"
 #include "cli/project_commands.h"
 #include "cli/replicate_command.h"
 #include "cli/report_commands.h"
@@ -34,8 +36,8 @@ constexpr std::array<CliSwitchHelp, 5> kScenarioSwitches = {{
     {"--lock NAME,...", "options students may not change: pages of the farm options (Farm, PastureTypes, "
      "Equipment, Buildings, Flocks, Feed, Supplies, Fencing, Expenses), fields by column (PriceFleece), AutoMate, "
      "ArchiveSheep, ArchiveReports"},
-    {"--target years=N,trend=D,inbreeding=P,income=D", "goals for the class, any of them: years to run, genetic "
-     "trend of the index ($ a year), inbreeding (% per generation), net farm income ($)"},
+    {"--target NAME=V,...", "goals for the class, any of: years (to run), trend (genetic trend of the index, $ a "
+     "year), inbreeding (% per generation), income (net farm income, $); as years=10,trend=2.5"},
     {"--title TEXT", "the scenario's title"},
     {"--force", "replaces SCENARIO when it exists"},
 }};
@@ -75,6 +77,18 @@ constexpr std::array<CliSwitchHelp, 5> kEvaluateSwitches = {{
     {"--bands PATH|-", "also writes each birth year's percentile bands (top 5 % to 95 %, EBVs in lb, lambs, $)"},
     {"--teacher", kTeacherText},
 }};
+constexpr std::array<CliSwitchHelp, 4> kMateSwitches = {{
+    {"--plan", "plans each flock's matings: the rams' shares that raise the lambs' index most while inbreeding "
+     "rises at most --delta-f a generation, each ewe given the ram least related to her (needed)"},
+    {"--delta-f RATE", "the rate of inbreeding a generation the plan holds to, as 0.01 or 1% (default 1%)"},
+    {"--apply", "assigns the planned mates as manual mating does and saves the project"},
+    {"--out PATH|-", "also writes the plan's pairs as CSV (FlockID, EweID, RamID) to PATH"},
+}};
+constexpr std::array<CliSwitchHelp, 2> kCatalogueSwitches = {{
+    {"--rams ID,ID,...", "the rams to list, by SheepID, in that order (default: every ram on the farm, best index "
+     "first)"},
+    {"--out PATH|-", "writes the page to PATH (\"-\": standard output, as without --out)"},
+}};
 constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
 }};
@@ -91,7 +105,7 @@ constexpr std::array<CliSwitchHelp, 2> kCompareSwitches = {{
 }};
 
 // A new command is a line here and its function.
-constexpr std::array<CliCommand, 13> kCommands = {{
+constexpr std::array<CliCommand, 15> kCommands = {{
     {{"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches}, runNewCommand},
     {{"status FILE", "prints the date and the head counts of the project in FILE", {}}, runStatusCommand},
     {{"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
@@ -126,6 +140,14 @@ constexpr std::array<CliCommand, 13> kCommands = {{
     {{"scenario FILE", "turns the project in FILE into a scenario a class starts from (see new --from)",
       kScenarioSwitches},
      runScenarioCommand},
+    {{"mate FILE", "prints a mating plan that holds inbreeding down, beside the top rams, and can apply it",
+      kMateSwitches},
+     runMateCommand},
+    {{"catalogue FILE",
+      "writes a ram catalogue to print as HTML: each ram's EBVs with accuracy and band, index, inbreeding, "
+      "relationship to the ewes and lambs recorded",
+      kCatalogueSwitches},
+     runCatalogueCommand},
     {{"compare FILE...",
       "prints the class table as CSV: one line per project with its student, date, trend of the index, "
       "inbreeding and net farm income, or why the file gives none",

@@ -154,12 +154,12 @@ CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait)) {
             const std::string name(kTraitNames[static_cast<std::size_t>(trait)]);
-            csv.headings.insert(csv.headings.end(), {name + "EBV", name + "Accuracy", name + "Percentile"});
+            csv.headings.insert(csv.headings.end(), {name + "EBV_lb", name + "Accuracy", name + "Percentile"});
         }
     if (evaluation.evaluatesLitterSize)
         csv.headings.insert(csv.headings.end(),
-                            {"Lambings", "LitterSizeEBV", "LitterSizeAccuracy", "LitterSizePercentile"});
-    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index", "IndexAccuracy", "IndexPercentile"});
+                            {"Lambings", "LitterSizeEBV_lambs", "LitterSizeAccuracy", "LitterSizePercentile"});
+    if (hasIndex) csv.headings.insert(csv.headings.end(), {"Index_dollars", "IndexAccuracy", "IndexPercentile"});
     const DropStanding& standing = evaluation.standing;
     for (const int i : listedSheep(evaluation.analysis, onFarmOnly)) {
         const auto at = static_cast<std::size_t>(i);
@@ -364,6 +364,30 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
 }
 
 }  // namespace
+
+std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSettings settings) {
+    try {
+        const StoredIndexWeights stored = loadIndexWeights(session.projectDb);
+        if (!stored.problem.empty()) session.ui.message(stored.problem, Icon::Warning);
+        settings.indexWeights = stored.weights;
+    } catch (const DbError& error) {
+        session.ui.message("The index weights could not be read from the project.\n\n" + error.description(),
+                           Icon::Error);
+        return std::nullopt;
+    }
+    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
+    if (!outcome.result) {
+        session.ui.message(outcome.problem, Icon::Error);
+        return std::nullopt;
+    }
+    if (!outcome.result->solver.converged) {
+        session.ui.message("The breeding values did not settle within " + std::to_string(settings.maxIterations) +
+                               " rounds of the solver, so none are given.",
+                           Icon::Error);
+        return std::nullopt;
+    }
+    return std::move(*outcome.result);
+}
 
 int runEvaluateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
     return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {

@@ -59,7 +59,7 @@ std::optional<ReplicateFigures> replicateFigures(Session& session, std::string& 
         YearFigures& year = figures[row.birthYear];
         year[kTrueIndex] = row.meanTrueIndex;
         year[kEstimatedIndex] = row.meanIndex;
-        year[kMeanInbreeding] = row.meanInbreeding;
+        year[kMeanInbreeding] = 100 * row.meanInbreeding;
     }
     addLambings(evaluation, figures);
     try {

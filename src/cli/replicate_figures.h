@@ -20,7 +20,8 @@ enum ReplicateMeasure {
     kReplicateMeasureCount
 };
 inline constexpr std::array<const char*, kReplicateMeasureCount> kReplicateMeasureNames = {
-    "true_index", "estimated_index", "lambs_per_lambing", "mean_inbreeding", "flock_size", "net_farm_income"};
+    "true_index_dollars", "estimated_index_dollars", "lambs_per_lambing", "mean_inbreeding_percent", "flock_size",
+    "net_farm_income_dollars"};
 
 using YearFigures = std::array<std::optional<double>, kReplicateMeasureCount>;
 using ReplicateFigures = std::map<int, YearFigures>;  // by calendar year

@@ -103,7 +103,8 @@ bool saveAsScenarioCommand(Session& session, const ScenarioRecord& record, std::
     const std::string path = session.ui.saveFileName(request);
     if (path.empty()) return false;
     std::error_code ec;
-    if (!session.state.projectFileName.empty() && std::filesystem::equivalent(path, session.state.projectFileName, ec)) {
+    const std::string& project = session.state.projectFileName;
+    if (!project.empty() && std::filesystem::equivalent(path, project, ec)) {
         session.ui.message("A scenario cannot be saved over the project it is made from.", Icon::Warning);
         return false;
     }

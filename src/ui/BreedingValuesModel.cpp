@@ -1,6 +1,7 @@
 #include "BreedingValuesModel.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tarnwick {
 
@@ -33,11 +34,8 @@ void BreedingValuesModel::relist() {
     beginResetModel();
     columns_ = evaluation_ ? breedingValueColumns(*evaluation_, trueValuesShown_) : std::vector<BreedingValueColumn>{};
     sheep_ = evaluation_ ? filteredSheep(*evaluation_, filter_) : std::vector<int>{};
-    const auto sortColumn = std::find_if(columns_.begin(), columns_.end(), [this](const BreedingValueColumn& column) {
-        return column.kind == sortKind_ && column.trait == sortTrait_;
-    });
-    if (sorted_ && sortColumn != columns_.end())
-        sortSheep(sheep_, *evaluation_, *sortColumn, sortOrder_ == Qt::AscendingOrder);
+    if (const int column = sortedByColumn(); column >= 0)
+        sortSheep(sheep_, *evaluation_, columns_[static_cast<std::size_t>(column)], sortOrder_ == Qt::AscendingOrder);
     fetched_ = std::min(kBatch, listedCount());
     endResetModel();
 }
@@ -47,6 +45,38 @@ int BreedingValuesModel::rowOfSheepID(std::int32_t sheepID) const {
     const auto found = std::find_if(sheep_.begin(), sheep_.end(),
                                     [&](int sheep) { return evaluation_->sheep(sheep).id == sheepID; });
     return found == sheep_.end() ? -1 : static_cast<int>(found - sheep_.begin());
+}
+
+std::vector<int> BreedingValuesModel::rowsOfSheepIDs(const std::vector<std::int32_t>& sheepIDs) const {
+    std::vector<int> rows;
+    if (!evaluation_ || sheepIDs.empty()) return rows;
+    const std::unordered_set<std::int32_t> wanted(sheepIDs.begin(), sheepIDs.end());
+    for (std::size_t row = 0; row < sheep_.size(); ++row)
+        if (wanted.count(evaluation_->sheep(sheep_[row]).id)) rows.push_back(static_cast<int>(row));
+    return rows;
+}
+
+std::int32_t BreedingValuesModel::sheepIDAt(int row) const { return evaluation_->sheep(sheepAt(row)).id; }
+
+int BreedingValuesModel::sortColumn() const {
+    if (columns_.empty()) return -1;
+    return std::max(0, sortedByColumn());
+}
+
+Qt::SortOrder BreedingValuesModel::sortOrder() const {
+    return sortedByColumn() >= 0 ? sortOrder_ : Qt::AscendingOrder;
+}
+
+int BreedingValuesModel::sortedByColumn() const {
+    if (!sorted_) return -1;
+    const auto column = std::find_if(columns_.begin(), columns_.end(), [this](const BreedingValueColumn& candidate) {
+        return candidate.kind == sortKind_ && candidate.trait == sortTrait_;
+    });
+    return column == columns_.end() ? -1 : static_cast<int>(column - columns_.begin());
+}
+
+void BreedingValuesModel::fetchThrough(int row) {
+    while (row >= fetched_ && canFetchMore({})) fetchMore({});
 }
 
 void BreedingValuesModel::fetchAll() {

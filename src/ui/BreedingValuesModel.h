@@ -29,10 +29,19 @@ public:
     int sheepAt(int row) const { return sheep_[static_cast<std::size_t>(row)]; }
     // The row of a sheep among all listed (fetched or not); -1 when it is not listed.
     int rowOfSheepID(std::int32_t sheepID) const;
+    // The rows of those of the sheep that are listed, fetched or not, in the order listed.
+    std::vector<int> rowsOfSheepIDs(const std::vector<std::int32_t>& sheepIDs) const;
+    std::int32_t sheepIDAt(int row) const;
+    // The column the rows are listed in the order of, and that order: the column sorted by,
+    // else the SheepID column (0) upwards; -1 when there are no columns.
+    int sortColumn() const;
+    Qt::SortOrder sortOrder() const;
     // Every listed sheep, fetched or not.
     int listedCount() const { return static_cast<int>(sheep_.size()); }
     // Hands every listed row to the view.
     void fetchAll();
+    // Hands the view the rows up to that one.
+    void fetchThrough(int row);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -45,6 +54,8 @@ public:
 private:
     // Lists the sheep afresh: filter, columns and sort; a reset of the model.
     void relist();
+    // The column sorted by when it is shown, else -1.
+    int sortedByColumn() const;
 
     const Evaluation* evaluation_ = nullptr;
     BreedingValuesFilter filter_;

@@ -1,10 +1,9 @@
 #pragma once
-#include <QDate>
 #include <QLineEdit>
-#include <QLocale>
 #include <QStringList>
 #include <optional>
 
+#include "base/day_number.h"
 #include "flock_views/sheep_kind.h"
 #include "window_layout.h"
 
@@ -45,10 +44,9 @@ private:
 
 inline QString numberText(const std::optional<int>& value) { return value ? QString::number(*value) : QString(); }
 
-// A day number in the system's short date form.
+// A day number in the one form of date the program shows everywhere (the side bar, the grids).
 inline QString shortDateText(const std::optional<int>& dayNumber) {
-    if (!dayNumber) return {};
-    return QLocale::system().toString(QDate(1899, 12, 30).addDays(*dayNumber), QLocale::ShortFormat);
+    return dayNumber ? QString::fromStdString(formatDate(*dayNumber)) : QString();
 }
 
 // The caption of a ram's or ewe's record box: "Total Mates" or "Last Lambed".
@@ -61,12 +59,10 @@ inline void showRecord(DetailBox& box, const SheepKind& kind, const std::optiona
     box.showValue(recordCaption(kind), kind.recordIsDate ? shortDateText(record) : numberText(record));
 }
 
-// Dates in the system's short form as wide as any the detail boxes show: a two-digit day of
-// every month.
+// Dates as wide as any the detail boxes show: a two-digit day of every month.
 inline QStringList shortDateSamples() {
     QStringList dates;
-    for (int month = 1; month <= 12; ++month)
-        dates << QLocale::system().toString(QDate(2000, month, 28), QLocale::ShortFormat);
+    for (int month = 1; month <= 12; ++month) dates << shortDateText(dayNumber(2000, month, 28));
     return dates;
 }
 

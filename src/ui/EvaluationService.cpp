@@ -1,11 +1,12 @@
 #include "EvaluationService.h"
 
 #include <QApplication>
-
+#include <QThreadPool>
 #include <chrono>
 
-#include "breeding_views/index_weights_store.h"
 #include "TeacherPassword.h"
+#include "breeding_views/index_weights_store.h"
+#include "breeding_views/trend_charts.h"
 #include "classroom/teacher_lock.h"
 #include "db/database.h"
 #include "session/session.h"
@@ -14,6 +15,22 @@ namespace tarnwick {
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(50);
+
+// Freeing an evaluation of 80,000 sheep takes a good part of a second: whoever lets go of it
+// last, the memory is given back on a worker thread, never the window's.
+std::shared_ptr<EvaluatedFlock> freedAwayFromTheWindows(std::unique_ptr<EvaluatedFlock> flock) {
+    return {flock.release(), [](EvaluatedFlock* finished) {
+                // At exit the pool may already be gone; then the memory goes back here.
+                if (QThreadPool* pool = QThreadPool::globalInstance())
+                    pool->start([finished] { delete finished; });
+                else
+                    delete finished;
+            }};
+}
+
+bool sameWeights(const IndexWeights& one, const IndexWeights& other) {
+    return one.dollarsPerPound == other.dollarsPerPound && one.dollarsPerLamb == other.dollarsPerLamb;
+}
 
 }  // namespace
 
@@ -125,6 +142,8 @@ void EvaluationService::start() {
                 flock->evaluation = std::move(*outcome.result);
                 flock->history = readFlockHistory(db, flock->evaluation.analysis);
                 flock->relationships.emplace(flock->evaluation.analysis.relationships());
+                flock->flocks = flocksOf(flock->evaluation);
+                flock->birthYears = birthYearsOf(flock->evaluation);
                 result->flock = std::move(flock);
             }
         } catch (const DbError& error) {
@@ -140,17 +159,16 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
     running_->thread.join();
     running_.reset();
     if (result->flock) {
-        latest_ = std::move(result->flock);
+        latest_ = freedAwayFromTheWindows(std::move(result->flock));
         latestMark_ = mark;
-        // The weights may have been changed while it ran; the farm's economics give them
-        // when none are stored, and may have changed with the flock.
-        if (weightsFromPrices_) {
-            const bool changed = latest_->evaluation.indexWeights.dollarsPerPound != weights_.dollarsPerPound ||
-                                 latest_->evaluation.indexWeights.dollarsPerLamb != weights_.dollarsPerLamb;
+        // The farm's economics give the weights when none are stored, and may have changed
+        // with the flock: the windows show them with the evaluation. Stored weights may have
+        // been changed while it ran: only then is the index worked out again here, on the
+        // window's thread (half a second at 80,000 sheep).
+        if (weightsFromPrices_)
             weights_ = latest_->evaluation.indexWeights;
-            if (changed) emit indexWeightsChanged();
-        }
-        applyWeightsToLatest();
+        else if (!sameWeights(latest_->evaluation.indexWeights, weights_))
+            applyWeightsToLatest();
         problem_.clear();
         emit evaluated();
     } else if (!result->cancelled) {
@@ -162,7 +180,7 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
 
 void EvaluationService::applyWeightsToLatest() {
     if (!latest_) return;
-    if (latest_.use_count() > 1) latest_ = std::make_shared<EvaluatedFlock>(*latest_);
+    if (latest_.use_count() > 1) latest_ = freedAwayFromTheWindows(std::make_unique<EvaluatedFlock>(*latest_));
     applyIndexWeights(latest_->evaluation, weights_);
 }
 

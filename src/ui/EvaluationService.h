@@ -21,6 +21,10 @@ struct EvaluatedFlock {
     Evaluation evaluation;
     FlockHistory history;
     std::optional<Relationships> relationships;
+    // The flocks and birth years of the sheep held, that the windows offer to choose from:
+    // found once, on the worker, rather than by every window on its thread.
+    std::vector<int> flocks;
+    std::vector<int> birthYears;
 };
 
 // The latest genetic evaluation of the open project, shared by the windows that show breeding
@@ -73,6 +77,7 @@ public:
 signals:
     void started();
     void progressed(const tarnwick::EvaluationProgress& progress);
+    // A new evaluation, with the index weights it uses: they may have changed with it.
     void evaluated();
     void failed(const QString& problem);
     void indexWeightsChanged();

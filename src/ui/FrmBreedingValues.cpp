@@ -111,7 +111,9 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
     });
     connect(&service_, &EvaluationService::trueValuesShownChanged, this, &FrmBreedingValues::showTrueValues);
     connect(&service_, &EvaluationService::indexInInfoWindowsChanged, inInfoWindows_, &QCheckBox::setChecked);
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &FrmBreedingValues::rememberSelection);
     connect(model_, &QAbstractItemModel::modelReset, this, &FrmBreedingValues::fitColumns);
+    connect(model_, &QAbstractItemModel::modelReset, this, &FrmBreedingValues::restoreSortAndSelection);
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmBreedingValues::showPair);
     connect(model_, &QAbstractItemModel::modelReset, this, &FrmBreedingValues::showPair);
 
@@ -304,7 +306,7 @@ void FrmBreedingValues::fillFlockChoices() {
     flock_->clear();
     flock_->addItem("All flocks", 0);
     if (const EvaluatedFlock* flock = service_.latest())
-        for (const int flockID : flocksOf(flock->evaluation))
+        for (const int flockID : flock->flocks)
             flock_->addItem(QString::fromStdString(FlockName(flockID)), flockID);
     flock_->setCurrentIndex(std::max(0, flock_->findData(chosen)));
 }
@@ -435,6 +437,36 @@ void FrmBreedingValues::showPair() {
     const double relationship = flock->relationships->relationship(first, second);
     pair_->setText(QString::fromStdString(
         tarnwick::pairText(evaluation.sheep(first).id, evaluation.sheep(second).id, relationship)));
+}
+
+void FrmBreedingValues::rememberSelection() {
+    selectedSheepIDs_.clear();
+    currentSheepID_ = 0;
+    if (!model_->evaluation()) return;
+    for (const QModelIndex& row : grid_->selectionModel()->selectedRows())
+        selectedSheepIDs_.push_back(model_->sheepIDAt(row.row()));
+    if (const QModelIndex current = grid_->currentIndex(); current.isValid())
+        currentSheepID_ = model_->sheepIDAt(current.row());
+}
+
+void FrmBreedingValues::restoreSortAndSelection() {
+    QHeaderView& header = *grid_->horizontalHeader();
+    {
+        // Only the arrow: the rows are sorted already.
+        const QSignalBlocker quiet(&header);
+        header.setSortIndicator(model_->sortColumn(), model_->sortOrder());
+    }
+    header.viewport()->update();
+    const std::vector<int> rows = model_->rowsOfSheepIDs(selectedSheepIDs_);
+    if (rows.empty()) return;
+    model_->fetchThrough(rows.back());
+    QItemSelection selection;
+    for (const int row : rows) selection.select(model_->index(row, 0), model_->index(row, 0));
+    const std::vector<int> current = model_->rowsOfSheepIDs({currentSheepID_});
+    const QModelIndex currentIndex = model_->index(current.empty() ? rows.front() : current.front(), 0);
+    grid_->selectionModel()->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
+    grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid_->scrollTo(currentIndex);
 }
 
 void FrmBreedingValues::showTrueValues(bool shown) {

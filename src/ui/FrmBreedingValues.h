@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "breeding_views/breeding_values_table.h"
 
@@ -65,6 +67,11 @@ private:
     void presetChosen();
     void showPair();
     void showTrueValues(bool shown);
+    // Across a relisting of the grid (the teacher's view, a new evaluation, a filter) the
+    // heading's sort arrow stays on the column the rows are sorted by, and the sheep selected
+    // stay selected where they are still listed.
+    void rememberSelection();
+    void restoreSortAndSelection();
 
     Session& session_;
     EvaluationService& service_;
@@ -78,6 +85,8 @@ private:
     QComboBox* flock_ = nullptr;
     QCheckBox* departed_ = nullptr;
     QLabel* pair_ = nullptr;
+    std::vector<std::int32_t> selectedSheepIDs_;
+    std::int32_t currentSheepID_ = 0;
     QComboBox* drop_ = nullptr;
     QTableWidget* bands_ = nullptr;
     // The five weights in dollars per pound, then litter size in dollars per lamb per lambing.

@@ -30,6 +30,22 @@ int doneAboveFocus(const std::vector<int>& selectedRows, std::size_t done, int f
     return above;
 }
 
+// A list's widest entry with the widest index and accuracy the lists show beside a number.
+QString withWidestIndex(std::string entry) {
+    const IndexCells widest = [](std::int32_t) { return std::array<std::string, 2>{"-88.88", "0.88"}; };
+    return QString::fromStdString(withIndexText({std::move(entry), 888888, 6, {}}, widest).text);
+}
+
+// A list at least as wide as its widest number and, when there is room, as its widest number
+// with the index beside it: on a small screen with a large font the numbers stay whole.
+SheepList* makeMatingList(QWidget* parent, const char* name, QAbstractItemView::SelectionMode mode,
+                          const std::string& widest, int widthTwips) {
+    SheepList* list = makeSheepList(parent, name, mode, {withWidestIndex(widest)}, widthTwips);
+    list->setPreferredWidth(list->minimumWidth());
+    fitListWidth(*list, {QString::fromStdString(widest)}, widthTwips);
+    return list;
+}
+
 std::vector<std::int32_t> sheepOfRows(const SheepList& list, const std::vector<int>& rows) {
     std::vector<std::int32_t> sheep;
     sheep.reserve(rows.size());
@@ -57,12 +73,12 @@ void FrmMatings::showIndexCells(IndexCells cells) {
 }
 
 void FrmMatings::buildLists() {
-    LstRams = makeSheepList(this, "LstRams", QAbstractItemView::SingleSelection,
-                            {QString::fromStdString(matingRamEntry(6, 888888))}, kRamsWidth);
-    LstNotMated = makeSheepList(this, "LstNotMated", QAbstractItemView::ExtendedSelection,
-                                {QString::fromStdString(matingEweEntry(5, 888888))}, kNotMatedWidth);
-    LstMated = makeSheepList(this, "LstMated", QAbstractItemView::ExtendedSelection,
-                             {QString::fromStdString(matedEweEntry(5, 888888, 6, 888888))}, kMatedWidth);
+    LstRams = makeMatingList(this, "LstRams", QAbstractItemView::SingleSelection, matingRamEntry(6, 888888),
+                             kRamsWidth);
+    LstNotMated = makeMatingList(this, "LstNotMated", QAbstractItemView::ExtendedSelection,
+                                 matingEweEntry(5, 888888), kNotMatedWidth);
+    LstMated = makeMatingList(this, "LstMated", QAbstractItemView::ExtendedSelection,
+                              matedEweEntry(5, 888888, 6, 888888), kMatedWidth);
 
     enableCsvExport(*LstRams, session_, "Matings_Rams.csv", "Rams");
     enableCsvExport(*LstNotMated, session_, "Matings_Ewes_with_no_mates.csv", "Available Ewes with no mates");
@@ -80,13 +96,15 @@ void FrmMatings::buildButtons() {
     CmdRamInfo = makeButton(this, "CmdRamInfo", "More Ram Info...");
     CmdEweInfo = makeButton(this, "CmdEweInfo", "More Ewe Info...");
     CmdAutoMate = makeButton(this, "CmdAutoMate", "Auto-Mate");
+    CmdMatingPlan = makeButton(this, "CmdMatingPlan", "Mating &Plan...");
     // The lists come before the buttons between them and those below them.
     chainTabOrder({LstRams, LstNotMated, CmdMateSelected, CmdClearSelected, LstMated, CmdRamInfo, CmdEweInfo,
-                   CmdAutoMate});
+                   CmdAutoMate, CmdMatingPlan});
 
     connect(CmdMateSelected, &QPushButton::clicked, this, &FrmMatings::mateSelected);
     connect(CmdClearSelected, &QPushButton::clicked, this, &FrmMatings::clearSelected);
     connect(CmdAutoMate, &QPushButton::clicked, this, &FrmMatings::autoMate);
+    connect(CmdMatingPlan, &QPushButton::clicked, this, [this] { host_.showMatingPlan(); });
     connect(CmdRamInfo, &QPushButton::clicked, this, [this] { host_.showRamInfo(); });
     connect(CmdEweInfo, &QPushButton::clicked, this, [this] { host_.showEweInfo(); });
 }
@@ -140,7 +158,11 @@ void FrmMatings::layOut() {
     fitWrappingLabel(*note, 1935);
     autoMateRow->addWidget(note, 0, Qt::AlignTop);
     autoMateRow->addStretch();
-    autoMateRow->addWidget(CmdAutoMate, 0, Qt::AlignTop);
+    auto* autoMateButtons = new QVBoxLayout;
+    autoMateButtons->addWidget(CmdAutoMate);
+    autoMateButtons->addWidget(CmdMatingPlan);
+    autoMateButtons->addStretch();
+    autoMateRow->addLayout(autoMateButtons);
     grid->addLayout(autoMateRow, 2, 2, 1, 2);
 
     grid->setRowStretch(1, 1);

@@ -59,6 +59,7 @@ private:
     QPushButton* CmdMateSelected = nullptr;
     QPushButton* CmdClearSelected = nullptr;
     QPushButton* CmdAutoMate = nullptr;
+    QPushButton* CmdMatingPlan = nullptr;
     QPushButton* CmdRamInfo = nullptr;
     QPushButton* CmdEweInfo = nullptr;
     DetailBox* TxtRamFlock = nullptr;

@@ -100,8 +100,10 @@ QWidget* FrmSaveScenario::buildLockTree() {
         const OptionsPage page = pageAt(tab);
         QTreeWidgetItem* pageItem = checkItem("Farm Options: " + QString::fromUtf8(pageTitle(page).data()),
                                               pageLockName(page));
-        for (const OptionField& field : kOptionFields)
-            if (field.page == page) pageItem->addChild(checkItem(QString::fromStdString(optionCaption(field)), std::string(field.column)));
+        for (const OptionField& field : kOptionFields) {
+            if (field.page != page) continue;
+            pageItem->addChild(checkItem(QString::fromStdString(optionCaption(field)), std::string(field.column)));
+        }
         locks_->addTopLevelItem(pageItem);
     }
     QTreeWidgetItem* menu = checkItem("Options menu and side bar", "");

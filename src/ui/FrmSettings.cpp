@@ -362,7 +362,7 @@ void FrmSettings::reject() {
 
 bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-        for (QWidget* widget = static_cast<QWidget*>(watched); widget && widget != this; widget = widget->parentWidget())
+        for (auto* widget = static_cast<QWidget*>(watched); widget && widget != this; widget = widget->parentWidget())
             if (const auto locked = lockedWidgets_.find(widget); locked != lockedWidgets_.end()) {
                 session_.ui.message(locked->second, Icon::Information);
                 return true;

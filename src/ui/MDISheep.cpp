@@ -1,6 +1,7 @@
 #include "MDISheep.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -8,13 +9,17 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "EvaluationService.h"
 #include "FrmAbout.h"
 #include "FrmBreedingValues.h"
 #include "FrmEweInfo.h"
+#include "FrmMatingPlan.h"
 #include "FrmMatings.h"
+#include "FrmRamCatalogue.h"
 #include "FrmRamInfo.h"
 #include "FrmReport.h"
 #include "FrmSaveScenario.h"
@@ -24,6 +29,7 @@
 #include "FrmCompare.h"
 #include "FrmTrends.h"
 #include "GridExport.h"
+#include "HoverLabel.h"
 #include "TeacherPassword.h"
 #include "classroom/option_locks.h"
 #include "SheepInfoWindow.h"
@@ -129,12 +135,7 @@ void MDISheep::buildWindow() {
     connect(sideBar_, &SideBar::backgroundHovered, this, [this] { Update_Menu(-1, false); });
     connect(sideBar_, &SideBar::simulateHovered, this, &MDISheep::highlightSimulatePicture);
     connect(sideBar_, &SideBar::simulateClicked, this, &MDISheep::simulatePeriod);
-    connect(sideBar_, &SideBar::autoMateChanged, this, [this](bool on) {
-        if (on != session_.state.autoMate && refuseFixedOption(session_, kAutoMateOption, "Automatic mating"))
-            updateSideBar();
-        else
-            session_.state.autoMate = on;
-    });
+    connect(sideBar_, &SideBar::autoMateChanged, this, &MDISheep::setAutoMate);
     connect(sideBar_, &SideBar::outgrewFeed, this,
             [this](const QString& warning) { session_.ui.message(warning.toStdString(), Icon::Warning); });
 }
@@ -157,6 +158,7 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
     connect(menus_.MnuBreedingValues, &QAction::triggered, this, &MDISheep::showBreedingValues);
     connect(menus_.MnuTrends, &QAction::triggered, this, &MDISheep::showTrends);
+    connect(menus_.MnuRamCatalogue, &QAction::triggered, this, &MDISheep::showRamCatalogue);
     connect(menus_.MnuCompareProjects, &QAction::triggered, this, &MDISheep::showCompareProjects);
     connect(menus_.MnuExportCsv, &QAction::triggered, this, &MDISheep::exportFocusedGrid);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
@@ -173,6 +175,8 @@ void MDISheep::connectMenus() {
 void MDISheep::connectToolsMenu() {
     connect(menus_.MnuSimulatePeriod, &QAction::triggered, this, &MDISheep::simulatePeriod);
     connect(menus_.MnuSimulatePeriods, &QAction::triggered, this, &MDISheep::simulateSeveralPeriods);
+    connect(menus_.MnuAutoMate, &QAction::triggered, this, &MDISheep::setAutoMate);
+    connect(menus_.MnuAutoMateByPlan, &QAction::triggered, this, &MDISheep::showMatingPlan);
     connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
         if (!refuseFixedOption(session_, kArchiveSheepOption, "Archive Sheep"))
@@ -263,6 +267,7 @@ void MDISheep::updateActions() {
     menus_.mnuArchiveSheep->setChecked(session_.state.archiveSheep);
     menus_.mnuArchiveReports->setChecked(session_.state.archiveReports);
     menus_.MnuExportCsv->setEnabled(exportSource_ != nullptr);
+    menus_.MnuAutoMate->setChecked(session_.state.autoMate);
     for (const View view : {View::Matings, View::Sell, View::Reports}) {
         QAction* action = menus_.viewAction(labelOf(view));
         action->setEnabled(labelStates_[labelOf(view)] != kUnavailable);
@@ -274,6 +279,32 @@ void MDISheep::updateSideBar() {
     if (session_.projectDb.isOpen())
         sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate, session_.state.startDate));
     sideBar_->showAutoMate(session_.state.autoMate);
+}
+
+void MDISheep::setAutoMate(bool on) {
+    if (on != session_.state.autoMate && refuseFixedOption(session_, kAutoMateOption, "Automatic mating"))
+        on = session_.state.autoMate;
+    session_.state.autoMate = on;
+    sideBar_->showAutoMate(on);
+    updateActions();
+}
+
+// Without a window manager to hand it over, the keyboard reaches this window only when it
+// asks for it: after it is shown, after each dialog it ran and after a project is loaded.
+// The focus stays where it was in the window, else goes to the view's first control.
+void MDISheep::takeFocus() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+    QWidget* focused = focusWidget();
+    if (focused && focused->isVisible() && focused->isEnabled()) {
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    if (const QList<QWidget*> stops = currentView_ ? tabStops(*currentView_) : QList<QWidget*>(); !stops.isEmpty())
+        stops.front()->setFocus(Qt::TabFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 // The window that sent the notice is no tool window: each shown one reloads.
@@ -320,6 +351,9 @@ void MDISheep::placeView(View kind, ViewWindow* view) {
     makeRoomFor(*view);
     positionView(view);
     frame->show();
+    // Tab goes from the labels through the view to the side bar, as they stand on the screen.
+    if (const QList<QWidget*> stops = tabStops(*view); !stops.isEmpty())
+        chainTabOrder({stops.back(), static_cast<QWidget*>(sideBar_->simulatePicture()), sideBar_->autoMateBox()});
     currentView_ = view;
     currentKind_ = kind;
     Update_Menu(-1, true);
@@ -338,7 +372,8 @@ void MDISheep::positionView(ViewWindow* view) {
 }
 
 QSize MDISheep::sizeForView(const ViewWindow& view) const {
-    const QSize room = view.parentWidget()->minimumSizeHint() +
+    const QWidget& frame = *view.parentWidget();
+    const QSize room = frame.sizeHint().expandedTo(frame.minimumSizeHint()) +
                        twipsSize(this, kViewLeft + kViewLeft, kViewTop + kViewTop) +
                        QSize(2 * clientArea_->frameWidth(), 2 * clientArea_->frameWidth());
     const int width = qMax(menuStrip_->minimumWidth(), room.width()) + sideBar_->width();
@@ -422,12 +457,14 @@ void MDISheep::simulatePeriods(int count) {
     SuffolkOffspringReminder(session_);
     Update_Menu(-1, true);
     projectChanged(ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Matings | ProjectChange::Reports);
+    takeFocus();
 }
 
 void MDISheep::exportReportArchive() {
     const ExportResult result = ExportReportArchive(session_);
     if (result.outcome == ExportOutcome::Written)
         showStatusMessage("Report archive exported to " + QString::fromStdString(result.path));
+    takeFocus();
 }
 
 void MDISheep::showStatusMessage(const QString& text) { statusBar()->showMessage(text); }
@@ -446,9 +483,13 @@ bool MDISheep::showLoadedProject(FileCommandOutcome outcome) {
         closeAfterShutDown();
         return false;
     }
-    if (outcome == FileCommandOutcome::Unchanged) return false;
+    if (outcome == FileCommandOutcome::Unchanged) {
+        takeFocus();
+        return false;
+    }
     openSimulationFile_ = true;
     reset_MDISheep();
+    takeFocus();
     return true;
 }
 
@@ -460,6 +501,7 @@ void MDISheep::saveChosen(bool saveAs) {
     saveProject(session_, saveAs);
     updateCaption();
     updateMenus();
+    takeFocus();
 }
 
 // Only the Reports view shows farm options: the other views keep their selections.
@@ -467,11 +509,13 @@ void MDISheep::showFarmOptions() {
     FrmSettings dialog(session_, this);
     if (dialog.exec() == QDialog::Accepted && currentView_ && currentKind_ == View::Reports)
         listeners_.refreshing("the Reports view", [this] { currentView_->update_Form(); });
+    takeFocus();
 }
 
 void MDISheep::showAbout() {
     FrmAbout about(this);
     about.exec();
+    takeFocus();
 }
 
 void MDISheep::openWebsite(const std::string& url) { tarnwick::openWebsite(session_.ui, url); }
@@ -480,6 +524,7 @@ template <class Window>
 void MDISheep::showInfoWindow(ToolWindows::Tool tool) {
     BusyPointer busy(session_.ui);
     const bool made = toolWindows_.raise(tool, [this] { return new Window(session_, static_cast<ViewHost&>(*this)); });
+    if (made) watchClosing(tool);
     if (made && evaluation_->indexInInfoWindows()) showIndexInInfoWindows();
 }
 
@@ -516,12 +561,28 @@ FrmTrends* MDISheep::trendsWindow() const {
 }
 
 void MDISheep::showBreedingValues() {
-    toolWindows_.raise(ToolWindows::Tool::BreedingValues,
-                       [this] { return new FrmBreedingValues(session_, *evaluation_); });
+    if (toolWindows_.raise(ToolWindows::Tool::BreedingValues,
+                           [this] { return new FrmBreedingValues(session_, *evaluation_); }))
+        watchClosing(ToolWindows::Tool::BreedingValues);
 }
 
 void MDISheep::showTrends() {
-    toolWindows_.raise(ToolWindows::Tool::Trends, [this] { return new FrmTrends(session_, *evaluation_); });
+    if (toolWindows_.raise(ToolWindows::Tool::Trends, [this] { return new FrmTrends(session_, *evaluation_); }))
+        watchClosing(ToolWindows::Tool::Trends);
+}
+
+void MDISheep::watchClosing(ToolWindows::Tool tool) {
+    if (QWidget* window = toolWindows_.find(tool)) window->installEventFilter(this);
+}
+
+void MDISheep::showMatingPlan() {
+    FrmMatingPlan plan(session_, *evaluation_, this);
+    plan.exec();
+}
+
+void MDISheep::showRamCatalogue() {
+    FrmRamCatalogue catalogue(session_, *evaluation_, this);
+    catalogue.exec();
 }
 
 void MDISheep::showCompareProjects() {
@@ -544,6 +605,11 @@ void MDISheep::closeAfterShutDown() {
     close();
 }
 
+void MDISheep::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) takeFocus();
+}
+
 void MDISheep::closeEvent(QCloseEvent* event) {
     if (shutDownDone_ || closeMainWindow(session_, openSimulationFile_)) {
         shutDownDone_ = true;
@@ -554,6 +620,11 @@ void MDISheep::closeEvent(QCloseEvent* event) {
 }
 
 bool MDISheep::eventFilter(QObject* watched, QEvent* event) {
+    // A tool window closed with no other window taking the keyboard: this one takes it.
+    if (event->type() == QEvent::Close && watched != clientArea_->viewport())
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::activeWindow()) takeFocus();
+        });
     if (watched == clientArea_->viewport()) {
         if (event->type() == QEvent::MouseMove) Update_Menu(-1, false);
         if (event->type() == QEvent::Resize) positionView(currentView_);

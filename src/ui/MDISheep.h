@@ -51,6 +51,8 @@ public:
     void showRamInfo() override;
     void showBreedingValues();
     void showTrends();
+    void showMatingPlan() override;
+    void showRamCatalogue();
     // "Compare Projects": the class table, which needs no open project.
     void showCompareProjects();
     // "Export to CSV..." of the File menu: the grid that last had the focus.
@@ -62,6 +64,8 @@ public:
     void simulatePeriod();
     // "Simulate several periods...": asks how many, then runs them as one.
     void simulateSeveralPeriods();
+    // Makes this the active window, the keyboard's focus in it.
+    void takeFocus();
     // Closes the window without offering to save: shutDown has already run.
     void closeAfterShutDown();
 
@@ -76,6 +80,7 @@ public:
     FrmTrends* trendsWindow() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,6 +99,8 @@ private:
     void updateSideBar();
     void refreshToolWindows(const ChangeSender* sender);
     void simulatePeriods(int count);
+    // "Auto-Mate every period", from the side bar's box or the Tools menu.
+    void setAutoMate(bool on);
     void exportReportArchive();
     // The window size at which the view's controls have the room they need.
     QSize sizeForView(const ViewWindow& view) const;
@@ -120,6 +127,8 @@ private:
     void openTutorialIfAsked();
     template <class Window>
     void showInfoWindow(ToolWindows::Tool tool);
+    // Takes the keyboard back when the tool window closes.
+    void watchClosing(ToolWindows::Tool tool);
     void focusMoved(QWidget* now);
     // Gives the information windows the index columns, or takes them away, as the switch says.
     void showIndexInInfoWindows();

@@ -50,6 +50,7 @@ void addViewMenu(QMenuBar& bar, MainMenuBar& items) {
     items.MnuBreedingValues =
         addItem(view, "&Breeding Values...", "MnuBreedingValues", QKeySequence(Qt::CTRL | Qt::Key_B));
     items.MnuTrends = addItem(view, "&Trends...", "MnuTrends", QKeySequence(Qt::CTRL | Qt::Key_T));
+    items.MnuRamCatalogue = addItem(view, "Ram &Catalogue...", "MnuRamCatalogue");
 }
 
 void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {
@@ -57,6 +58,10 @@ void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {
     items.MnuSimulatePeriod = addItem(tools, "Simulate &one period", "MnuSimulatePeriod", QKeySequence(Qt::Key_F5));
     items.MnuSimulatePeriods =
         addItem(tools, "Simulate se&veral periods...", "MnuSimulatePeriods", QKeySequence(Qt::CTRL | Qt::Key_F5));
+    tools->addSeparator();
+    items.MnuAutoMate = addItem(tools, "A&uto-Mate every period", "MnuAutoMate", QKeySequence(Qt::CTRL | Qt::Key_M));
+    items.MnuAutoMate->setCheckable(true);
+    items.MnuAutoMateByPlan = addItem(tools, "Auto-Mate by &Plan...", "MnuAutoMateByPlan");
     tools->addSeparator();
     items.MnuExportReportArchive = addItem(tools, "E&xport Report Archive...", "MnuExportReportArchive");
     tools->addSeparator();

@@ -28,9 +28,13 @@ struct MainMenuBar {
     QAction* MnuViewEweInfo = nullptr;
     QAction* MnuBreedingValues = nullptr;
     QAction* MnuTrends = nullptr;
+    QAction* MnuRamCatalogue = nullptr;
 
     QAction* MnuSimulatePeriod = nullptr;
     QAction* MnuSimulatePeriods = nullptr;
+    // The side bar's "Auto-Mate every period", ticked as the box is.
+    QAction* MnuAutoMate = nullptr;
+    QAction* MnuAutoMateByPlan = nullptr;
     QAction* MnuExportReportArchive = nullptr;
     QAction* mnuArchiveSheep = nullptr;
     QAction* mnuArchiveReports = nullptr;

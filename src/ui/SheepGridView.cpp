@@ -112,6 +112,13 @@ int SheepGridView::fittedWidth(int column) const {
                      widest + gridLine});
 }
 
+int SheepGridView::widthShowingEveryColumn() const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < horizontalHeader()->count(); ++column)
+        if (!isColumnHidden(column)) width += columnWidth(column);
+    return width;
+}
+
 void SheepGridView::placeSheepIDColumn() {
     sheepIDColumn_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
                                 viewport()->height() + horizontalHeader()->height());

@@ -31,6 +31,9 @@ public:
     // Never scrolls a cell of the fixed column into view: it is always in view.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+    // The outer width that shows every column whole beside the vertical scroll bar.
+    int widthShowingEveryColumn() const;
+
     // The view of the fixed SheepID column, laid over the first column of this one.
     QTableView& sheepIDColumn() const { return *sheepIDColumn_; }
 

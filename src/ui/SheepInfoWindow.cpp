@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "SheepGridModel.h"
@@ -27,6 +29,10 @@ constexpr int kBorderTwips = 120;
 constexpr int kCaptionAndBorderTwips = 495;
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 495;
+// The rows of the grid a window shows at the least before it drops the controls below it,
+// and those it opens with, room allowing.
+constexpr int kFewRows = 3;
+constexpr int kOpeningRows = 15;
 
 QWidget* buttonColumn(QWidget* parent, std::initializer_list<QPushButton*> buttons) {
     auto* column = new QWidget(parent);
@@ -147,7 +153,10 @@ void SheepInfoWindow::finishCreation() {
     filtersChanged();
     update_Form();
     const QSize layoutSize(startTwips_.width() - kBorderTwips, startTwips_.height() - kCaptionAndBorderTwips);
-    const QSize everything(layout()->totalMinimumSize().width(), heightWithControls(true, true, true));
+    // Many columns are wider than a screen: the rows then stand above a horizontal scroll bar.
+    const QSize everything(qMax(layout()->totalMinimumSize().width(), widthShowingEveryColumn()),
+                           heightWithControls(true, true, true, kOpeningRows) +
+                               grid_->horizontalScrollBar()->sizeHint().height());
     resize(openingSize(*this, layoutSize, everything));
     showControlsThatFit();
 }
@@ -161,6 +170,19 @@ void SheepInfoWindow::update_Form() {
 void SheepInfoWindow::showIndexColumns(IndexCells cells) {
     indexCells_ = std::move(cells);
     update_Form();
+    widenForEveryColumn();
+}
+
+int SheepInfoWindow::widthShowingEveryColumn() const {
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + grid_->widthShowingEveryColumn() + margins.right();
+}
+
+void SheepInfoWindow::widenForEveryColumn() {
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    int wanted = widthShowingEveryColumn();
+    if (const QScreen* screen = this->screen()) wanted = qMin(wanted, screen->availableGeometry().width());
+    if (wanted > width()) resize(wanted, height());
 }
 
 void SheepInfoWindow::headingClicked(int column) {
@@ -188,7 +210,7 @@ void SheepInfoWindow::showControlsThatFit() {
     const bool filters = outerWidth > 6800 && room >= sellWidth + filtersWidth + tipsWidth + 2 * spacing;
     const bool sell = outerWidth > 2500 && (filters || room >= sellWidth + tipsWidth + spacing);
     const bool tips = outerWidth > 1000 && (sell || room >= tipsWidth);
-    const bool tallEnough = outerHeight > 5000 && height() >= heightWithControls(filters, sell, tips);
+    const bool tallEnough = outerHeight > 5000 && height() >= heightWithControls(filters, sell, tips, kFewRows);
 
     FrameFilters->setVisible(tallEnough && filters);
     sellColumn_->setVisible(tallEnough && sell);
@@ -196,14 +218,14 @@ void SheepInfoWindow::showControlsThatFit() {
     below_->setVisible(tallEnough && tips);
 }
 
-int SheepInfoWindow::heightWithControls(bool filters, bool sell, bool tips) const {
+int SheepInfoWindow::heightWithControls(bool filters, bool sell, bool tips, int rows) const {
     int below = tips ? tipsColumn_->minimumSizeHint().height() : 0;
     if (sell) below = qMax(below, sellColumn_->minimumSizeHint().height());
     if (filters) below = qMax(below, FrameFilters->minimumSizeHint().height());
-    const int fewRows = grid_->horizontalHeader()->sizeHint().height() +
-                        3 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth();
+    const int gridHeight = grid_->horizontalHeader()->sizeHint().height() +
+                           rows * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth();
     const QMargins margins = layout()->contentsMargins();
-    return margins.top() + fewRows + layout()->spacing() + below + margins.bottom();
+    return margins.top() + gridHeight + layout()->spacing() + below + margins.bottom();
 }
 
 void SheepInfoWindow::resizeEvent(QResizeEvent* event) {

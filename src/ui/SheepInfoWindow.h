@@ -81,8 +81,12 @@ private:
     void headingClicked(int column);
     // Shows the controls below the grid that the window has room for.
     void showControlsThatFit();
-    // The window height that shows a few rows of the grid and the controls below it.
-    int heightWithControls(bool filters, bool sell, bool tips) const;
+    // The window height that shows that many rows of the grid and the controls below it.
+    int heightWithControls(bool filters, bool sell, bool tips, int rows) const;
+    // The window width that shows every column of the grid whole.
+    int widthShowingEveryColumn() const;
+    // A window at its normal size widens, within the screen, to show columns just added.
+    void widenForEveryColumn();
 
     const SheepKind& sheepKind_;
     QSize startTwips_;

@@ -54,6 +54,12 @@ public:
     void insertSorted(ListEntry entry);
     void removeRow(int row);
 
+    // The width the list asks for when there is room, beyond the least it needs.
+    void setPreferredWidth(int width) { preferredWidth_ = width; }
+    QSize sizeHint() const override {
+        return QListView::sizeHint().expandedTo(QSize(qMax(preferredWidth_, minimumWidth()), 0));
+    }
+
 signals:
     void currentEntryChanged();
     void entryDoubleClicked();
@@ -61,6 +67,7 @@ signals:
 private:
     SheepListModel* model_;
     bool changingByProgram_ = false;
+    int preferredWidth_ = 0;
 };
 
 // Removes the entry at index. When it was the current entry, the entry that takes its place

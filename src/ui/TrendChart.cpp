@@ -82,6 +82,9 @@ QCategoryAxis* moneyAxis(const QString& title, double low, double high) {
     auto* axis = new QCategoryAxis;
     axis->setTitleText(title);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // Its ticks fall elsewhere than the left axis's: grid lines of both would cross the plot at
+    // two spacings, and its own would not meet the left axis. The left axis keeps the grid.
+    axis->setGridLineVisible(false);
     const std::vector<double> ticks = niceTicks(low, high, 6);
     axis->setRange(ticks.front(), ticks.back());
     axis->setStartValue(ticks.front());

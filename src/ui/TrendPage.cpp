@@ -145,14 +145,14 @@ void TrendPage::fillChoices() {
     if (kind_ == Accuracy) {
         items = {{"Sheep on the farm", kOnFarm}, {"All sheep held", kAllHeld}};
         if (flock_) {
-            const std::vector<int> years = birthYearsOf(flock_->evaluation);
+            const std::vector<int>& years = flock_->birthYears;
             for (auto year = years.rbegin(); year != years.rend(); ++year)
                 items.emplace_back(QString("Born in %1").arg(*year), *year);
         }
     } else {
         items = {{"All flocks", kAllFlocks}, {"Each flock", kEachFlock}};
         if (flock_)
-            for (const int flockID : flocksOf(flock_->evaluation))
+            for (const int flockID : flock_->flocks)
                 items.emplace_back(QString::fromStdString(FlockName(flockID)), flockID);
     }
     refill(*choice_, items);

@@ -120,15 +120,18 @@ Answer QtUi::message(const std::string& text, Icon icon, Buttons buttons, std::s
 }
 
 std::string QtUi::openFileName(const FileDialogRequest& request) {
-    QFileDialog dialog(dialogParent(), toQt(request.title), toQt(request.startPath), qtFileFilter(request.filter));
+    QWidget* parent = dialogParent();
+    QFileDialog dialog(parent, toQt(request.title), toQt(request.startPath), qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front().toStdString();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    returnTo(parent);
+    return chosen ? dialog.selectedFiles().front().toStdString() : std::string();
 }
 
 std::string QtUi::saveFileName(const FileDialogRequest& request) {
-    QFileDialog dialog(dialogParent(), toQt(request.title), {}, qtFileFilter(request.filter));
+    QWidget* parent = dialogParent();
+    QFileDialog dialog(parent, toQt(request.title), {}, qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
@@ -140,8 +143,9 @@ std::string QtUi::saveFileName(const FileDialogRequest& request) {
         dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front().toStdString();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    returnTo(parent);
+    return chosen ? dialog.selectedFiles().front().toStdString() : std::string();
 }
 
 std::string QtUi::inputBox(const std::string& prompt, std::string_view title, const std::string& defaultText) {
@@ -161,8 +165,10 @@ void QtUi::setBusy(bool busy) {
 }
 
 void QtUi::showStartupOptions(StartupOptions& dialog) {
-    FrmStartupOptions window(dialog, dialogParent());
+    QWidget* parent = dialogParent();
+    FrmStartupOptions window(dialog, parent);
     window.exec();
+    returnTo(parent);
 }
 
 void QtUi::closeAllWindows() {

@@ -1,9 +1,11 @@
 #pragma once
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "base/ui.h"
 #include "flock_views/sheep_info_common.h"
+#include "window_layout.h"
 
 namespace tarnwick {
 
@@ -22,6 +24,8 @@ public:
     virtual void showStatusMessage(const QString& text) = 0;
     // Each sheep's index and accuracy from the latest evaluation; empty when there is none.
     virtual IndexCells evaluatedIndexCells() const { return {}; }
+    // The mating plan that holds inbreeding down, to look at and apply.
+    virtual void showMatingPlan() {}
 };
 
 // The views of the main window's client area, in the order of their labels.
@@ -48,6 +52,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         host_.Update_Menu(-1, false);
         QWidget::mouseMoveEvent(event);
+    }
+    // The view lies in a sub-window of the client area, which Tab alone never leaves: the focus
+    // goes round the whole main window instead.
+    bool focusNextPrevChild(bool next) override {
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* target = focused && isAncestorOf(focused) ? nextTabStop(*focused, next) : nullptr;
+        if (!target) return QWidget::focusNextPrevChild(next);
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
 
     Session& session_;

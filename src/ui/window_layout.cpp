@@ -60,6 +60,32 @@ void chainTabOrder(std::initializer_list<QWidget*> widgets) {
     }
 }
 
+namespace {
+
+// Shown within its window, whether or not the window is shown yet.
+bool isTabStop(QWidget& widget) {
+    return (widget.focusPolicy() & Qt::TabFocus) && widget.isVisibleTo(widget.window()) && widget.isEnabled();
+}
+
+}  // namespace
+
+QList<QWidget*> tabStops(QWidget& container) {
+    QList<QWidget*> stops;
+    for (QWidget* widget = container.nextInFocusChain(); widget != &container; widget = widget->nextInFocusChain())
+        if (container.isAncestorOf(widget) && isTabStop(*widget)) stops << widget;
+    return stops;
+}
+
+QWidget* nextTabStop(QWidget& from, bool forward) {
+    QWidget* window = from.window();
+    const auto step = [forward](QWidget* widget) {
+        return forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget* widget = step(&from); widget != &from; widget = step(widget))
+        if (window->isAncestorOf(widget) && isTabStop(*widget)) return widget;
+    return nullptr;
+}
+
 void bringToFront(QWidget& window) {
     if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();

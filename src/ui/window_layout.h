@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QStringList>
@@ -36,6 +37,12 @@ void fitWrappingLabel(QLabel& label, int widthTwips);
 
 // The tab order of the widgets, in the order given (which should be the order on screen).
 void chainTabOrder(std::initializer_list<QWidget*> widgets);
+
+// The widgets inside the container that Tab stops at now, in the tab order.
+QList<QWidget*> tabStops(QWidget& container);
+// The widget of the top-level window that Tab (or Shift+Tab) moves to from a widget, passing
+// over the bounds of sub-windows.
+QWidget* nextTabStop(QWidget& from, bool forward);
 
 // Shows a top-level window in front of the others: restored when it was minimised (a
 // maximised window stays maximised), raised and made the active window.

@@ -67,5 +67,11 @@ TEST(Ui, MessageLines) {
     EXPECT_EQ(joinLines({"a", "", pathLine("/x/y")}), "a\n\n  /x/y");
 }
 
+TEST(DollarsText, PutsTheSignBeforeTheDollarSign) {
+    for (const auto& [value, text] : {std::pair{3.456, "$3.46"}, std::pair{-0.514, "-$0.51"},
+                                      std::pair{-0.001, "$0.00"}, std::pair{1234.5, "$1234.50"}})
+        EXPECT_EQ(dollarsText(value), text) << value;
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -242,6 +242,8 @@ protected:
             {"lock", {"lock", dir.file("run.mdb")}},
             {"unlock", {"unlock", dir.file("run.mdb")}},
             {"scenario", {"scenario", project(), "--out", out + "/other.scenario"}},
+            {"mate", {"mate", dir.file("run.mdb"), "--plan", "--apply", "--out", out + "/pairs.csv"}},
+            {"catalogue", {"catalogue", project(), "--out", out + "/catalogue.html"}},
             {"compare", {"compare", project(), "--out", out + "/compare.csv"}},
         };
     }

@@ -57,12 +57,12 @@ TEST_F(EvaluationCommandsTest, BreedingValuesGoToStandardOutputOrAFileWithASumma
     ASSERT_EQ(printed.status, 0) << printed.errors;
     const std::vector<std::string> rows = lines(printed.out);
     EXPECT_EQ(rows.front(),
-              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,BirthWeightEBV,BirthWeightAccuracy,"
-              "BirthWeightPercentile,WeaningWeightEBV,WeaningWeightAccuracy,WeaningWeightPercentile,"
-              "YearlingWeightEBV,YearlingWeightAccuracy,YearlingWeightPercentile,MatureWeightEBV,"
-              "MatureWeightAccuracy,MatureWeightPercentile,FleeceWeightEBV,FleeceWeightAccuracy,"
-              "FleeceWeightPercentile,Lambings,LitterSizeEBV,LitterSizeAccuracy,LitterSizePercentile,"
-              "Index,IndexAccuracy,IndexPercentile");
+              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,BirthWeightEBV_lb,BirthWeightAccuracy,"
+              "BirthWeightPercentile,WeaningWeightEBV_lb,WeaningWeightAccuracy,WeaningWeightPercentile,"
+              "YearlingWeightEBV_lb,YearlingWeightAccuracy,YearlingWeightPercentile,MatureWeightEBV_lb,"
+              "MatureWeightAccuracy,MatureWeightPercentile,FleeceWeightEBV_lb,FleeceWeightAccuracy,"
+              "FleeceWeightPercentile,Lambings,LitterSizeEBV_lambs,LitterSizeAccuracy,LitterSizePercentile,"
+              "Index_dollars,IndexAccuracy,IndexPercentile");
     EXPECT_EQ(static_cast<int>(rows.size()) - 1, heldSheep(project()));
     EXPECT_EQ(rows[1].rfind("1,Ram,1,Dorset,", 0), 0u) << rows[1];
     EXPECT_NE(printed.errors.find("Sheep evaluated: " + std::to_string(rows.size() - 1)), std::string::npos);
@@ -83,19 +83,20 @@ TEST_F(EvaluationCommandsTest, TraitsAndTheSheepListedCanBeChosen) {
     const CliRun some = cli({"evaluate", project(), "--traits", "yearling,FleeceWeight"});
     ASSERT_EQ(some.status, 0) << some.errors;
     EXPECT_EQ(lines(some.out).front(),
-              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,YearlingWeightEBV,"
-              "YearlingWeightAccuracy,YearlingWeightPercentile,FleeceWeightEBV,FleeceWeightAccuracy,"
-              "FleeceWeightPercentile,Index,IndexAccuracy,IndexPercentile");
+              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,YearlingWeightEBV_lb,"
+              "YearlingWeightAccuracy,YearlingWeightPercentile,FleeceWeightEBV_lb,FleeceWeightAccuracy,"
+              "FleeceWeightPercentile,Index_dollars,IndexAccuracy,IndexPercentile");
     EXPECT_NE(some.errors.find("Warning: only some traits are evaluated (yearling weight, fleece weight; left out: "
                                "birth weight, weaning weight, mature weight, litter size)"),
               std::string::npos)
         << some.errors;
     const CliRun withLitter = cli({"evaluate", project(), "--traits", "weaning,litter"});
     ASSERT_EQ(withLitter.status, 0) << withLitter.errors;
-    EXPECT_NE(lines(withLitter.out).front().find("WeaningWeightPercentile,Lambings,LitterSizeEBV"), std::string::npos);
+    EXPECT_NE(lines(withLitter.out).front().find("WeaningWeightPercentile,Lambings,LitterSizeEBV_lambs"),
+              std::string::npos);
     const CliRun birthOnly = cli({"evaluate", project(), "--traits=birth"});
     EXPECT_EQ(lines(birthOnly.out).front(),
-              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,BirthWeightEBV,BirthWeightAccuracy,"
+              "SheepID,Sex,FlockID,Flock,Birthdate,Status,InbreedingPercent,BirthWeightEBV_lb,BirthWeightAccuracy,"
               "BirthWeightPercentile")
         << "no index without a trait that has a price";
 

@@ -71,11 +71,11 @@ TEST_F(ReplicateCommandTest, RunsEachSeedAsSimulateWouldAndSummarisesByYear) {
 
     const auto rows = parseCsv(testing::readFile(file("summary.csv")));
     ASSERT_GE(rows.size(), 3u);
-    const std::vector<std::string> heading = {"year", "replicates", "true_index_mean", "true_index_sd",
-                                              "estimated_index_mean", "estimated_index_sd", "lambs_per_lambing_mean",
-                                              "lambs_per_lambing_sd", "mean_inbreeding_mean", "mean_inbreeding_sd",
-                                              "flock_size_mean", "flock_size_sd", "net_farm_income_mean",
-                                              "net_farm_income_sd"};
+    const std::vector<std::string> heading = {
+        "year", "replicates", "true_index_dollars_mean", "true_index_dollars_sd", "estimated_index_dollars_mean",
+        "estimated_index_dollars_sd", "lambs_per_lambing_mean", "lambs_per_lambing_sd", "mean_inbreeding_percent_mean",
+        "mean_inbreeding_percent_sd", "flock_size_mean", "flock_size_sd", "net_farm_income_dollars_mean",
+        "net_farm_income_dollars_sd"};
     EXPECT_EQ(rows[0], heading);
     const auto year = [&](const std::string& wanted) {
         for (const auto& row : rows)

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QComboBox>
 #include <QTest>
+#include <set>
 
 #include "breeding_views/index_weights_store.h"
 #include "flock_views/sell_buy.h"
@@ -138,6 +139,43 @@ TEST_F(FrmBreedingValuesTest, TheTeachersViewAddsTheTrueValuesAndSaysSo) {
     teacher.click();
     EXPECT_EQ(window->windowTitle(), "Breeding Values");
     EXPECT_EQ(model().columnCount(), plainColumns);
+}
+
+TEST_F(FrmBreedingValuesTest, TheTeachersViewKeepsTheSortArrowAndTheSheepSelected) {
+    open();
+    QTableView& grid = window->grid();
+    const QHeaderView& header = *grid.horizontalHeader();
+    clickHeading(columnNamed("Index ($)"));
+    const Qt::SortOrder order = header.sortIndicatorOrder();
+    for (const int row : {2, 5})
+        grid.selectionModel()->select(model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const std::set<std::int32_t> chosen{model().sheepIDAt(2), model().sheepIDAt(5)};
+    const auto selected = [&] {
+        std::set<std::int32_t> ids;
+        for (const QModelIndex& row : grid.selectionModel()->selectedRows()) ids.insert(model().sheepIDAt(row.row()));
+        return ids;
+    };
+    const auto arrowHeading = [&] {
+        return model().headerData(header.sortIndicatorSection(), Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+
+    QCheckBox& teacher = child<QCheckBox>(*window, "ChkTrueValues");
+    for (const bool shown : {true, false}) {
+        teacher.click();
+        EXPECT_EQ(service.showsTrueValues(), shown);
+        EXPECT_EQ(arrowHeading(), "Index ($)") << shown;
+        EXPECT_EQ(header.sortIndicatorOrder(), order) << shown;
+        EXPECT_EQ(selected(), chosen) << shown;
+    }
+
+    // Sorted by a true value that the plain view does not show: the rows fall back to the
+    // SheepID order, and the arrow says so.
+    teacher.click();
+    clickHeading(columnNamed("Weaning True (lb)"));
+    teacher.click();
+    EXPECT_EQ(header.sortIndicatorSection(), 0);
+    EXPECT_EQ(header.sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_LT(cell(0, 0).toInt(), cell(1, 0).toInt());
 }
 
 TEST_F(FrmBreedingValuesTest, ARamAndAEweShowTheirRelationship) {

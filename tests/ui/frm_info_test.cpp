@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -433,6 +435,35 @@ TEST_F(FrmInfoTest, ATallerWiderWindowGivesTheGridTheRoom) {
     const QSize before = gridOf(*window).size();
     window->resize(window->size() + QSize(300, 200));
     EXPECT_EQ(gridOf(*window).size(), before + QSize(300, 200));
+}
+
+// Opened as the main window opens it: as wide as every column needs, within the screen, and
+// a good many rows high; the index columns, added later, widen a window at its normal size.
+// Every heading is whole, "Index Acc." too.
+TEST_F(FrmInfoTest, OpensShowingEveryColumnItCanAndWidensForTheIndexColumns) {
+    for (std::int32_t id = 1; id <= 20; ++id) addEwe(id, 1000);
+    FrmEweInfo window(session, host);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    SheepGridView& grid = gridOf(window);
+    const int screenWidth = window.screen()->availableGeometry().width();
+    const int margins = window.width() - grid.width();
+    EXPECT_EQ(window.width(), std::min(screenWidth, grid.widthShowingEveryColumn() + margins));
+    EXPECT_GE(grid.viewport()->height(), 15 * grid.verticalHeader()->defaultSectionSize());
+
+    window.resize(600, window.height());
+    window.showIndexColumns([](std::int32_t id) { return std::array<std::string, 2>{std::to_string(id), "0.50"}; });
+    EXPECT_EQ(window.width(), std::min(screenWidth, grid.widthShowingEveryColumn() + margins));
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
+        if (!grid.isColumnHidden(column))
+            EXPECT_GE(grid.columnWidth(column), grid.horizontalHeader()->sectionSizeHint(column)) << column;
+    }
+
+    window.showMaximized();
+    const QSize maximised = window.size();
+    window.showIndexColumns({});
+    window.showIndexColumns([](std::int32_t id) { return std::array<std::string, 2>{std::to_string(id), "0.5"}; });
+    EXPECT_EQ(window.size(), maximised) << "a maximised window keeps its size";
 }
 
 TEST_F(FrmInfoTest, SmallWindowIsAPlainGrid) {

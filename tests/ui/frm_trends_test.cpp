@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QAbstractAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -168,6 +169,16 @@ TEST_F(FrmTrendsTest, ChartsExportAsPicturesAndTablesAsCsv) {
     EXPECT_EQ(window->exportPicture(false), "");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.last().text.rfind("The chart could not be written to the file\n  " + unwritable, 0), 0u);
+}
+
+// The money axis on the right ticks at other heights than the head counts on the left: only the
+// left one draws grid lines, which then meet it.
+TEST_F(FrmTrendsTest, OnlyTheLeftAxisOfTheFlockAndIncomeChartDrawsGridLines) {
+    open();
+    const QList<QAbstractAxis*> axes = window->page(TrendPage::Census).chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 2);
+    for (const QAbstractAxis* axis : axes)
+        EXPECT_EQ(axis->isGridLineVisible(), axis->alignment() == Qt::AlignLeft) << axis->titleText().toStdString();
 }
 
 TEST_F(FrmTrendsTest, TheChartSaysWhenReportsAreMissing) {

@@ -1,13 +1,16 @@
 // The keyboard reaches every command of the main window and the splash: mnemonics and
 // shortcuts, and Space or Enter on the pictures and labels that are clicked with the mouse.
 #include <QAction>
+#include <QCheckBox>
 #include <QMenuBar>
+#include <set>
 
 #include "ui/FrmSplash.h"
 #include "ui/HoverLabel.h"
 #include "ui/MenuStrip.h"
 #include "ui/SideBar.h"
 #include "shell_fixture.h"
+#include "ui/window_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -90,6 +93,77 @@ TEST_F(KeyboardTest, EnterOnAStripLabelOpensItsView) {
     reports.setFocus();
     QTest::keyClick(&reports, Qt::Key_Space);
     EXPECT_EQ(ui.last().text, "Reports are not available until the simulation has been run for 1 year.");
+}
+
+// Tab goes round the whole window: the view labels, the view's controls, the simulate picture
+// and the auto-mate box, each showing it has the focus.
+TEST_F(KeyboardTest, TabReachesTheViewLabelsTheSimulatePictureAndAutoMate) {
+    MDISheep& main = openActiveWindow();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &main);
+    std::set<QWidget*> reached;
+    for (int press = 0; press < 100; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    for (const int label : {MDISheep::kMatingsLabel, MDISheep::kSellLabel, MDISheep::kReportsLabel})
+        EXPECT_TRUE(reached.count(main.menuStrip().label(label))) << "label " << label;
+    EXPECT_TRUE(reached.count(main.sideBar().simulatePicture()));
+    EXPECT_TRUE(reached.count(main.sideBar().autoMateBox()));
+    EXPECT_TRUE(reached.count(tabStops(*main.currentView()).front())) << "and back into the view";
+
+    // In the order on the screen: the labels, the view, then the side bar.
+    main.menuStrip().label(MDISheep::kReportsLabel)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tabStops(*main.currentView()).front());
+    tabStops(*main.currentView()).back()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), main.sideBar().simulatePicture());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), main.menuStrip().label(MDISheep::kMatingsLabel));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), main.sideBar().autoMateBox());
+}
+
+TEST_F(KeyboardTest, AutoMateHasAMenuItemAndShortcutThatFollowTheBox) {
+    MDISheep& main = openActiveWindow();
+    QAction& item = *main.menus().MnuAutoMate;
+    EXPECT_EQ(item.shortcut(), QKeySequence("Ctrl+M"));
+    QTest::keyClick(&main, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(session.state.autoMate);
+    EXPECT_TRUE(main.sideBar().autoMateBox()->isChecked());
+    EXPECT_TRUE(item.isChecked());
+    main.sideBar().autoMateBox()->click();
+    EXPECT_FALSE(session.state.autoMate);
+    EXPECT_FALSE(item.isChecked());
+}
+
+// Without a window manager nothing hands the keyboard back to the main window: it takes it
+// itself when shown and after the dialogs it runs.
+TEST_F(KeyboardTest, TheMainWindowTakesTheFocusWhenShownAndAfterADialog) {
+    addFounders();
+    MDISheep& main = openWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main)) << "made active without being asked";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(main.currentView()->isAncestorOf(QApplication::focusWidget())) << "the view's first control";
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    main.simulatePeriod();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "after the progress window";
+    EXPECT_EQ(session.state.curDate, dayNumber(2000, 3, 14));
+
+    main.showEweInfo();
+    QWidget* info = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "FrmEweInfo") info = window;
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(info));
+    info->close();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "after an information window closed";
 }
 
 TEST_F(KeyboardTest, TabLightsUpTheSplashItemsAndEnterChoosesOne) {

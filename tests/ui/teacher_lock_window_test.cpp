@@ -120,8 +120,8 @@ TEST_F(TeacherLockWindowTest, TheTrendsShowNoTrueValueInAnyChartOrCsvWithoutTheP
 
     const auto everything = [&] {
         std::string all;
-        for (const TrendPage::Kind kind :
-             {TrendPage::Genetic, TrendPage::Phenotypic, TrendPage::Inbreeding, TrendPage::Census, TrendPage::Accuracy}) {
+        for (const TrendPage::Kind kind : {TrendPage::Genetic, TrendPage::Phenotypic, TrendPage::Inbreeding,
+                                           TrendPage::Census, TrendPage::Accuracy}) {
             window.showPage(kind);
             settle();
             if (const QChart* chart = window.currentPage().chart()) {

@@ -67,8 +67,8 @@ protected:
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     }
 
-    // The detail text of a date as the boxes show it.
-    static QString date(int dayNumber) { return shortDateText(dayNumber); }
+    // The detail text of a date: the side bar's and the grids' form.
+    static QString date(int dayNumber) { return QString::fromStdString(formatDate(dayNumber)); }
 
     // The view as the main window shows it.
     template <class View>

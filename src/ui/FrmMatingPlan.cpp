@@ -1,0 +1,155 @@
+#include "FrmMatingPlan.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "EvaluationWait.h"
+#include "base/numbers.h"
+#include "flock_views/matings.h"
+#include "genetics/flock_rules.h"
+#include "session/session.h"
+
+namespace tarnwick {
+namespace {
+
+QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headings) {
+    auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(headings);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return table;
+}
+
+void setRow(QTableWidget& table, int row, const QStringList& cells) {
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        if (column > 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table.setItem(row, column, item);
+    }
+}
+
+QString money(double dollars) { return QString::fromStdString(dollarsText(dollars)); }
+
+QString percent(double fraction) { return QString::fromStdString(fixedText(100 * fraction, 2)); }
+
+QStringList outlookCells(const FlockMatingPlan& flock, const char* choice, const PlanOutlook& outlook) {
+    return {QString::fromStdString(FlockName(flock.flockID)), choice, QString::number(flock.ewes),
+            QString::number(outlook.ramsUsed), money(outlook.lambsIndex), percent(outlook.ratePerGeneration),
+            percent(outlook.lambsInbreeding)};
+}
+
+}  // namespace
+
+FrmMatingPlan::FrmMatingPlan(Session& session, EvaluationService& service, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName("FrmMatingPlan");
+    setWindowTitle("Mating Plan");
+    buildLayout();
+    status_->setText("Evaluating the breeding values...");
+    whenEvaluated(
+        service, this,
+        [this](SharedEvaluation evaluated) {
+            evaluated_ = std::move(evaluated);
+            replan();
+        },
+        [this](const QString& problem) {
+            status_->setText("No plan: the breeding values could not be evaluated. " + problem);
+        });
+}
+
+void FrmMatingPlan::buildLayout() {
+    auto* column = new QVBoxLayout(this);
+    auto* rateRow = new QHBoxLayout;
+    deltaF_ = new QDoubleSpinBox(this);
+    deltaF_->setObjectName("SpnDeltaF");
+    deltaF_->setRange(0.1, 25);
+    deltaF_->setDecimals(2);
+    deltaF_->setSingleStep(0.25);
+    deltaF_->setSuffix(" %");
+    deltaF_->setValue(100 * kDefaultPlanDeltaF);
+    auto* rateLabel = new QLabel("Rate of &inbreeding a generation at most:", this);
+    rateLabel->setBuddy(deltaF_);
+    rateRow->addWidget(rateLabel);
+    rateRow->addWidget(deltaF_);
+    rateRow->addStretch();
+    column->addLayout(rateRow);
+    auto* note = new QLabel("Each ram's share of the ewes is chosen to raise the lambs' index most while the parents' "
+                            "relationship rises no faster than this; each ewe then gets the ram least related to her. "
+                            "Beside it: using the best rams as far as each may go (40 ewes).",
+                            this);
+    note->setWordWrap(true);
+    column->addWidget(note);
+    outlook_ = makeTable(this, "TblOutlook", {"Flock", "Rams chosen", "Ewes", "Rams used", "Lambs' index",
+                                              "Inbreeding a generation (%)", "Lambs' inbreeding (%)"});
+    column->addWidget(outlook_);
+    rams_ = makeTable(this, "TblRams", {"Flock", "Ram", "Index", "Ewes planned"});
+    column->addWidget(rams_, 1);
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+    column->addWidget(status_);
+    auto* buttons = new QDialogButtonBox(this);
+    apply_ = buttons->addButton("&Apply", QDialogButtonBox::AcceptRole);
+    apply_->setObjectName("CmdApply");
+    apply_->setEnabled(false);
+    buttons->addButton(QDialogButtonBox::Close);
+    column->addWidget(buttons);
+    connect(apply_, &QPushButton::clicked, this, &FrmMatingPlan::applyPlan);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(deltaF_, &QDoubleSpinBox::valueChanged, this, &FrmMatingPlan::replan);
+    outlook_->setMinimumHeight(7 * outlook_->fontMetrics().height() * 2);
+    resize(900, 640);
+}
+
+void FrmMatingPlan::replan() {
+    if (!evaluated_) return;
+    plan_ = planMatings(session_, evaluated_->evaluation, deltaF_->value() / 100);
+    showPlan();
+}
+
+void FrmMatingPlan::showPlan() {
+    outlook_->setRowCount(0);
+    rams_->setRowCount(0);
+    bool anyPairs = false;
+    QStringList notes;
+    for (const FlockMatingPlan& flock : plan_ ? plan_->flocks : std::vector<FlockMatingPlan>{}) {
+        const QString name = QString::fromStdString(FlockName(flock.flockID));
+        if (flock.tooFewRams) {
+            notes << name + ": too few rams for its ewes (at most 40 a ram); nothing planned.";
+            continue;
+        }
+        anyPairs = anyPairs || !flock.pairs.empty();
+        if (!flock.limitMet)
+            notes << name + ": no use of its rams holds the rate; the plan is the least related one (keep more rams).";
+        const int row = outlook_->rowCount();
+        outlook_->setRowCount(row + 2);
+        setRow(*outlook_, row, outlookCells(flock, "Plan", flock.plan));
+        setRow(*outlook_, row + 1, outlookCells(flock, "Top rams", flock.topRams));
+        for (const PlannedRam& ram : flock.rams) {
+            const int at = rams_->rowCount();
+            rams_->setRowCount(at + 1);
+            setRow(*rams_, at, {name, QString::fromStdString(matingRamEntry(flock.flockID, ram.id)), money(ram.index),
+                                QString::number(ram.matings)});
+        }
+    }
+    if (plan_ && plan_->flocks.empty()) notes << "No ewe is waiting for a ram.";
+    if (plan_)
+        notes.prepend("Generation interval " + QString::fromStdString(fixedText(plan_->generationInterval, 1)) +
+                      " years, from the parents of the last lambs.");
+    status_->setText(notes.join(' '));
+    apply_->setEnabled(anyPairs);
+}
+
+void FrmMatingPlan::applyPlan() {
+    if (plan_ && applyMatingPlan(session_, *plan_)) accept();
+}
+
+}  // namespace tarnwick
