@@ -292,7 +292,7 @@ TEST_F(LockedProjectTest, WithoutThePasswordNoCommandWritesATrueValueAndWithItTh
 
     const std::string teacher = allOutput(true, std::string(kPassword) + "\n");
     const std::string low = lowered(teacher);
-    for (const char* shown : {"true breeding value", "true_index_mean", "realised accuracy"})
+    for (const char* shown : {"true breeding value", "true_index_dollars_mean", "realised accuracy"})
         EXPECT_NE(low.find(shown), std::string::npos) << shown;
 
     const CliRun wrong = cliWithInput({"trends", project(), "--teacher"}, "a guess\n");
