@@ -365,30 +365,6 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
 
 }  // namespace
 
-std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSettings settings) {
-    try {
-        const StoredIndexWeights stored = loadIndexWeights(session.projectDb);
-        if (!stored.problem.empty()) session.ui.message(stored.problem, Icon::Warning);
-        settings.indexWeights = stored.weights;
-    } catch (const DbError& error) {
-        session.ui.message("The index weights could not be read from the project.\n\n" + error.description(),
-                           Icon::Error);
-        return std::nullopt;
-    }
-    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
-    if (!outcome.result) {
-        session.ui.message(outcome.problem, Icon::Error);
-        return std::nullopt;
-    }
-    if (!outcome.result->solver.converged) {
-        session.ui.message("The breeding values did not settle within " + std::to_string(settings.maxIterations) +
-                               " rounds of the solver, so none are given.",
-                           Icon::Error);
-        return std::nullopt;
-    }
-    return std::move(*outcome.result);
-}
-
 int runEvaluateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
     return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {
         return evaluateCommand(session, request, out, errors);
