@@ -3,7 +3,7 @@
 # src/CMakeLists.txt builds one library per core room from this list, and the
 # include_layers test checks the real includes against it.
 set(TARNWICK_CORE_ROOMS base db genetic_model session genetics calendar report evaluation sim
-    classroom project farm_options flock_views breeding_views)
+    classroom project farm_options flock_views breeding_views class_table)
 
 set(TARNWICK_ROOM_base_USES "")
 set(TARNWICK_ROOM_db_USES base)
@@ -26,9 +26,12 @@ set(TARNWICK_ROOM_farm_options_USES session classroom)
 set(TARNWICK_ROOM_flock_views_USES sim evaluation classroom)
 # and the breeding pictures (breeding values table, trend charts, flock history, index weights).
 set(TARNWICK_ROOM_breeding_views_USES report evaluation classroom)
+# The class table opens each student's project as the project room does and reads the
+# breeding pictures' figures from it: a room above both.
+set(TARNWICK_ROOM_class_table_USES project breeding_views)
 # The two front ends sit on top of the core.
-set(TARNWICK_ROOM_cli_USES project farm_options flock_views breeding_views classroom)
-set(TARNWICK_ROOM_ui_USES project farm_options flock_views breeding_views classroom)
+set(TARNWICK_ROOM_cli_USES project farm_options flock_views breeding_views classroom class_table)
+set(TARNWICK_ROOM_ui_USES project farm_options flock_views breeding_views classroom class_table)
 
 # Sets out_var to every room that room may include: itself and all it uses, directly or not.
 function(tarnwick_rooms_below room out_var)

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "breeding_views/farm_figures.h"
 #include "genetics/flock_rules.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
@@ -269,15 +270,30 @@ std::vector<double> niceTicks(double low, double high, int most) {
     return ticks;
 }
 
-std::string moneyText(double dollars) {
-    const long long whole = std::llround(std::fabs(dollars));
+namespace {
+
+// "1,234,567" of a whole number of at least 0.
+std::string groupedDigits(long long whole) {
     const std::string digits = std::to_string(whole);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
         grouped += digits[i];
     }
-    return (dollars < 0 && whole != 0 ? "-$" : "$") + grouped;
+    return grouped;
+}
+
+}  // namespace
+
+std::string moneyText(double dollars) {
+    const long long whole = std::llround(std::fabs(dollars));
+    return (dollars < 0 && whole != 0 ? "-$" : "$") + groupedDigits(whole);
+}
+
+std::string centsText(double dollars) {
+    const long long cents = std::llround(std::fabs(dollars) * 100);
+    const std::string fraction = (cents % 100 < 10 ? ".0" : ".") + std::to_string(cents % 100);
+    return (dollars < 0 && cents != 0 ? "-$" : "$") + groupedDigits(cents / 100) + fraction;
 }
 
 double fractionalYear(int day) {
@@ -291,6 +307,36 @@ std::string chartFileStem(const std::string& chart, const std::string& trait) {
     std::string stem = trait.empty() ? chart : chart + " " + trait;
     std::replace(stem.begin(), stem.end(), ' ', '_');
     return stem;
+}
+
+ChartTable withComparison(const ChartTable& own, const ChartTable& other, const std::string& project) {
+    ChartTable both = own;
+    std::set<double> xs(own.x.begin(), own.x.end());
+    xs.insert(other.x.begin(), other.x.end());
+    both.x.assign(xs.begin(), xs.end());
+    const auto rowOf = [&both](double x) {
+        return static_cast<std::size_t>(std::lower_bound(both.x.begin(), both.x.end(), x) - both.x.begin());
+    };
+    const auto spread = [&](const ChartTable& table, ChartSeries series) {
+        std::vector<std::optional<double>> values(both.x.size());
+        for (int row = 0; row < table.rowCount(); ++row) values[rowOf(table.x[at(row)])] = series.values[at(row)];
+        series.values = std::move(values);
+        return series;
+    };
+    both.series.clear();
+    for (const ChartSeries& series : own.series) both.series.push_back(spread(own, series));
+    const int offset = static_cast<int>(own.series.size());
+    for (const ChartSeries& series : other.series) {
+        ChartSeries theirs = spread(other, series);
+        theirs.name += " (" + project + ")";
+        theirs.compared = true;
+        if (theirs.countSeries >= 0) theirs.countSeries += offset;
+        both.series.push_back(std::move(theirs));
+    }
+    for (const std::string& note : other.notes) both.notes.push_back(project + ": " + note);
+    for (const std::string& warning : other.warnings) both.warnings.push_back(project + ": " + warning);
+    both.leastSpan = std::max(own.leastSpan, other.leastSpan);
+    return both;
 }
 
 CsvTable chartCsv(const ChartTable& table) {
@@ -345,6 +391,7 @@ ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flo
     table.title = "Genetic trend of " + trendTraitName(trait) + " (" + flockLabel(flocks) + ")";
     table.yHeading = "Mean breeding value (" + trendTraitUnit(trait) + ")";
     table.leastSpan = spreadOfEbvs(evaluation, trait);
+    table.notes = trendNotes(table, trait, firstYearBornOnFarm(evaluation));
     return table;
 }
 
@@ -384,7 +431,7 @@ ChartTable inbreedingTrend(const PedigreeAnalysis& analysis) {
     table.series = {std::move(mean), std::move(rate), std::move(born)};
     std::string farm = "Sheep on the farm: mean inbreeding " + fixedText(summary.meanInbreedingOnFarm * 100, 2) + " %";
     if (summary.ratePerGeneration)
-        farm += ", rate per generation " + fixedText(*summary.ratePerGeneration * 100, 2) + " %";
+        farm += ", rate per generation " + fixedText(*summary.ratePerGeneration * 100, 3) + " %";
     if (summary.effectivePopulationSize)
         farm += " (effective population size " + fixedText(*summary.effectivePopulationSize, 0) + ")";
     table.notes.push_back(farm);
@@ -418,6 +465,7 @@ ChartTable censusAndIncome(const FlockHistory& history) {
     for (const ArchivedIncome& report : history.incomes)
         if (report.dollars) income.values[rowOfDay[report.reportDate]] = static_cast<double>(*report.dollars);
     table.series = {std::move(rams), std::move(ewes), std::move(lambs), std::move(income)};
+    table.notes.push_back(incomeNote(incomeFigures(history)));
     table.warnings = history.notes;
     return table;
 }
@@ -440,7 +488,7 @@ std::vector<int> birthYearsOf(const Evaluation& evaluation) {
 std::string AccuracyScatter::summary() const {
     const auto shown = [](const std::optional<double>& value, const std::optional<double>& error) {
         if (!value) return std::string("-");
-        return fixedText(*value, 2) + (error ? " \u00b1 " + fixedText(*error, 2) : std::string());
+        return fixedText(*value, 3) + (error ? " \u00b1 " + fixedText(*error, 3) : std::string());
     };
     return "Realised accuracy " + shown(accuracy.correlation, accuracy.correlationError) +
            ", regression of true on estimated " + shown(accuracy.regression, accuracy.regressionError) +

@@ -36,6 +36,7 @@ struct ChartSeries {
     bool drawn = true; // false: a column of the CSV only (a count beside the means)
     int decimals = 3;
     int countSeries = -1;  // the series of the table that counts the sheep behind each value
+    bool compared = false;  // of the second project a chart compares, drawn in another style
 
     int pointCount() const;
 };
@@ -77,10 +78,17 @@ std::pair<double, double> proportionateRange(double low, double high, double lea
 std::vector<double> niceTicks(double low, double high, int most);
 // "-$1,000,000", "$25,300": whole dollars with their sign and thousands separators.
 std::string moneyText(double dollars);
+// "$1,234.56", "-$12.30": the same to the cent.
+std::string centsText(double dollars);
 // A day number as a year with its fraction: 1 July 2001 is about 2001.5.
 double fractionalYear(int day);
 // A file name for a chart's export: "Genetic_trend_Weaning_weight".
 std::string chartFileStem(const std::string& chart, const std::string& trait);
+
+// The chart of one project with the same chart of another beside it: the horizontal axis of
+// both, the other's series after its own marked as compared and named "<name> (<project>)",
+// and the other's notes headed with its name.
+ChartTable withComparison(const ChartTable& own, const ChartTable& other, const std::string& project);
 
 // The CSV of a chart's table: the horizontal axis, then every series, drawn or not.
 CsvTable chartCsv(const ChartTable& table);
@@ -115,7 +123,7 @@ struct AccuracyScatter {
     std::vector<std::int32_t> sheepIDs;
     std::vector<double> estimated, truth;
     RealisedAccuracy accuracy;
-    // "Realised accuracy 0.72, regression 0.98 (812 sheep)"
+    // "Realised accuracy 0.724, regression 0.981 (812 sheep)"
     std::string summary() const;
 };
 AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort);

@@ -6,7 +6,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
-#include "cli/evaluation_commands.h"
+#include "breeding_views/project_evaluation.h"
 #include "cli/project_session.h"
 #include "flock_views/ram_catalogue.h"
 #include "session/session.h"
@@ -41,7 +41,7 @@ int runCatalogueCommand(const CliArguments& arguments, std::ostream& out, std::o
     if (const std::string problem = readCatalogueRequest(arguments, request); !problem.empty())
         return usageError(errors, problem);
     return runOnProject(request.file, errors, [&](Session& session) {
-        const std::optional<Evaluation> evaluation = evaluateForCommand(session);
+        const std::optional<Evaluation> evaluation = evaluateOpenProject(session);
         if (!evaluation) return kFailed;
         const std::vector<std::int32_t> rams = request.rams.empty() ? catalogueRams(*evaluation) : request.rams;
         const std::vector<CatalogueEntry> entries = ramCatalogue(*evaluation, rams);

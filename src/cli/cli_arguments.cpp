@@ -30,12 +30,14 @@ std::vector<std::string> CliArguments::values(std::string_view name) const {
 
 CliParse parseCliArguments(const CliCommandHelp& command, const std::vector<std::string>& args) {
     CliArguments arguments;
+    const bool severalFiles = command.syntax.find("FILE...") != std::string_view::npos;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return {std::nullopt, {}, true};
         if (!arg.starts_with("--")) {
-            if (!arguments.file.empty()) return unusable("only one project file can be named");
-            arguments.file = arg;
+            if (!arguments.file.empty() && !severalFiles) return unusable("only one project file can be named");
+            if (arguments.file.empty()) arguments.file = arg;
+            arguments.files.push_back(arg);
             continue;
         }
         const std::size_t equals = arg.find('=');

@@ -18,7 +18,8 @@ inline constexpr int kUsageError = 2;
 // The arguments after a command word, checked against the switches the command takes; what
 // the values mean is for the command to read.
 struct CliArguments {
-    std::string file;
+    std::string file;                // the first file named
+    std::vector<std::string> files;  // every file named, for a command that takes several
     std::map<std::string, std::vector<std::string>, std::less<>> given;  // by switch name, in the order given
 
     bool has(std::string_view name) const { return given.contains(name); }
@@ -34,7 +35,8 @@ struct CliParse {
     bool help = false;         // --help or -h was given after the command word
 };
 
-// Reads the arguments that follow the command word: one FILE and the command's switches,
+// Reads the arguments that follow the command word: one FILE (several for a command whose
+// syntax says "FILE...") and the command's switches,
 // written "--name value" or "--name=value" (a switch whose syntax has no value word is
 // written alone).
 CliParse parseCliArguments(const CliCommandHelp& command, const std::vector<std::string>& args);

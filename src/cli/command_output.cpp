@@ -28,7 +28,7 @@ std::string standardOutputFailedMessage(const std::string& what, int error) {
 }
 
 std::string readCommandOutput(const CliArguments& arguments, CommandOutput& output) {
-    output = {arguments.value("--out"), arguments.file};
+    output = {arguments.value("--out"), arguments.files};
     return output.outPath && output.outPath->empty() ? "--out needs a path" : std::string();
 }
 
@@ -41,10 +41,12 @@ bool writeCommandOutput(const CommandOutput& output, const std::string& text, st
         return false;
     }
     const std::string path = absolutePath(*output.outPath);
-    if (sameFile(path, absolutePath(output.projectFile))) {
-        ui.message(joinLines({"Nothing was written: the file", pathLine(path), "is the project itself."}), Icon::Error);
-        return false;
-    }
+    for (const std::string& project : output.projectFiles)
+        if (sameFile(path, absolutePath(project))) {
+            ui.message(joinLines({"Nothing was written: the file", pathLine(path), "is the project itself."}),
+                       Icon::Error);
+            return false;
+        }
     std::string description;
     if (writeTextFile(path, text, description)) return true;
     ui.message(exportFailedMessage(what, path, description), Icon::Error);

@@ -2,6 +2,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -12,7 +13,7 @@ struct CliArguments;
 // file named.
 struct CommandOutput {
     std::optional<std::string> outPath;
-    std::string projectFile;  // the project the command read, never to be written over
+    std::vector<std::string> projectFiles;  // the projects the command read, never to be written over
 
     bool toStandardOutput() const { return !outPath || *outPath == "-"; }
 };

@@ -5,6 +5,7 @@
 
 #include "cli/catalogue_command.h"
 #include "cli/classroom_commands.h"
+#include "cli/compare_command.h"
 #include "cli/evaluation_commands.h"
 #include "cli/mate_command.h"
 #include "cli/project_commands.h"
@@ -96,8 +97,15 @@ constexpr std::array<CliSwitchHelp, 2> kTrendsSwitches = {{
     {"--teacher", kTeacherText},
 }};
 
+constexpr std::array<CliSwitchHelp, 2> kCompareSwitches = {{
+    {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
+    {"--teacher", "adds the trend of the true values and the realised accuracy: asks once for the teacher's "
+     "password (without echo on a terminal, else one line of standard input), which opens every project it "
+     "locks; a project it does not open shows those cells as locked"},
+}};
+
 // A new command is a line here and its function.
-constexpr std::array<CliCommand, 14> kCommands = {{
+constexpr std::array<CliCommand, 15> kCommands = {{
     {{"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches}, runNewCommand},
     {{"status FILE", "prints the date and the head counts of the project in FILE", {}}, runStatusCommand},
     {{"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
@@ -140,6 +148,11 @@ constexpr std::array<CliCommand, 14> kCommands = {{
       "relationship to the ewes and lambs recorded",
       kCatalogueSwitches},
      runCatalogueCommand},
+    {{"compare FILE...",
+      "prints the class table as CSV: one line per project with its student, date, trend of the index, "
+      "inbreeding and net farm income, or why the file gives none",
+      kCompareSwitches},
+     runCompareCommand},
 }};
 
 std::string_view firstWord(std::string_view syntax) { return syntax.substr(0, syntax.find(' ')); }

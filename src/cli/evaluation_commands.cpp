@@ -9,10 +9,12 @@
 #include <sstream>
 
 #include "breeding_views/breeding_values_table.h"
+#include "breeding_views/farm_figures.h"
 #include "breeding_views/flock_history.h"
 #include "db/failure_cause.h"
 #include "genetics/flock_rules.h"
 #include "breeding_views/index_weights_store.h"
+#include "breeding_views/project_evaluation.h"
 #include "breeding_views/trend_charts.h"
 #include "base/csv.h"
 #include "base/day_number.h"
@@ -94,7 +96,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
     request.teacher = arguments.has("--teacher");
     if (const auto bands = arguments.value("--bands")) {
         if (bands->empty()) return "--bands needs a path";
-        request.bands = CommandOutput{*bands, request.output.projectFile};
+        request.bands = CommandOutput{*bands, request.output.projectFiles};
     }
     return {};
 }
@@ -267,7 +269,7 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     EvaluationSettings settings;
     settings.traits = request.traits;
     settings.litterSize = request.litterSize;
-    const std::optional<Evaluation> evaluation = evaluateForCommand(session, settings);
+    const std::optional<Evaluation> evaluation = evaluateOpenProject(session, settings);
     if (!evaluation) return kFailed;
     if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly)), out, session.ui,
                             "breeding values"))
@@ -329,7 +331,7 @@ int inbreedingCommand(Session& session, const EvaluationRequest& request, std::o
     return kSucceeded;
 }
 
-std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& history) {
+std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& history, bool trueValues) {
     std::ostringstream text;
     const std::vector<int> years = birthYearsOf(evaluation);
     text << "Sheep evaluated: " << evaluation.size() << '\n';
@@ -337,13 +339,14 @@ std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& hist
     text << "Period ends counted: " << history.census.size() << ", archived reports: " << history.incomes.size()
          << '\n';
     for (const std::string& note : history.notes) text << note << '\n';
+    for (const std::string& line : farmFigureLines(farmFigures(evaluation, history), trueValues)) text << line << '\n';
     return text.str();
 }
 
 int trendsCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
     const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
     if (access == TrueValueAccess::Refused) return kFailed;
-    const std::optional<Evaluation> evaluation = evaluateForCommand(session, {});
+    const std::optional<Evaluation> evaluation = evaluateOpenProject(session, {});
     if (!evaluation) return kFailed;
     FlockHistory history;
     try {
@@ -353,38 +356,15 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
                            Icon::Error);
         return kFailed;
     }
-    const CsvTable tables = trendsLongCsv(*evaluation, history, access == TrueValueAccess::Shown);
+    const bool trueValues = access == TrueValueAccess::Shown;
+    const CsvTable tables = trendsLongCsv(*evaluation, history, trueValues);
     if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
         return kFailed;
-    (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history) << std::flush;
+    (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history, trueValues) << std::flush;
     return kSucceeded;
 }
 
 }  // namespace
-
-std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSettings settings) {
-    try {
-        const StoredIndexWeights stored = loadIndexWeights(session.projectDb);
-        if (!stored.problem.empty()) session.ui.message(stored.problem, Icon::Warning);
-        settings.indexWeights = stored.weights;
-    } catch (const DbError& error) {
-        session.ui.message("The index weights could not be read from the project.\n\n" + describeFailure(error),
-                           Icon::Error);
-        return std::nullopt;
-    }
-    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
-    if (!outcome.result) {
-        session.ui.message(outcome.problem, Icon::Error);
-        return std::nullopt;
-    }
-    if (!outcome.result->solver.converged) {
-        session.ui.message("The breeding values did not settle within " + std::to_string(settings.maxIterations) +
-                               " rounds of the solver, so none are given.",
-                           Icon::Error);
-        return std::nullopt;
-    }
-    return std::move(*outcome.result);
-}
 
 int runEvaluateCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
     return withOpenProject(arguments, errors, [&](Session& session, const EvaluationRequest& request) {

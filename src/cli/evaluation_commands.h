@@ -1,17 +1,9 @@
 #pragma once
 #include <iosfwd>
-#include <optional>
-
-#include "evaluation/evaluation.h"
 
 namespace tarnwick {
 
 struct CliArguments;
-class Session;
-
-// The evaluation of the open project with the index weights it keeps; nothing when it
-// failed or did not settle, after saying why.
-std::optional<Evaluation> evaluateForCommand(Session& session, EvaluationSettings settings = {});
 
 // tarnwick-cli evaluate FILE [--out PATH|-] [--traits LIST] [--on-farm]: breeding values of
 // every sheep as CSV (to standard output without --out or with "-"), and a summary of the

@@ -9,7 +9,7 @@
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
 #include "cli/console_ui.h"
-#include "cli/evaluation_commands.h"
+#include "breeding_views/project_evaluation.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
 #include "flock_views/mating_plan.h"
@@ -57,7 +57,7 @@ int mateProject(const MateRequest& request, ConsoleUi& ui, const PrivateDirector
     if (openProject(session, file) == 2) return kFailed;
     session.state.projectFileName = file;
     int result = kFailed;
-    if (const std::optional<Evaluation> evaluation = evaluateForCommand(session))
+    if (const std::optional<Evaluation> evaluation = evaluateOpenProject(session))
         if (const std::optional<MatingPlan> plan = planMatings(session, *evaluation, request.deltaF)) {
             const bool pairsWritten =
                 !request.pairs.outPath ||

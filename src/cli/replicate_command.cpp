@@ -168,7 +168,7 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
                << " runs failed; no summary was written\n";
         return kFailed;
     }
-    const CommandOutput output{request.outPath, absolutePath(request.file)};
+    const CommandOutput output{request.outPath, {absolutePath(request.file)}};
     const std::string summary = replicateSummaryCsv(figures, access == TrueValueAccess::Shown);
     const bool written = writeCommandOutput(output, summary, out, ui, "replicate summary");
     return written ? kSucceeded : kFailed;

@@ -106,6 +106,8 @@ std::string LockHolder::describe() const {
     return program + " (process " + std::to_string(pid) + ", user " + user + " on host " + host + ")";
 }
 
+bool LockHolder::isThisProcess() const { return host == hostName() && pid == ::getpid(); }
+
 ProjectLock::ProjectLock(ProjectLock&& other) noexcept
     : program_(other.program_),
       projectPath_(std::move(other.projectPath_)),

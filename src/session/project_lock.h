@@ -13,6 +13,8 @@ struct LockHolder {
 
     // "tarnwick-cli (process 4242, user ann on host barn)".
     std::string describe() const;
+    // The lock is this process's own.
+    bool isThisProcess() const;
 };
 
 // A lock file beside a project file, as office programs lock a document: ".~lock.NAME#" in the

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -15,7 +16,10 @@
 #include "GridExport.h"
 #include "TrendChart.h"
 #include "TrendPage.h"
+#include "class_table/compared_project.h"
+#include "class_table/class_table.h"
 #include "flock_views/table_export.h"
+#include "project/file_dialogs.h"
 #include "base/day_number.h"
 #include "session/session.h"
 
@@ -84,6 +88,12 @@ void FrmTrends::buildMenus() {
     exportActions_[1]->setObjectName("ExportSvg");
     exportActions_[2]->setObjectName("ExportCsv");
     file->addSeparator();
+    QAction* compare = file->addAction("Compare &with Project...", this, &FrmTrends::chooseComparison);
+    compare->setObjectName("CompareWithProject");
+    stopComparing_ = file->addAction("Stop Co&mparing", this, &FrmTrends::stopComparing);
+    stopComparing_->setObjectName("StopComparing");
+    stopComparing_->setEnabled(false);
+    file->addSeparator();
     file->addAction("&Close", this, &QWidget::close)->setShortcut(QKeySequence::Close);
     QMenu* view = menuBar()->addMenu("&View");
     trueValuesAction_ = view->addAction("Show &True Breeding Values");
@@ -94,6 +104,51 @@ void FrmTrends::buildMenus() {
         page->chartView().setContextMenuPolicy(Qt::ActionsContextMenu);
         page->chartView().addActions({exportActions_.begin(), exportActions_.end()});
     }
+}
+
+void FrmTrends::chooseComparison() {
+    const std::string path = askOpenFileName(session_);
+    if (!path.empty()) compareWith(path);
+}
+
+bool FrmTrends::compareWith(const std::string& path) {
+    const QTemporaryDir scratch;
+    setCursor(Qt::WaitCursor);
+    // A project without a teacher's lock opens to the empty password; a locked one keeps its
+    // true values to itself.
+    const ComparedProject other =
+        readComparedProject(path, (scratch.path() + "/compared").toStdString(), {true, ""}, true);
+    unsetCursor();
+    if (!other.hasFigures()) {
+        session_.ui.message(joinLines({"The project cannot be compared:", pathLine(path), "", other.problem}),
+                            Icon::Error);
+        return false;
+    }
+    auto flock = std::make_shared<EvaluatedFlock>();
+    flock->evaluation = std::move(other.evaluated->evaluation);
+    flock->history = std::move(other.evaluated->history);
+    compared_ = std::move(flock);
+    comparedName_ = projectLabel(other);
+    comparedTrueValues_ = other.trueValuesShown;
+    showComparison();
+    return true;
+}
+
+void FrmTrends::stopComparing() {
+    compared_.reset();
+    comparedName_.clear();
+    showComparison();
+}
+
+void FrmTrends::showComparison() {
+    stopComparing_->setEnabled(compared_ != nullptr);
+    updateTitle();
+    for (TrendPage* page : pages_) page->compareWith(compared_, comparedName_, comparedTrueValues_);
+}
+
+void FrmTrends::updateTitle() {
+    const QString comparison = compared_ ? " - compared with " + QString::fromStdString(comparedName_) : QString();
+    setWindowTitle(title(service_.showsTrueValues()) + comparison);
 }
 
 void FrmTrends::update_Form() { service_.refresh(); }
@@ -119,7 +174,7 @@ void FrmTrends::showEvaluation() {
 }
 
 void FrmTrends::showTrueValues(bool shown) {
-    setWindowTitle(title(shown));
+    updateTitle();
     const QSignalBlocker quietBox(trueValues_);
     const QSignalBlocker quietAction(trueValuesAction_);
     trueValues_->setChecked(shown);

@@ -1,5 +1,7 @@
 #pragma once
 #include <QMainWindow>
+#include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -10,6 +12,7 @@ namespace tarnwick {
 
 class EvaluationService;
 class EvaluationStatus;
+struct EvaluatedFlock;
 class Session;
 class TrendPage;
 
@@ -40,6 +43,15 @@ public:
     // Some page's chart is being made on the worker thread.
     bool drawing() const;
 
+    // Reads another project (read-only) and draws its lines beside this one's on every chart
+    // but the scatter. False, after saying why, when it gives no figures.
+    bool compareWith(const std::string& path);
+    // Asks for the project to compare with.
+    void chooseComparison();
+    void stopComparing();
+    // The name of the project compared with, or the empty text.
+    const std::string& comparedName() const { return comparedName_; }
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -48,6 +60,8 @@ private:
     void showEvaluation();
     void showTrueValues(bool shown);
     void updateActions();
+    void showComparison();
+    void updateTitle();
 
     Session& session_;
     EvaluationService& service_;
@@ -57,6 +71,10 @@ private:
     QCheckBox* trueValues_ = nullptr;
     QAction* trueValuesAction_ = nullptr;
     std::vector<QAction*> exportActions_;
+    QAction* stopComparing_ = nullptr;
+    std::shared_ptr<const EvaluatedFlock> compared_;
+    std::string comparedName_;
+    bool comparedTrueValues_ = false;
 };
 
 }  // namespace tarnwick

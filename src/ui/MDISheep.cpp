@@ -26,6 +26,7 @@
 #include "FrmSell.h"
 #include "FrmSettings.h"
 #include "FrmSimProgress.h"
+#include "FrmCompare.h"
 #include "FrmTrends.h"
 #include "GridExport.h"
 #include "HoverLabel.h"
@@ -158,6 +159,7 @@ void MDISheep::connectMenus() {
     connect(menus_.MnuBreedingValues, &QAction::triggered, this, &MDISheep::showBreedingValues);
     connect(menus_.MnuTrends, &QAction::triggered, this, &MDISheep::showTrends);
     connect(menus_.MnuRamCatalogue, &QAction::triggered, this, &MDISheep::showRamCatalogue);
+    connect(menus_.MnuCompareProjects, &QAction::triggered, this, &MDISheep::showCompareProjects);
     connect(menus_.MnuExportCsv, &QAction::triggered, this, &MDISheep::exportFocusedGrid);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(evaluation_, &EvaluationService::indexInInfoWindowsChanged, this, &MDISheep::showIndexInInfoWindows);
@@ -581,6 +583,10 @@ void MDISheep::showMatingPlan() {
 void MDISheep::showRamCatalogue() {
     FrmRamCatalogue catalogue(session_, *evaluation_, this);
     catalogue.exec();
+}
+
+void MDISheep::showCompareProjects() {
+    toolWindows_.raise(ToolWindows::Tool::Compare, [this] { return new FrmCompare(session_); });
 }
 
 void MDISheep::focusMoved(QWidget* now) {

@@ -53,6 +53,8 @@ public:
     void showTrends();
     void showMatingPlan() override;
     void showRamCatalogue();
+    // "Compare Projects": the class table, which needs no open project.
+    void showCompareProjects();
     // "Export to CSV..." of the File menu: the grid that last had the focus.
     void exportFocusedGrid();
     void showStatusMessage(const QString& text) override;

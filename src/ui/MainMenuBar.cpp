@@ -26,6 +26,8 @@ void addFileMenu(QMenuBar& bar, MainMenuBar& items) {
     file->addSeparator();
     items.MnuExportCsv = addItem(file, "&Export to CSV...", "MnuExportCsv", QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
+    items.MnuCompareProjects = addItem(file, "&Compare Projects...", "MnuCompareProjects");
+    file->addSeparator();
     items.MnuExit = addItem(file, "E&xit", "MnuExit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 

@@ -15,6 +15,7 @@ struct MainMenuBar {
     QAction* MnuSaveAs = nullptr;
     QAction* MnuSaveAsScenario = nullptr;
     QAction* MnuTeacherPassword = nullptr;
+    QAction* MnuCompareProjects = nullptr;
     QAction* MnuExportCsv = nullptr;
     QAction* MnuExit = nullptr;
 

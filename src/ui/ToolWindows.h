@@ -13,8 +13,8 @@ class WindowPlaces;
 // open goes with its owner.
 class ToolWindows {
 public:
-    enum class Tool { EweInfo, RamInfo, BreedingValues, Trends };
-    static constexpr int kToolCount = 4;
+    enum class Tool { EweInfo, RamInfo, BreedingValues, Trends, Compare };
+    static constexpr int kToolCount = 5;
 
     explicit ToolWindows(WindowPlaces& places) : places_(places) {}
     ~ToolWindows();

@@ -139,6 +139,14 @@ void matchEstimate(QLineSeries& series, const QLineSeries* estimate) {
     series.setPen(pen);
 }
 
+// The second project's lines are dotted, in colours of their own.
+void drawAsCompared(QLineSeries& series) {
+    QPen pen = series.pen();
+    pen.setStyle(pen.style() == Qt::DashLine ? Qt::DashDotLine : Qt::DotLine);
+    pen.setWidthF(std::max(2.0, pen.widthF()));
+    series.setPen(pen);
+}
+
 // Lines written under the plot, wrapped to the chart's width, with the chart's bottom margin
 // making room for them whatever its size.
 void writeNotes(QChart& chart, const std::vector<std::string>& notes, const std::vector<std::string>& warnings) {
@@ -287,6 +295,7 @@ QChart* lineChart(const ChartTable& table) {
             for (const int row : run) series->append(plotX(table, row), *drawn->values[static_cast<std::size_t>(row)]);
             attach(*chart, series, horizontal, vertical);
             matchEstimate(*series, previous);
+            if (drawn->compared) drawAsCompared(*series);
             if (first) {
                 series->setPen(first->pen());
                 chart->legend()->markers(series).front()->setVisible(false);

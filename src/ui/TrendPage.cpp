@@ -48,7 +48,23 @@ struct DrawingRequest {
     FlockChoice flocks{};
     Cohort cohort{};
     bool trueValues = false;
+    std::shared_ptr<const EvaluatedFlock> compared;
+    std::string comparedName;
+    bool comparedTrueValues = false;
 };
+
+// The line chart of one evaluated flock.
+ChartTable lineTableOf(const DrawingRequest& request, const EvaluatedFlock& flock, bool trueValues) {
+    const Evaluation& evaluation = flock.evaluation;
+    switch (request.kind) {
+    case TrendPage::Genetic: return geneticTrend(evaluation, request.trait, request.flocks, trueValues);
+    case TrendPage::Phenotypic: return phenotypicTrend(evaluation, request.trait, request.flocks);
+    case TrendPage::Inbreeding: return inbreedingTrend(evaluation.analysis);
+    case TrendPage::Census: return censusAndIncome(flock.history);
+    case TrendPage::Accuracy: break;
+    }
+    return {};
+}
 
 std::shared_ptr<TrendDrawing> makeDrawing(const DrawingRequest& request) {
     const auto drawingOf = [](auto table) {
@@ -61,24 +77,20 @@ std::shared_ptr<TrendDrawing> makeDrawing(const DrawingRequest& request) {
         empty.title = "Not evaluated yet";
         return drawingOf(std::move(empty));
     }
-    const Evaluation& evaluation = request.flock->evaluation;
-    switch (request.kind) {
-    case TrendPage::Genetic:
-        return drawingOf(geneticTrend(evaluation, request.trait, request.flocks, request.trueValues));
-    case TrendPage::Phenotypic: return drawingOf(phenotypicTrend(evaluation, request.trait, request.flocks));
-    case TrendPage::Inbreeding: return drawingOf(inbreedingTrend(evaluation.analysis));
-    case TrendPage::Census: return drawingOf(censusAndIncome(request.flock->history));
-    case TrendPage::Accuracy: {
-        AccuracyScatter scatter = accuracyScatter(evaluation, request.trait, request.cohort);
-        std::vector<ScatterCell> cells;
-        if (scatter.sheepIDs.size() > kMostDotsDrawn)
-            cells = binScatter(scatter.estimated, scatter.truth, kCellColumns, kCellRows);
-        auto drawing = drawingOf(std::move(scatter));
-        drawing->cells = std::move(cells);
-        return drawing;
+    if (request.kind != TrendPage::Accuracy) {
+        ChartTable own = lineTableOf(request, *request.flock, request.trueValues);
+        if (!request.compared) return drawingOf(std::move(own));
+        const bool theirTruth = request.trueValues && request.comparedTrueValues;
+        const ChartTable theirs = lineTableOf(request, *request.compared, theirTruth);
+        return drawingOf(withComparison(own, theirs, request.comparedName));
     }
-    }
-    return {};
+    AccuracyScatter scatter = accuracyScatter(request.flock->evaluation, request.trait, request.cohort);
+    std::vector<ScatterCell> cells;
+    if (scatter.sheepIDs.size() > kMostDotsDrawn)
+        cells = binScatter(scatter.estimated, scatter.truth, kCellColumns, kCellRows);
+    auto drawing = drawingOf(std::move(scatter));
+    drawing->cells = std::move(cells);
+    return drawing;
 }
 
 // Refills a box keeping the choice made when it is still offered.
@@ -153,6 +165,13 @@ void TrendPage::show(std::shared_ptr<const EvaluatedFlock> flock, bool trueValue
     redraw();
 }
 
+void TrendPage::compareWith(std::shared_ptr<const EvaluatedFlock> other, const std::string& name, bool trueValues) {
+    compared_ = std::move(other);
+    comparedName_ = name;
+    comparedTrueValues_ = trueValues;
+    redraw();
+}
+
 FlockChoice TrendPage::flockChoice() const {
     const int data = choice_->currentData().toInt();
     if (data == kAllFlocks) return {};
@@ -176,7 +195,12 @@ void TrendPage::redraw() {
         emit drawn();
         return;
     }
-    DrawingRequest request{.kind = kind_, .flock = flock_, .trueValues = trueValuesShown_};
+    DrawingRequest request{.kind = kind_,
+                           .flock = flock_,
+                           .trueValues = trueValuesShown_,
+                           .compared = compared_,
+                           .comparedName = comparedName_,
+                           .comparedTrueValues = comparedTrueValues_};
     if (trait_) request.trait = trait_->currentData().toInt();
     if (choice_ && kind_ == Accuracy) request.cohort = cohortChoice();
     if (choice_ && kind_ != Accuracy) request.flocks = flockChoice();

@@ -37,6 +37,9 @@ public:
     Kind kind() const { return kind_; }
     // Draws the chart afresh from an evaluation (none: an empty page).
     void show(std::shared_ptr<const EvaluatedFlock> flock, bool trueValuesShown);
+    // Draws a second project's lines beside the open project's (none: stops). Its true values
+    // only when trueValues and the teacher's view is on. The scatter page shows one project.
+    void compareWith(std::shared_ptr<const EvaluatedFlock> other, const std::string& name, bool trueValues);
     // A chart is being made on the worker thread.
     bool drawing() const { return lastJob_ != drawnJob_; }
 
@@ -66,6 +69,9 @@ private:
     Kind kind_;
     std::shared_ptr<const EvaluatedFlock> flock_;
     bool trueValuesShown_ = false;
+    std::shared_ptr<const EvaluatedFlock> compared_;
+    std::string comparedName_;
+    bool comparedTrueValues_ = false;
     QComboBox* trait_ = nullptr;
     QComboBox* choice_ = nullptr;  // the flocks, or on the teachers' page the cohort
     QStackedWidget* stack_;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "genetics/flock_rules.h"
+#include "breeding_views/farm_figures.h"
 #include "breeding_views/trend_charts.h"
 #include "base/day_number.h"
 #include "evaluated_farm.h"
@@ -326,6 +327,55 @@ TEST(ChartSeriesLogic, DatesBecomeYearsWithTheirFraction) {
 TEST(ChartSeriesLogic, ExportNamesNameTheTrait) {
     EXPECT_EQ(chartFileStem("Genetic trend", "Weaning weight"), "Genetic_trend_Weaning_weight");
     EXPECT_EQ(chartFileStem("Inbreeding", ""), "Inbreeding");
+}
+
+}  // namespace
+}  // namespace tarnwick::testing
+
+namespace tarnwick::testing {
+namespace {
+
+TEST(WithComparison, PutsTheOtherProjectsSeriesOnTheYearsOfBoth) {
+    ChartTable own;
+    own.x = {2001, 2002};
+    own.series = {{"Mean EBV", {1.0, 2.0}, 0, true, 3, 1}, {"Sheep born", {30.0, 40.0}, 0, false, 0}};
+    own.notes = {"mine"};
+    own.leastSpan = 1;
+    ChartTable other;
+    other.x = {2002, 2003};
+    other.series = {{"Mean EBV", {5.0, std::nullopt}, 0, true, 3, 1}, {"Sheep born", {10.0, 12.0}, 0, false, 0}};
+    other.notes = {"Trend of the mean EBV since 2002: $1.00 a year"};
+    other.warnings = {"gap"};
+    other.leastSpan = 3;
+
+    const ChartTable both = withComparison(own, other, "ben.mdb");
+
+    EXPECT_EQ(both.x, (std::vector<double>{2001, 2002, 2003}));
+    ASSERT_EQ(both.series.size(), 4u);
+    EXPECT_EQ(both.series[0].values, (std::vector<std::optional<double>>{1.0, 2.0, std::nullopt}));
+    EXPECT_FALSE(both.series[0].compared);
+    EXPECT_EQ(both.series[2].name, "Mean EBV (ben.mdb)");
+    EXPECT_TRUE(both.series[2].compared);
+    EXPECT_EQ(both.series[2].values, (std::vector<std::optional<double>>{std::nullopt, 5.0, std::nullopt}));
+    EXPECT_EQ(both.series[2].countSeries, 3);
+    EXPECT_EQ(both.series[3].values, (std::vector<std::optional<double>>{std::nullopt, 10.0, 12.0}));
+    EXPECT_EQ(both.notes,
+              (std::vector<std::string>{"mine", "ben.mdb: Trend of the mean EBV since 2002: $1.00 a year"}));
+    EXPECT_EQ(both.warnings, (std::vector<std::string>{"ben.mdb: gap"}));
+    EXPECT_EQ(both.leastSpan, 3);
+    EXPECT_EQ(fewSheepRows(both, both.series[2]), (std::vector<std::pair<int, int>>{{1, 10}}));
+}
+
+TEST(TrendPerYear, IsTheLeastSquaresSlopeFromTheFirstYearOn) {
+    ChartTable table;
+    table.x = {1999, 2000, 2001, 2002, 2003};
+    const ChartSeries series{"Mean EBV", {50.0, 0.0, 1.0, std::nullopt, 5.0}, 0, true, 3};
+    // 2000 to 2003: (0, 0), (1, 1), (3, 5): slope 1.7142857...
+    EXPECT_NEAR(*trendPerYear(table, series, 2000), 12.0 / 7.0, 1e-12);
+    EXPECT_FALSE(trendPerYear(table, series, 2003));
+    EXPECT_EQ(centsText(-1234.567), "-$1,234.57");
+    EXPECT_EQ(centsText(-0.004), "$0.00");
+    EXPECT_EQ(centsText(1000000), "$1,000,000.00");
 }
 
 }  // namespace

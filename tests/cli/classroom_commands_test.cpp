@@ -244,6 +244,7 @@ protected:
             {"scenario", {"scenario", project(), "--out", out + "/other.scenario"}},
             {"mate", {"mate", dir.file("run.mdb"), "--plan", "--apply", "--out", out + "/pairs.csv"}},
             {"catalogue", {"catalogue", project(), "--out", out + "/catalogue.html"}},
+            {"compare", {"compare", project(), "--out", out + "/compare.csv"}},
         };
     }
 

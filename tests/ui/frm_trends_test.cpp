@@ -19,6 +19,8 @@
 #include "evaluation_window_test.h"
 #include "report/report_archive.h"
 #include "shell_fixture.h"
+#include "support/class_projects.h"
+#include "support/test_dir.h"
 #include "ui/FrmTrends.h"
 #include "ui/TrendChart.h"
 #include "ui/TrendPage.h"
@@ -182,14 +184,59 @@ TEST_F(FrmTrendsTest, OnlyTheLeftAxisOfTheFlockAndIncomeChartDrawsGridLines) {
 TEST_F(FrmTrendsTest, TheChartSaysWhenReportsAreMissing) {
     open();
     const TrendPage& census = window->page(TrendPage::Census);
-    EXPECT_TRUE(chartNotes(*census.chart()).isEmpty());
+    const QStringList before = chartNotes(*census.chart());
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_TRUE(before[0].startsWith("Net farm income of the last archived report (")) << before[0].toStdString();
     ASSERT_TRUE(EraseReportArchive(session));
     window->update_Form();
     settle();
     const QStringList notes = chartNotes(*census.chart());
-    ASSERT_EQ(notes.size(), 1);
-    EXPECT_NE(notes[0].indexOf("34 of 34 period ends have no archived report"), -1) << notes[0].toStdString();
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_EQ(notes[0], "No archived report states a net farm income.");
+    EXPECT_NE(notes[1].indexOf("34 of 34 period ends have no archived report"), -1) << notes[1].toStdString();
     EXPECT_EQ(census.lineTable()->series[3].pointCount(), 0);
+}
+
+TEST_F(FrmTrendsTest, ASecondProjectsLinesAreDrawnBesideTheOpenOnes) {
+    open();
+    const std::string other = classProjectFiles()[1];
+    const std::string before = readFile(other);
+    ASSERT_TRUE(window->compareWith(other));
+    settle();
+    EXPECT_EQ(window->comparedName(), "student12.mdb");
+    EXPECT_TRUE(window->windowTitle().endsWith(" - compared with student12.mdb"));
+    for (const TrendPage::Kind kind : {TrendPage::Genetic, TrendPage::Phenotypic, TrendPage::Inbreeding,
+                                       TrendPage::Census}) {
+        TrendPage& page = window->page(kind);
+        const ChartTable* table = page.lineTable();
+        ASSERT_TRUE(table);
+        const auto compared = std::count_if(table->series.begin(), table->series.end(),
+                                            [](const ChartSeries& series) { return series.compared; });
+        EXPECT_EQ(compared * 2, static_cast<long>(table->series.size())) << table->title;
+        expectChartOfTable(page);
+        QStringList names;
+        for (QAbstractSeries* series : page.chart()->series()) names.push_back(series->name());
+        EXPECT_TRUE(names.filter(" (student12.mdb)").size() > 0) << table->title;
+    }
+    // The student's true values stay hidden until the teacher's view is on.
+    const ChartTable& genetic = *window->page(TrendPage::Genetic).lineTable();
+    EXPECT_EQ(std::count_if(genetic.series.begin(), genetic.series.end(), [](const ChartSeries& series) {
+                  return series.name.find("true") != std::string::npos;
+              }),
+              0);
+    EXPECT_EQ(readFile(other), before);
+
+    TestDir dir;
+    EXPECT_FALSE(window->compareWith(dir.write("notes.mdb", "not a project")));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.last().text.rfind("The project cannot be compared:", 0), 0u);
+    EXPECT_EQ(window->comparedName(), "student12.mdb");
+
+    window->stopComparing();
+    settle();
+    for (const ChartSeries& series : window->page(TrendPage::Genetic).lineTable()->series)
+        EXPECT_FALSE(series.compared);
+    EXPECT_EQ(window->windowTitle(), FrmTrends::title(false));
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include "class_table/class_table.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "base/day_number.h"
+#include "base/numbers.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kWorkers = 2;
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+ClassCell textCell(const std::string& text) { return {text, text, std::nullopt}; }
+ClassCell emptyCell() { return {}; }
+
+ClassCell numberCell(const std::optional<double>& value, int decimals) {
+    if (!value) return emptyCell();
+    const std::string text = fixedText(*value, decimals);
+    return {text, text, *value};
+}
+
+// "$1,234.56" shown, "1234.56" in the CSV: the same cents, rounded once.
+ClassCell moneyCell(const std::optional<double>& value) {
+    if (!value) return emptyCell();
+    const std::string shown = centsText(*value);
+    std::string plain;
+    for (const char c : shown)
+        if (c != '$' && c != ',') plain += c;
+    return {shown, plain, *value};
+}
+
+ClassCell lockedCell() { return {"locked", "locked", std::nullopt}; }
+
+// A target's cell: "met", or how far the project is from it, sorted by the margin.
+ClassCell targetCell(const std::optional<double>& value, double target, bool atMost,
+                     const std::function<std::string(double)>& amount) {
+    if (!value) return emptyCell();
+    const double margin = atMost ? target - *value : *value - target;
+    const std::string text = margin >= 0 ? "met" : (atMost ? "over by " : "short by ") + amount(-margin);
+    return {text, text, margin};
+}
+
+std::string threeDecimals(double value) { return fixedText(value, 3); }
+
+// The scenario most projects come from, the first of those when several are as common.
+std::optional<ScenarioRecord> commonScenario(const std::vector<ComparedProject>& projects) {
+    std::map<std::string, int> counts;
+    for (const ComparedProject& project : projects)
+        if (project.hasFigures() && project.origin) ++counts[project.origin->scenarioId];
+    const ComparedProject* chosen = nullptr;
+    int most = 0;
+    for (const ComparedProject& project : projects)
+        if (project.hasFigures() && project.origin && counts[project.origin->scenarioId] > most) {
+            most = counts[project.origin->scenarioId];
+            chosen = &project;
+        }
+    return chosen ? chosen->origin : std::nullopt;
+}
+
+void markOtherScenarios(ClassTable& table) {
+    if (!table.scenario) return;
+    const ScenarioRecord& scenario = *table.scenario;
+    for (ComparedProject& project : table.projects) {
+        if (!project.hasFigures()) continue;
+        if (!project.origin)
+            project.problem = "Not started from the scenario \"" + scenario.title + "\" of the others.";
+        else if (project.origin->scenarioId != scenario.scenarioId)
+            project.problem = "Comes from another scenario, \"" + project.origin->title +
+                              "\", not from \"" + scenario.title + "\" of the others.";
+    }
+}
+
+std::string noteOf(const ComparedProject& project) {
+    if (!project.hasFigures()) return project.problem;
+    if (project.trueValuesLocked) return "True values locked: the password does not open this project's lock.";
+    return {};
+}
+
+// The values of a series of one project's chart by the chart's horizontal axis.
+std::map<double, double> valuesOf(const ChartTable& chart, int series) {
+    std::map<double, double> values;
+    if (series >= static_cast<int>(chart.series.size())) return values;
+    for (int row = 0; row < chart.rowCount(); ++row)
+        if (const std::optional<double>& value = chart.series[at(series)].values[at(row)])
+            values[chart.x[at(row)]] = *value;
+    return values;
+}
+
+// A chart of one line per project and kind, on the years of all of them.
+ChartTable overlay(const std::vector<std::pair<std::string, std::map<double, double>>>& lines, int decimals) {
+    ChartTable chart;
+    std::set<double> years;
+    for (const auto& line : lines)
+        for (const auto& point : line.second) years.insert(point.first);
+    chart.x.assign(years.begin(), years.end());
+    for (const auto& [name, values] : lines) {
+        ChartSeries series{name, std::vector<std::optional<double>>(years.size()), 0, true, decimals};
+        for (int row = 0; row < chart.rowCount(); ++row)
+            if (const auto found = values.find(chart.x[at(row)]); found != values.end())
+                series.values[at(row)] = found->second;
+        chart.series.push_back(std::move(series));
+    }
+    return chart;
+}
+
+}  // namespace
+
+ClassTable compareProjects(const std::vector<std::string>& paths, const std::filesystem::path& scratch,
+                           const TrueValueKey& key, const CompareHooks& hooks) {
+    ClassTable table;
+    table.trueValuesWanted = key.wanted;
+    table.projects.resize(paths.size());
+    std::atomic<std::size_t> next = 0;
+    std::atomic<int> done = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            if (hooks.stop.stop_requested()) {
+                table.projects[i].path = paths[i];
+                table.projects[i].problem = "Not read: the comparison was stopped.";
+            } else {
+                table.projects[i] = readComparedProject(paths[i], scratch / std::to_string(i), key);
+            }
+            if (hooks.progress) hooks.progress(++done, static_cast<int>(paths.size()));
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int worker = 1; worker < kWorkers; ++worker) workers.emplace_back(work);
+        work();
+    }
+    table.scenario = commonScenario(table.projects);
+    markOtherScenarios(table);
+    return table;
+}
+
+std::string projectLabel(const ComparedProject& project) {
+    if (project.origin && !project.origin->studentName.empty()) return project.origin->studentName;
+    return std::filesystem::path(project.path).filename().string();
+}
+
+std::vector<std::string> classHeadings(const ClassTable& table) {
+    std::vector<std::string> headings{"Student", "File", "Note", "Date reached", "Years run", "Sheep on the farm",
+                                      "Index trend, EBVs ($ a year)"};
+    if (table.trueValuesWanted) headings.push_back("Index trend, true values ($ a year)");
+    headings.insert(headings.end(), {"Rate of inbreeding (% per generation)", "Effective population size"});
+    if (table.trueValuesWanted) headings.push_back("Realised accuracy of the index");
+    headings.insert(headings.end(), {"Net farm income, last archived report ($)", "Mean net farm income ($)"});
+    if (table.scenario) {
+        const ScenarioTargets& targets = table.scenario->targets;
+        if (targets.years) headings.push_back("Target: " + std::to_string(*targets.years) + " years run");
+        if (targets.indexTrendPerYear)
+            headings.push_back("Target: index trend " + centsText(*targets.indexTrendPerYear) + " a year");
+        if (targets.inbreedingPercentPerGeneration)
+            headings.push_back("Target: inbreeding at most " + threeDecimals(*targets.inbreedingPercentPerGeneration) +
+                               " % per generation");
+        if (targets.netFarmIncome)
+            headings.push_back("Target: mean net farm income " + centsText(*targets.netFarmIncome));
+    }
+    return headings;
+}
+
+std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& project) {
+    const std::size_t columns = classHeadings(table).size();
+    const std::string file = std::filesystem::path(project.path).filename().string();
+    const std::string student = project.origin ? project.origin->studentName : "";
+    std::vector<ClassCell> row{textCell(student), textCell(file), textCell(noteOf(project))};
+    if (!project.hasFigures()) {
+        row.resize(columns);
+        return row;
+    }
+    const FarmFigures& figures = project.figures;
+    row.push_back({formatDate(project.dateReached), formatDate(project.dateReached), double(project.dateReached)});
+    row.push_back(numberCell(project.yearsRun(), 1));
+    row.push_back(numberCell(double(figures.sheepOnFarm), 0));
+    row.push_back(moneyCell(figures.indexTrend));
+    if (table.trueValuesWanted)
+        row.push_back(project.trueValuesShown ? moneyCell(figures.trueIndexTrend) : lockedCell());
+    row.push_back(numberCell(figures.inbreedingRate, 3));
+    row.push_back(numberCell(figures.effectivePopulationSize, 0));
+    if (table.trueValuesWanted)
+        row.push_back(project.trueValuesShown ? numberCell(figures.realisedAccuracy, 3) : lockedCell());
+    row.push_back(moneyCell(figures.income.last));
+    row.push_back(moneyCell(figures.income.mean));
+    if (table.scenario) {
+        const ScenarioTargets& targets = table.scenario->targets;
+        const auto oneDecimal = [](double value) { return fixedText(value, 1); };
+        if (targets.years) row.push_back(targetCell(project.yearsRun(), *targets.years, false, oneDecimal));
+        if (targets.indexTrendPerYear)
+            row.push_back(targetCell(figures.indexTrend, *targets.indexTrendPerYear, false, centsText));
+        if (targets.inbreedingPercentPerGeneration)
+            row.push_back(targetCell(figures.inbreedingRate, *targets.inbreedingPercentPerGeneration, true,
+                                     threeDecimals));
+        if (targets.netFarmIncome)
+            row.push_back(targetCell(figures.income.mean, *targets.netFarmIncome, false, centsText));
+    }
+    return row;
+}
+
+CsvTable classTableCsv(const ClassTable& table) {
+    CsvTable csv;
+    csv.headings = classHeadings(table);
+    for (const ComparedProject& project : table.projects) {
+        std::vector<std::string> cells;
+        for (const ClassCell& cell : classRow(table, project)) cells.push_back(cell.csv);
+        csv.rows.push_back(std::move(cells));
+    }
+    return csv;
+}
+
+ChartTable classTrendChart(const ClassTable& table) {
+    std::vector<std::pair<std::string, std::map<double, double>>> lines;
+    for (const ComparedProject& project : table.projects) {
+        if (!project.hasFigures()) continue;
+        const std::string label = projectLabel(project);
+        lines.emplace_back(label + " EBV", valuesOf(project.indexTrend, 0));
+        if (project.trueValuesShown)
+            lines.emplace_back(label + " true breeding value", valuesOf(project.indexTrend, 1));
+    }
+    ChartTable chart = overlay(lines, 3);
+    chart.title = "Genetic trend of the selection index, every project";
+    chart.xHeading = "Birth year";
+    chart.yHeading = "Mean breeding value ($)";
+    return chart;
+}
+
+ChartTable classIncomeChart(const ClassTable& table) {
+    std::vector<std::pair<std::string, std::map<double, double>>> lines;
+    for (const ComparedProject& project : table.projects) {
+        if (!project.hasFigures()) continue;
+        const auto income = std::find_if(project.income.series.begin(), project.income.series.end(),
+                                         [](const ChartSeries& series) { return series.axis == 1; });
+        if (income == project.income.series.end()) continue;
+        lines.emplace_back(projectLabel(project),
+                           valuesOf(project.income, static_cast<int>(income - project.income.series.begin())));
+    }
+    ChartTable chart = overlay(lines, 0);
+    chart.title = "Net farm income, every project";
+    chart.xHeading = "Date of the report";
+    chart.xKind = ChartAxisKind::Day;
+    chart.yHeading = "Net farm income ($)";
+    return chart;
+}
+
+}  // namespace tarnwick
