@@ -12,7 +12,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(test_base test_db test_genetic_model test_session test_genetics test_calendar test_report
            test_evaluation test_sim test_project test_farm_options
-           test_classroom test_flock_views test_breeding_views test_cli)
+           test_classroom test_flock_views test_breeding_views test_class_table test_cli)
 fi
 
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer"

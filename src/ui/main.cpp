@@ -10,6 +10,7 @@
 #include "MDISheep.h"
 #include "ModResFiles.h"
 #include "about_texts.h"
+#include "focus_after_dialogs.h"
 #include "project/launch.h"
 #include "project/open_project.h"
 #include "qt_ui.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tarnwick");
     QApplication::setWindowIcon(tarnwick::programIcon());
     QApplication::setApplicationVersion(TARNWICK_VERSION);
+    app.installEventFilter(new tarnwick::FocusAfterDialogs(&app));
     const tarnwick::LaunchRequest request = tarnwick::parseLaunchArguments(argumentsLeftByQt());
     if (request.action == tarnwick::LaunchRequest::Action::Unusable) {
         std::fprintf(stderr, "tarnwick: %s\n%s", request.problem.c_str(), tarnwick::kLaunchUsage);
