@@ -54,6 +54,8 @@ bool startFromOpenScenario(Session& session, ScenarioRecord record, const std::s
         return false;
     }
     session.state.projectFileName.clear();
+    session.state.readOnly = false;
+    session.state.readOnlyBecause.clear();
     return true;
 }
 
@@ -89,9 +91,14 @@ FileCommandOutcome offerScenarioStart(Session& session, FileCommandOutcome opene
     const Answer start = session.ui.message(
         joinLines({"This file is a scenario, which a class starts from, not a student's project.", "",
                    "Start a new project of your own from it?",
-                   "(No opens the scenario itself, as its teacher would.)"}),
+                   "(No opens the scenario itself to look at; it is saved only under another name.)"}),
         Icon::Question, Buttons::YesNo);
-    if (start != Answer::Yes) return opened;
+    if (start != Answer::Yes) {
+        // A student who answers No must not save a term's work over the class's scenario.
+        session.state.readOnly = true;
+        session.state.readOnlyBecause = "it is a scenario a class starts from";
+        return opened;
+    }
     const std::optional<std::string> student = askStudentName(session);
     if (!student) return opened;
     return startFromOpenScenario(session, *record, *student) ? FileCommandOutcome::NewProject : opened;

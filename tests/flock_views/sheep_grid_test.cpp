@@ -67,8 +67,12 @@ TEST(CellOrder, IsAStrictWeakOrderingOverMixedCells) {
         EXPECT_FALSE(before(a, a)) << a.text;
         for (const CellKey& b : keys)
             for (const CellKey& c : keys) {
-                if (before(a, b) && before(b, c)) EXPECT_TRUE(before(a, c)) << a.text << " " << b.text << " " << c.text;
-                if (tied(a, b) && tied(b, c)) EXPECT_TRUE(tied(a, c)) << a.text << " " << b.text << " " << c.text;
+                if (before(a, b) && before(b, c)) {
+                    EXPECT_TRUE(before(a, c)) << a.text << " " << b.text << " " << c.text;
+                }
+                if (tied(a, b) && tied(b, c)) {
+                    EXPECT_TRUE(tied(a, c)) << a.text << " " << b.text << " " << c.text;
+                }
             }
     }
     // The table holds the pairs the old mixed comparison ordered in a circle, and ties by value.

@@ -75,12 +75,18 @@ TEST_F(ScenarioCommandsTest, OpeningAScenarioOffersToStartFromItAndNoKeepsTheSce
     EXPECT_EQ(offerScenarioStart(session, FileCommandOutcome::OpenedProject), FileCommandOutcome::OpenedProject);
     EXPECT_NE(ui.last().text.find("This file is a scenario"), std::string::npos);
     EXPECT_TRUE(openRecord().isScenario);
+    const std::string scenarioBytes = testing::fileBytes(scenario);
+    ui.fileNames = {scenario};
+    EXPECT_TRUE(saveProject(session, false)) << "a scenario opened to look at is not saved over";
+    EXPECT_NE(ui.last().text.find("because it is a scenario a class starts from"), std::string::npos);
+    EXPECT_EQ(testing::fileBytes(scenario), scenarioBytes);
 
     ui.answers = {Answer::Yes};
     ui.inputs = {"Bo"};
     EXPECT_EQ(offerScenarioStart(session, FileCommandOutcome::OpenedProject), FileCommandOutcome::NewProject);
     EXPECT_EQ(openRecord().studentName, "Bo");
     EXPECT_TRUE(session.state.projectFileName.empty());
+    EXPECT_FALSE(session.state.readOnly) << "the student's own project may be saved";
     ui.messages.clear();
     EXPECT_EQ(offerScenarioStart(session, FileCommandOutcome::OpenedProject), FileCommandOutcome::OpenedProject);
     EXPECT_TRUE(ui.messages.empty()) << "a student's project is no scenario";

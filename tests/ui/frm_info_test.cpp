@@ -455,8 +455,9 @@ TEST_F(FrmInfoTest, OpensShowingEveryColumnItCanAndWidensForTheIndexColumns) {
     window.showIndexColumns([](std::int32_t id) { return std::array<std::string, 2>{std::to_string(id), "0.50"}; });
     EXPECT_EQ(window.width(), std::min(screenWidth, grid.widthShowingEveryColumn() + margins));
     for (int column = 0; column < grid.model()->columnCount(); ++column) {
-        if (!grid.isColumnHidden(column))
+        if (!grid.isColumnHidden(column)) {
             EXPECT_GE(grid.columnWidth(column), grid.horizontalHeader()->sectionSizeHint(column)) << column;
+        }
     }
 
     window.showMaximized();
