@@ -107,7 +107,10 @@ constexpr std::array<CliSwitchHelp, 2> kCompareSwitches = {{
 // A new command is a line here and its function.
 constexpr std::array<CliCommand, 15> kCommands = {{
     {{"new FILE", "makes a new project with the founder flocks and saves it as FILE", kNewSwitches}, runNewCommand},
-    {{"status FILE", "prints the date and the head counts of the project in FILE", {}}, runStatusCommand},
+    {{"status FILE",
+      "prints the date and the head counts of the project in FILE, and the student's name or the scenario's title",
+      {}},
+     runStatusCommand},
     {{"report FILE", "prints the annual report of the project in FILE for its current date", kReportSwitches},
      runReportCommand},
     {{"export-archive FILE", "writes every report archived in FILE, in the order stored", kExportSwitches},

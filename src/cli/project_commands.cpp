@@ -14,6 +14,7 @@
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
+#include "classroom/scenario_record.h"
 #include "db/failure_cause.h"
 #include "flock_views/side_bar.h"
 #include "project/new_project.h"
@@ -126,6 +127,15 @@ void printFigures(const SideBarFigures& figures, std::ostream& out) {
         << "Ewes that haven't lambed in past year: " << figures.ewesNotLambedInPastYear << '\n';
 }
 
+// Whose farm this is, or which scenario, for a teacher going through a class's files.
+void printClassroomRecord(const std::optional<ScenarioRecord>& record, std::ostream& out) {
+    if (!record) return;
+    if (record->isScenario)
+        out << "Scenario: " << (record->title.empty() ? "(no title)" : record->title) << '\n';
+    else if (!record->studentName.empty())
+        out << "Student: " << record->studentName << '\n';
+}
+
 }  // namespace
 
 int runNewCommand(const CliArguments& arguments, std::ostream& out, std::ostream& errors) {
@@ -151,6 +161,7 @@ int runStatusCommand(const CliArguments& arguments, std::ostream& out, std::ostr
     int result = kSucceeded;
     try {
         printFigures(sideBarFigures(session.projectDb, session.state.curDate, session.state.startDate), out);
+        printClassroomRecord(readScenarioRecord(session.projectDb), out);
     } catch (const DbError& error) {
         ui.message(readDatabaseMessage(file, describeFailure(error)), Icon::Error, Buttons::Ok, kAppTitle);
         result = kFailed;

@@ -32,6 +32,7 @@
 #include "HoverLabel.h"
 #include "TeacherPassword.h"
 #include "classroom/option_locks.h"
+#include "classroom/scenario_record.h"
 #include "SheepInfoWindow.h"
 #include "breeding_views/breeding_values_table.h"
 #include "flock_views/index_cells.h"
@@ -245,10 +246,25 @@ void MDISheep::projectChanged(ProjectChanges changes, const ChangeSender* sender
     listeners_.notify(changes, sender);
 }
 
+// The student's name, so that a teacher walking round a class sees whose farm is on the screen.
+std::string MDISheep::studentName() const {
+    if (!session_.projectDb.isOpen()) return {};
+    try {
+        const std::optional<ScenarioRecord> record = readScenarioRecord(session_.projectDb);
+        return record && !record->isScenario ? record->studentName : std::string();
+    } catch (const DbError&) {
+        return {};
+    }
+}
+
 void MDISheep::updateCaption() {
     const std::string& file = session_.state.projectFileName;
-    setWindowTitle(file.empty() ? QString("Tarnwick (this project has not been saved)")
-                                : "Tarnwick (" + QString::fromStdString(file) + ")");
+    QString caption = file.empty() ? QString("Tarnwick (this project has not been saved)")
+                                   : "Tarnwick (" + QString::fromStdString(file) + ")";
+    if (const std::string student = studentName(); !student.empty())
+        caption += " - " + QString::fromStdString(student);
+    if (session_.state.readOnly) caption += " - read-only";
+    setWindowTitle(caption);
 }
 
 void MDISheep::updateMenus() {

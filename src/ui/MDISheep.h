@@ -96,6 +96,7 @@ private:
     // Reads whether the report archive holds a report, then sets the menu items.
     void updateMenus();
     void updateCaption();
+    std::string studentName() const;
     void updateSideBar();
     void refreshToolWindows(const ChangeSender* sender);
     void simulatePeriods(int count);

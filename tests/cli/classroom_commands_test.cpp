@@ -90,6 +90,8 @@ TEST_F(ClassroomCommandsTest, ThirtyStudentsStartedFromOneScenarioHaveTheSameFou
     const CliRun status = cli({"status", dir.file("student30.mdb")});
     EXPECT_EQ(status.status, 0) << status.errors;
     EXPECT_NE(status.out.find("Date: 01/01/2001"), std::string::npos) << status.out;
+    EXPECT_NE(status.out.find("\nStudent: Student 30\n"), std::string::npos) << status.out;
+    EXPECT_NE(cli({"status", scenario()}).out.find("\nScenario: Hill farm\n"), std::string::npos);
 }
 
 TEST_F(ClassroomCommandsTest, WrongStartsAreRefusedAndWriteNothing) {

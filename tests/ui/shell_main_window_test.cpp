@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "classroom/scenario_record.h"
 #include "flock_views/side_bar.h"
 #include "project/startup_options.h"
 #include "report/feed_budget.h"
@@ -52,6 +53,23 @@ TEST_F(MainWindowTest, NeverSavedProjectSaysSoAndCtrlSAsksForAName) {
     EXPECT_EQ(main.windowTitle(), QString::fromStdString("Tarnwick (" + target + ")"));
     EXPECT_TRUE(main.menus().MnuSave->isEnabled());
     EXPECT_EQ(ui.last().text, "Simulation saved to:\n" + target);
+}
+
+TEST_F(MainWindowTest, TheCaptionNamesTheStudentAndSaysWhenTheProjectIsReadOnly) {
+    MDISheep& main = openWindow();
+    ScenarioRecord record;
+    record.scenarioId = "class";
+    record.studentName = "Ann Lee";
+    writeScenarioRecord(session.projectDb, record);
+    session.state.readOnly = true;
+    main.projectChanged(ProjectChange::Project);
+    EXPECT_EQ(main.windowTitle(), "Tarnwick (this project has not been saved) - Ann Lee - read-only");
+
+    record.isScenario = true;
+    writeScenarioRecord(session.projectDb, record);
+    session.state.readOnly = false;
+    main.projectChanged(ProjectChange::Project);
+    EXPECT_EQ(main.windowTitle(), "Tarnwick (this project has not been saved)") << "a scenario is no one's farm";
 }
 
 TEST_F(MainWindowTest, ReportsLabelIsGreyUntilAYearHasPassedAndSaysWhy) {
