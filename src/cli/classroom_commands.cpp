@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "base/number_text.h"
-#include "classroom/scenario_file.h"
+#include "project/scenario_file.h"
 #include "classroom/teacher_lock.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"

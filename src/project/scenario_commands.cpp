@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "classroom/option_locks.h"
-#include "classroom/scenario_file.h"
+#include "project/scenario_file.h"
 #include "project/file_dialogs.h"
 #include "project/open_project.h"
 #include "project/save_project.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "classroom/option_locks.h"
-#include "classroom/scenario_file.h"
+#include "project/scenario_file.h"
 #include "classroom/teacher_lock.h"
 #include "project/open_project.h"
 #include "project/reset_options.h"

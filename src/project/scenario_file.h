@@ -11,8 +11,9 @@ class Database;
 // A scenario is written as a copy of the open project (its founders, date, options and index
 // weights as they stand) carrying the scenario record, marked as the scenario, and locked with
 // the teacher's password. record.isScenario is set by the call. The file at target, if any, is
-// replaced only once the whole copy is written. Throws DbError or std::filesystem_error, leaving
-// nothing at target, and std::invalid_argument on an empty password.
+// replaced only once the whole copy is written, as a save replaces a project. Throws DbError,
+// std::system_error, or std::runtime_error for a target that is no regular file, leaving nothing
+// at target; std::invalid_argument on an empty password.
 void writeScenarioFile(Database& project, const std::filesystem::path& target, ScenarioRecord record,
                        std::string_view teacherPassword);
 

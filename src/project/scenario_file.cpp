@@ -1,38 +1,28 @@
-#include "classroom/scenario_file.h"
-
-#include <unistd.h>
+#include "project/scenario_file.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "base/file_places.h"
 #include "classroom/teacher_lock.h"
 #include "db/database.h"
+#include "project/project_file_writer.h"
 
 namespace tarnwick {
 namespace {
 
-// Copies source into a new file beside target, lets change finish it there, then moves it over
-// target; nothing is left behind after a failure.
+// Writes a copy of source at target through the project file writer (a regular file only, flushed,
+// renamed over target at the end, an old journal set aside), letting change finish the copy first.
+// The engine flushes change's own commits.
 template <typename Change>
 void writeCopy(Database& source, const std::filesystem::path& target, Change change) {
-    const std::filesystem::path destination = followLinks(target);
-    std::filesystem::path partial = destination;
-    partial += ".partial-" + std::to_string(getpid());
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
-    try {
-        source.backupTo(partial);
-        {
-            Database copy = Database::OpenDatabase(partial);
-            change(copy);
-            copy.Close();
-        }
-        std::filesystem::rename(partial, destination);
-    } catch (...) {
-        std::filesystem::remove(partial, ignored);
-        throw;
+    ProjectFileWriter writer(target.string());
+    writer.writeFrom(source.path().string());
+    {
+        Database copy = Database::OpenDatabase(writer.temporaryPath());
+        change(copy);
+        copy.Close();
     }
+    writer.commit();
 }
 
 }  // namespace
