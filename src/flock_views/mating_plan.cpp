@@ -43,8 +43,8 @@ FlockCandidates readCandidates(Database& db, int flock, int today) {
         found.room.push_back(room);
     }
     Recordset ewes = db.OpenRecordset(
-        "SELECT SheepID, MatedRamID IS NULL AND (MatingStatus = 1 OR (MatingStatus = 2 AND NextLambing > ?)) "
-        "FROM Ewes WHERE Status = \"A\" AND FlockID = ? ORDER BY SheepID",
+        "SELECT SheepID, MatedRamID IS NULL AND " + std::string(kNotDetectablyPregnantSql) +
+            " FROM Ewes WHERE Status = \"A\" AND FlockID = ? ORDER BY SheepID",
         {today + kDetectablePregnancyDays, flock});
     for (; !ewes.eof(); ewes.MoveNext()) {
         if (ewes.field(1).toInt() != 0) found.open.push_back(static_cast<int>(found.adultEwes.size()));

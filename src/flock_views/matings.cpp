@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "flock_views/index_cells.h"
+#include "genetics/flock_rules.h"
 #include "session/session.h"
 #include "sim/auto_mate.h"
 #include "sim/disposal.h"
@@ -10,9 +11,8 @@ namespace tarnwick {
 namespace {
 
 // Adult ewes of flocks 1 to 5 that are open or not yet detectably pregnant.
-constexpr std::string_view kAvailableEwes =
-    "(Ewes.Status=\"A\") AND (Ewes.FlockID < 6) AND "
-    "((Ewes.MatingStatus = 1) OR ((Ewes.MatingStatus = 2) AND (Ewes.NextLambing > ?)))";
+const std::string kAvailableEwes =
+    "(Ewes.Status=\"A\") AND (Ewes.FlockID < 6) AND " + std::string(kNotDetectablyPregnantSql);
 
 std::string sheepEntry(std::string_view kind, int flockID, std::int32_t sheepID) {
     return std::string(kind) + " " + ZeroPad(flockID, 2) + "-" + ZeroPad(sheepID, 6);

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "base/numbers.h"
+#include "genetics/flock_rules.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
 #include "session/project_variables.h"
@@ -90,8 +91,8 @@ EntryList loadRamsForSale(Session& session) {
 
 EntryList loadEwesForSale(Session& session) {
     return readSaleEntries(session,
-                           "SELECT SheepID, FlockID, Status FROM Ewes WHERE (((Status=\"A\") AND ((MatingStatus=1) OR "
-                           "((MatingStatus=2) AND (NextLambing > ?)))) OR (Status=\"L\"));",
+                           "SELECT SheepID, FlockID, Status FROM Ewes WHERE (((Status=\"A\") AND " +
+                               std::string(kNotDetectablyPregnantSql) + ") OR (Status=\"L\"));",
                            {session.state.curDate + kDetectablePregnancyDays}, saleEweEntry);
 }
 

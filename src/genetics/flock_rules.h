@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarnwick {
 
@@ -18,6 +19,11 @@ std::string FlockName(int flockID);
 // The pregnancy test on the values of one ewe's row: open ewes (MatingStatus 1) and pregnant
 // ewes more than 58 days from lambing are not detectably pregnant; every other ewe is.
 bool detectablyPregnant(const Value& matingStatus, const Value& nextLambing, int day);
+
+// The same test as a condition on a row of Ewes, true for a ewe that is not detectably
+// pregnant; its one parameter is the day plus kDetectablePregnancyDays.
+inline constexpr std::string_view kNotDetectablyPregnantSql =
+    "((Ewes.MatingStatus = 1) OR ((Ewes.MatingStatus = 2) AND (Ewes.NextLambing > ?)))";
 
 // The same test on the ewe's row in Ewes. A ewe that is not there is reported as a critical
 // error and counts as not pregnant.

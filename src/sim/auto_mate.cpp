@@ -2,6 +2,7 @@
 
 #include "base/ui.h"
 #include "db/row_key.h"
+#include "genetics/flock_rules.h"
 #include "genetics/sheep_creation.h"
 #include "session/session.h"
 #include "sim/row_writer.h"
@@ -25,8 +26,7 @@ std::array<FlockForMating, kF3> readFlocks(Database& db, const std::string& eweK
     Recordset ewes = db.OpenRecordset(
         "SELECT " + eweKey +
             " AS RowKey, FlockID FROM Ewes WHERE ((IsNull(+MatedRamID)) AND (Status = \"A\") AND "
-            "(FlockID IN (1, 2, 3, 4, 5)) AND ((MatingStatus = 1) OR ((MatingStatus = 2) AND (NextLambing > ?)))) "
-            "ORDER BY RowKey",
+            "(FlockID IN (1, 2, 3, 4, 5)) AND " + std::string(kNotDetectablyPregnantSql) + ") ORDER BY RowKey",
         {today + kDetectablePregnancyDays});
     for (; !ewes.eof(); ewes.MoveNext())
         flocks[static_cast<std::size_t>(ewes.field(1).toInt() - 1)].ewes.push_back(ewes.field(0).toInt64());
