@@ -1,5 +1,6 @@
 #include "ChangeListeners.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 namespace tarnwick {
@@ -24,7 +25,7 @@ void ChangeListeners::refreshing(const std::string& what, const std::function<vo
     } catch (const std::exception& failure) {
         report_(what, failure.what());
     } catch (...) {
-        report_(what, "unknown failure");
+        report_(what, QCoreApplication::translate("ChangeListeners", "unknown failure").toStdString());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "TeacherPassword.h"
+#include "core_text.h"
 #include "breeding_views/index_weights_store.h"
 #include "breeding_views/trend_charts.h"
 #include "classroom/teacher_lock.h"
@@ -101,12 +102,13 @@ void EvaluationService::loadWeights() {
     if (!session_.projectDb.isOpen()) return;
     try {
         const StoredIndexWeights stored = loadIndexWeights(session_.projectDb);
-        weightsProblem_ = QString::fromStdString(stored.problem);
+        weightsProblem_ = coreText(stored.problem);
         weightsFromPrices_ = !stored.weights;
         // Without stored weights, the evaluation works out this farm's economic weights.
         if (stored.weights) weights_ = *stored.weights;
     } catch (const DbError& error) {
-        weightsProblem_ = "The index weights could not be read: " + QString::fromStdString(error.description());
+        weightsProblem_ =
+            tr("The index weights could not be read: %1").arg(QString::fromStdString(error.description()));
     }
 }
 
@@ -147,7 +149,8 @@ void EvaluationService::start() {
                 result->flock = std::move(flock);
             }
         } catch (const DbError& error) {
-            result->problem = "The flock could not be read from the project.\n\n" + error.description();
+            result->problem =
+                tr("The flock could not be read from the project.").toStdString() + "\n\n" + error.description();
         }
         QMetaObject::invokeMethod(this, [this, id, result] { jobEnded(id, result); }, Qt::QueuedConnection);
     });
@@ -172,7 +175,7 @@ void EvaluationService::jobEnded(int id, const std::shared_ptr<JobResult>& resul
         problem_.clear();
         emit evaluated();
     } else if (!result->cancelled) {
-        problem_ = QString::fromStdString(result->problem);
+        problem_ = coreText(result->problem);
         emit failed(problem_);
     }
     if (restartWanted_) start();
@@ -194,9 +197,9 @@ bool EvaluationService::changeStoredWeights(const std::function<void(Database&)>
     try {
         change(session_.projectDb);
     } catch (const DbError& error) {
-        session_.ui.message(
-            joinLines({"The index weights could not be saved with the project.", "", error.description()}),
-            Icon::Error);
+        session_.ui.message(joinLines({tr("The index weights could not be saved with the project.").toStdString(), "",
+                                       error.description()}),
+                            Icon::Error);
         return false;
     }
     acceptOwnChange(wasCurrent);

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "EvaluationService.h"
+#include "core_text.h"
 #include "base/day_number.h"
 
 namespace tarnwick {
@@ -25,12 +26,12 @@ double overallFraction(const EvaluationProgress& progress) {
 
 QString stepText(const EvaluationProgress& progress) {
     switch (progress.step) {
-    case EvaluationStep::Reading: return "Evaluating: reading the flock...";
-    case EvaluationStep::Pedigree: return "Evaluating: pedigree and inbreeding...";
+    case EvaluationStep::Reading: return EvaluationStatus::tr("Evaluating: reading the flock...");
+    case EvaluationStep::Pedigree: return EvaluationStatus::tr("Evaluating: pedigree and inbreeding...");
     case EvaluationStep::BreedingValues:
-        return QString("Evaluating: breeding values, round %1 of the solver...").arg(progress.iteration);
-    case EvaluationStep::Accuracies: return "Evaluating: accuracies...";
-    case EvaluationStep::Reproduction: return "Evaluating: litter size...";
+        return EvaluationStatus::tr("Evaluating: breeding values, round %1 of the solver...").arg(progress.iteration);
+    case EvaluationStep::Accuracies: return EvaluationStatus::tr("Evaluating: accuracies...");
+    case EvaluationStep::Reproduction: return EvaluationStatus::tr("Evaluating: litter size...");
     }
     return {};
 }
@@ -66,7 +67,8 @@ QString EvaluationStatus::text() const { return text_->text(); }
 bool EvaluationStatus::progressShown() const { return bar_->isVisible(); }
 
 void EvaluationStatus::showStarted() {
-    text_->setText(service_.latest() ? "The flock has changed: evaluating again..." : "Evaluating the flock...");
+    text_->setText(service_.latest() ? tr("The flock has changed: evaluating again...")
+                                     : tr("Evaluating the flock..."));
     text_->setStyleSheet({});
     bar_->setValue(0);
     delay_.start();
@@ -89,19 +91,19 @@ void EvaluationStatus::showState() {
     text_->setStyleSheet({});
     const EvaluatedFlock* flock = service_.latest();
     if (!flock) {
-        text_->setText("Not evaluated yet.");
+        text_->setText(tr("Not evaluated yet."));
         return;
     }
     const Evaluation& evaluation = flock->evaluation;
-    QString text = QString("Breeding values of %1 sheep as of %2 (%3 rounds of the solver).")
+    QString text = tr("Breeding values of %1 sheep as of %2 (%3 rounds of the solver).")
                        .arg(evaluation.size())
                        .arg(QString::fromStdString(formatDate(evaluation.analysis.today)))
                        .arg(evaluation.solver.iterations);
-    if (!evaluation.solver.converged) text += " The solver did not settle: the values are approximate.";
+    if (!evaluation.solver.converged) text += tr(" The solver did not settle: the values are approximate.");
     if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
-        text += " Warning: " + QString::fromStdString(warning);
+        text += tr(" Warning: %1").arg(coreText(warning));
     if (evaluation.evaluatesLitterSize)
-        text += QString(" Litter size from %1 lambings, in lambs per lambing.").arg(evaluation.litterSize.records);
+        text += tr(" Litter size from %1 lambings, in lambs per lambing.").arg(evaluation.litterSize.records);
     text_->setText(text);
 }
 

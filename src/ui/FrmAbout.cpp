@@ -32,7 +32,7 @@ QLabel* addText(QVBoxLayout& column, const QString& text, const QFont& font) {
 // when its texts need more room.
 FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("FrmAbout");
-    setWindowTitle("About Tarnwick");
+    setWindowTitle(tr("About Tarnwick"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -40,12 +40,12 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 
     auto* texts = new QVBoxLayout;
     addText(*texts, "Tarnwick", serifFont(18, true, true, true))->setObjectName("LblProduct");
-    addText(*texts, kVersionText, sansFont(9))->setObjectName("LblVersion");
-    addText(*texts, kRightsText, sansFont(8.25));
-    addText(*texts, kDevelopersText, sansFont(8.25));
-    addText(*texts, kCreditsText, serifFont(9.75, true));
+    addText(*texts, versionText(), sansFont(9))->setObjectName("LblVersion");
+    addText(*texts, rightsText(), sansFont(8.25));
+    addText(*texts, developersText(), sansFont(8.25));
+    addText(*texts, creditsText(), serifFont(9.75, true));
     texts->addStretch();
-    auto* ok = new QPushButton("OK");
+    auto* ok = new QPushButton(tr("OK"));
     ok->setObjectName("CmdOK");
     ok->setDefault(true);
     ok->setMinimumSize(twipsSize(this, 1215, 420));

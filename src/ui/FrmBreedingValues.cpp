@@ -20,6 +20,7 @@
 
 #include "BreedingValuesModel.h"
 #include "EvaluationService.h"
+#include "core_text.h"
 #include "EvaluationStatus.h"
 #include "GridExport.h"
 #include "genetics/flock_rules.h"
@@ -31,9 +32,10 @@ namespace tarnwick {
 namespace {
 
 constexpr int kWeightsPauseMs = 600;  // after the last keystroke, the weights are stored
-constexpr const char* kPairHint =
+constexpr const char* kPairHint = QT_TRANSLATE_NOOP(
+    "FrmBreedingValues",
     "Select one ram and one ewe (hold Ctrl and click) to see how related they are and how inbred their lambs "
-    "would be.";
+    "would be.");
 
 QCheckBox* filterBox(QWidget* parent, const QString& text, const char* name, bool ticked) {
     auto* box = new QCheckBox(text, parent);
@@ -78,7 +80,7 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
     grid_->setMinimumHeight(grid_->verticalHeader()->defaultSectionSize() * 10);
     csvExport_ = enableCsvExport(*grid_, session_, "Breeding_Values.csv");
 
-    pair_ = new QLabel(kPairHint, this);
+    pair_ = new QLabel(tr(kPairHint), this);
     pair_->setObjectName("PairText");
     pair_->setWordWrap(true);
     pair_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -126,21 +128,22 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
 }
 
 QString FrmBreedingValues::title(bool trueValuesShown) {
-    return trueValuesShown ? "Breeding Values - showing true breeding values (teacher's view)" : "Breeding Values";
+    return trueValuesShown ? tr("Breeding Values - showing true breeding values (teacher's view)")
+                           : tr("Breeding Values");
 }
 
 QWidget* FrmBreedingValues::buildFilters() {
-    auto* box = new QGroupBox("Show", this);
+    auto* box = new QGroupBox(tr("Show"), this);
     auto* row = new QHBoxLayout(box);
-    rams_ = filterBox(box, "&Rams", "ChkRams", true);
-    ewes_ = filterBox(box, "&Ewes", "ChkEwes", true);
-    lambs_ = filterBox(box, "&Lambs", "ChkLambs", true);
+    rams_ = filterBox(box, tr("&Rams"), "ChkRams", true);
+    ewes_ = filterBox(box, tr("&Ewes"), "ChkEwes", true);
+    lambs_ = filterBox(box, tr("&Lambs"), "ChkLambs", true);
     flock_ = new QComboBox(box);
     flock_->setObjectName("FlockChoice");
     flock_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* flockLabel = new QLabel("Floc&k:", box);
+    auto* flockLabel = new QLabel(tr("Floc&k:"), box);
     flockLabel->setBuddy(flock_);
-    departed_ = filterBox(box, "Include &departed sheep still held", "ChkDeparted", false);
+    departed_ = filterBox(box, tr("Include &departed sheep still held"), "ChkDeparted", false);
     for (QWidget* widget : {static_cast<QWidget*>(rams_), static_cast<QWidget*>(ewes_), static_cast<QWidget*>(lambs_),
                             static_cast<QWidget*>(flockLabel), static_cast<QWidget*>(flock_),
                             static_cast<QWidget*>(departed_)})
@@ -154,17 +157,17 @@ QWidget* FrmBreedingValues::buildFilters() {
 }
 
 QWidget* FrmBreedingValues::buildBands() {
-    auto* box = new QGroupBox("Percentile bands of a drop (the sheep born in one year)", this);
+    auto* box = new QGroupBox(tr("Percentile bands of a drop (the sheep born in one year)"), this);
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);  // the grid takes the room beyond it
     auto* layout = new QVBoxLayout(box);
     auto* row = new QHBoxLayout;
     drop_ = new QComboBox(box);
     drop_->setObjectName("DropChoice");
     drop_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* dropLabel = new QLabel("Dro&p born in:", box);
+    auto* dropLabel = new QLabel(tr("Dro&p born in:"), box);
     dropLabel->setBuddy(drop_);
-    auto* hint = new QLabel("A sheep at or above a band's value is in that band. The %ile columns of the grid "
-                            "place each sheep in its own drop (100: the best).",
+    auto* hint = new QLabel(tr("A sheep at or above a band's value is in that band. The %ile columns of the grid "
+                            "place each sheep in its own drop (100: the best)."),
                             box);
     hint->setWordWrap(true);
     row->addWidget(dropLabel);
@@ -184,17 +187,17 @@ QWidget* FrmBreedingValues::buildBands() {
 }
 
 QWidget* FrmBreedingValues::buildWeights() {
-    auto* box = new QGroupBox("Selection index: dollars a year per ewe for one unit of each EBV", this);
+    auto* box = new QGroupBox(tr("Selection index: dollars a year per ewe for one unit of each EBV"), this);
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // the grid gives way, not the weights
     auto* grid = new QGridLayout(box);
     preset_ = new QComboBox(box);
     preset_->setObjectName("IndexPreset");
-    preset_->addItem("This farm's economics", static_cast<int>(IndexPreset::FarmEconomics));
-    preset_->addItem("Terminal (growth)", static_cast<int>(IndexPreset::Terminal));
-    preset_->addItem("Maternal", static_cast<int>(IndexPreset::Maternal));
-    preset_->addItem("Dual-purpose", static_cast<int>(IndexPreset::DualPurpose));
-    preset_->addItem("Custom", static_cast<int>(IndexPreset::Custom));
-    auto* presetLabel = new QLabel("I&ndex:", box);
+    preset_->addItem(tr("This farm's economics"), static_cast<int>(IndexPreset::FarmEconomics));
+    preset_->addItem(tr("Terminal (growth)"), static_cast<int>(IndexPreset::Terminal));
+    preset_->addItem(tr("Maternal"), static_cast<int>(IndexPreset::Maternal));
+    preset_->addItem(tr("Dual-purpose"), static_cast<int>(IndexPreset::DualPurpose));
+    preset_->addItem(tr("Custom"), static_cast<int>(IndexPreset::Custom));
+    auto* presetLabel = new QLabel(tr("I&ndex:"), box);
     presetLabel->setBuddy(preset_);
     grid->addWidget(presetLabel, 0, 0);
     grid->addWidget(preset_, 1, 0);
@@ -208,7 +211,7 @@ QWidget* FrmBreedingValues::buildWeights() {
         spin->setSingleStep(litter ? 1 : 0.05);
         spin->setPrefix("$");
         spin->setSuffix(litter ? " /lamb" : " /lb");
-        const QString name = litter ? "Litter size" : QString::fromStdString(trendTraitName(trait));
+        const QString name = litter ? tr("Litter size") : coreText(trendTraitName(trait));
         auto* label = new QLabel(name + ":", box);
         label->setBuddy(spin);
         grid->addWidget(label, 0, trait + 1);
@@ -216,9 +219,9 @@ QWidget* FrmBreedingValues::buildWeights() {
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmBreedingValues::weightEdited);
         weights_[static_cast<std::size_t>(trait)] = spin;
     }
-    auto* prices = new QPushButton("Use this farm's &economics", box);
+    auto* prices = new QPushButton(tr("Use this farm's &economics"), box);
     prices->setObjectName("CmdFarmPrices");
-    prices->setToolTip("Weights from a partial budget of this farm's last year, as the annual report counts it");
+    prices->setToolTip(tr("Weights from a partial budget of this farm's last year, as the annual report counts it"));
     grid->addWidget(prices, 1, kEvaluatedTraitCount + 2);
     weightsSource_ = new QLabel(box);
     weightsSource_->setObjectName("WeightsSource");
@@ -240,11 +243,11 @@ QWidget* FrmBreedingValues::buildSwitches() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    trueValues_ = filterBox(row, "Show &true breeding values (teacher's view)", "ChkTrueValues",
+    trueValues_ = filterBox(row, tr("Show &true breeding values (teacher's view)"), "ChkTrueValues",
                             service_.showsTrueValues());
-    inInfoWindows_ = filterBox(row, "&Use in Ewe Info / Ram Info", "ChkUseInInfo", service_.indexInInfoWindows());
-    inInfoWindows_->setToolTip("Shows the index and its accuracy as the last columns of the Ewe Info and Ram Info "
-                               "grids, to sort and select sheep by");
+    inInfoWindows_ = filterBox(row, tr("&Use in Ewe Info / Ram Info"), "ChkUseInInfo", service_.indexInInfoWindows());
+    inInfoWindows_->setToolTip(tr("Shows the index and its accuracy as the last columns of the Ewe Info and Ram Info "
+                               "grids, to sort and select sheep by"));
     layout->addWidget(trueValues_);
     layout->addWidget(inInfoWindows_);
     layout->addStretch(1);
@@ -254,18 +257,18 @@ QWidget* FrmBreedingValues::buildSwitches() {
 }
 
 void FrmBreedingValues::buildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    QAction* exportCsv = file->addAction("&Export to CSV...", csvExport_, &CsvExportSource::exportTable);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* exportCsv = file->addAction(tr("&Export to CSV..."), csvExport_, &CsvExportSource::exportTable);
     exportCsv->setShortcut(QKeySequence("Ctrl+E"));
     file->addSeparator();
-    QAction* close = file->addAction("&Close", this, &QWidget::close);
+    QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
-    QMenu* view = menuBar()->addMenu("&View");
-    trueValuesAction_ = view->addAction("Show &True Breeding Values");
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    trueValuesAction_ = view->addAction(tr("Show &True Breeding Values"));
     trueValuesAction_->setCheckable(true);
     trueValuesAction_->setChecked(service_.showsTrueValues());
     connect(trueValuesAction_, &QAction::toggled, &service_, &EvaluationService::setShowsTrueValues);
-    inInfoWindowsAction_ = view->addAction("&Use in Ewe Info / Ram Info");
+    inInfoWindowsAction_ = view->addAction(tr("&Use in Ewe Info / Ram Info"));
     inInfoWindowsAction_->setCheckable(true);
     inInfoWindowsAction_->setChecked(service_.indexInInfoWindows());
     connect(inInfoWindowsAction_, &QAction::toggled, &service_, &EvaluationService::setIndexInInfoWindows);
@@ -304,10 +307,10 @@ void FrmBreedingValues::fillFlockChoices() {
     const int chosen = flock_->currentData().toInt();
     const QSignalBlocker quiet(flock_);
     flock_->clear();
-    flock_->addItem("All flocks", 0);
+    flock_->addItem(tr("All flocks"), 0);
     if (const EvaluatedFlock* flock = service_.latest())
         for (const int flockID : flock->flocks)
-            flock_->addItem(QString::fromStdString(FlockName(flockID)), flockID);
+            flock_->addItem(coreText(FlockName(flockID)), flockID);
     flock_->setCurrentIndex(std::max(0, flock_->findData(chosen)));
 }
 
@@ -319,7 +322,7 @@ void FrmBreedingValues::fillDropChoices() {
     if (const EvaluatedFlock* flock = service_.latest()) {
         const std::vector<Drop>& drops = flock->evaluation.standing.drops;
         for (auto drop = drops.rbegin(); drop != drops.rend(); ++drop)
-            drop_->addItem(QString("%1 (%2 sheep)").arg(drop->year).arg(drop->size), drop->year);
+            drop_->addItem(QString(tr("%1 (%2 sheep)")).arg(drop->year).arg(drop->size), drop->year);
     }
     drop_->setCurrentIndex(std::max(0, drop_->findData(chosen)));
 }
@@ -340,7 +343,7 @@ void FrmBreedingValues::showBands() {
     bands_->setRowCount(static_cast<int>(table.headings.size()) - 1);
     bands_->setColumnCount(static_cast<int>(table.rows.size()));
     QStringList measures, bands;
-    for (std::size_t m = 1; m < table.headings.size(); ++m) measures << QString::fromStdString(table.headings[m]);
+    for (std::size_t m = 1; m < table.headings.size(); ++m) measures << coreText(table.headings[m]);
     for (const auto& row : table.rows) bands << QString::fromStdString(row.front());
     bands_->setVerticalHeaderLabels(measures);
     bands_->setHorizontalHeaderLabels(bands);
@@ -386,9 +389,9 @@ void FrmBreedingValues::showWeights() {
         preset_->setCurrentIndex(std::max(0, preset_->findData(static_cast<int>(preset))));
     }
     QString source = service_.weightsFromPrices()
-                         ? "The weights follow this farm's economics (View > Farm Options and its last year)."
-                         : "The weights are set for this project and saved with it.";
-    source += " " + QString::fromStdString(indexMeaning(preset));
+                         ? tr("The weights follow this farm's economics (View > Farm Options and its last year).")
+                         : tr("The weights are set for this project and saved with it.");
+    source += " " + coreText(indexMeaning(preset));
     if (!service_.weightsProblem().isEmpty()) source = service_.weightsProblem() + " " + source;
     weightsSource_->setText(source);
     weightsSource_->setToolTip(flock ? QString::fromStdString(budgetSummary(flock->evaluation.economics)) : QString());
@@ -424,14 +427,14 @@ void FrmBreedingValues::showPair() {
     const EvaluatedFlock* flock = service_.latest();
     const QModelIndexList rows = grid_->selectionModel()->selectedRows();
     if (!flock || !flock->relationships || rows.size() != 2) {
-        pair_->setText(kPairHint);
+        pair_->setText(tr(kPairHint));
         return;
     }
     const Evaluation& evaluation = flock->evaluation;
     int first = model_->sheepAt(rows[0].row()), second = model_->sheepAt(rows[1].row());
     if (evaluation.sheep(first).sex != kSexRam) std::swap(first, second);
     if (evaluation.sheep(first).sex != kSexRam || evaluation.sheep(second).sex != kSexEwe) {
-        pair_->setText(kPairHint);
+        pair_->setText(tr(kPairHint));
         return;
     }
     const double relationship = flock->relationships->relationship(first, second);

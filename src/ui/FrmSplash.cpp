@@ -25,10 +25,11 @@ namespace {
 constexpr int kMargin = 480;
 constexpr int kContentWidth = 4572;
 constexpr int kItemIndent = 720;
-constexpr std::array<const char*, FrmSplash::kItemCount> kItemNames{"New project", "Open project",
-                                                                     "About Tarnwick", "Exit"};
+constexpr std::array<const char*, FrmSplash::kItemCount> kItemNames{
+    QT_TRANSLATE_NOOP("FrmSplash", "New project"), QT_TRANSLATE_NOOP("FrmSplash", "Open project"),
+    QT_TRANSLATE_NOOP("FrmSplash", "About Tarnwick"), QT_TRANSLATE_NOOP("FrmSplash", "Exit")};
 
-QLabel* addGreenLabel(QWidget* parent, const char* name, const char* text) {
+QLabel* addGreenLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(serifFont(12, true, true, true));
@@ -63,7 +64,7 @@ FrmSplash::FrmSplash(Session& session, QWidget* parent) : QWidget(parent, Qt::Sp
     banner->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(banner, 0, Qt::AlignHCenter);
 
-    auto* rights = new QLabel(kRightsText, this);
+    auto* rights = new QLabel(rightsText(), this);
     rights->setObjectName("LblRights");
     rights->setAlignment(Qt::AlignCenter);
     rights->setFont(sansFont(8.25));
@@ -76,8 +77,8 @@ FrmSplash::FrmSplash(Session& session, QWidget* parent) : QWidget(parent, Qt::Sp
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Plain);
     layout->addWidget(rule);
-    for (QLabel* label : {addGreenLabel(this, "LblVersion", kVersionText),
-                          addGreenLabel(this, "LblRelease", kReleaseText)}) {
+    for (QLabel* label : {addGreenLabel(this, "LblVersion", versionText()),
+                          addGreenLabel(this, "LblRelease", releaseText())}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(label);
     }
@@ -103,7 +104,7 @@ QLayout* FrmSplash::buildPictureMenu() {
             picture->setFixedSize(twipsSize(this, 3012, 492));
             picture->setPixmap(loadResourcePicture(ResourcePicture::kNewItem + index));
             picture->setCursor(Qt::PointingHandCursor);
-            picture->makeKeyboardReachable(kItemNames[item]);
+            picture->makeKeyboardReachable(tr(kItemNames[item]));
             connect(picture, &HoverLabel::hovered, this, [this, item] { highlightItem(item); });
             connect(picture, &HoverLabel::clicked, this, [this, item] { chooseItem(item); });
             connect(picture, &HoverLabel::focusEntered, this, [this, item](Qt::FocusReason reason) {

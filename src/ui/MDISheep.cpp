@@ -180,12 +180,12 @@ void MDISheep::connectToolsMenu() {
     connect(menus_.MnuAutoMateByPlan, &QAction::triggered, this, &MDISheep::showMatingPlan);
     connect(menus_.MnuExportReportArchive, &QAction::triggered, this, &MDISheep::exportReportArchive);
     connect(menus_.mnuArchiveSheep, &QAction::triggered, this, [this] {
-        if (!refuseFixedOption(session_, kArchiveSheepOption, "Archive Sheep"))
+        if (!refuseFixedOption(session_, kArchiveSheepOption, tr("Archive Sheep").toStdString()))
             session_.state.archiveSheep = !session_.state.archiveSheep;
         updateActions();
     });
     connect(menus_.mnuArchiveReports, &QAction::triggered, this, [this] {
-        if (!refuseFixedOption(session_, kArchiveReportsOption, "Archive Reports"))
+        if (!refuseFixedOption(session_, kArchiveReportsOption, tr("Archive Reports").toStdString()))
             session_.state.archiveReports = !session_.state.archiveReports;
         updateActions();
     });
@@ -208,14 +208,18 @@ void MDISheep::connectHelpMenu() {
 
 // Each listener says which changes it shows; they are told in this order.
 void MDISheep::subscribeToChanges() {
-    listeners_.subscribe("the current view", ProjectChanges::all(), *this, [this](const ChangeSender* sender) {
-        if (currentView_ && currentView_ != sender) currentView_->update_Form();
-    });
-    listeners_.subscribe("the caption", ProjectChange::Project, *this, [this](const ChangeSender*) { updateCaption(); });
-    listeners_.subscribe("the menus", ProjectChanges::all(), *this, [this](const ChangeSender*) { updateMenus(); });
-    listeners_.subscribe("the side bar", ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Project, *this,
+    listeners_.subscribe(QT_TR_NOOP("the current view"), ProjectChanges::all(), *this,
+                         [this](const ChangeSender* sender) {
+                             if (currentView_ && currentView_ != sender) currentView_->update_Form();
+                         });
+    listeners_.subscribe(QT_TR_NOOP("the caption"), ProjectChange::Project, *this,
+                         [this](const ChangeSender*) { updateCaption(); });
+    listeners_.subscribe(QT_TR_NOOP("the menus"), ProjectChanges::all(), *this,
+                         [this](const ChangeSender*) { updateMenus(); });
+    listeners_.subscribe(QT_TR_NOOP("the side bar"),
+                         ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Project, *this,
                          [this](const ChangeSender*) { updateSideBar(); });
-    listeners_.subscribe("the tool windows", ProjectChanges::all(), *this,
+    listeners_.subscribe(QT_TR_NOOP("the tool windows"), ProjectChanges::all(), *this,
                          [this](const ChangeSender* sender) { refreshToolWindows(sender); });
 }
 
@@ -227,19 +231,19 @@ void MDISheep::reset_MDISheep() {
     labelStates_[kReportsLabel] = session_.state.reportsAvailable ? kAvailable : kUnavailable;
     Update_Menu(-1, true);
     updateMenus();
-    listeners_.refreshing("the side bar", [this] { updateSideBar(); });
+    listeners_.refreshing(QT_TR_NOOP("the side bar"), [this] { updateSideBar(); });
 
     // The matings view is made afresh, so that it reads the new project; when that fails, the
     // view there was stays.
-    listeners_.refreshing("the matings view", [this] { showView(View::Matings); });
+    listeners_.refreshing(QT_TR_NOOP("the matings view"), [this] { showView(View::Matings); });
 }
 
 // A window left out of date may show figures of before the change: the status bar says so
 // whether or not debugging is on, and the debugging file keeps it when it is.
 void MDISheep::showRefreshFailure(const std::string& what, const std::string& why) {
     session_.debug.write({"Refreshing " + what + " failed", why});
-    statusBar()->showMessage(
-        QString::fromStdString("Refreshing " + what + " failed: " + why + ". It may show what it showed before."));
+    statusBar()->showMessage(tr("Refreshing %1 failed: %2. It may show what it showed before.")
+                                 .arg(tr(what.c_str()), QString::fromStdString(why)));
 }
 
 void MDISheep::projectChanged(ProjectChanges changes, const ChangeSender* sender) {
@@ -259,11 +263,11 @@ std::string MDISheep::studentName() const {
 
 void MDISheep::updateCaption() {
     const std::string& file = session_.state.projectFileName;
-    QString caption = file.empty() ? QString("Tarnwick (this project has not been saved)")
-                                   : "Tarnwick (" + QString::fromStdString(file) + ")";
+    QString caption = file.empty() ? tr("Tarnwick (this project has not been saved)")
+                                   : tr("Tarnwick (%1)").arg(QString::fromStdString(file));
     if (const std::string student = studentName(); !student.empty())
         caption += " - " + QString::fromStdString(student);
-    if (session_.state.readOnly) caption += " - read-only";
+    if (session_.state.readOnly) caption += tr(" - read-only");
     setWindowTitle(caption);
 }
 
@@ -298,7 +302,8 @@ void MDISheep::updateSideBar() {
 }
 
 void MDISheep::setAutoMate(bool on) {
-    if (on != session_.state.autoMate && refuseFixedOption(session_, kAutoMateOption, "Automatic mating"))
+    if (on != session_.state.autoMate &&
+        refuseFixedOption(session_, kAutoMateOption, tr("Automatic mating").toStdString()))
         on = session_.state.autoMate;
     session_.state.autoMate = on;
     sideBar_->showAutoMate(on);
@@ -355,7 +360,7 @@ void MDISheep::Update_Menu(int currentMenuItem, bool mustRedraw) {
         }
     }
     updateActions();
-    if (announce) session_.ui.message("The Reports view has become available.");
+    if (announce) session_.ui.message(tr("The Reports view has become available.").toStdString());
 }
 
 void MDISheep::placeView(View kind, ViewWindow* view) {
@@ -443,13 +448,14 @@ void MDISheep::clickMenuLabel(int label) {
         }
         switchToView(static_cast<View>(label));
     } else if (state == kUnavailable && label == kReportsLabel) {
-        session_.ui.message("Reports are not available until the simulation has been run for 1 year.");
+        session_.ui.message(
+            tr("Reports are not available until the simulation has been run for 1 year.").toStdString());
     }
 }
 
 void MDISheep::switchToView(View kind) {
     BusyPointer busy(session_.ui);
-    listeners_.refreshing("the new view", [&] { showView(kind); });
+    listeners_.refreshing(QT_TR_NOOP("the new view"), [&] { showView(kind); });
 }
 
 void MDISheep::highlightSimulatePicture() {
@@ -479,7 +485,7 @@ void MDISheep::simulatePeriods(int count) {
 void MDISheep::exportReportArchive() {
     const ExportResult result = ExportReportArchive(session_);
     if (result.outcome == ExportOutcome::Written)
-        showStatusMessage("Report archive exported to " + QString::fromStdString(result.path));
+        showStatusMessage(tr("Report archive exported to %1").arg(QString::fromStdString(result.path)));
     takeFocus();
 }
 
@@ -524,7 +530,7 @@ void MDISheep::saveChosen(bool saveAs) {
 void MDISheep::showFarmOptions() {
     FrmSettings dialog(session_, this);
     if (dialog.exec() == QDialog::Accepted && currentView_ && currentKind_ == View::Reports)
-        listeners_.refreshing("the Reports view", [this] { currentView_->update_Form(); });
+        listeners_.refreshing(QT_TR_NOOP("the Reports view"), [this] { currentView_->update_Form(); });
     takeFocus();
 }
 

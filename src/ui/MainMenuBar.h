@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 
 class QAction;
 class QActionGroup;
@@ -8,6 +9,9 @@ namespace tarnwick {
 
 // The items of the main window's menu bar, each named after its control ("MnuNew", ...).
 struct MainMenuBar {
+    Q_DECLARE_TR_FUNCTIONS(MainMenuBar)
+
+public:
     QAction* MnuNew = nullptr;
     QAction* MnuOpen = nullptr;
     QAction* MnuNewFromScenario = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <QCoreApplication>
+#include <QString>
 
 // The texts of the about box and the splash window.
 namespace tarnwick {
@@ -7,15 +9,24 @@ namespace tarnwick {
 #define TARNWICK_VERSION "0.1"
 #endif
 
-inline constexpr const char* kVersionText = "Version " TARNWICK_VERSION;
-inline constexpr const char* kReleaseText = "Teaching release " TARNWICK_VERSION;
-inline constexpr const char* kRightsText =
-    "Tarnwick may be copied and used freely for teaching and study. It comes with no warranty of any kind.";
-inline constexpr const char* kDevelopersText =
-    "Tarnwick was developed by the Tarnwick project as a teaching simulation for students of animal "
-    "science: flock genetics, selection, accelerated lambing and the economics of a sheep farm. "
-    "Its development was funded by the courses that use it.";
-inline constexpr const char* kCreditsText =
-    "Genetic model, farm economics, programming, artwork and user guide: the Tarnwick developers.";
+inline QString versionText() { return QCoreApplication::translate("About", "Version %1").arg(TARNWICK_VERSION); }
+inline QString releaseText() {
+    return QCoreApplication::translate("About", "Teaching release %1").arg(TARNWICK_VERSION);
+}
+inline QString rightsText() {
+    return QCoreApplication::translate(
+        "About", "Tarnwick may be copied and used freely for teaching and study. It comes with no warranty of any kind.");
+}
+inline QString developersText() {
+    return QCoreApplication::translate(
+        "About",
+        "Tarnwick was developed by the Tarnwick project as a teaching simulation for students of animal "
+        "science: flock genetics, selection, accelerated lambing and the economics of a sheep farm. "
+        "Its development was funded by the courses that use it.");
+}
+inline QString creditsText() {
+    return QCoreApplication::translate(
+        "About", "Genetic model, farm economics, programming, artwork and user guide: the Tarnwick developers.");
+}
 
 }  // namespace tarnwick

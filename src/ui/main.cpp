@@ -15,6 +15,7 @@
 #include "project/open_project.h"
 #include "qt_ui.h"
 #include "session/session.h"
+#include "translations.h"
 
 // Start-up diagnostics for tech support, off unless QT_LOGGING_RULES turns on
 // "tarnwick.startup.info": where the files were found and which window came first.
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tarnwick");
     QApplication::setWindowIcon(tarnwick::programIcon());
     QApplication::setApplicationVersion(TARNWICK_VERSION);
+    tarnwick::installTranslations(app);
     app.installEventFilter(new tarnwick::FocusAfterDialogs(&app));
     const tarnwick::LaunchRequest request = tarnwick::parseLaunchArguments(argumentsLeftByQt());
     if (request.action == tarnwick::LaunchRequest::Action::Unusable) {

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "FrmStartupOptions.h"
+#include "core_text.h"
 #include "MDISheep.h"
 #include "window_layout.h"
 
@@ -60,7 +61,7 @@ QString qtFileFilter(const std::string& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString pattern = parts[i + 1];
         pattern.replace("*.*", "*").replace(';', ' ');
-        const QString& label = parts[i];
+        const QString label = coreText(parts[i]);
         const qsizetype bracket = label.indexOf('(');
         entries << (bracket < 0 ? label : label.left(bracket)).trimmed() + " (" + pattern + ")";
     }
@@ -77,7 +78,7 @@ QString defaultSuffixFor(const std::string& filter) {
 QString messageBoxText(const std::string& text) {
     QString shown = toQt(text);
     shown.replace("\r\n", "\n").replace('\r', '\n');
-    return shown;
+    return coreText(shown);
 }
 
 QtUi::QtUi() {
@@ -103,7 +104,7 @@ void QtUi::returnTo(QWidget* window) {
 
 Answer QtUi::message(const std::string& text, Icon icon, Buttons buttons, std::string_view title) {
     QWidget* parent = dialogParent();
-    QMessageBox box(qtIcon(icon), toQt(title), messageBoxText(text), qtButtons(buttons), parent);
+    QMessageBox box(qtIcon(icon), coreText(title), messageBoxText(text), qtButtons(buttons), parent);
     keepLinesWhole(box);
     // A box shown in the middle of a long operation still takes the normal pointer.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -121,7 +122,7 @@ Answer QtUi::message(const std::string& text, Icon icon, Buttons buttons, std::s
 
 std::string QtUi::openFileName(const FileDialogRequest& request) {
     QWidget* parent = dialogParent();
-    QFileDialog dialog(parent, toQt(request.title), toQt(request.startPath), qtFileFilter(request.filter));
+    QFileDialog dialog(parent, coreText(request.title), toQt(request.startPath), qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
@@ -131,7 +132,7 @@ std::string QtUi::openFileName(const FileDialogRequest& request) {
 
 std::string QtUi::saveFileName(const FileDialogRequest& request) {
     QWidget* parent = dialogParent();
-    QFileDialog dialog(parent, toQt(request.title), {}, qtFileFilter(request.filter));
+    QFileDialog dialog(parent, coreText(request.title), {}, qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
@@ -152,7 +153,7 @@ std::string QtUi::inputBox(const std::string& prompt, std::string_view title, co
     bool ok = false;
     QWidget* parent = dialogParent();
     const QString text =
-        QInputDialog::getText(parent, toQt(title), toQt(prompt), QLineEdit::Normal, toQt(defaultText), &ok);
+        QInputDialog::getText(parent, coreText(title), coreText(prompt), QLineEdit::Normal, toQt(defaultText), &ok);
     returnTo(parent);
     return ok ? text.toStdString() : std::string();
 }
