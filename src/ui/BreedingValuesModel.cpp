@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core_text.h"
+
 namespace tarnwick {
 
 void BreedingValuesModel::setEvaluation(const Evaluation* evaluation) {
@@ -104,7 +106,7 @@ QVariant BreedingValuesModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const BreedingValueColumn& column = columns_[static_cast<std::size_t>(section)];
-    if (role == Qt::DisplayRole) return QString::fromStdString(column.heading);
+    if (role == Qt::DisplayRole) return coreText(column.heading);
     if (role == Qt::InitialSortOrderRole) return column.descendingFirst ? Qt::DescendingOrder : Qt::AscendingOrder;
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/day_number.h"
+#include "core_text.h"
 #include "flock_views/sheep_kind.h"
 #include "window_layout.h"
 
@@ -51,7 +52,7 @@ inline QString shortDateText(const std::optional<int>& dayNumber) {
 
 // The caption of a ram's or ewe's record box: "Total Mates" or "Last Lambed".
 inline QString recordCaption(const SheepKind& kind) {
-    return QString::fromUtf8(kind.recordCaption.data(), static_cast<qsizetype>(kind.recordCaption.size()));
+    return coreText(kind.recordCaption);
 }
 
 // A ram's or ewe's record box: total mates as a number, the last lambing as a date.

@@ -5,10 +5,10 @@
 #include <chrono>
 
 #include "TeacherPassword.h"
-#include "core_text.h"
 #include "breeding_views/index_weights_store.h"
 #include "breeding_views/trend_charts.h"
 #include "classroom/teacher_lock.h"
+#include "core_text.h"
 #include "db/database.h"
 #include "session/session.h"
 

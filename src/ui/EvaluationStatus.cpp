@@ -6,8 +6,8 @@
 #include <QStyle>
 
 #include "EvaluationService.h"
-#include "core_text.h"
 #include "base/day_number.h"
+#include "core_text.h"
 
 namespace tarnwick {
 namespace {

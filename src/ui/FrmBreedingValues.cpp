@@ -20,9 +20,9 @@
 
 #include "BreedingValuesModel.h"
 #include "EvaluationService.h"
-#include "core_text.h"
 #include "EvaluationStatus.h"
 #include "GridExport.h"
+#include "core_text.h"
 #include "genetics/flock_rules.h"
 #include "breeding_views/index_weights_store.h"
 #include "breeding_views/trend_charts.h"
@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kWeightsPauseMs = 600;  // after the last keystroke, the weights are stored
 constexpr const char* kPairHint = QT_TRANSLATE_NOOP(
-    "FrmBreedingValues",
+    "tarnwick::FrmBreedingValues",
     "Select one ram and one ewe (hold Ctrl and click) to see how related they are and how inbred their lambs "
     "would be.");
 

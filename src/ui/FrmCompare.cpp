@@ -17,6 +17,7 @@
 #include "GridExport.h"
 #include "TeacherPassword.h"
 #include "TrendChart.h"
+#include "core_text.h"
 #include "flock_views/table_export.h"
 #include "session/session.h"
 
@@ -50,7 +51,8 @@ constexpr int kNoteCharacters = 40;
 // The project's place in the table, kept in the first cell of its row.
 constexpr int kProjectRole = Qt::UserRole + 1;
 
-constexpr const char* kProjectFilter = "Tarnwick projects (*.mdb);;All files (*)";
+constexpr const char* kProjectFilter =
+    QT_TRANSLATE_NOOP("tarnwick::FrmCompare", "Tarnwick projects (*.mdb);;All files (*)");
 
 }  // namespace
 
@@ -59,7 +61,7 @@ FrmCompare::FrmCompare(Session& session)
       trendView_(new QChartView(this)), incomeView_(new QChartView(this)), status_(new QLabel(this)) {
     setObjectName("FrmCompare");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Compare Projects");
+    setWindowTitle(tr("Compare Projects"));
     grid_->setObjectName("ClassGrid");
     grid_->setSortingEnabled(true);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,12 +75,12 @@ FrmCompare::FrmCompare(Session& session)
     trendView_->setObjectName("ClassTrendChart");
     incomeView_->setObjectName("ClassIncomeChart");
     tabs_->setObjectName("CompareTabs");
-    tabs_->addTab(grid_, "&Table");
-    tabs_->addTab(trendView_, "&Genetic trend");
-    tabs_->addTab(incomeView_, "Net farm &income");
+    tabs_->addTab(grid_, tr("&Table"));
+    tabs_->addTab(trendView_, tr("&Genetic trend"));
+    tabs_->addTab(incomeView_, tr("Net farm &income"));
     status_->setObjectName("CompareStatus");
     status_->setWordWrap(true);
-    status_->setText("Choose the projects to compare with File > Add Projects... (Ctrl+O).");
+    status_->setText(tr("Choose the projects to compare with File > Add Projects... (Ctrl+O)."));
 
     auto* centre = new QWidget(this);
     auto* column = new QVBoxLayout(centre);
@@ -94,22 +96,22 @@ FrmCompare::FrmCompare(Session& session)
 FrmCompare::~FrmCompare() = default;
 
 void FrmCompare::buildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    QAction* add = file->addAction("&Add Projects...", this, &FrmCompare::chooseProjects);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* add = file->addAction(tr("&Add Projects..."), this, &FrmCompare::chooseProjects);
     add->setShortcut(QKeySequence::Open);
     add->setObjectName("AddProjects");
-    exportAction_ = file->addAction("Export Table to &CSV...", this, &FrmCompare::exportTable);
+    exportAction_ = file->addAction(tr("Export Table to &CSV..."), this, &FrmCompare::exportTable);
     exportAction_->setShortcut(QKeySequence("Ctrl+E"));
     exportAction_->setObjectName("ExportCsv");
     file->addSeparator();
-    file->addAction("&Close", this, &QWidget::close)->setShortcut(QKeySequence::Close);
-    QMenu* view = menuBar()->addMenu("&View");
+    file->addAction(tr("&Close"), this, &QWidget::close)->setShortcut(QKeySequence::Close);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     // The headings sort by a click; this sorts by the column of the current cell, by keyboard.
-    QAction* sort = view->addAction("&Sort by This Column", this, &FrmCompare::sortByCurrentColumn);
+    QAction* sort = view->addAction(tr("&Sort by This Column"), this, &FrmCompare::sortByCurrentColumn);
     sort->setObjectName("SortByColumn");
     sort->setShortcut(QKeySequence("Ctrl+Shift+S"));
     view->addSeparator();
-    trueValuesAction_ = view->addAction("Show &True Values (teacher)...");
+    trueValuesAction_ = view->addAction(tr("Show &True Values (teacher)..."));
     trueValuesAction_->setObjectName("ShowTrueValues");
     trueValuesAction_->setCheckable(true);
     connect(trueValuesAction_, &QAction::triggered, this, [this](bool checked) {
@@ -128,7 +130,7 @@ void FrmCompare::sortByCurrentColumn() {
 }
 
 void FrmCompare::chooseProjects() {
-    const QStringList chosen = QFileDialog::getOpenFileNames(this, "Add Projects", QString(), kProjectFilter);
+    const QStringList chosen = QFileDialog::getOpenFileNames(this, tr("Add Projects"), QString(), tr(kProjectFilter));
     if (!chosen.isEmpty()) addProjects(chosen);
 }
 
@@ -140,8 +142,8 @@ void FrmCompare::addProjects(const QStringList& files) {
 
 void FrmCompare::askForTrueValues() {
     const std::optional<std::string> password = askTeacherPassword(
-        this, "The teacher's password opens the true values of the projects it locks\n"
-              "(a project without a lock shows them to any):");
+        this, tr("The teacher's password opens the true values of the projects it locks\n"
+              "(a project without a lock shows them to any):"));
     showTrueValues(password.has_value(), QString::fromStdString(password.value_or("")));
 }
 
@@ -149,7 +151,7 @@ void FrmCompare::showTrueValues(bool shown, const QString& password) {
     key_ = {shown, shown ? password.toStdString() : std::string()};
     const QSignalBlocker quiet(trueValuesAction_);
     trueValuesAction_->setChecked(shown);
-    setWindowTitle(shown ? "Compare Projects - true values (teacher's view)" : "Compare Projects");
+    setWindowTitle(shown ? tr("Compare Projects - true values (teacher's view)") : tr("Compare Projects"));
     readAll();
 }
 
@@ -161,13 +163,13 @@ void FrmCompare::readAll() {
     exportAction_->setEnabled(false);
     std::vector<std::string> paths;
     for (const QString& file : files_) paths.push_back(file.toStdString());
-    status_->setText(QString("Reading %1 projects...").arg(paths.size()));
+    status_->setText(tr("Reading %1 projects...").arg(paths.size()));
     const std::filesystem::path scratch = scratch_->path().toStdString() + "/" + std::to_string(job);
     std::filesystem::create_directories(scratch);
     CompareHooks hooks;
     hooks.progress = [this, job](int done, int total) {
         QMetaObject::invokeMethod(this, [this, job, done, total] {
-            if (job == job_) status_->setText(QString("Reading the projects: %1 of %2 done...").arg(done).arg(total));
+            if (job == job_) status_->setText(tr("Reading the projects: %1 of %2 done...").arg(done).arg(total));
         }, Qt::QueuedConnection);
     };
     auto* watcher = new QFutureWatcher<ClassTable>(this);
@@ -193,7 +195,7 @@ void FrmCompare::showTable() {
     QStringList captions;
     for (const std::string& heading : headings)
         captions.push_back(
-            QString::fromStdString(heading).replace(", ", ",\n").replace(" (", "\n(").replace(": ", ":\n"));
+            coreText(heading).replace(", ", ",\n").replace(" (", "\n(").replace(": ", ":\n"));
     grid_->setHorizontalHeaderLabels(captions);
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const std::vector<ClassCell> cells = classRow(table_, table_.projects[static_cast<std::size_t>(row)]);
@@ -220,7 +222,7 @@ void FrmCompare::showTable() {
     const auto withFigures = std::count_if(table_.projects.begin(), table_.projects.end(),
                                            [](const ComparedProject& project) { return project.hasFigures(); });
     if (!table_.projects.empty())
-        status_->setText(QString("%1 projects compared, %2 with figures. Click a heading to sort by it.")
+        status_->setText(tr("%1 projects compared, %2 with figures. Click a heading to sort by it.")
                              .arg(table_.projects.size())
                              .arg(withFigures));
     exportAction_->setEnabled(!table_.projects.empty());
@@ -233,7 +235,7 @@ std::string FrmCompare::exportTable() {
     for (int row = 0; row < grid_->rowCount(); ++row)
         shown.rows.push_back(inTableOrder.rows[grid_->item(row, 0)->data(kProjectRole).toUInt()]);
     const std::string path = exportTableToCsv(session_, shown, "Class_table.csv");
-    if (!path.empty()) announceExport(*this, "Table", path);
+    if (!path.empty()) announceExport(*this, tr("Table"), path);
     return path;
 }
 

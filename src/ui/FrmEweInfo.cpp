@@ -10,11 +10,12 @@
 namespace tarnwick {
 
 FrmEweInfo::FrmEweInfo(Session& session, ViewHost&)
-    : SheepInfoWindow(session, {"FrmEweInfo", "Ewe Info", eweGridColumns(), QSize(8490, 5070), true, kEweKind}) {
+    : SheepInfoWindow(session, {"FrmEweInfo", QT_TRANSLATE_NOOP("tarnwick::SheepInfoWindow", "Ewe Info"),
+                                eweGridColumns(), QSize(8490, 5070), true, kEweKind}) {
     addDorsetToF3Filters(ChkFilter);
-    ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 1, 0, 2, false);
-    ChkFilter[6] = addFilter(6, "Suffolk offspring", 1, 2, 3, true);
-    ChkFilter[8] = addFilter(8, "Restrict to live Ewes that haven't lambed in 1 year", 2, 0, 5, false);
+    ChkFilter[7] = addFilter(7, tr("Include recent Dead/Sold"), 1, 0, 2, false);
+    ChkFilter[6] = addFilter(6, tr("Suffolk offspring"), 1, 2, 3, true);
+    ChkFilter[8] = addFilter(8, tr("Restrict to live Ewes that haven't lambed in 1 year"), 2, 0, 5, false);
     connect(CmdMate, &QPushButton::clicked, this, &FrmEweInfo::assignMate);
     finishCreation();
 }

@@ -22,13 +22,13 @@ constexpr const char* kObjectName = "FrmGuide";
 FrmGuide::FrmGuide() : browser_(new QTextBrowser(this)) {
     setObjectName(kObjectName);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Tarnwick Guide");
+    setWindowTitle(tr("Tarnwick Guide"));
     browser_->setObjectName("GuideText");
     // Links are followed here only for local pages; web addresses go to the desktop.
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &FrmGuide::openLink);
     connect(browser_, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle("Tarnwick Guide - " + browser_->documentTitle()); });
+            [this] { setWindowTitle(tr("Tarnwick Guide - %1").arg(browser_->documentTitle())); });
     setCentralWidget(browser_);
     buildToolBar();
     buildFindBar();
@@ -37,18 +37,18 @@ FrmGuide::FrmGuide() : browser_(new QTextBrowser(this)) {
 }
 
 void FrmGuide::buildToolBar() {
-    QToolBar* bar = addToolBar("Pages");
+    QToolBar* bar = addToolBar(tr("Pages"));
     bar->setObjectName("GuidePages");
     bar->setMovable(false);
-    QAction* back = bar->addAction("&Back", browser_, &QTextBrowser::backward);
+    QAction* back = bar->addAction(tr("&Back"), browser_, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
     back->setObjectName("GuideBack");
-    QAction* forward = bar->addAction("&Forward", browser_, &QTextBrowser::forward);
+    QAction* forward = bar->addAction(tr("&Forward"), browser_, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
     forward->setObjectName("GuideForward");
-    QAction* home = bar->addAction("&Contents", browser_, &QTextBrowser::home);
+    QAction* home = bar->addAction(tr("&Contents"), browser_, &QTextBrowser::home);
     home->setShortcut(QKeySequence("Alt+Home"));
-    QAction* find = bar->addAction("F&ind...", this, &FrmGuide::openFind);
+    QAction* find = bar->addAction(tr("F&ind..."), this, &FrmGuide::openFind);
     find->setShortcut(QKeySequence::Find);
     find->setObjectName("GuideFind");
     back->setEnabled(false);
@@ -61,11 +61,11 @@ void FrmGuide::buildToolBar() {
 }
 
 void FrmGuide::buildFindBar() {
-    findBar_ = new QToolBar("Find", this);
+    findBar_ = new QToolBar(tr("Find"), this);
     findBar_->setObjectName("GuideFindBar");
     findBar_->setMovable(false);
     addToolBar(Qt::BottomToolBarArea, findBar_);
-    auto* caption = new QLabel("Find: ", findBar_);
+    auto* caption = new QLabel(tr("Find: "), findBar_);
     findText_ = new QLineEdit(findBar_);
     findText_->setObjectName("GuideFindText");
     findText_->setClearButtonEnabled(true);
@@ -74,8 +74,8 @@ void FrmGuide::buildFindBar() {
     findStatus_->setObjectName("GuideFindStatus");
     findBar_->addWidget(caption);
     findBar_->addWidget(findText_);
-    findBar_->addAction("&Next", this, [this] { findTyped(false); })->setShortcut(QKeySequence::FindNext);
-    findBar_->addAction("&Previous", this, [this] { findTyped(true); })->setShortcut(QKeySequence::FindPrevious);
+    findBar_->addAction(tr("&Next"), this, [this] { findTyped(false); })->setShortcut(QKeySequence::FindNext);
+    findBar_->addAction(tr("&Previous"), this, [this] { findTyped(true); })->setShortcut(QKeySequence::FindPrevious);
     findBar_->addWidget(findStatus_);
     connect(findText_, &QLineEdit::returnPressed, this, [this] { findTyped(false); });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), findText_);
@@ -96,7 +96,7 @@ void FrmGuide::openFind() {
 void FrmGuide::findTyped(bool backwards) {
     if (findText_->text().isEmpty()) return;
     const bool found = find(findText_->text(), backwards);
-    findStatus_->setText(found ? QString() : "  Not found on this page");
+    findStatus_->setText(found ? QString() : tr("  Not found on this page"));
 }
 
 bool FrmGuide::find(const QString& text, bool backwards) {
@@ -122,14 +122,16 @@ void FrmGuide::openLink(const QUrl& url) {
     const QUrl target = browser_->source().resolved(url);
     if (target.isLocalFile()) {
         if (!load(target))
-            QMessageBox::warning(this, "Tarnwick Guide",
-                                 "The page " + target.toLocalFile() + " of the guide is missing from this computer.");
+            QMessageBox::warning(
+                this, tr("Tarnwick Guide"),
+                tr("The page %1 of the guide is missing from this computer.").arg(target.toLocalFile()));
         return;
     }
     if (!QDesktopServices::openUrl(target))
-        QMessageBox::warning(this, "Tarnwick Guide",
-                             "No program on this computer opens web pages, so " + target.toString() +
-                                 " could not be shown. The guide itself is all on this computer.");
+        QMessageBox::warning(this, tr("Tarnwick Guide"),
+                             tr("No program on this computer opens web pages, so %1 could not be shown. The guide "
+                                "itself is all on this computer.")
+                                 .arg(target.toString()));
 }
 
 FrmGuide* FrmGuide::openWindow() {

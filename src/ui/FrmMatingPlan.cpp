@@ -11,6 +11,7 @@
 
 #include "EvaluationWait.h"
 #include "base/numbers.h"
+#include "core_text.h"
 #include "flock_views/matings.h"
 #include "genetics/flock_rules.h"
 #include "session/session.h"
@@ -41,8 +42,8 @@ QString money(double dollars) { return QString::fromStdString(dollarsText(dollar
 
 QString percent(double fraction) { return QString::fromStdString(fixedText(100 * fraction, 2)); }
 
-QStringList outlookCells(const FlockMatingPlan& flock, const char* choice, const PlanOutlook& outlook) {
-    return {QString::fromStdString(FlockName(flock.flockID)), choice, QString::number(flock.ewes),
+QStringList outlookCells(const FlockMatingPlan& flock, const QString& choice, const PlanOutlook& outlook) {
+    return {coreText(FlockName(flock.flockID)), choice, QString::number(flock.ewes),
             QString::number(outlook.ramsUsed), money(outlook.lambsIndex), percent(outlook.ratePerGeneration),
             percent(outlook.lambsInbreeding)};
 }
@@ -52,9 +53,9 @@ QStringList outlookCells(const FlockMatingPlan& flock, const char* choice, const
 FrmMatingPlan::FrmMatingPlan(Session& session, EvaluationService& service, QWidget* parent)
     : QDialog(parent), session_(session) {
     setObjectName("FrmMatingPlan");
-    setWindowTitle("Mating Plan");
+    setWindowTitle(tr("Mating Plan"));
     buildLayout();
-    status_->setText("Evaluating the breeding values...");
+    status_->setText(tr("Evaluating the breeding values..."));
     whenEvaluated(
         service, this,
         [this](SharedEvaluation evaluated) {
@@ -62,7 +63,7 @@ FrmMatingPlan::FrmMatingPlan(Session& session, EvaluationService& service, QWidg
             replan();
         },
         [this](const QString& problem) {
-            status_->setText("No plan: the breeding values could not be evaluated. " + problem);
+            status_->setText(tr("No plan: the breeding values could not be evaluated. %1").arg(problem));
         });
 }
 
@@ -76,28 +77,30 @@ void FrmMatingPlan::buildLayout() {
     deltaF_->setSingleStep(0.25);
     deltaF_->setSuffix(" %");
     deltaF_->setValue(100 * kDefaultPlanDeltaF);
-    auto* rateLabel = new QLabel("Rate of &inbreeding a generation at most:", this);
+    auto* rateLabel = new QLabel(tr("Rate of &inbreeding a generation at most:"), this);
     rateLabel->setBuddy(deltaF_);
     rateRow->addWidget(rateLabel);
     rateRow->addWidget(deltaF_);
     rateRow->addStretch();
     column->addLayout(rateRow);
-    auto* note = new QLabel("Each ram's share of the ewes is chosen to raise the lambs' index most while the parents' "
-                            "relationship rises no faster than this; each ewe then gets the ram least related to her. "
-                            "Beside it: using the best rams as far as each may go (40 ewes).",
-                            this);
+    auto* note =
+        new QLabel(tr("Each ram's share of the ewes is chosen to raise the lambs' index most while the parents' "
+                      "relationship rises no faster than this; each ewe then gets the ram least related to her. "
+                      "Beside it: using the best rams as far as each may go (40 ewes)."),
+                   this);
     note->setWordWrap(true);
     column->addWidget(note);
-    outlook_ = makeTable(this, "TblOutlook", {"Flock", "Rams chosen", "Ewes", "Rams used", "Lambs' index",
-                                              "Inbreeding a generation (%)", "Lambs' inbreeding (%)"});
+    outlook_ = makeTable(this, "TblOutlook",
+                         {tr("Flock"), tr("Rams chosen"), tr("Ewes"), tr("Rams used"), tr("Lambs' index"),
+                          tr("Inbreeding a generation (%)"), tr("Lambs' inbreeding (%)")});
     column->addWidget(outlook_);
-    rams_ = makeTable(this, "TblRams", {"Flock", "Ram", "Index", "Ewes planned"});
+    rams_ = makeTable(this, "TblRams", {tr("Flock"), tr("Ram"), tr("Index"), tr("Ewes planned")});
     column->addWidget(rams_, 1);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     column->addWidget(status_);
     auto* buttons = new QDialogButtonBox(this);
-    apply_ = buttons->addButton("&Apply", QDialogButtonBox::AcceptRole);
+    apply_ = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
     apply_->setObjectName("CmdApply");
     apply_->setEnabled(false);
     buttons->addButton(QDialogButtonBox::Close);
@@ -121,18 +124,19 @@ void FrmMatingPlan::showPlan() {
     bool anyPairs = false;
     QStringList notes;
     for (const FlockMatingPlan& flock : plan_ ? plan_->flocks : std::vector<FlockMatingPlan>{}) {
-        const QString name = QString::fromStdString(FlockName(flock.flockID));
+        const QString name = coreText(FlockName(flock.flockID));
         if (flock.tooFewRams) {
-            notes << name + ": too few rams for its ewes (at most 40 a ram); nothing planned.";
+            notes << tr("%1: too few rams for its ewes (at most 40 a ram); nothing planned.").arg(name);
             continue;
         }
         anyPairs = anyPairs || !flock.pairs.empty();
         if (!flock.limitMet)
-            notes << name + ": no use of its rams holds the rate; the plan is the least related one (keep more rams).";
+            notes << tr("%1: no use of its rams holds the rate; the plan is the least related one (keep more rams).")
+                         .arg(name);
         const int row = outlook_->rowCount();
         outlook_->setRowCount(row + 2);
-        setRow(*outlook_, row, outlookCells(flock, "Plan", flock.plan));
-        setRow(*outlook_, row + 1, outlookCells(flock, "Top rams", flock.topRams));
+        setRow(*outlook_, row, outlookCells(flock, tr("Plan"), flock.plan));
+        setRow(*outlook_, row + 1, outlookCells(flock, tr("Top rams"), flock.topRams));
         for (const PlannedRam& ram : flock.rams) {
             const int at = rams_->rowCount();
             rams_->setRowCount(at + 1);
@@ -140,10 +144,10 @@ void FrmMatingPlan::showPlan() {
                                 QString::number(ram.matings)});
         }
     }
-    if (plan_ && plan_->flocks.empty()) notes << "No ewe is waiting for a ram.";
+    if (plan_ && plan_->flocks.empty()) notes << tr("No ewe is waiting for a ram.");
     if (plan_)
-        notes.prepend("Generation interval " + QString::fromStdString(fixedText(plan_->generationInterval, 1)) +
-                      " years, from the parents of the last lambs.");
+        notes.prepend(tr("Generation interval %1 years, from the parents of the last lambs.")
+                          .arg(QString::fromStdString(fixedText(plan_->generationInterval, 1))));
     status_->setText(notes.join(' '));
     apply_->setEnabled(anyPairs);
 }

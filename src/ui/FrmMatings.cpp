@@ -7,6 +7,7 @@
 #include "DetailBox.h"
 #include "GridExport.h"
 #include "SheepList.h"
+#include "core_text.h"
 #include "genetics/flock_rules.h"
 #include "flock_views/matings.h"
 #include "fonts.h"
@@ -93,10 +94,10 @@ void FrmMatings::buildLists() {
 void FrmMatings::buildButtons() {
     CmdMateSelected = makeButton(this, "CmdMateSelected", ">>");
     CmdClearSelected = makeButton(this, "CmdClearSelected", "<<");
-    CmdRamInfo = makeButton(this, "CmdRamInfo", "More Ram Info...");
-    CmdEweInfo = makeButton(this, "CmdEweInfo", "More Ewe Info...");
-    CmdAutoMate = makeButton(this, "CmdAutoMate", "Auto-Mate");
-    CmdMatingPlan = makeButton(this, "CmdMatingPlan", "Mating &Plan...");
+    CmdRamInfo = makeButton(this, "CmdRamInfo", tr("More Ram Info..."));
+    CmdEweInfo = makeButton(this, "CmdEweInfo", tr("More Ewe Info..."));
+    CmdAutoMate = makeButton(this, "CmdAutoMate", tr("Auto-Mate"));
+    CmdMatingPlan = makeButton(this, "CmdMatingPlan", tr("Mating &Plan..."));
     // The lists come before the buttons between them and those below them.
     chainTabOrder({LstRams, LstNotMated, CmdMateSelected, CmdClearSelected, LstMated, CmdRamInfo, CmdEweInfo,
                    CmdAutoMate, CmdMatingPlan});
@@ -112,20 +113,20 @@ void FrmMatings::buildButtons() {
 void FrmMatings::buildDetails() {
     const QStringList dates = shortDateSamples();
     QStringList flocks;
-    for (int flock = 1; flock <= 7; ++flock) flocks << QString::fromStdString(FlockName(flock));
+    for (int flock = 1; flock <= 7; ++flock) flocks << coreText(FlockName(flock));
     const auto box = [this](const char* name, const QString& caption, const QStringList& values) {
         auto* made = new DetailBox(name, this);
         made->fitValues(caption, values);
         return made;
     };
-    TxtRamFlock = box("TxtRamFlock", "Flock", flocks);
-    TxtRamTotalMates = box("TxtRamTotalMates", "Total Mates", {"40"});
-    TxtRamBirthdate = box("TxtRamBirthdate", "Birthdate", dates);
-    TxtEweFlock = box("TxtEweFlock", "Flock", flocks);
-    TxtEweLastLambed = box("TxtEweLastLambed", "Last Lambed", dates);
-    TxtEweBirthdate = box("TxtEweBirthdate", "Birthdate", dates);
+    TxtRamFlock = box("TxtRamFlock", tr("Flock"), flocks);
+    TxtRamTotalMates = box("TxtRamTotalMates", tr("Total Mates"), {"40"});
+    TxtRamBirthdate = box("TxtRamBirthdate", tr("Birthdate"), dates);
+    TxtEweFlock = box("TxtEweFlock", tr("Flock"), flocks);
+    TxtEweLastLambed = box("TxtEweLastLambed", tr("Last Lambed"), dates);
+    TxtEweBirthdate = box("TxtEweBirthdate", tr("Birthdate"), dates);
     TxtEweRelationship =
-        box("TxtEweRelationship", "Relationship to ram", {QString::fromStdString(relationshipValue(1.5))});
+        box("TxtEweRelationship", tr("Relationship to ram"), {QString::fromStdString(relationshipValue(1.5))});
 }
 
 // Rams, ewes without a mate, the mating buttons and the ewes with mates side by side, each list
@@ -135,11 +136,11 @@ void FrmMatings::layOut() {
     const int margin = twipsX(this, 120);
     grid->setContentsMargins(margin, margin, margin, margin);
 
-    grid->addWidget(makeCaption(this, "Rams", Qt::AlignHCenter), 0, 0);
-    QLabel* notMatedCaption = makeCaption(this, "Available Ewes with no mates", Qt::AlignHCenter);
+    grid->addWidget(makeCaption(this, tr("Rams"), Qt::AlignHCenter), 0, 0);
+    QLabel* notMatedCaption = makeCaption(this, tr("Available Ewes with no mates"), Qt::AlignHCenter);
     fitWrappingLabel(*notMatedCaption, 1335);
     grid->addWidget(notMatedCaption, 0, 1);
-    grid->addWidget(makeCaption(this, "Available Ewes with mates", Qt::AlignHCenter), 0, 3);
+    grid->addWidget(makeCaption(this, tr("Available Ewes with mates"), Qt::AlignHCenter), 0, 3);
 
     grid->addWidget(LstRams, 1, 0);
     grid->addWidget(LstNotMated, 1, 1);
@@ -154,7 +155,7 @@ void FrmMatings::layOut() {
     grid->addWidget(CmdEweInfo, 4, 1, Qt::AlignLeft);
 
     auto* autoMateRow = new QHBoxLayout;
-    QLabel* note = makeCaption(this, "(Select multiple ewes by holding down the shift key or ctrl key)");
+    QLabel* note = makeCaption(this, tr("(Select multiple ewes by holding down the shift key or ctrl key)"));
     fitWrappingLabel(*note, 1935);
     autoMateRow->addWidget(note, 0, Qt::AlignTop);
     autoMateRow->addStretch();
@@ -172,9 +173,9 @@ void FrmMatings::layOut() {
 }
 
 QLayout* FrmMatings::matingButtons() {
-    QLabel* mateCaption = makeCaption(this, "Mate Selected", Qt::AlignHCenter);
+    QLabel* mateCaption = makeCaption(this, tr("Mate Selected"), Qt::AlignHCenter);
     fitWrappingLabel(*mateCaption, 700);
-    QLabel* clearCaption = makeCaption(this, "Clear Selected", Qt::AlignHCenter);
+    QLabel* clearCaption = makeCaption(this, tr("Clear Selected"), Qt::AlignHCenter);
     fitWrappingLabel(*clearCaption, 700);
     auto* column = new QVBoxLayout;
     column->addStretch(1);
@@ -246,13 +247,13 @@ void FrmMatings::showDetails(const SheepKind& kind, const ListEntry* sheep, cons
     const auto [record, birthdate, flock] = boxes;
     if (!details) {
         record->showCaption(recordCaption(kind));
-        birthdate->showCaption("Birthdate");
-        flock->showCaption("Flock");
+        birthdate->showCaption(tr("Birthdate"));
+        flock->showCaption(tr("Flock"));
         return;
     }
     showRecord(*record, kind, details->record);
-    birthdate->showValue("Birthdate", shortDateText(details->birthdate));
-    flock->showValue("Flock", QString::fromStdString(details->flockName));
+    birthdate->showValue(tr("Birthdate"), shortDateText(details->birthdate));
+    flock->showValue(tr("Flock"), coreText(details->flockName));
 }
 
 void FrmMatings::update_Relationship() {
@@ -261,9 +262,10 @@ void FrmMatings::update_Relationship() {
     const std::optional<double> relationship =
         ram && ewe ? relationships_.relationship(session_.projectDb, ram->sheepID, ewe->sheepID) : std::nullopt;
     if (relationship)
-        TxtEweRelationship->showValue("Relationship to ram", QString::fromStdString(relationshipValue(*relationship)));
+        TxtEweRelationship->showValue(tr("Relationship to ram"),
+                                      QString::fromStdString(relationshipValue(*relationship)));
     else
-        TxtEweRelationship->showCaption("Relationship to ram");
+        TxtEweRelationship->showCaption(tr("Relationship to ram"));
 }
 
 void FrmMatings::afterAssignmentsChanged() {

@@ -46,9 +46,9 @@ void printHtml(const std::string& html, QPagedPaintDevice& device, const QPageSi
 FrmRamCatalogue::FrmRamCatalogue(Session& session, EvaluationService& service, QWidget* parent)
     : QDialog(parent), session_(session) {
     setObjectName("FrmRamCatalogue");
-    setWindowTitle("Ram Catalogue");
+    setWindowTitle(tr("Ram Catalogue"));
     buildLayout();
-    status_->setText("Evaluating the breeding values...");
+    status_->setText(tr("Evaluating the breeding values..."));
     whenEvaluated(
         service, this,
         [this](SharedEvaluation evaluated) {
@@ -56,30 +56,30 @@ FrmRamCatalogue::FrmRamCatalogue(Session& session, EvaluationService& service, Q
             listRams();
         },
         [this](const QString& problem) {
-            status_->setText("No catalogue: the breeding values could not be evaluated. " + problem);
+            status_->setText(tr("No catalogue: the breeding values could not be evaluated. %1").arg(problem));
         });
 }
 
 void FrmRamCatalogue::buildLayout() {
     auto* row = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* ramsLabel = new QLabel("&Rams to list (the farm's, best index first):", this);
+    auto* ramsLabel = new QLabel(tr("&Rams to list (the farm's, best index first):"), this);
     rams_ = new QListWidget(this);
     rams_->setObjectName("LstCatalogueRams");
     ramsLabel->setBuddy(rams_);
     left->addWidget(ramsLabel);
     left->addWidget(rams_, 1);
     auto* ticks = new QHBoxLayout;
-    auto* all = new QPushButton("Tick &all", this);
-    auto* none = new QPushButton("&Untick all", this);
+    auto* all = new QPushButton(tr("Tick &all"), this);
+    auto* none = new QPushButton(tr("&Untick all"), this);
     ticks->addWidget(all);
     ticks->addWidget(none);
     left->addLayout(ticks);
     auto* sizeRow = new QHBoxLayout;
     pageSize_ = new QComboBox(this);
     pageSize_->setObjectName("CboPageSize");
-    pageSize_->addItems({"A4", "Letter"});
-    auto* sizeLabel = new QLabel("Page si&ze:", this);
+    pageSize_->addItems({"A4", tr("Letter")});
+    auto* sizeLabel = new QLabel(tr("Page si&ze:"), this);
     sizeLabel->setBuddy(pageSize_);
     sizeRow->addWidget(sizeLabel);
     sizeRow->addWidget(pageSize_, 1);
@@ -88,8 +88,8 @@ void FrmRamCatalogue::buildLayout() {
     status_->setWordWrap(true);
     left->addWidget(status_);
     auto* buttons = new QDialogButtonBox(this);
-    save_ = buttons->addButton("Save as &PDF...", QDialogButtonBox::ActionRole);
-    print_ = buttons->addButton("Pr&int...", QDialogButtonBox::ActionRole);
+    save_ = buttons->addButton(tr("Save as &PDF..."), QDialogButtonBox::ActionRole);
+    print_ = buttons->addButton(tr("Pr&int..."), QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
     left->addWidget(buttons);
     row->addLayout(left, 2);
@@ -128,7 +128,7 @@ void FrmRamCatalogue::listRams() {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
-    status_->setText(rams_->count() == 0 ? "There are no rams on the farm." : QString());
+    status_->setText(rams_->count() == 0 ? tr("There are no rams on the farm.") : QString());
     showPage();
 }
 
@@ -165,25 +165,25 @@ bool FrmRamCatalogue::saveTo(const QString& path) {
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         QPdfWriter writer(&file);
-        writer.setTitle("Ram catalogue");
+        writer.setTitle(tr("Ram catalogue"));
         printHtml(html(), writer, chosenPageSize(*pageSize_));
     }
     written = written && file.commit();
     if (!written)
-        session_.ui.message(joinLines({"ERROR: The ram catalogue could not be saved to the file", path.toStdString(),
-                                       "", file.errorString().toStdString()}),
+        session_.ui.message(joinLines({tr("ERROR: The ram catalogue could not be saved to the file").toStdString(),
+                                       path.toStdString(), "", file.errorString().toStdString()}),
                             Icon::Error);
     return written;
 }
 
 void FrmRamCatalogue::savePdf() {
     FileDialogRequest request;
-    request.title = "Save Ram Catalogue";
-    request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*|";
+    request.title = tr("Save Ram Catalogue").toStdString();
+    request.filter = tr("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*|").toStdString();
     request.startPath = (session_.paths.userFilesDir / "ram_catalogue.pdf").string();
     request.confirmOverwrite = true;
     const QString path = QString::fromStdString(session_.ui.saveFileName(request));
-    if (!path.isEmpty() && saveTo(path)) status_->setText("Catalogue saved to " + path);
+    if (!path.isEmpty() && saveTo(path)) status_->setText(tr("Catalogue saved to %1").arg(path));
 }
 
 void FrmRamCatalogue::print() {

@@ -9,11 +9,12 @@
 namespace tarnwick {
 
 FrmRamInfo::FrmRamInfo(Session& session, ViewHost&)
-    : SheepInfoWindow(session, {"FrmRamInfo", "Ram Info", ramGridColumns(), QSize(8310, 5085), false, kRamKind}) {
+    : SheepInfoWindow(session, {"FrmRamInfo", QT_TRANSLATE_NOOP("tarnwick::SheepInfoWindow", "Ram Info"),
+                                ramGridColumns(), QSize(8310, 5085), false, kRamKind}) {
     addDorsetToF3Filters(ChkFilter);
-    ChkFilter[7] = addFilter(7, "Include recent Dead/Sold", 1, 0, 2, false);
-    ChkFilter[5] = addFilter(5, "Suffolk", 1, 2, 3, true);
-    ChkFilter[6] = addFilter(6, "Suffolk offspring", 2, 2, 3, true);
+    ChkFilter[7] = addFilter(7, tr("Include recent Dead/Sold"), 1, 0, 2, false);
+    ChkFilter[5] = addFilter(5, tr("Suffolk"), 1, 2, 3, true);
+    ChkFilter[6] = addFilter(6, tr("Suffolk offspring"), 2, 2, 3, true);
     finishCreation();
 }
 

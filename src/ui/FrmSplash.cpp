@@ -26,8 +26,8 @@ constexpr int kMargin = 480;
 constexpr int kContentWidth = 4572;
 constexpr int kItemIndent = 720;
 constexpr std::array<const char*, FrmSplash::kItemCount> kItemNames{
-    QT_TRANSLATE_NOOP("FrmSplash", "New project"), QT_TRANSLATE_NOOP("FrmSplash", "Open project"),
-    QT_TRANSLATE_NOOP("FrmSplash", "About Tarnwick"), QT_TRANSLATE_NOOP("FrmSplash", "Exit")};
+    QT_TRANSLATE_NOOP("tarnwick::FrmSplash", "New project"), QT_TRANSLATE_NOOP("tarnwick::FrmSplash", "Open project"),
+    QT_TRANSLATE_NOOP("tarnwick::FrmSplash", "About Tarnwick"), QT_TRANSLATE_NOOP("tarnwick::FrmSplash", "Exit")};
 
 QLabel* addGreenLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);

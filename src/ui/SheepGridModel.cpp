@@ -1,5 +1,7 @@
 #include "SheepGridModel.h"
 
+#include "core_text.h"
+
 namespace tarnwick {
 
 // A reset rather than a layout change: keeping a selection of thousands of cells across a
@@ -30,8 +32,7 @@ QVariant SheepGridModel::data(const QModelIndex& index, int role) const {
 QVariant SheepGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= grid_.columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromUtf8(grid_.column(section).heading.data(),
-                             static_cast<qsizetype>(grid_.column(section).heading.size()));
+    return coreText(grid_.column(section).heading);
 }
 
 }  // namespace tarnwick

@@ -55,7 +55,7 @@ SheepInfoWindow::SheepInfoWindow(Session& session, const Kind& kind)
       startTwips_(kind.startTwips),
       filterGrid_(new QGridLayout(FrameFilters)) {
     setObjectName(kind.objectName);
-    setWindowTitle(kind.caption);
+    setWindowTitle(tr(kind.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(sansFont(8.25));
 
@@ -68,10 +68,10 @@ SheepInfoWindow::SheepInfoWindow(Session& session, const Kind& kind)
 
     FrameFilters->setObjectName("FrameFilters");
     FrameFilters->setFrameShape(QFrame::Box);
-    CmdSell = addButton("CmdSell", "Sell");
-    if (kind.withMateButton) CmdMate = addButton("CmdMate", "Assign Mate");
-    CmdTips = addButton("CmdTips", "Tips");
-    cmdDone = addButton("cmdDone", "Done");
+    CmdSell = addButton("CmdSell", tr("Sell"));
+    if (kind.withMateButton) CmdMate = addButton("CmdMate", tr("Assign Mate"));
+    CmdTips = addButton("CmdTips", tr("Tips"));
+    cmdDone = addButton("cmdDone", tr("Done"));
     cmdDone->setDefault(true);
     connect(CmdSell, &QPushButton::clicked, this, [this] { sell(); });
     connect(CmdTips, &QPushButton::clicked, this, [this] { session_.ui.message(tips()); });

@@ -15,7 +15,8 @@ inline QString releaseText() {
 }
 inline QString rightsText() {
     return QCoreApplication::translate(
-        "About", "Tarnwick may be copied and used freely for teaching and study. It comes with no warranty of any kind.");
+        "About",
+        "Tarnwick may be copied and used freely for teaching and study. It comes with no warranty of any kind.");
 }
 inline QString developersText() {
     return QCoreApplication::translate(
