@@ -167,7 +167,7 @@ QWidget* FrmBreedingValues::buildBands() {
     auto* dropLabel = new QLabel(tr("Dro&p born in:"), box);
     dropLabel->setBuddy(drop_);
     auto* hint = new QLabel(tr("A sheep at or above a band's value is in that band. The %ile columns of the grid "
-                            "place each sheep in its own drop (100: the best)."),
+                               "place each sheep in its own drop (100: the best)."),
                             box);
     hint->setWordWrap(true);
     row->addWidget(dropLabel);
@@ -247,7 +247,7 @@ QWidget* FrmBreedingValues::buildSwitches() {
                             service_.showsTrueValues());
     inInfoWindows_ = filterBox(row, tr("&Use in Ewe Info / Ram Info"), "ChkUseInInfo", service_.indexInInfoWindows());
     inInfoWindows_->setToolTip(tr("Shows the index and its accuracy as the last columns of the Ewe Info and Ram Info "
-                               "grids, to sort and select sheep by"));
+                                  "grids, to sort and select sheep by"));
     layout->addWidget(trueValues_);
     layout->addWidget(inInfoWindows_);
     layout->addStretch(1);

@@ -143,7 +143,7 @@ void FrmCompare::addProjects(const QStringList& files) {
 void FrmCompare::askForTrueValues() {
     const std::optional<std::string> password = askTeacherPassword(
         this, tr("The teacher's password opens the true values of the projects it locks\n"
-              "(a project without a lock shows them to any):"));
+                 "(a project without a lock shows them to any):"));
     showTrueValues(password.has_value(), QString::fromStdString(password.value_or("")));
 }
 

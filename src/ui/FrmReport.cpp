@@ -23,11 +23,14 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
+constexpr const char* kTextFileFilter =
+    QT_TRANSLATE_NOOP("tarnwick::FrmReport", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
 
 std::string missingReportMessage(const std::string& path, const std::string& description) {
-    return "ERROR: the annual report file path in the following location:\r" + pathLine(path) +
-           "\rcould not be found when the file should have been generated.\r\r" + description;
+    return FrmReport::tr("ERROR: the annual report file path in the following location:\r%1\rcould not be found when "
+                         "the file should have been generated.\r\r%2")
+        .arg(QString::fromStdString(pathLine(path)), QString::fromStdString(description))
+        .toStdString();
 }
 
 QString readWholeFile(const std::string& path) {
@@ -50,16 +53,16 @@ FrmReport::FrmReport(Session& session, ViewHost& host, QWidget* parent) : ViewWi
     RichTextBox1->setFont(fixedFont());
     RichTextBox1->setMinimumHeight(6 * QFontMetrics(RichTextBox1->font()).height());
 
-    Label1 = new QLabel("NOTE: Look under View to find the FarmOptions window, and under \"Tools\" to export your "
-                        "archived reports to a text file.",
+    Label1 = new QLabel(tr("NOTE: Look under View to find the FarmOptions window, and under \"Tools\" to export your "
+                           "archived reports to a text file."),
                         this);
     Label1->setObjectName("Label1");
     fitWrappingLabel(*Label1, 3492);
 
-    CmdSave = new QPushButton("Save this report to a text file", this);
+    CmdSave = new QPushButton(tr("Save this report to a text file"), this);
     CmdSave->setObjectName("CmdSave");
     connect(CmdSave, &QPushButton::clicked, this, &FrmReport::saveReport);
-    CmdPrint = new QPushButton("Print this report", this);
+    CmdPrint = new QPushButton(tr("Print this report"), this);
     CmdPrint->setObjectName("CmdPrint");
     connect(CmdPrint, &QPushButton::clicked, this, &FrmReport::printReport);
 
@@ -117,20 +120,20 @@ bool FrmReport::saveTo(const QString& path) {
     // The file is replaced only once the whole report is written.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit()) return true;
-    session_.ui.message(joinLines({"ERROR: The report could not be saved to the file", pathLine(path.toStdString()), "",
-                                   file.errorString().toStdString()}),
+    session_.ui.message(joinLines({tr("ERROR: The report could not be saved to the file").toStdString(),
+                                   pathLine(path.toStdString()), "", file.errorString().toStdString()}),
                         Icon::Error);
     return false;
 }
 
 void FrmReport::saveReport() {
     FileDialogRequest request;
-    request.title = "Save Report";
-    request.filter = kTextFileFilter;
+    request.title = tr("Save Report").toStdString();
+    request.filter = tr(kTextFileFilter).toStdString();
     request.startPath = (session_.paths.userFilesDir / defaultSaveName(session_.state.curDate).toStdString()).string();
     request.confirmOverwrite = true;
     const QString path = QString::fromStdString(session_.ui.saveFileName(request));
-    if (!path.isEmpty() && saveTo(path)) host_.showStatusMessage("Report saved to " + path);
+    if (!path.isEmpty() && saveTo(path)) host_.showStatusMessage(tr("Report saved to %1").arg(path));
 }
 
 }  // namespace tarnwick

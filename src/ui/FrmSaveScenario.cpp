@@ -13,6 +13,7 @@
 #include "base/number_text.h"
 #include "classroom/option_locks.h"
 #include "classroom/teacher_lock.h"
+#include "core_text.h"
 #include "farm_options/farm_option_fields.h"
 #include "farm_options/option_locks.h"
 #include "project/scenario_commands.h"
@@ -51,17 +52,17 @@ bool optionalNumber(const QLineEdit& box, std::optional<double>& value) {
 
 FrmSaveScenario::FrmSaveScenario(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName("FrmSaveScenario");
-    setWindowTitle("Save as Scenario");
+    setWindowTitle(tr("Save as Scenario"));
     projectLocked_ = hasTeacherLock(session_.projectDb);
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
-        "A scenario is this farm as it stands (founders, date, farm options, index weights) for a class to "
-        "start from. Every student's project starts with the same sheep.");
+        tr("A scenario is this farm as it stands (founders, date, farm options, index weights) for a class to "
+           "start from. Every student's project starts with the same sheep."));
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* titleRow = new QFormLayout;
     title_ = lineEdit("TxtScenarioTitle");
-    titleRow->addRow("&Title:", title_);
+    titleRow->addRow(tr("&Title:"), title_);
     layout->addLayout(titleRow);
     layout->addWidget(buildTargets());
     layout->addWidget(buildLockTree(), 1);
@@ -76,21 +77,21 @@ FrmSaveScenario::FrmSaveScenario(Session& session, QWidget* parent) : QDialog(pa
 }
 
 QWidget* FrmSaveScenario::buildTargets() {
-    auto* box = new QGroupBox("Targets for the class (leave empty for none)");
+    auto* box = new QGroupBox(tr("Targets for the class (leave empty for none)"));
     auto* form = new QFormLayout(box);
     years_ = lineEdit("TxtTargetYears");
     trend_ = lineEdit("TxtTargetTrend");
     inbreeding_ = lineEdit("TxtTargetInbreeding");
     income_ = lineEdit("TxtTargetIncome");
-    form->addRow("&Years to run:", years_);
-    form->addRow("&Genetic trend of the index ($ a year):", trend_);
-    form->addRow("&Inbreeding (% per generation, at most):", inbreeding_);
-    form->addRow("Net farm &income ($):", income_);
+    form->addRow(tr("&Years to run:"), years_);
+    form->addRow(tr("&Genetic trend of the index ($ a year):"), trend_);
+    form->addRow(tr("&Inbreeding (% per generation, at most):"), inbreeding_);
+    form->addRow(tr("Net farm &income ($):"), income_);
     return box;
 }
 
 QWidget* FrmSaveScenario::buildLockTree() {
-    auto* box = new QGroupBox("Options students may not change");
+    auto* box = new QGroupBox(tr("Options students may not change"));
     auto* layout = new QVBoxLayout(box);
     locks_ = new QTreeWidget;
     locks_->setObjectName("TreeLockedOptions");
@@ -98,37 +99,37 @@ QWidget* FrmSaveScenario::buildLockTree() {
     locks_->setMinimumHeight(fontMetrics().height() * 12);
     for (int tab = 0; tab < kOptionsPageCount; ++tab) {
         const OptionsPage page = pageAt(tab);
-        QTreeWidgetItem* pageItem = checkItem("Farm Options: " + QString::fromUtf8(pageTitle(page).data()),
+        QTreeWidgetItem* pageItem = checkItem(tr("Farm Options: %1").arg(coreText(pageTitle(page))),
                                               pageLockName(page));
         for (const OptionField& field : kOptionFields) {
             if (field.page != page) continue;
-            pageItem->addChild(checkItem(QString::fromStdString(optionCaption(field)), std::string(field.column)));
+            pageItem->addChild(checkItem(coreText(optionCaption(field)), std::string(field.column)));
         }
         locks_->addTopLevelItem(pageItem);
     }
-    QTreeWidgetItem* menu = checkItem("Options menu and side bar", "");
-    menu->addChild(checkItem("Automatic mating", std::string(kAutoMateOption)));
-    menu->addChild(checkItem("Archive Sheep", std::string(kArchiveSheepOption)));
-    menu->addChild(checkItem("Archive Reports", std::string(kArchiveReportsOption)));
+    QTreeWidgetItem* menu = checkItem(tr("Options menu and side bar"), "");
+    menu->addChild(checkItem(tr("Automatic mating"), std::string(kAutoMateOption)));
+    menu->addChild(checkItem(tr("Archive Sheep"), std::string(kArchiveSheepOption)));
+    menu->addChild(checkItem(tr("Archive Reports"), std::string(kArchiveReportsOption)));
     locks_->addTopLevelItem(menu);
     layout->addWidget(locks_);
     return box;
 }
 
 QWidget* FrmSaveScenario::buildPassword() {
-    auto* box = new QGroupBox("Teacher's password");
+    auto* box = new QGroupBox(tr("Teacher's password"));
     auto* form = new QFormLayout(box);
     if (projectLocked_) {
         passwordBox_ = lineEdit("TxtTeacherPassword", true);
-        form->addRow("This project's teacher's &password:", passwordBox_);
+        form->addRow(tr("This project's teacher's &password:"), passwordBox_);
     } else {
         passwordBox_ = lineEdit("TxtNewPassword", true);
         repeatBox_ = lineEdit("TxtRepeatPassword", true);
-        form->addRow("&Password for the scenario:", passwordBox_);
-        form->addRow("Type it &again:", repeatBox_);
+        form->addRow(tr("&Password for the scenario:"), passwordBox_);
+        form->addRow(tr("Type it &again:"), repeatBox_);
     }
-    auto* note = new QLabel("The scenario and every project started from it need this password for the true "
-                            "breeding values.");
+    auto* note = new QLabel(tr("The scenario and every project started from it need this password for the true "
+                               "breeding values."));
     note->setWordWrap(true);
     form->addRow(note);
     return box;
@@ -138,17 +139,18 @@ bool FrmSaveScenario::readTargets() {
     ScenarioTargets& targets = record_.targets;
     std::optional<double> years;
     if (!optionalNumber(*years_, years) || (years && (*years < 1 || *years > 100 || std::floor(*years) != *years))) {
-        session_.ui.message("The years to run must be a whole number from 1 to 100, or left empty.", Icon::Warning);
+        session_.ui.message(tr("The years to run must be a whole number from 1 to 100, or left empty.").toStdString(),
+                            Icon::Warning);
         years_->setFocus();
         return false;
     }
     targets.years = years ? std::optional<int>(static_cast<int>(*years)) : std::nullopt;
     for (const auto& [box, target, what] :
-         {std::tuple{trend_, &targets.indexTrendPerYear, "genetic trend"},
-          std::tuple{inbreeding_, &targets.inbreedingPercentPerGeneration, "inbreeding"},
-          std::tuple{income_, &targets.netFarmIncome, "net farm income"}})
+         {std::tuple{trend_, &targets.indexTrendPerYear, tr("genetic trend")},
+          std::tuple{inbreeding_, &targets.inbreedingPercentPerGeneration, tr("inbreeding")},
+          std::tuple{income_, &targets.netFarmIncome, tr("net farm income")}})
         if (!optionalNumber(*box, *target)) {
-            session_.ui.message(std::string("The target for the ") + what + " must be a number, or left empty.",
+            session_.ui.message(tr("The target for the %1 must be a number, or left empty.").arg(what).toStdString(),
                                 Icon::Warning);
             box->setFocus();
             return false;
@@ -181,9 +183,9 @@ bool FrmSaveScenario::readPassword() {
         }
         session_.ui.message(std::string(kWrongTeacherPassword), Icon::Warning);
     } else if (typed.empty()) {
-        session_.ui.message("A scenario needs a teacher's password.", Icon::Warning);
+        session_.ui.message(tr("A scenario needs a teacher's password.").toStdString(), Icon::Warning);
     } else if (repeatBox_->text() != passwordBox_->text()) {
-        session_.ui.message("The two passwords differ. Type the same password twice.", Icon::Warning);
+        session_.ui.message(tr("The two passwords differ. Type the same password twice.").toStdString(), Icon::Warning);
     } else {
         password_ = typed;
         return true;
@@ -206,7 +208,8 @@ void saveAsScenario(Session& session, QWidget* parent) {
         if (dialog.exec() != QDialog::Accepted) return;
         saveAsScenarioCommand(session, dialog.record(), dialog.password());
     } catch (const DbError& error) {
-        session.ui.message("The project's teacher's password could not be read.\n\n" + error.description(),
+        session.ui.message(FrmSaveScenario::tr("The project's teacher's password could not be read.").toStdString() +
+                               "\n\n" + error.description(),
                            Icon::Error);
     }
 }

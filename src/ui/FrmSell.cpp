@@ -13,6 +13,7 @@
 #include "DetailBox.h"
 #include "GridExport.h"
 #include "SheepList.h"
+#include "core_text.h"
 #include "flock_views/sell_buy.h"
 #include "session/session.h"
 #include "fonts.h"
@@ -66,19 +67,19 @@ QLayout* FrmSell::buildBuyHalf() {
     auto* warning = new QFrame(this);
     warning->setFrameShape(QFrame::Box);
     auto* warningLines = new QVBoxLayout(warning);
-    warningLines->addWidget(makeCaption(warning, "WARNING:", Qt::AlignHCenter));
-    QLabel* final = makeCaption(warning, "All sales are final, you cannot cancel any transactions");
+    warningLines->addWidget(makeCaption(warning, tr("WARNING:"), Qt::AlignHCenter));
+    QLabel* final = makeCaption(warning, tr("All sales are final, you cannot cancel any transactions"));
     fitWrappingLabel(*final, 2160);
     warningLines->addWidget(final);
 
     auto* half = new QVBoxLayout;
     half->addWidget(warning);
-    half->addWidget(heading(this, "Buy"));
+    half->addWidget(heading(this, tr("Buy")));
     half->addWidget(line(this, QFrame::HLine));
     OpBuy = new QButtonGroup(this);
     for (const int index : kBuyChoicesOnScreen) {
         const BuyChoice& choice = kBuyChoices[static_cast<std::size_t>(index)];
-        auto* option = new QRadioButton(QString::fromUtf8(choice.caption.data(), choice.caption.size()), this);
+        auto* option = new QRadioButton(coreText(choice.caption), this);
         option->setObjectName(QString("OpBuy%1").arg(index));
         OpBuy->addButton(option, index);
         half->addWidget(option);
@@ -88,10 +89,10 @@ QLayout* FrmSell::buildBuyHalf() {
     TxtBuy->setObjectName("TxtBuy");
     TxtBuy->setAlignment(Qt::AlignRight);
     TxtBuy->setMinimumWidth(twipsX(this, 855));
-    CmdBuy = makeButton(this, "CmdBuy", "BUY");
+    CmdBuy = makeButton(this, "CmdBuy", tr("BUY"));
     connect(CmdBuy, &QPushButton::clicked, this, &FrmSell::buy);
     auto* quantity = new QGridLayout;
-    quantity->addWidget(makeCaption(this, "# of sheep"), 0, 1);
+    quantity->addWidget(makeCaption(this, tr("# of sheep")), 0, 1);
     quantity->addWidget(CmdBuy, 1, 0);
     quantity->addWidget(TxtBuy, 1, 1);
     half->addLayout(quantity);
@@ -108,19 +109,19 @@ QLayout* FrmSell::buildSellHalf() {
                             kListWidth);
     enableCsvExport(*LstRams, session_, "Sell_Rams.csv", "All Rams");
     enableCsvExport(*LstEwes, session_, "Sell_Eligible_Ewes.csv", "All Eligible Ewes");
-    CmdSellRams = makeButton(this, "CmdSellRams", "Sell selected rams");
-    CmdSellEwes = makeButton(this, "CmdSellEwes", "Sell selected ewes");
-    CmdRamInfo = makeButton(this, "CmdRamInfo", "More Ram Info...");
-    CmdEweInfo = makeButton(this, "CmdEweInfo", "More Ewe Info...");
+    CmdSellRams = makeButton(this, "CmdSellRams", tr("Sell selected rams"));
+    CmdSellEwes = makeButton(this, "CmdSellEwes", tr("Sell selected ewes"));
+    CmdRamInfo = makeButton(this, "CmdRamInfo", tr("More Ram Info..."));
+    CmdEweInfo = makeButton(this, "CmdEweInfo", tr("More Ewe Info..."));
 
     auto* eweCaptions = new QVBoxLayout;
     eweCaptions->setSpacing(0);
-    eweCaptions->addWidget(makeCaption(this, "All Eligible Ewes", Qt::AlignHCenter));
-    eweCaptions->addWidget(makeCaption(this, "(not detectably pregnant)", Qt::AlignHCenter));
+    eweCaptions->addWidget(makeCaption(this, tr("All Eligible Ewes"), Qt::AlignHCenter));
+    eweCaptions->addWidget(makeCaption(this, tr("(not detectably pregnant)"), Qt::AlignHCenter));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(heading(this, "Sell"), 0, 0, 1, 2);
-    grid->addWidget(makeCaption(this, "All Rams", Qt::AlignHCenter), 1, 0, Qt::AlignBottom);
+    grid->addWidget(heading(this, tr("Sell")), 0, 0, 1, 2);
+    grid->addWidget(makeCaption(this, tr("All Rams"), Qt::AlignHCenter), 1, 0, Qt::AlignBottom);
     grid->addLayout(eweCaptions, 1, 1);
     grid->addWidget(LstRams, 2, 0);
     grid->addWidget(LstEwes, 2, 1);
@@ -156,12 +157,12 @@ void FrmSell::buildDetails() {
     };
     detailRows_[0]->setSpacing(0);
     detailRows_[1]->setSpacing(0);
-    TxtRamWeight = box(0, "TxtRamWeight", "Weight", weights);
-    TxtRamTotalMates = box(0, "TxtRamTotalMates", "Total Mates", {"40"});
-    TxtRamBirthdate = box(0, "TxtRamBirthdate", "Birthdate", dates);
-    TxtEweWeight = box(1, "TxtEweWeight", "Weight", weights);
-    TxtEweLastLambed = box(1, "TxtEweLastLambed", "Last Lambed", dates);
-    TxtEweBirthdate = box(1, "TxtEweBirthdate", "Birthdate", dates);
+    TxtRamWeight = box(0, "TxtRamWeight", tr("Weight"), weights);
+    TxtRamTotalMates = box(0, "TxtRamTotalMates", tr("Total Mates"), {"40"});
+    TxtRamBirthdate = box(0, "TxtRamBirthdate", tr("Birthdate"), dates);
+    TxtEweWeight = box(1, "TxtEweWeight", tr("Weight"), weights);
+    TxtEweLastLambed = box(1, "TxtEweLastLambed", tr("Last Lambed"), dates);
+    TxtEweBirthdate = box(1, "TxtEweBirthdate", tr("Birthdate"), dates);
 }
 
 void FrmSell::update_Form() {
@@ -202,14 +203,14 @@ void FrmSell::showDetails(const SheepKind& kind, const ListEntry* sheep, const s
         sheep ? saleDetails(session_, kind, sheep->sheepID) : std::optional<SaleDetails>();
     const auto [weight, record, birthdate] = boxes;
     if (!details) {
-        weight->showCaption("Weight");
+        weight->showCaption(tr("Weight"));
         record->showCaption(recordCaption(kind));
-        birthdate->showCaption("Birthdate");
+        birthdate->showCaption(tr("Birthdate"));
         return;
     }
-    weight->showValue("Weight", numberText(details->weight));
+    weight->showValue(tr("Weight"), numberText(details->weight));
     showRecord(*record, kind, details->record);
-    birthdate->showValue("Birthdate", shortDateText(details->birthdate));
+    birthdate->showValue(tr("Birthdate"), shortDateText(details->birthdate));
 }
 
 void FrmSell::updateDisplayOf(const SheepList& list) {

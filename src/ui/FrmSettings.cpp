@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "classroom/option_locks.h"
+#include "core_text.h"
 #include "farm_options/farm_option_checks.h"
 #include "farm_options/option_locks.h"
 #include "base/number_text.h"
@@ -89,7 +90,7 @@ QPushButton* makeButton(const char* name, const QString& caption) {
 FrmSettings::FrmSettings(Session& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), session_(session) {
     setObjectName("FrmSettings");
-    setWindowTitle("Farm Options");
+    setWindowTitle(tr("Farm Options"));
     std::optional<FarmOptionsData> loaded = loadFarmOptions(session_);
     if (!loaded) return;
     data_ = std::move(*loaded);
@@ -120,13 +121,13 @@ void FrmSettings::buildWindow() {
     tabs_->setObjectName("TabStrip");
     pages_ = new QStackedWidget;
     for (int index = 0; index < kOptionsPageCount; ++index) {
-        tabs_->addTab(qt(pageTitle(pageAt(index))));
+        tabs_->addTab(coreText(pageTitle(pageAt(index))));
         pages_->addWidget(buildPage(pageAt(index)));
     }
     connect(tabs_, &QTabBar::currentChanged, this, &FrmSettings::onTabChanged);
 
-    QPushButton* ok = makeButton("CmdOK", "OK");
-    QPushButton* cancel = makeButton("CmdCancel", "Cancel");
+    QPushButton* ok = makeButton("CmdOK", tr("OK"));
+    QPushButton* cancel = makeButton("CmdCancel", tr("Cancel"));
     connect(ok, &QPushButton::clicked, this, &FrmSettings::accept);
     connect(cancel, &QPushButton::clicked, this, &FrmSettings::reject);
     auto* buttons = new QHBoxLayout;
@@ -135,7 +136,7 @@ void FrmSettings::buildWindow() {
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
-    scenarioNote_ = new QLabel("The options shown greyed are fixed by the scenario this project was started from.");
+    scenarioNote_ = new QLabel(tr("The options shown greyed are fixed by the scenario this project was started from."));
     scenarioNote_->setObjectName("LblScenarioFixes");
     scenarioNote_->setWordWrap(true);
     scenarioNote_->hide();
@@ -149,7 +150,7 @@ QWidget* FrmSettings::buildPage(OptionsPage page) {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
     if (page == OptionsPage::Fencing)
-        layout->addWidget(new QLabel("based on your total pasture size\nthere are suggested fencing lengths:"));
+        layout->addWidget(new QLabel(tr("based on your total pasture size\nthere are suggested fencing lengths:")));
     auto* fields = new QGridLayout;
     addFieldRows(page, *fields);
     fields->setColumnStretch(4, 1);  // keeps the fields and their units together on the left
@@ -178,7 +179,7 @@ void FrmSettings::addFieldRows(OptionsPage page, QGridLayout& layout) {
             edit->setMinimumWidth(twipsX(this, 4500));  // widened to its text once it is filled
         else
             edit->setFixedWidth(twipsX(this, 1200));
-        layout.addWidget(new QLabel(qt(field.caption)), row, 0);
+        layout.addWidget(new QLabel(coreText(field.caption)), row, 0);
         // A text field runs on over the columns of the units, which it has none of.
         if (field.scale == FieldScale::Text) {
             layout.addWidget(edit, row, 1, 1, 3);
@@ -188,7 +189,7 @@ void FrmSettings::addFieldRows(OptionsPage page, QGridLayout& layout) {
         }
         fields_.emplace_back(&field, edit);
         if (!isFenceLength(field)) continue;
-        auto* suggested = new QLabel("(suggested:          )");
+        auto* suggested = new QLabel(tr("(suggested:          )"));
         suggested->setObjectName(field.column == kPermanentFencingColumn ? "LblPermanentSuggested"
                                                                          : "LblTemporarySuggested");
         (field.column == kPermanentFencingColumn ? permanentSuggested_ : temporarySuggested_) = suggested;
@@ -203,7 +204,7 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     for (std::size_t i = 0; i < spec.columns.size(); ++i)
-        grid->setHorizontalHeaderItem(static_cast<int>(i), new QTableWidgetItem(qt(spec.columns[i].heading)));
+        grid->setHorizontalHeaderItem(static_cast<int>(i), new QTableWidgetItem(coreText(spec.columns[i].heading)));
     for (const auto& row : rows) appendRow(*grid, row);
     fitGridColumns(*grid, spec);
 
@@ -213,7 +214,7 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
     if (which == OptionsGrid::Pastures)
         connect(editor, &GridEditor::cellEdited, this, &FrmSettings::onPastureCellEdited);
 
-    QPushButton* add = makeButton(addButtonName(which).data(), qt(spec.addButton));
+    QPushButton* add = makeButton(addButtonName(which).data(), coreText(spec.addButton));
     connect(add, &QPushButton::clicked, this, [this, which] { addRow(which); });
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
@@ -251,8 +252,8 @@ QWidget* FrmSettings::buildPastureKey() {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel("KEY\nAcres - Acres of pasture\nHay - Tons Hay Equivilant per year\n"
-                                 "Pas. DDM - DDM in pasture\nHay DDM - DDM in hay"));
+    layout->addWidget(new QLabel(tr("KEY\nAcres - Acres of pasture\nHay - Tons Hay Equivilant per year\n"
+                                    "Pas. DDM - DDM in pasture\nHay DDM - DDM in hay")));
     pastureInfo_ = new QLabel;
     pastureInfo_->setObjectName("LblPastureInfo");
     pastureInfo_->setWordWrap(true);
@@ -282,7 +283,8 @@ void FrmSettings::applyScenarioLocks() {
     try {
         locked = lockedOptionsOf(session_.projectDb);
     } catch (const DbError& error) {
-        session_.ui.message("The project's scenario could not be read.\n\n" + error.description(), Icon::Error);
+        session_.ui.message(
+            tr("The project's scenario could not be read.").toStdString() + "\n\n" + error.description(), Icon::Error);
     }
     for (const auto& [field, edit] : fields_)
         if (fieldLocked(locked, *field)) lockWidget(edit, scenarioFixesMessage(optionCaption(*field)));
