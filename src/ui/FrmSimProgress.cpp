@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core_text.h"
 #include "fonts.h"
 #include "twips.h"
 
@@ -17,7 +18,7 @@ FrmSimProgress::FrmSimProgress(Session& session, int periodCount, QWidget* paren
       periodCount_(qMax(1, periodCount)),
       run_(std::make_unique<PeriodRun>(session)) {
     setObjectName("FrmSimProgress");
-    setWindowTitle("Simulating...");
+    setWindowTitle(tr("Simulating..."));
     setModal(true);
 
     LblTask = new QLabel(captionText(), this);
@@ -27,7 +28,7 @@ FrmSimProgress::FrmSimProgress(Session& session, int periodCount, QWidget* paren
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(LblTask);
     if (periodCount_ > 1) {
-        CmdCancel = new QPushButton("Cancel", this);
+        CmdCancel = new QPushButton(tr("Cancel"), this);
         CmdCancel->setObjectName("CmdCancel");
         connect(CmdCancel, &QPushButton::clicked, this, &FrmSimProgress::reject);
         auto* buttons = new QHBoxLayout;
@@ -62,7 +63,7 @@ void FrmSimProgress::reject() {
     if (periodCount_ == 1 || stopRequested_) return;
     stopRequested_ = true;
     CmdCancel->setEnabled(false);
-    CmdCancel->setText("Stopping...");
+    CmdCancel->setText(tr("Stopping..."));
 }
 
 // The timer is single-shot and started again only after the caption is set, so a long stage
@@ -96,9 +97,9 @@ bool FrmSimProgress::startNextPeriod() {
 }
 
 QString FrmSimProgress::captionText() const {
-    const QString caption = QString::fromStdString(run_->caption());
+    const QString caption = coreText(run_->caption());
     if (periodCount_ == 1) return caption;
-    return QString("Period %1 of %2: %3").arg(period_).arg(periodCount_).arg(caption);
+    return tr("Period %1 of %2: %3").arg(period_).arg(periodCount_).arg(caption);
 }
 
 void FrmSimProgress::showCaption() {

@@ -26,7 +26,8 @@ constexpr std::array<int, kColumns> kCountWidths{800, 800, 1100, 1100};
 QTableWidget* makeGrid(QWidget* parent) {
     auto* grid = new QTableWidget(kRows, kColumns, parent);
     grid->setObjectName("FlexFlocks");
-    grid->setHorizontalHeaderLabels({"Rams", "Ewes", "Ram Lambs", "Ewe Lambs"});
+    grid->setHorizontalHeaderLabels({FrmStartupOptions::tr("Rams"), FrmStartupOptions::tr("Ewes"),
+                                     FrmStartupOptions::tr("Ram Lambs"), FrmStartupOptions::tr("Ewe Lambs")});
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return grid;
@@ -54,9 +55,9 @@ void fitGrid(QTableWidget& grid) {
 FrmStartupOptions::FrmStartupOptions(StartupOptions& options, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), options_(options) {
     setObjectName("FrmStartupOptions");
-    setWindowTitle("Project startup options");
+    setWindowTitle(tr("Project startup options"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Choose the starting size of your flocks:", this));
+    layout->addWidget(new QLabel(tr("Choose the starting size of your flocks:"), this));
 
     FlexFlocks = makeGrid(this);
     layout->addWidget(FlexFlocks, 1);
@@ -65,7 +66,7 @@ FrmStartupOptions::FrmStartupOptions(StartupOptions& options, QWidget* parent)
     editor_->setLockedCells([](int row, int column) { return !StartupOptions::cellOffered(row + 1, column + 1); });
 
     auto* yearRow = new QHBoxLayout;
-    yearRow->addWidget(new QLabel("The starting year of the project:", this));
+    yearRow->addWidget(new QLabel(tr("The starting year of the project:"), this));
     TxtYear = new QLineEdit(this);
     TxtYear->setObjectName("TxtYear");
     TxtYear->setMaximumWidth(twipsX(this, 900));
@@ -74,19 +75,19 @@ FrmStartupOptions::FrmStartupOptions(StartupOptions& options, QWidget* parent)
     layout->addLayout(yearRow);
 
     auto* tutorialRow = new QHBoxLayout;
-    ChkTutorial = new QCheckBox("Open tutorial at startup", this);
+    ChkTutorial = new QCheckBox(tr("Open tutorial at startup"), this);
     ChkTutorial->setObjectName("ChkTutorial");
     tutorialRow->addWidget(ChkTutorial);
-    tutorialRow->addWidget(new QLabel("(highly recommended for first time users)", this));
+    tutorialRow->addWidget(new QLabel(tr("(highly recommended for first time users)"), this));
     tutorialRow->addStretch();
     layout->addLayout(tutorialRow);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("CmdOK");
     ok->setDefault(true);
-    auto* defaults = new QPushButton("Defaults", this);
+    auto* defaults = new QPushButton(tr("Defaults"), this);
     defaults->setObjectName("CmdDefaults");
     defaults->setAutoDefault(false);
     buttons->addWidget(ok);

@@ -28,8 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPngFilter = "PNG Pictures (*.png)|*.png|All Files (*.*)|*.*|";
-constexpr const char* kSvgFilter = "SVG Drawings (*.svg)|*.svg|All Files (*.*)|*.*|";
+constexpr const char* kPngFilter =
+    QT_TRANSLATE_NOOP("tarnwick::FrmTrends", "PNG Pictures (*.png)|*.png|All Files (*.*)|*.*|");
+constexpr const char* kSvgFilter =
+    QT_TRANSLATE_NOOP("tarnwick::FrmTrends", "SVG Drawings (*.svg)|*.svg|All Files (*.*)|*.*|");
 
 }  // namespace
 
@@ -40,15 +42,15 @@ FrmTrends::FrmTrends(Session& session, EvaluationService& service)
     setWindowTitle(title(service.showsTrueValues()));
     tabs_->setObjectName("TrendTabs");
     const std::vector<std::pair<TrendPage::Kind, QString>> kinds{
-        {TrendPage::Genetic, "&Genetic trend"},    {TrendPage::Phenotypic, "&Phenotypic trend"},
-        {TrendPage::Inbreeding, "I&nbreeding"},    {TrendPage::Census, "Flock and inco&me"},
-        {TrendPage::Accuracy, "True vs &estimated"}};
+        {TrendPage::Genetic, tr("&Genetic trend")},    {TrendPage::Phenotypic, tr("&Phenotypic trend")},
+        {TrendPage::Inbreeding, tr("I&nbreeding")},    {TrendPage::Census, tr("Flock and inco&me")},
+        {TrendPage::Accuracy, tr("True vs &estimated")}};
     for (const auto& [kind, caption] : kinds) {
         auto* page = new TrendPage(kind, tabs_);
         pages_.push_back(page);
         tabs_->addTab(page, caption);
     }
-    trueValues_ = new QCheckBox("Show &true breeding values (teacher's view)", this);
+    trueValues_ = new QCheckBox(tr("Show &true breeding values (teacher's view)"), this);
     trueValues_->setObjectName("ChkTrueValues");
     trueValues_->setChecked(service.showsTrueValues());
 
@@ -75,28 +77,28 @@ FrmTrends::FrmTrends(Session& session, EvaluationService& service)
 }
 
 QString FrmTrends::title(bool trueValuesShown) {
-    return trueValuesShown ? "Trends - showing true breeding values (teacher's view)" : "Trends";
+    return trueValuesShown ? tr("Trends - showing true breeding values (teacher's view)") : tr("Trends");
 }
 
 void FrmTrends::buildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    exportActions_.push_back(file->addAction("Export Chart as &PNG...", this, [this] { exportPicture(false); }));
-    exportActions_.push_back(file->addAction("Export Chart as &SVG...", this, [this] { exportPicture(true); }));
-    exportActions_.push_back(file->addAction("Export Table to &CSV...", this, &FrmTrends::exportTable));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    exportActions_.push_back(file->addAction(tr("Export Chart as &PNG..."), this, [this] { exportPicture(false); }));
+    exportActions_.push_back(file->addAction(tr("Export Chart as &SVG..."), this, [this] { exportPicture(true); }));
+    exportActions_.push_back(file->addAction(tr("Export Table to &CSV..."), this, &FrmTrends::exportTable));
     exportActions_.back()->setShortcut(QKeySequence("Ctrl+E"));
     exportActions_[0]->setObjectName("ExportPng");
     exportActions_[1]->setObjectName("ExportSvg");
     exportActions_[2]->setObjectName("ExportCsv");
     file->addSeparator();
-    QAction* compare = file->addAction("Compare &with Project...", this, &FrmTrends::chooseComparison);
+    QAction* compare = file->addAction(tr("Compare &with Project..."), this, &FrmTrends::chooseComparison);
     compare->setObjectName("CompareWithProject");
-    stopComparing_ = file->addAction("Stop Co&mparing", this, &FrmTrends::stopComparing);
+    stopComparing_ = file->addAction(tr("Stop Co&mparing"), this, &FrmTrends::stopComparing);
     stopComparing_->setObjectName("StopComparing");
     stopComparing_->setEnabled(false);
     file->addSeparator();
-    file->addAction("&Close", this, &QWidget::close)->setShortcut(QKeySequence::Close);
-    QMenu* view = menuBar()->addMenu("&View");
-    trueValuesAction_ = view->addAction("Show &True Breeding Values");
+    file->addAction(tr("&Close"), this, &QWidget::close)->setShortcut(QKeySequence::Close);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    trueValuesAction_ = view->addAction(tr("Show &True Breeding Values"));
     trueValuesAction_->setCheckable(true);
     trueValuesAction_->setChecked(service_.showsTrueValues());
     connect(trueValuesAction_, &QAction::toggled, &service_, &EvaluationService::setShowsTrueValues);
@@ -120,8 +122,9 @@ bool FrmTrends::compareWith(const std::string& path) {
         readComparedProject(path, (scratch.path() + "/compared").toStdString(), {true, ""}, true);
     unsetCursor();
     if (!other.hasFigures()) {
-        session_.ui.message(joinLines({"The project cannot be compared:", pathLine(path), "", other.problem}),
-                            Icon::Error);
+        session_.ui.message(
+            joinLines({tr("The project cannot be compared:").toStdString(), pathLine(path), "", other.problem}),
+            Icon::Error);
         return false;
     }
     auto flock = std::make_shared<EvaluatedFlock>();
@@ -147,7 +150,8 @@ void FrmTrends::showComparison() {
 }
 
 void FrmTrends::updateTitle() {
-    const QString comparison = compared_ ? " - compared with " + QString::fromStdString(comparedName_) : QString();
+    const QString comparison =
+        compared_ ? tr(" - compared with %1").arg(QString::fromStdString(comparedName_)) : QString();
     setWindowTitle(title(service_.showsTrueValues()) + comparison);
 }
 
@@ -189,17 +193,19 @@ void FrmTrends::updateActions() {
 
 QString FrmTrends::exportStamp() const {
     const std::string& project = session_.state.projectFileName;
-    const std::string farm = project.empty() ? "a project not saved yet" : fs::path(project).filename().string();
-    return QString::fromStdString("Farm: " + farm + "   Simulation date: " + formatDate(session_.state.curDate) +
-                                  "   Exported: " + formatDate(todayDayNumber()));
+    const QString farm =
+        project.empty() ? tr("a project not saved yet") : QString::fromStdString(fs::path(project).filename().string());
+    return tr("Farm: %1   Simulation date: %2   Exported: %3")
+        .arg(farm, QString::fromStdString(formatDate(session_.state.curDate)),
+             QString::fromStdString(formatDate(todayDayNumber())));
 }
 
 std::string FrmTrends::exportPicture(bool svg) {
     TrendPage& page = currentPage();
     if (!page.chartShown()) return {};
-    const std::string path = askExportFileName(session_, svg ? "Export Chart as SVG" : "Export Chart as PNG",
-                                               svg ? kSvgFilter : kPngFilter,
-                                               page.fileStem() + (svg ? ".svg" : ".png"));
+    const std::string path =
+        askExportFileName(session_, (svg ? tr("Export Chart as SVG") : tr("Export Chart as PNG")).toStdString(),
+                          tr(svg ? kSvgFilter : kPngFilter).toStdString(), page.fileStem() + (svg ? ".svg" : ".png"));
     if (path.empty()) return {};
     QString problem;
     const QString file = QString::fromStdString(path);
@@ -207,7 +213,7 @@ std::string FrmTrends::exportPicture(bool svg) {
     const bool written = svg ? saveChartSvg(page.chartView(), file, page.chart()->title(), stamp, problem)
                              : saveChartPng(page.chartView(), file, stamp, problem);
     if (written) {
-        announceExport(*this, "Chart", path);
+        announceExport(*this, tr("Chart"), path);
         return path;
     }
     session_.ui.message(exportFailedMessage("chart", path, problem.toStdString()), Icon::Error);
@@ -218,7 +224,7 @@ std::string FrmTrends::exportTable() {
     TrendPage& page = currentPage();
     if (!page.chartShown()) return {};
     const std::string path = exportTableToCsv(session_, page.table(), page.fileStem() + ".csv");
-    if (!path.empty()) announceExport(*this, "Table", path);
+    if (!path.empty()) announceExport(*this, tr("Table"), path);
     return path;
 }
 

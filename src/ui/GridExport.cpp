@@ -61,20 +61,21 @@ CsvExportSource::CsvExportSource(QAbstractItemView& view, Session& session, std:
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&view, &QWidget::customContextMenuRequested, this, [this, &view](const QPoint& position) {
         QMenu menu(&view);
-        menu.addAction("Export to CSV...", this, &CsvExportSource::exportTable);
+        menu.addAction(tr("Export to CSV..."), this, &CsvExportSource::exportTable);
         menu.exec(view.viewport()->mapToGlobal(position));
     });
 }
 
 std::string CsvExportSource::exportTable() {
     const std::string path = exportTableToCsv(session_, table_(), suggestedName_);
-    if (!path.empty()) announceExport(*static_cast<QWidget*>(parent()), "Table", path);
+    if (!path.empty()) announceExport(*static_cast<QWidget*>(parent()), tr("Table"), path);
     return path;
 }
 
 void announceExport(QWidget& widget, const QString& what, const std::string& path) {
     if (auto* window = qobject_cast<QMainWindow*>(widget.window()))
-        window->statusBar()->showMessage(what + " exported to " + QString::fromStdString(path));
+        window->statusBar()->showMessage(
+            CsvExportSource::tr("%1 exported to %2").arg(what, QString::fromStdString(path)));
 }
 
 CsvExportSource* enableCsvExport(QTableView& view, Session& session, const std::string& suggestedName) {

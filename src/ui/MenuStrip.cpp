@@ -18,9 +18,12 @@ constexpr int kSeparatorGap = 105;
 constexpr int kLabelGap = 120;
 // The hidden "Options" label stands apart from the three view labels.
 constexpr int kOptionsLeft = 5040;
-constexpr std::array<const char*, MenuStrip::kLabelCount> kCaptions{"Matings", "Sell/Buy", "Reports", "Options"};
-constexpr std::array<const char*, MenuStrip::kLabelCount> kAccessibleNames{"Matings view", "Sell/Buy view",
-                                                                            "Reports view", "Farm options"};
+constexpr std::array<const char*, MenuStrip::kLabelCount> kCaptions{
+    QT_TRANSLATE_NOOP("tarnwick::MenuStrip", "Matings"), QT_TRANSLATE_NOOP("tarnwick::MenuStrip", "Sell/Buy"),
+    QT_TRANSLATE_NOOP("tarnwick::MenuStrip", "Reports"), QT_TRANSLATE_NOOP("tarnwick::MenuStrip", "Options")};
+constexpr std::array<const char*, MenuStrip::kLabelCount> kAccessibleNames{
+    QT_TRANSLATE_NOOP("tarnwick::MenuStrip", "Matings view"), QT_TRANSLATE_NOOP("tarnwick::MenuStrip", "Sell/Buy view"),
+    QT_TRANSLATE_NOOP("tarnwick::MenuStrip", "Reports view"), QT_TRANSLATE_NOOP("tarnwick::MenuStrip", "Farm options")};
 
 }  // namespace
 
@@ -43,10 +46,10 @@ MenuStrip::MenuStrip(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < kLabelCount; ++i) {
         auto* label = new HoverLabel(this);
         label->setObjectName(QString("LblMenu%1").arg(i));
-        label->setText(kCaptions[i]);
+        label->setText(tr(kCaptions[i]));
         label->setFont(sansFont(9.75));
         label->setAlignment(Qt::AlignCenter);
-        label->makeKeyboardReachable(kAccessibleNames[i]);
+        label->makeKeyboardReachable(tr(kAccessibleNames[i]));
         connect(label, &HoverLabel::hovered, this, [this, i] { emit labelHovered(i); });
         connect(label, &HoverLabel::clicked, this, [this, i] { emit labelClicked(i); });
         labels_[i] = label;

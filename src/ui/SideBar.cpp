@@ -49,9 +49,9 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
 
     auto* layout = new QVBoxLayout(this);
     auto* date = new QGridLayout;
-    date->addWidget(addLabel(kDateCaption, "Date:"), 0, 0);
+    date->addWidget(addLabel(kDateCaption, tr("Date:")), 0, 0);
     date->addWidget(addLabel(kDate, "01/01/2000"), 0, 1);
-    year_ = new QLabel("Year 1", this);
+    year_ = new QLabel(tr("Year 1"), this);
     year_->setObjectName("LblYear");
     year_->setAttribute(Qt::WA_TransparentForMouseEvents);
     date->addWidget(year_, 1, 1);
@@ -59,16 +59,16 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
     layout->addWidget(line());
 
     auto* counts = new QGridLayout;
-    const std::array<std::pair<int, const char*>, 4> rows{
-        {{kRamsCaption, "Rams:"},
-         {kEwesCaption, "Ewes:"},
-         {kRamLambsCaption, "Ram Lambs:"},
-         {kEweLambsCaption, "Ewe Lambs:"}}};
+    const std::array<std::pair<int, QString>, 4> rows{
+        {{kRamsCaption, tr("Rams:")},
+         {kEwesCaption, tr("Ewes:")},
+         {kRamLambsCaption, tr("Ram Lambs:")},
+         {kEweLambsCaption, tr("Ewe Lambs:")}}};
     for (int row = 0; row < 4; ++row) {
         counts->addWidget(addLabel(rows[row].first, rows[row].second), row, 0);
         counts->addWidget(addLabel(rows[row].first - 1, "0"), row, 1);
     }
-    QLabel* notLambed = addLabel(kNotLambedCaption, "Ewes that haven't lambed in past year:");
+    QLabel* notLambed = addLabel(kNotLambedCaption, tr("Ewes that haven't lambed in past year:"));
     fitWrappingLabel(*notLambed, kCaptionWidth);
     counts->addWidget(notLambed, 4, 0);
     counts->addWidget(addLabel(kNotLambed, "0"), 4, 1, Qt::AlignBottom);
@@ -80,7 +80,7 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
     layout->addWidget(feed_);
     layout->addWidget(line());
 
-    simulateCaption_ = new QLabel("Simulate ORBA Period", this);
+    simulateCaption_ = new QLabel(tr("Simulate ORBA Period"), this);
     simulateCaption_->setAlignment(Qt::AlignCenter);
     simulateCaption_->setMouseTracking(true);
     simulateCaption_->installEventFilter(this);
@@ -88,15 +88,15 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
 
     simulate_ = new HoverLabel(this);
     simulate_->setObjectName("ImgSimulate");
-    simulate_->setToolTip("Simulate 73 day Orba Period");
-    simulate_->makeKeyboardReachable("Simulate 73 day Orba Period");
+    simulate_->setToolTip(tr("Simulate 73 day Orba Period"));
+    simulate_->makeKeyboardReachable(tr("Simulate 73 day Orba Period"));
     simulate_->setFixedSize(twipsSize(this, kPictureWidth, kPictureHeight));
     simulate_->setAlignment(Qt::AlignCenter);
     connect(simulate_, &HoverLabel::hovered, this, &SideBar::simulateHovered);
     connect(simulate_, &HoverLabel::clicked, this, &SideBar::simulateClicked);
     layout->addWidget(simulate_, 0, Qt::AlignHCenter);
 
-    autoMate_ = new QCheckBox("Auto-Mate every period", this);
+    autoMate_ = new QCheckBox(tr("Auto-Mate every period"), this);
     autoMate_->setObjectName("ChkAutoMate");
     autoMate_->setMouseTracking(true);
     autoMate_->installEventFilter(this);
@@ -126,7 +126,7 @@ QWidget* SideBar::line() {
 
 void SideBar::showFigures(const SideBarFigures& figures) {
     labels_[kDate]->setText(QString::fromStdString(figures.date));
-    year_->setText(QString("Year %1").arg(figures.farmYear));
+    year_->setText(tr("Year %1").arg(figures.farmYear));
     labels_[kRams]->setText(QString::number(figures.rams));
     labels_[kEwes]->setText(QString::number(figures.ewes));
     labels_[kRamLambs]->setText(QString::number(figures.ramLambs));

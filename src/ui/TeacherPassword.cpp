@@ -9,12 +9,13 @@
 #include <QVBoxLayout>
 
 #include "classroom/teacher_lock.h"
+#include "core_text.h"
 #include "session/session.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr const char* kTitle = "Teacher's Password";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("tarnwick::FrmTeacherPassword", "Teacher's Password");
 
 QLineEdit* passwordBox(const char* name) {
     auto* box = new QLineEdit;
@@ -28,7 +29,7 @@ QLineEdit* passwordBox(const char* name) {
 std::optional<std::string> askTeacherPassword(QWidget* parent, const QString& label) {
     QInputDialog dialog(parent);
     dialog.setObjectName("TeacherPasswordPrompt");
-    dialog.setWindowTitle(kTitle);
+    dialog.setWindowTitle(FrmTeacherPassword::tr(kTitle));
     dialog.setLabelText(label);
     dialog.setTextEchoMode(QLineEdit::Password);
     if (auto* box = dialog.findChild<QLineEdit*>()) box->setObjectName("TxtTeacherPassword");
@@ -40,15 +41,18 @@ bool teacherAllowsTrueValues(Session& session, QWidget* parent) {
     try {
         if (!hasTeacherLock(session.projectDb)) return true;
         const std::optional<std::string> password =
-            askTeacherPassword(parent, "The true breeding values need the teacher's password:");
+            askTeacherPassword(parent, FrmTeacherPassword::tr("The true breeding values need the teacher's password:"));
         if (!password) return false;
         if (teacherPasswordMatches(session.projectDb, *password)) return true;
     } catch (const std::exception& error) {
-        session.ui.message(std::string("The teacher's password could not be checked.\n\n") + error.what(),
+        session.ui.message(FrmTeacherPassword::tr("The teacher's password could not be checked.").toStdString() +
+                               "\n\n" + error.what(),
                            Icon::Error);
         return false;
     }
-    session.ui.message(std::string(kWrongTeacherPassword) + " The true breeding values stay hidden.",
+    session.ui.message(FrmTeacherPassword::tr("%1 The true breeding values stay hidden.")
+                           .arg(coreText(kWrongTeacherPassword))
+                           .toStdString(),
                        Icon::Warning);
     return false;
 }
@@ -57,7 +61,8 @@ void teacherPasswordCommand(Session& session, QWidget* parent) {
     try {
         const bool locked = hasTeacherLock(session.projectDb);
         if (locked) {
-            const std::optional<std::string> current = askTeacherPassword(parent, "The current teacher's password:");
+            const std::optional<std::string> current =
+                askTeacherPassword(parent, FrmTeacherPassword::tr("The current teacher's password:"));
             if (!current) return;
             if (!teacherPasswordMatches(session.projectDb, *current)) {
                 session.ui.message(std::string(kWrongTeacherPassword), Icon::Warning);
@@ -72,36 +77,38 @@ void teacherPasswordCommand(Session& session, QWidget* parent) {
             removeTeacherLock(session.projectDb);
         }
         session.ui.notifyChanged(ProjectChange::Options);
-        session.ui.message(std::string(dialog.chosen() ? "The teacher's password is set." :
-                                                         "The teacher's password is removed.") +
-                           " Save the project to keep the change in its file.");
+        session.ui.message((dialog.chosen() ? FrmTeacherPassword::tr("The teacher's password is set.")
+                                            : FrmTeacherPassword::tr("The teacher's password is removed."))
+                               .toStdString() +
+                           FrmTeacherPassword::tr(" Save the project to keep the change in its file.").toStdString());
     } catch (const std::exception& error) {
-        session.ui.message(std::string("The teacher's password could not be changed.\n\n") + error.what(),
+        session.ui.message(FrmTeacherPassword::tr("The teacher's password could not be changed.").toStdString() +
+                               "\n\n" + error.what(),
                            Icon::Error);
     }
 }
 
 FrmTeacherPassword::FrmTeacherPassword(Ui& ui, bool locked, QWidget* parent) : QDialog(parent), ui_(ui) {
     setObjectName("FrmTeacherPassword");
-    setWindowTitle(kTitle);
+    setWindowTitle(tr(kTitle));
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
-        "While a teacher's password is set, the true breeding values (the teacher's view, the chart of true "
-        "against estimated values and their exports) need it. The project file still holds them, so a student "
-        "with a database browser can read them: the password keeps them out of sight, not out of reach.");
+        tr("While a teacher's password is set, the true breeding values (the teacher's view, the chart of true "
+           "against estimated values and their exports) need it. The project file still holds them, so a student "
+           "with a database browser can read them: the password keeps them out of sight, not out of reach."));
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* form = new QFormLayout;
     password_ = passwordBox("TxtNewPassword");
     repeat_ = passwordBox("TxtRepeatPassword");
-    form->addRow("&New password:", password_);
-    form->addRow("&Type it again:", repeat_);
+    form->addRow(tr("&New password:"), password_);
+    form->addRow(tr("&Type it again:"), repeat_);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("CmdOK");
     buttons->button(QDialogButtonBox::Cancel)->setObjectName("CmdCancel");
     if (locked) {
-        QPushButton* remove = buttons->addButton("&Remove Password", QDialogButtonBox::DestructiveRole);
+        QPushButton* remove = buttons->addButton(tr("&Remove Password"), QDialogButtonBox::DestructiveRole);
         remove->setObjectName("CmdRemovePassword");
         connect(remove, &QPushButton::clicked, this, [this] {
             chosen_.reset();
@@ -116,12 +123,12 @@ FrmTeacherPassword::FrmTeacherPassword(Ui& ui, bool locked, QWidget* parent) : Q
 
 void FrmTeacherPassword::accept() {
     if (password_->text().isEmpty()) {
-        ui_.message("The teacher's password cannot be empty.", Icon::Warning);
+        ui_.message(tr("The teacher's password cannot be empty.").toStdString(), Icon::Warning);
         password_->setFocus();
         return;
     }
     if (password_->text() != repeat_->text()) {
-        ui_.message("The two passwords differ. Type the same password twice.", Icon::Warning);
+        ui_.message(tr("The two passwords differ. Type the same password twice.").toStdString(), Icon::Warning);
         repeat_->clear();
         repeat_->setFocus();
         return;

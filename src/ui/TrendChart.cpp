@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -20,6 +21,7 @@
 #include <tuple>
 
 #include "base/numbers.h"
+#include "core_text.h"
 
 namespace tarnwick {
 namespace {
@@ -39,7 +41,8 @@ qreal plotX(const ChartTable& table, int row) {
 QAbstractAxis* horizontalAxis(const ChartTable& table) {
     auto* axis = new QValueAxis;
     axis->setLabelFormat("%d");
-    axis->setTitleText(text(table.xKind == ChartAxisKind::Day ? "Year" : table.xHeading));
+    axis->setTitleText(table.xKind == ChartAxisKind::Day ? QCoreApplication::translate("TrendChart", "Year")
+                                                         : coreText(table.xHeading));
     double first = table.x.empty() ? 0 : plotX(table, 0);
     double last = table.x.empty() ? 1 : plotX(table, table.rowCount() - 1);
     if (table.xKind == ChartAxisKind::Day) {
@@ -113,7 +116,7 @@ QString pointTip(const ChartTable& table, const ChartSeries& series, qreal x) {
         if (std::fabs(plotX(table, row) - x) < std::fabs(plotX(table, nearest) - x)) nearest = row;
     const auto valueText = [nearest](const ChartSeries& of) {
         const std::optional<double>& value = of.values[static_cast<std::size_t>(nearest)];
-        return value ? text(fixedText(*value, of.decimals)) : QString("no value");
+        return value ? text(fixedText(*value, of.decimals)) : QCoreApplication::translate("TrendChart", "no value");
     };
     QString tip = QString("%1\n%2: %3").arg(text(series.name), text(table.xText(nearest)), valueText(series));
     for (const ChartSeries& count : table.series)
@@ -153,12 +156,12 @@ void writeNotes(QChart& chart, const std::vector<std::string>& notes, const std:
     QStringList lines;
     QString html;
     for (const std::string& note : notes) {
-        lines << text(note);
-        html += "<div>" + text(note).toHtmlEscaped() + "</div>";
+        lines << coreText(note);
+        html += "<div>" + coreText(note).toHtmlEscaped() + "</div>";
     }
     for (const std::string& warning : warnings) {
-        lines << text(warning);
-        html += "<div style=\"color: #a00000\">" + text(warning).toHtmlEscaped() + "</div>";
+        lines << coreText(warning);
+        html += "<div style=\"color: #a00000\">" + coreText(warning).toHtmlEscaped() + "</div>";
     }
     chart.setProperty(kNotesProperty, lines);
     if (lines.isEmpty()) return;
@@ -189,7 +192,7 @@ QChart* newChart(const QString& title) {
 
 void drawEverySheep(QChart& chart, const AccuracyScatter& scatter, QAbstractAxis* horizontal, QAbstractAxis* vertical) {
     auto* sheep = new QScatterSeries;
-    sheep->setName("Sheep");
+    sheep->setName(QCoreApplication::translate("TrendChart", "Sheep"));
     sheep->setMarkerSize(7);
     for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) sheep->append(scatter.estimated[i], scatter.truth[i]);
     attach(chart, sheep, horizontal, vertical);
@@ -204,7 +207,7 @@ void drawEverySheep(QChart& chart, const AccuracyScatter& scatter, QAbstractAxis
             }
         }
         if (scatter.sheepIDs.empty()) return QString();
-        return QString("Sheep %1\nEBV %2, true value %3")
+        return QCoreApplication::translate("TrendChart", "Sheep %1\nEBV %2, true value %3")
             .arg(scatter.sheepIDs[nearest])
             .arg(text(fixedText(scatter.estimated[nearest], 2)), text(fixedText(scatter.truth[nearest], 2)));
     });
@@ -215,10 +218,10 @@ void drawEverySheep(QChart& chart, const AccuracyScatter& scatter, QAbstractAxis
 void drawCells(QChart& chart, const std::vector<ScatterCell>& cells, QAbstractAxis* horizontal,
                QAbstractAxis* vertical) {
     auto* single = new QScatterSeries;
-    single->setName("One sheep");
+    single->setName(QCoreApplication::translate("TrendChart", "One sheep"));
     single->setMarkerSize(5);
     auto* several = new QScatterSeries;
-    several->setName("Several sheep (one dot a small square of the plot)");
+    several->setName(QCoreApplication::translate("TrendChart", "Several sheep (one dot a small square of the plot)"));
     several->setMarkerSize(9);
     several->setColor(single->color().darker(160));
     for (const ScatterCell& cell : cells) (cell.count > 1 ? several : single)->append(cell.x, cell.y);
@@ -230,7 +233,7 @@ void drawCells(QChart& chart, const std::vector<ScatterCell>& cells, QAbstractAx
                 return std::hypot(a.x - point.x(), a.y - point.y()) < std::hypot(b.x - point.x(), b.y - point.y());
             });
             if (nearest == cells.end()) return QString();
-            return QString("%1 sheep here\nmean EBV %2, mean true value %3")
+            return QCoreApplication::translate("TrendChart", "%1 sheep here\nmean EBV %2, mean true value %3")
                 .arg(nearest->count)
                 .arg(text(fixedText(nearest->x, 2)), text(fixedText(nearest->y, 2)));
         });
@@ -243,7 +246,8 @@ void markFewSheep(QChart& chart, const std::vector<std::pair<QPointF, int>>& poi
                   QAbstractAxis* vertical) {
     if (points.empty()) return;
     auto* rings = new QScatterSeries;
-    rings->setName(QString("Fewer than %1 sheep (number written beside)").arg(kFewSheep));
+    rings->setName(
+        QCoreApplication::translate("TrendChart", "Fewer than %1 sheep (number written beside)").arg(kFewSheep));
     rings->setMarkerSize(13);
     rings->setColor(Qt::transparent);
     rings->setBorderColor(QColor(160, 0, 0));
@@ -251,7 +255,7 @@ void markFewSheep(QChart& chart, const std::vector<std::pair<QPointF, int>>& poi
     attach(chart, rings, horizontal, vertical);
     std::vector<QGraphicsSimpleTextItem*> labels;
     for (const auto& [point, sheep] : points) {
-        auto* label = new QGraphicsSimpleTextItem(QString("n=%1").arg(sheep), &chart);
+        auto* label = new QGraphicsSimpleTextItem(QCoreApplication::translate("TrendChart", "n=%1").arg(sheep), &chart);
         label->setBrush(QColor(160, 0, 0));
         label->setZValue(10);
         labels.push_back(label);
@@ -270,16 +274,16 @@ void markFewSheep(QChart& chart, const std::vector<std::pair<QPointF, int>>& poi
 }  // namespace
 
 QChart* lineChart(const ChartTable& table) {
-    QChart* chart = newChart(text(table.title));
+    QChart* chart = newChart(coreText(table.title));
     QAbstractAxis* horizontal = horizontalAxis(table);
     chart->addAxis(horizontal, Qt::AlignBottom);
     const auto [low, high] = rangeOf(table, 0);
-    QValueAxis* left = valueAxis(text(table.yHeading), low, high, table.leastSpan);
+    QValueAxis* left = valueAxis(coreText(table.yHeading), low, high, table.leastSpan);
     chart->addAxis(left, Qt::AlignLeft);
     QAbstractAxis* right = nullptr;
     if (!table.secondYHeading.empty()) {
         const auto [secondLow, secondHigh] = rangeOf(table, 1);
-        right = moneyAxis(text(table.secondYHeading), secondLow, secondHigh);
+        right = moneyAxis(coreText(table.secondYHeading), secondLow, secondHigh);
         chart->addAxis(right, Qt::AlignRight);
     }
     const QLineSeries* previous = nullptr;
@@ -321,8 +325,8 @@ QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCe
     };
     const auto [xLow, xHigh] = spread(scatter.estimated);
     const auto [yLow, yHigh] = spread(scatter.truth);
-    QValueAxis* horizontal = valueAxis(text(scatter.xHeading), xLow, xHigh);
-    QValueAxis* vertical = valueAxis(text(scatter.yHeading), std::min(yLow, xLow), std::max(yHigh, xHigh));
+    QValueAxis* horizontal = valueAxis(coreText(scatter.xHeading), xLow, xHigh);
+    QValueAxis* vertical = valueAxis(coreText(scatter.yHeading), std::min(yLow, xLow), std::max(yHigh, xHigh));
     chart->addAxis(horizontal, Qt::AlignBottom);
     chart->addAxis(vertical, Qt::AlignLeft);
 
@@ -332,14 +336,14 @@ QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCe
         drawCells(*chart, cells, horizontal, vertical);
 
     auto* equal = new QLineSeries;
-    equal->setName("True value equal to EBV");
+    equal->setName(QCoreApplication::translate("TrendChart", "True value equal to EBV"));
     equal->append(xLow, xLow);
     equal->append(xHigh, xHigh);
     equal->setPen(QPen(Qt::gray, 1, Qt::DashLine));
     attach(*chart, equal, horizontal, vertical);
     if (const std::optional<double> slope = scatter.accuracy.regression) {
         auto* fitted = new QLineSeries;
-        fitted->setName("Regression of true value on EBV");
+        fitted->setName(QCoreApplication::translate("TrendChart", "Regression of true value on EBV"));
         for (const double x : {xLow, xHigh})
             fitted->append(x, scatter.accuracy.meanTrueValue + *slope * (x - scatter.accuracy.meanEbv));
         attach(*chart, fitted, horizontal, vertical);

@@ -12,6 +12,7 @@
 
 #include "EvaluationService.h"
 #include "TrendChart.h"
+#include "core_text.h"
 #include "genetics/flock_rules.h"
 
 namespace tarnwick {
@@ -74,7 +75,7 @@ std::shared_ptr<TrendDrawing> makeDrawing(const DrawingRequest& request) {
     };
     if (!request.flock) {
         ChartTable empty;
-        empty.title = "Not evaluated yet";
+        empty.title = TrendPage::tr("Not evaluated yet").toStdString();
         return drawingOf(std::move(empty));
     }
     if (request.kind != TrendPage::Accuracy) {
@@ -114,8 +115,8 @@ TrendPage::TrendPage(Kind kind, QWidget* parent)
     hint_->setObjectName("TeacherHint");
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
-    hint_->setText("This chart compares the estimated breeding values with the true ones, which only the "
-                   "simulation knows. Tick \"Show true breeding values (teacher's view)\" to see it.");
+    hint_->setText(tr("This chart compares the estimated breeding values with the true ones, which only the "
+                      "simulation knows. Tick \"Show true breeding values (teacher's view)\" to see it."));
     stack_->addWidget(view_);
     stack_->addWidget(hint_);
     auto* column = new QVBoxLayout(this);
@@ -127,12 +128,12 @@ TrendPage::TrendPage(Kind kind, QWidget* parent)
 void TrendPage::buildChoices() {
     if (kind_ == Inbreeding || kind_ == Census) return;
     auto* row = new QHBoxLayout;
-    trait_ = choiceBox(this, "TraitChoice", *row, "T&rait:");
+    trait_ = choiceBox(this, "TraitChoice", *row, tr("T&rait:"));
     const int traits = kind_ == Phenotypic ? kEvaluatedTraitCount : kLitterTrend + 1;
-    for (int trait = 0; trait < traits; ++trait) trait_->addItem(QString::fromStdString(trendTraitName(trait)), trait);
+    for (int trait = 0; trait < traits; ++trait) trait_->addItem(coreText(trendTraitName(trait)), trait);
     trait_->setCurrentIndex(kind_ == Genetic || kind_ == Accuracy ? kIndexTrend : 1);
     choice_ = choiceBox(this, kind_ == Accuracy ? "CohortChoice" : "FlockChoice", *row,
-                        kind_ == Accuracy ? "S&heep:" : "Fl&ocks:");
+                        kind_ == Accuracy ? tr("S&heep:") : tr("Fl&ocks:"));
     row->addStretch(1);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
     connect(trait_, &QComboBox::currentIndexChanged, this, &TrendPage::redraw);
@@ -143,17 +144,17 @@ void TrendPage::fillChoices() {
     if (!choice_) return;
     std::vector<std::pair<QString, int>> items;
     if (kind_ == Accuracy) {
-        items = {{"Sheep on the farm", kOnFarm}, {"All sheep held", kAllHeld}};
+        items = {{tr("Sheep on the farm"), kOnFarm}, {tr("All sheep held"), kAllHeld}};
         if (flock_) {
             const std::vector<int>& years = flock_->birthYears;
             for (auto year = years.rbegin(); year != years.rend(); ++year)
-                items.emplace_back(QString("Born in %1").arg(*year), *year);
+                items.emplace_back(tr("Born in %1").arg(*year), *year);
         }
     } else {
-        items = {{"All flocks", kAllFlocks}, {"Each flock", kEachFlock}};
+        items = {{tr("All flocks"), kAllFlocks}, {tr("Each flock"), kEachFlock}};
         if (flock_)
             for (const int flockID : flock_->flocks)
-                items.emplace_back(QString::fromStdString(FlockName(flockID)), flockID);
+                items.emplace_back(coreText(FlockName(flockID)), flockID);
     }
     refill(*choice_, items);
 }

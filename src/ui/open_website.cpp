@@ -1,5 +1,6 @@
 #include "open_website.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 
@@ -9,6 +10,13 @@
 namespace tarnwick {
 namespace {
 
+// The context of this file's texts for the translation tools.
+struct WebsiteTexts {
+    Q_DECLARE_TR_FUNCTIONS(WebsiteTexts)
+};
+
+std::string text(const QString& translated) { return translated.toStdString(); }
+
 bool isWebAddress(const QString& url) {
     return url.startsWith("http://", Qt::CaseInsensitive) || url.startsWith("https://", Qt::CaseInsensitive);
 }
@@ -16,10 +24,11 @@ bool isWebAddress(const QString& url) {
 // What failed, in words, before the number that names it.
 std::string failureText(int errorNumber) {
     switch (errorNumber) {
-    case kPageFileNotFound: return "The page is not on this computer: the file is missing.";
-    case kNoBrowserRegistered: return "No program on this computer opens web pages (no web browser is set up).";
+    case kPageFileNotFound: return text(WebsiteTexts::tr("The page is not on this computer: the file is missing."));
+    case kNoBrowserRegistered:
+        return text(WebsiteTexts::tr("No program on this computer opens web pages (no web browser is set up)."));
     }
-    return "The page could not be shown.";
+    return text(WebsiteTexts::tr("The page could not be shown."));
 }
 
 // Local pages show in the program's own guide window; only web addresses need a browser.
@@ -31,12 +40,12 @@ bool openInGuideOrBrowser(const QUrl& url) {
 }  // namespace
 
 std::string openWebsiteWarning(const std::string& url, int errorNumber) {
-    return joinLines({"Error opening the following web page:", pathLine(url), failureText(errorNumber),
-                      "The error number was: " + std::to_string(errorNumber), "",
-                      "This could be that you don't have a browser registered to",
-                      "open web pages, because you were not able to make a",
-                      "connection to the website, or because local documentation",
-                      "files are missing from your computer."});
+    return joinLines({text(WebsiteTexts::tr("Error opening the following web page:")), pathLine(url),
+                      failureText(errorNumber), text(WebsiteTexts::tr("The error number was: %1").arg(errorNumber)), "",
+                      text(WebsiteTexts::tr("This could be that you don't have a browser registered to")),
+                      text(WebsiteTexts::tr("open web pages, because you were not able to make a")),
+                      text(WebsiteTexts::tr("connection to the website, or because local documentation")),
+                      text(WebsiteTexts::tr("files are missing from your computer."))});
 }
 
 void openWebsite(Ui& ui, const std::string& url, const UrlOpener& opener) {
