@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/translatable.h"
+
 namespace tarnwick {
 
 class Database;
@@ -22,6 +24,7 @@ void setTeacherPassword(Database& db, std::string_view password);
 void removeTeacherLock(Database& db);
 
 // What a person is told when the true values are asked for without the right password.
-inline constexpr std::string_view kWrongTeacherPassword = "That is not the teacher's password.";
+inline constexpr std::string_view kWrongTeacherPassword =
+    QT_TRANSLATE_NOOP("Core", "That is not the teacher's password.");
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/column_name.h"
+#include "base/translatable.h"
 #include "farm_options/farm_options_record.h"
 #include "base/number_text.h"
 #include "db/farm_options.h"
@@ -129,7 +130,11 @@ const std::array<OptionField, 56> kOptionFields = {{
 
 std::string_view pageTitle(OptionsPage page) {
     static constexpr std::array<std::string_view, kOptionsPageCount> titles = {
-        "Farm", "Pasture Types", "Equipment", "Buildings", "Flocks", "Feed", "Supplies", "Fencing", "Expenses"};
+        QT_TRANSLATE_NOOP("Core", "Farm"),      QT_TRANSLATE_NOOP("Core", "Pasture Types"),
+        QT_TRANSLATE_NOOP("Core", "Equipment"), QT_TRANSLATE_NOOP("Core", "Buildings"),
+        QT_TRANSLATE_NOOP("Core", "Flocks"),    QT_TRANSLATE_NOOP("Core", "Feed"),
+        QT_TRANSLATE_NOOP("Core", "Supplies"),  QT_TRANSLATE_NOOP("Core", "Fencing"),
+        QT_TRANSLATE_NOOP("Core", "Expenses")};
     return titles[static_cast<std::size_t>(tabIndexOf(page))];
 }
 

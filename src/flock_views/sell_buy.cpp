@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 #include "genetics/flock_rules.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
@@ -141,7 +142,8 @@ std::size_t sellSheep(Session& session, int sex, const EntryList& entries) {
 std::optional<int> checkPurchaseQuantity(Ui& ui, std::string_view quantityText) {
     const std::optional<double> quantity = parseNumber(quantityText);
     if (!quantity) {
-        warnQuantity(ui, joinLines({"Please enter a valid number for the number of sheep", "you want to purchase."}));
+        warnQuantity(ui, joinLines({QT_TRANSLATE_NOOP("Core", "Please enter a valid number for the number of sheep"),
+                                    QT_TRANSLATE_NOOP("Core", "you want to purchase.")}));
         return std::nullopt;
     }
     if (!isPlainWholeNumber(quantityText)) {
@@ -159,7 +161,7 @@ bool buySheep(Session& session, std::string_view quantityText, std::optional<int
     const std::optional<int> quantity = checkPurchaseQuantity(session.ui, quantityText);
     if (!quantity) return false;
     if (!choice || *choice < 0 || *choice >= static_cast<int>(kBuyChoices.size())) {
-        session.ui.message("Please select a type of sheep to buy.");
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "Please select a type of sheep to buy."));
         return false;
     }
     BusyPointer busy(session.ui);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/translatable.h"
 #include "flock_views/sheep_kind.h"
 #include "flock_views/view_lists.h"
 
@@ -48,11 +49,11 @@ struct BuyChoice {
     int sex;
     int flockID;
 };
-inline constexpr std::array<BuyChoice, 5> kBuyChoices{{{"Dorset Rams", 1, 1},
-                                                       {"Finnsheep Rams", 1, 2},
-                                                       {"Suffolk Rams", 1, 6},
-                                                       {"Dorset Ewes", 2, 1},
-                                                       {"Finnsheep Ewes", 2, 2}}};
+inline constexpr std::array<BuyChoice, 5> kBuyChoices{{{QT_TRANSLATE_NOOP("Core", "Dorset Rams"), 1, 1},
+                                                       {QT_TRANSLATE_NOOP("Core", "Finnsheep Rams"), 1, 2},
+                                                       {QT_TRANSLATE_NOOP("Core", "Suffolk Rams"), 1, 6},
+                                                       {QT_TRANSLATE_NOOP("Core", "Dorset Ewes"), 2, 1},
+                                                       {QT_TRANSLATE_NOOP("Core", "Finnsheep Ewes"), 2, 2}}};
 inline constexpr int kDefaultBuyChoice = 0;  // "Dorset Rams"
 inline constexpr int kMaxPurchase = 1000;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "base/translatable.h"
 #include "genetics/traits.h"
 
 namespace tarnwick {
@@ -30,7 +31,7 @@ inline constexpr SheepKind kRamKind{kSexRam,
                                     "male",
                                     "No Rams",
                                     "TotalMates",
-                                    "Total Mates",
+                                    QT_TRANSLATE_NOOP("Core", "Total Mates"),
                                     false,
                                     "?",
                                     "Ineligible rams are rams that have died or been sold.",
@@ -41,7 +42,7 @@ inline constexpr SheepKind kEweKind{kSexEwe,
                                     "female",
                                     "No Ewes",
                                     "LastLambed",
-                                    "Last Lambed",
+                                    QT_TRANSLATE_NOOP("Core", "Last Lambed"),
                                     true,
                                     " and are still on the farm?",
                                     "Ineligible ewes are ewes that are detectably pregnant, have died or been sold.",

@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "base/translatable.h"
 #include "session/session.h"
 #include "db/recordset.h"
 
 namespace tarnwick {
 
 std::string FlockName(int flockID) {
-    static const std::array<const char*, 7> names = {"Dorset", "Finnsheep", "F1",           "F2",
-                                                     "F3",     "Suffolk",   "Suff. offspring"};
+    static const std::array<const char*, 7> names = {
+        QT_TRANSLATE_NOOP("Core", "Dorset"),  QT_TRANSLATE_NOOP("Core", "Finnsheep"),      "F1", "F2", "F3",
+        QT_TRANSLATE_NOOP("Core", "Suffolk"), QT_TRANSLATE_NOOP("Core", "Suff. offspring")};
     if (flockID < 1 || flockID > static_cast<int>(names.size())) return {};
     return names[flockID - 1];
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/translatable.h"
 #include "base/ui.h"
 
 namespace tarnwick {
@@ -14,7 +15,7 @@ std::optional<int> askPeriodCount(Ui& ui) {
     if (typed.empty()) return std::nullopt;
     const std::optional<double> count = parseNumber(typed);
     if (!isPlainWholeNumber(typed) || !count || *count < 1 || *count > kMaxPeriodsAtOnce) {
-        ui.message("Please enter a whole number of periods from 1 to 100.", Icon::Warning);
+        ui.message(QT_TRANSLATE_NOOP("Core", "Please enter a whole number of periods from 1 to 100."), Icon::Warning);
         return std::nullopt;
     }
     return static_cast<int>(*count);

@@ -1,5 +1,6 @@
 #include "project/project_reset.h"
 
+#include "base/translatable.h"
 #include "db/default_data.h"
 #include "genetic_model/genetic_parameters.h"
 #include "genetics/genetic_parameters_loader.h"
@@ -21,10 +22,11 @@ ResetOffer offerReset(Session& session) {
     }
     const int status = LoadGeneticParameters(session);
     if (status == 0)
-        session.ui.message("Reseting project information successful!");
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "Reseting project information successful!"));
     else
-        session.ui.message(joinLines({"Resetting project information was not successful.", "",
-                                      "You may need to start a new project from scratch."}));
+        session.ui.message(
+            joinLines({QT_TRANSLATE_NOOP("Core", "Resetting project information was not successful."), "",
+                       QT_TRANSLATE_NOOP("Core", "You may need to start a new project from scratch.")}));
     return {true, status};
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/translatable.h"
 #include "report/annual_report.h"
 #include "report/text_file.h"
 #include "session/session.h"
@@ -177,7 +178,8 @@ void runEraseReportArchive(Session& session) {
         "that you keep this archive.\r\r"
         "Are you sure that you want to erase the report archive?",
         Icon::Warning, Buttons::YesNo);
-    if (answer == Answer::Yes && EraseReportArchive(session)) session.ui.message("Report archive has been erased.");
+    if (answer == Answer::Yes && EraseReportArchive(session))
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "Report archive has been erased."));
 }
 
 void runEraseSheepArchive(Session& session) {
@@ -187,7 +189,8 @@ void runEraseSheepArchive(Session& session) {
         "it is recommended that you keep this archive.\r\r"
         "Are you sure that you want to erase the sheep archive?",
         Icon::Warning, Buttons::YesNo);
-    if (answer == Answer::Yes && EraseSheepArchive(session)) session.ui.message("Sheep archive has been erased.");
+    if (answer == Answer::Yes && EraseSheepArchive(session))
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "Sheep archive has been erased."));
 }
 
 }  // namespace tarnwick

@@ -210,7 +210,7 @@ QWidget* FrmBreedingValues::buildWeights() {
         spin->setDecimals(2);
         spin->setSingleStep(litter ? 1 : 0.05);
         spin->setPrefix("$");
-        spin->setSuffix(litter ? " /lamb" : " /lb");
+        spin->setSuffix(litter ? tr(" /lamb") : tr(" /lb"));
         const QString name = litter ? tr("Litter size") : coreText(trendTraitName(trait));
         auto* label = new QLabel(name + ":", box);
         label->setBuddy(spin);

@@ -78,7 +78,7 @@ void FrmRamCatalogue::buildLayout() {
     auto* sizeRow = new QHBoxLayout;
     pageSize_ = new QComboBox(this);
     pageSize_->setObjectName("CboPageSize");
-    pageSize_->addItems({"A4", tr("Letter")});
+    pageSize_->addItems({tr("A4"), tr("Letter")});
     auto* sizeLabel = new QLabel(tr("Page si&ze:"), this);
     sizeLabel->setBuddy(pageSize_);
     sizeRow->addWidget(sizeLabel);

@@ -27,7 +27,7 @@ constexpr const char* kTextFileFilter =
     QT_TRANSLATE_NOOP("tarnwick::FrmReport", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
 
 std::string missingReportMessage(const std::string& path, const std::string& description) {
-    return FrmReport::tr("ERROR: the annual report file path in the following location:\r%1\rcould not be found when "
+    return tarnwick::FrmReport::tr("ERROR: the annual report file path in the following location:\r%1\rcould not be found when "
                          "the file should have been generated.\r\r%2")
         .arg(QString::fromStdString(pathLine(path)), QString::fromStdString(description))
         .toStdString();
