@@ -33,6 +33,20 @@ using testing::MainWindowTest;
 // The texts lupdate extracted from the sources, by context.
 using Catalogue = std::map<QString, std::set<QString>>;
 
+// The text of the element just begun; lupdate writes a control character (the \r of a message)
+// as <byte value="xd"/>.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::EndElement && !xml.atEnd()) {
+        if (xml.isCharacters()) text += xml.text();
+        if (xml.isStartElement() && xml.name() == u"byte") {
+            text += QChar(xml.attributes().value("value").mid(1).toUInt(nullptr, 16));
+            xml.skipCurrentElement();
+        }
+    }
+    return text;
+}
+
 Catalogue readExtractedTexts() {
     QFile file(TARNWICK_EXTRACTED_TEXTS);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no extracted texts at " TARNWICK_EXTRACTED_TEXTS);
@@ -40,12 +54,13 @@ Catalogue readExtractedTexts() {
     QXmlStreamReader xml(&file);
     QString context;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == u"name")
-            context = xml.readElementText();
+            context = elementText(xml);
         else if (xml.name() == u"source")
-            catalogue[context].insert(xml.readElementText());
+            catalogue[context].insert(elementText(xml));
     }
+    if (xml.hasError()) throw std::runtime_error("unreadable extracted texts: " + xml.errorString().toStdString());
     return catalogue;
 }
 
@@ -125,9 +140,9 @@ void expectAllMarked(const QMenu& menu) {
 TEST_F(TranslatedWindowTest, TheMainWindowShowsItsCaptionMenusAndViewLabelsTranslated) {
     MDISheep& shown = openWindow();
     EXPECT_TRUE(marked(shown.windowTitle())) << shown.windowTitle().toStdString();
-    const QList<QMenu*> menus = shown.menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QAction*> menus = shown.menuBar()->actions();
     ASSERT_FALSE(menus.isEmpty());
-    for (const QMenu* menu : menus) expectAllMarked(*menu);
+    for (const QAction* menu : menus) expectAllMarked(*menu->menu());
     for (int label = 0; label < MenuStrip::kLabelCount; ++label) {
         const auto* strip = shown.findChild<HoverLabel*>(QString("LblMenu%1").arg(label));
         ASSERT_NE(strip, nullptr);
@@ -239,9 +254,15 @@ bool isNameNotText(const std::string& literal) {
     return innerCapital;
 }
 
+// True when the literal holds a letter of its own (not the n of a \n).
 bool saysSomething(const std::string& literal) {
-    return std::any_of(literal.begin(), literal.end(),
-                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    for (std::size_t i = 0; i < literal.size(); ++i) {
+        if (literal[i] == '\\')
+            ++i;
+        else if (std::isalpha(static_cast<unsigned char>(literal[i])))
+            return true;
+    }
+    return false;
 }
 
 // Each string literal that reaches a person through one of the calls that show text without
@@ -284,6 +305,7 @@ TEST(UntranslatedTexts, AreFoundInEveryCallThatShowsText) {
         {R"(status_->setText(QString("Reading %1 projects...").arg(count));)", 1},
         {R"(setWindowTitle(shown ? tr("Yes") : "No");)", 1},
         {R"(axis->setText("%1");)", 0},
+        {R"(box->setText(tr("First.") + "\n\n" + detail);)", 0},
         {R"(setWindowTitle("Tarnwick");)", 0},
         {R"(box->setObjectName("ChkRams");)", 0},
         {R"(// label->setText("in a comment");)", 0},
