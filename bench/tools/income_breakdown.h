@@ -61,7 +61,9 @@ inline const std::vector<ReportLine>& reportLines() {
         {"cull rams (head)", 0, [](const ReportFigures& f) { return figureOf(f, "Sheep Sales", "Rams", 0); }},
         {"cull ewes (head)", 0, [](const ReportFigures& f) { return figureOf(f, "Sheep Sales", "Ewes", 0); }},
         {"culls ($)", 1,
-         [](const ReportFigures& f) { return figureOf(f, "Sheep Sales", "Rams") + figureOf(f, "Sheep Sales", "Ewes"); }},
+         [](const ReportFigures& f) {
+             return figureOf(f, "Sheep Sales", "Rams") + figureOf(f, "Sheep Sales", "Ewes");
+         }},
         {"wool (lb)", 0, [](const ReportFigures& f) { return figureOf(f, "Sheep Sales", "--Wool Sales Total", 0); }},
         {"wool ($)", 1, [](const ReportFigures& f) { return figureOf(f, "Sheep Sales", "--Wool Sales Total"); }},
         {"hay sold ($)", 1, [](const ReportFigures& f) { return figureOf(f, "Feed", "Tons of Hay Sold:"); }},
@@ -79,9 +81,12 @@ inline const std::vector<ReportLine>& reportLines() {
          }},
         {"miscellaneous ($)", -1,
          [](const ReportFigures& f) { return figureOf(f, "Miscellaneous Expenses", "--Total Miscellaneous Costs"); }},
-        {"land taxes ($)", -1, [](const ReportFigures& f) { return figureOf(f, "Farm (Pasture and Fencing)", "Pasture Taxes"); }},
-        {"depreciation ($)", -1, [](const ReportFigures& f) { return figureOf(f, "Depreciation Costs", "--Total Depreciation"); }},
-        {"net farm income ($)", 0, [](const ReportFigures& f) { return figureOf(f, "Net Farm Income", "--Net Farm Income", 0); }},
+        {"land taxes ($)", -1,
+         [](const ReportFigures& f) { return figureOf(f, "Farm (Pasture and Fencing)", "Pasture Taxes"); }},
+        {"depreciation ($)", -1,
+         [](const ReportFigures& f) { return figureOf(f, "Depreciation Costs", "--Total Depreciation"); }},
+        {"net farm income ($)", 0,
+         [](const ReportFigures& f) { return figureOf(f, "Net Farm Income", "--Net Farm Income", 0); }},
         {"adult rams at the report (head)", 0,
          [](const ReportFigures& f) { return figureOf(f, "Sheep Inventory", "Rams", 0); }},
         {"adult ewes at the report (head)", 0,
@@ -112,7 +117,8 @@ inline Merit meritOfYear(const Evaluation& evaluation, int year) {
     for (int i = 0; i < evaluation.size(); ++i) {
         const HeldSheep& sheep = evaluation.sheep(i);
         if (sheep.birthdate >= start && sheep.birthdate < end) add(i, {kBirthWeight, kWeaningWeight, kYearlingWeight});
-        const bool adultAtMidYear = midYear - sheep.birthdate > kLambDays && (!sheep.exitDate || *sheep.exitDate > midYear);
+        const bool adultAtMidYear =
+            midYear - sheep.birthdate > kLambDays && (!sheep.exitDate || *sheep.exitDate > midYear);
         if (adultAtMidYear) add(i, {kMatureWeight, kFleeceWeight});
     }
     for (const Lambing& lambing :

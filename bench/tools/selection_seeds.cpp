@@ -323,6 +323,13 @@ void printBreakdown(const Years& selected, const Years& other, const std::vector
                   << difference([&](const YearFigures& f, std::size_t s) { return f.lines.at(name).values[s]; })
                   << "\n";
     }
+    const Spread lineTotal = difference([&](const YearFigures& f, std::size_t s) {
+        double sum = 0;
+        for (const ReportLine& line : reportLines()) sum += line.sign * f.lines.at(line.name).values[s];
+        return sum;
+    });
+    std::cout << std::setw(34) << std::left << "receipts less costs above" << std::right << std::setw(22) << " "
+              << lineTotal << "\n";
     static const char* const meritNames[kMeritCount] = {"birth weight (lambs)",  "weaning weight (lambs)",
                                                         "yearling weight (lambs)", "mature weight (adults)",
                                                         "fleece weight (adults)", "litter size (dams)"};
