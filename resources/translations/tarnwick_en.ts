@@ -32,9 +32,125 @@
     </message>
 </context>
 <context>
-    <name>FrmReport</name>
+    <name>Core</name>
     <message>
-        <source>ERROR: the annual report file path in the following location:<byte value="xd"/>%1<byte value="xd"/>could not be found when the file should have been generated.<byte value="xd"/><byte value="xd"/>%2</source>
+        <source>Dorset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finnsheep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffolk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suff. offspring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report archive has been erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheep archive has been erased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the teacher&apos;s password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a whole number of periods from 1 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reseting project information successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting project information was not successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may need to start a new project from scratch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasture Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid number for the number of sheep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you want to purchase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a type of sheep to buy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dorset Rams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finnsheep Rams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffolk Rams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dorset Ewes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finnsheep Ewes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Mates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Lambed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -511,6 +627,14 @@ mean EBV %2, mean true value %3</source>
         <source>The weights are set for this project and saved with it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> /lamb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> /lb</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::FrmCompare</name>
@@ -890,6 +1014,10 @@ mean EBV %2, mean true value %3</source>
         <source>Catalogue saved to %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::FrmRamInfo</name>
@@ -934,6 +1062,10 @@ mean EBV %2, mean true value %3</source>
     </message>
     <message>
         <source>Report saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: the annual report file path in the following location:<byte value="xd"/>%1<byte value="xd"/>could not be found when the file should have been generated.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
