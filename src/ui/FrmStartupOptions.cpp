@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core_text.h"
 #include "project/startup_options.h"
 #include "grid_editor.h"
 #include "twips.h"
@@ -107,7 +108,7 @@ void FrmStartupOptions::fillGrid() {
     ChkTutorial->setChecked(entry.openTutorial);
     QStringList names;
     for (int row = 1; row <= kRows; ++row) {
-        names << QString::fromStdString(options_.flockName(row));
+        names << coreText(options_.flockName(row));
         for (int column = 1; column <= kColumns; ++column) {
             auto* item = new QTableWidgetItem(QString::fromStdString(entry.cell(row, column)));
             item->setTextAlignment(Qt::AlignCenter);
