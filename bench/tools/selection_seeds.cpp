@@ -5,10 +5,12 @@
 // Then, on the final selected farms, an independent check of the evaluation against the true
 // values: realised over reported prediction error variance by accuracy band, and the
 // regression of true on estimated values for the last three birth years, pooled over seeds.
-// With plan=RATE a third farm selects as the first but mates its open ewes by the mating plan
-// at RATE of inbreeding a generation before each period (plan-rams=N keeps N adult rams a flock
-// there, for the plan to choose among), and the two are compared seed by seed: the realised
-// rate of inbreeding and the yearly rise of the lambs' true index.
+// With plan=RATE a third farm keeps its sheep by the plan at RATE of inbreeding a generation
+// (the culling choice "plan": adults by the index, the lambs under the plan's limit on their
+// coancestry, the open ewes mated by the mating plan); with mating-only as well it keeps by the
+// index and only mates by the plan. plan-rams=N keeps N adult rams a flock there, for the plan
+// to choose among. The two are compared seed by seed: the realised rate of inbreeding and the
+// yearly rise of the lambs' true index.
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -19,6 +21,7 @@
 #include "../selection_programme.h"
 #include "base/day_number.h"
 #include "evaluation/flock_summaries.h"
+#include "evaluation/mating_candidates.h"
 #include "report/archived_incomes.h"
 
 namespace {
@@ -104,13 +107,15 @@ struct Regression {
 };
 
 // The rate of inbreeding per generation and the effective population size of the sheep on the
-// farm at the end, over seeds.
+// farm at the end (the mean of each sheep's own rate over its equivalent generations), and the
+// generation interval of the last lambs, over seeds.
 struct Inbreeding {
-    Spread rate, effectiveSize;
+    Spread rate, effectiveSize, generationInterval;
     void add(const Evaluation& evaluation) {
         const InbreedingSummary summary = summariseInbreeding(evaluation.analysis);
         if (summary.ratePerGeneration) rate.add(*summary.ratePerGeneration);
         if (summary.effectivePopulationSize) effectiveSize.add(*summary.effectivePopulationSize);
+        generationInterval.add(tarnwick::generationInterval(evaluation.analysis));
     }
 };
 
@@ -266,18 +271,45 @@ double yearlyGain(const Years& years, std::size_t seed) {
     return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
+// The rate of inbreeding a generation from the mean inbreeding of each year's lambs, of one
+// seed: the least-squares slope of ln(1 - F) over the birth years from the fourth of the farm's
+// own lambs (before it, the founders' unrelatedness still shows), a year's rate
+// (F_t - F_t-1) / (1 - F_t-1) = 1 - exp(slope), compounded over the generation interval.
+double lambsRatePerGeneration(const Years& years, std::size_t seed, double generationInterval) {
+    constexpr int kFirstYearsLeftOut = 3;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int farmYears = 0;
+    for (const auto& [year, figures] : years) {
+        if (figures.lambsPerLambing.values.empty() || seed >= figures.inbreeding.values.size()) continue;
+        if (farmYears++ < kFirstYearsLeftOut) continue;
+        const double x = year, y = std::log(1 - figures.inbreeding.values[seed]);
+        n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    if (n < 2) return 0;
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return 1 - std::exp(slope * generationInterval);
+}
+
 void printPlanComparison(const Years& selected, const Years& planned, const Inbreeding& selectedInbreeding,
                          const Inbreeding& plannedInbreeding, std::size_t seeds) {
-    Spread selectedGain, plannedGain, ratio;
+    Spread selectedGain, plannedGain, ratio, selectedLambsRate, plannedLambsRate, selectedRate, plannedRate;
+    for (const double rate : selectedInbreeding.rate.values) selectedRate.add(100 * rate);
+    for (const double rate : plannedInbreeding.rate.values) plannedRate.add(100 * rate);
     for (std::size_t s = 0; s < seeds; ++s) {
         selectedGain.add(yearlyGain(selected, s));
         plannedGain.add(yearlyGain(planned, s));
         ratio.add(plannedGain.values.back() / selectedGain.values.back());
+        selectedLambsRate.add(100 * lambsRatePerGeneration(selected, s, selectedInbreeding.generationInterval.values[s]));
+        plannedLambsRate.add(100 * lambsRatePerGeneration(planned, s, plannedInbreeding.generationInterval.values[s]));
     }
     std::cout << std::setprecision(4) << "\nMating plan against the top rams (mean +- SE over seeds)\n"
-              << "rate of inbreeding a generation: plan " << plannedInbreeding.rate << ", top rams "
-              << selectedInbreeding.rate << "\ntrue index gain a year ($): plan " << plannedGain << ", top rams "
-              << selectedGain << "\nplan's gain over the top rams' " << ratio << "\n";
+              << "rate of inbreeding a generation, sheep on the farm at the end (%): plan " << plannedRate
+              << ", top rams " << selectedRate
+              << "\nrate of inbreeding a generation from the lambs' mean inbreeding by year (%): plan "
+              << plannedLambsRate << ", top rams " << selectedLambsRate << "\ngeneration interval (years): plan "
+              << plannedInbreeding.generationInterval << ", top rams " << selectedInbreeding.generationInterval
+              << "\ntrue index gain a year ($): plan " << plannedGain << ", top rams " << selectedGain
+              << "\nplan's gain over the top rams' " << ratio << "\n";
 }
 
 void printYears(const std::string& farm, const Years& years) {
@@ -296,15 +328,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     std::optional<double> planDeltaF;
     int planRams = 0;
+    bool matingOnly = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg.starts_with("plan=")) planDeltaF = std::stod(arg.substr(5));
         else if (arg.starts_with("plan-rams=")) planRams = std::stoi(arg.substr(10));
+        else if (arg == "mating-only") matingOnly = true;
         else positional.push_back(arg);
     }
     if (positional.empty() || positional.size() > 4) {
         std::cerr << "usage: selection-seeds SEEDS [YEARS] [FIRST-SEED] [economics|terminal|maternal|dual-purpose]"
-                     " [plan=RATE [plan-rams=N]]\n";
+                     " [plan=RATE [plan-rams=N] [mating-only]]\n";
         return 2;
     }
     const int seeds = std::stoi(positional[0]);
@@ -340,7 +374,8 @@ int main(int argc, char** argv) {
         otherChecks.add(otherEvaluation);
         if (planDeltaF) {
             FarmPlan plan = selectionFarmsPlan(true, seed, preset);
-            plan.planDeltaF = planDeltaF;
+            if (matingOnly) plan.matingPlanDeltaF = planDeltaF;
+            else plan.culling.by = KeepOrder::Plan, plan.culling.deltaF = *planDeltaF;
             if (planRams > 0) plan.culling.keep.rams = planRams;
             SelectionFarm planned("tarnwick-seeds-planned", plan);
             planned.run(years * kPeriodsPerYear);

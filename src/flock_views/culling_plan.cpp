@@ -10,7 +10,9 @@
 #include "flock_views/sell_buy.h"
 #include "flock_views/view_lists.h"
 #include "base/ui.h"
+#include "evaluation/coancestry_selection.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/mating_candidates.h"
 #include "genetics/traits.h"
 #include "session/session.h"
 
@@ -36,19 +38,21 @@ std::optional<int> parseCount(std::string_view text) {
     return value;
 }
 
-std::optional<IndexBySheep> currentIndexes(Session& session, const std::optional<IndexPreset>& preset) {
+std::optional<Evaluation> currentEvaluation(Session& session, const std::optional<IndexPreset>& preset) {
     EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics);
     if (outcome.result && preset)
         applyIndexWeights(*outcome.result,
                           presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));
-    if (!outcome.result) {
+    if (!outcome.result)
         session.ui.message(joinLines({"The flocks could not be culled by their index.", "", outcome.problem}),
                            Icon::Error);
-        return std::nullopt;
-    }
+    return std::move(outcome.result);
+}
+
+IndexBySheep indexesOf(const Evaluation& evaluation) {
     IndexBySheep index;
-    for (int i = 0; i < outcome.result->size(); ++i)
-        index[outcome.result->sheep(i).id] = outcome.result->results[static_cast<std::size_t>(i)].index;
+    for (int i = 0; i < evaluation.size(); ++i)
+        index[evaluation.sheep(i).id] = evaluation.results[static_cast<std::size_t>(i)].index;
     return index;
 }
 
@@ -68,7 +72,7 @@ std::vector<Candidate> candidates(Session& session, const char* table, int flock
 
 // Puts the sheep to keep first.
 void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std::mt19937_64& random) {
-    if (by == KeepOrder::Index)
+    if (by == KeepOrder::Index || by == KeepOrder::Plan)
         std::stable_sort(sheep.begin(), sheep.end(), [](const Candidate& a, const Candidate& b) {
             return a.index > b.index;
         });
@@ -78,6 +82,94 @@ void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std:
         });
     else
         std::shuffle(sheep.begin(), sheep.end(), random);
+}
+
+// The sheep of a kind past the limit, those kept first.
+EntryList surplusOf(std::vector<Candidate> sheep, int limit) {
+    EntryList surplus;
+    for (std::size_t i = static_cast<std::size_t>(limit); i < sheep.size(); ++i) surplus.push_back(sheep[i].entry);
+    return surplus;
+}
+
+// The ram lambs (group 0) and ewe lambs (group 1) of a flock to keep under the plan's limit on
+// their coancestry; the rest of each group in its surplus.
+std::array<EntryList, 2> lambsSurplusByPlan(const std::array<std::vector<Candidate>, 2>& lambs,
+                                            const std::array<std::optional<int>, 2>& limits,
+                                            const Evaluation& evaluation, const Relationships& relationships,
+                                            double deltaF) {
+    KeepCandidates candidates;
+    std::vector<std::optional<int>> positions;
+    std::vector<const Candidate*> all;
+    for (std::size_t g = 0; g < 2; ++g) {
+        const int count = static_cast<int>(lambs[g].size());
+        candidates.places[g] = limits[g] ? std::min(*limits[g], count) : count;
+        for (const Candidate& lamb : lambs[g]) {
+            all.push_back(&lamb);
+            positions.push_back(evaluation.analysis.indexOf(lamb.entry.sheepID));
+            candidates.group.push_back(static_cast<int>(g));
+        }
+    }
+    candidates.relationship = relationshipsAmong(relationships, positions);
+    candidates.index.resize(static_cast<Eigen::Index>(all.size()));
+    for (std::size_t i = 0; i < all.size(); ++i) candidates.index(static_cast<Eigen::Index>(i)) = all[i]->index;
+    const double reference = randomKeepCoancestry(candidates);
+    const double yearlyDeltaF = deltaF / generationInterval(evaluation.analysis);
+    const KeptCandidates kept = keptUnderCoancestryLimit(candidates, reference + yearlyDeltaF * (1 - reference));
+    std::vector<bool> isKept(all.size(), false);
+    for (const int i : kept.kept) isKept[static_cast<std::size_t>(i)] = true;
+    std::array<EntryList, 2> surplus;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!isKept[i]) surplus[static_cast<std::size_t>(candidates.group[i])].push_back(all[i]->entry);
+    return surplus;
+}
+
+// Sells what each flock has above the plan's limits, the sheep ordered by the evaluation's
+// index when there is one; the sheep sold, nothing when a sale failed.
+std::optional<std::size_t> sellSurplus(Session& session, const CullingPlan& plan, std::mt19937_64& random,
+                                       const Evaluation* evaluation) {
+    const KeepLimits& keep = plan.keep;
+    const IndexBySheep index = evaluation ? indexesOf(*evaluation) : IndexBySheep{};
+    struct Kind {
+        const std::optional<int>& limit;
+        const char* table;
+        int sex;
+        const char* status;
+    };
+    const std::array<Kind, 4> kinds = {{{keep.rams, "Rams", kSexRam, "A"},
+                                        {keep.ewes, "Ewes", kSexEwe, "A"},
+                                        {keep.ramLambs, "Rams", kSexRam, "L"},
+                                        {keep.eweLambs, "Ewes", kSexEwe, "L"}}};
+    const bool lambsByPlan = plan.by == KeepOrder::Plan;
+    std::optional<Relationships> relationships;
+    if (lambsByPlan) relationships.emplace(evaluation->analysis.relationships());
+    std::size_t sold = 0;
+    const auto sell = [&](int sex, const EntryList& surplus) {
+        const std::size_t handled = sellSheep(session, sex, surplus);
+        sold += handled;
+        return handled == surplus.size();
+    };
+    for (int flock = kFirstFlock; flock <= kLastFlock; ++flock) {
+        std::array<std::vector<Candidate>, 2> lambs;
+        for (const Kind& kind : kinds) {
+            if (!kind.limit && !(lambsByPlan && *kind.status == 'L')) continue;
+            std::vector<Candidate> sheep = candidates(session, kind.table, flock, kind.status, index);
+            if (lambsByPlan && *kind.status == 'L') {
+                lambs[kind.sex == kSexRam ? 0 : 1] = std::move(sheep);
+                continue;
+            }
+            if (static_cast<int>(sheep.size()) <= *kind.limit) continue;
+            putKeptFirst(sheep, plan.by, *kind.status == 'A', random);
+            if (!sell(kind.sex, surplusOf(std::move(sheep), *kind.limit))) return std::nullopt;
+        }
+        if (!lambsByPlan) continue;
+        const bool over = (keep.ramLambs && static_cast<int>(lambs[0].size()) > *keep.ramLambs) ||
+                          (keep.eweLambs && static_cast<int>(lambs[1].size()) > *keep.eweLambs);
+        if (!over) continue;
+        const std::array<EntryList, 2> surplus =
+            lambsSurplusByPlan(lambs, {keep.ramLambs, keep.eweLambs}, *evaluation, *relationships, plan.deltaF);
+        if (!sell(kSexRam, surplus[0]) || !sell(kSexEwe, surplus[1])) return std::nullopt;
+    }
+    return sold;
 }
 
 }  // namespace
@@ -113,47 +205,27 @@ std::optional<KeepOrder> parseKeepOrder(const std::string& text) {
     if (text == "index") return KeepOrder::Index;
     if (text == "random") return KeepOrder::Random;
     if (text == "age") return KeepOrder::Age;
+    if (text == "plan") return KeepOrder::Plan;
     return std::nullopt;
 }
 
 std::optional<std::size_t> Culling::apply(Session& session) {
-    IndexBySheep index;
-    if (plan_.by == KeepOrder::Index) {
-        std::optional<IndexBySheep> evaluated = currentIndexes(session, plan_.preset);
-        if (!evaluated) return std::nullopt;
-        index = std::move(*evaluated);
+    std::optional<Evaluation> evaluation;
+    if (plan_.by == KeepOrder::Index || plan_.by == KeepOrder::Plan) {
+        evaluation = currentEvaluation(session, plan_.preset);
+        if (!evaluation) return std::nullopt;
     }
-    struct Kind {
-        const std::optional<int>& limit;
-        const char* table;
-        int sex;
-        const char* status;
-    };
-    const KeepLimits& keep = plan_.keep;
-    const std::array<Kind, 4> kinds = {{{keep.rams, "Rams", kSexRam, "A"},
-                                        {keep.ewes, "Ewes", kSexEwe, "A"},
-                                        {keep.ramLambs, "Rams", kSexRam, "L"},
-                                        {keep.eweLambs, "Ewes", kSexEwe, "L"}}};
-    std::size_t sold = 0;
     try {
-        for (int flock = kFirstFlock; flock <= kLastFlock; ++flock)
-            for (const Kind& kind : kinds) {
-                if (!kind.limit) continue;
-                std::vector<Candidate> sheep = candidates(session, kind.table, flock, kind.status, index);
-                if (static_cast<int>(sheep.size()) <= *kind.limit) continue;
-                putKeptFirst(sheep, plan_.by, *kind.status == 'A', random_);
-                EntryList surplus;
-                for (std::size_t i = static_cast<std::size_t>(*kind.limit); i < sheep.size(); ++i)
-                    surplus.push_back(sheep[i].entry);
-                const std::size_t handled = sellSheep(session, kind.sex, surplus);
-                if (handled != surplus.size()) return std::nullopt;
-                sold += handled;
-            }
+        const std::optional<std::size_t> sold =
+            sellSurplus(session, plan_, random_, evaluation ? &*evaluation : nullptr);
+        if (!sold || plan_.by != KeepOrder::Plan) return sold;
+        const std::optional<MatingPlan> matings = planMatings(session, *evaluation, plan_.deltaF);
+        if (!matings || !applyMatingPlan(session, *matings)) return std::nullopt;
+        return sold;
     } catch (const DbError& error) {
         session.ui.message(joinLines({"The flocks could not be culled.", "", error.description()}), Icon::Error);
         return std::nullopt;
     }
-    return sold;
 }
 
 }  // namespace tarnwick

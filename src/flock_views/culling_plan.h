@@ -5,6 +5,7 @@
 #include <string>
 
 #include "evaluation/economic_weights.h"
+#include "flock_views/mating_plan.h"
 
 namespace tarnwick {
 
@@ -17,32 +18,37 @@ struct KeepLimits {
 
 // The order in which a farmer keeps sheep: the best selection index first (evaluated from the
 // records the program shows), or at random, or by age (the youngest adults first; the lambs,
-// all of an age, at random).
-enum class KeepOrder { Index, Random, Age };
+// all of an age, at random), or by the plan: the adults by the index, the lambs of a flock
+// (both sexes together) of the best index whose coancestry rises by at most a year's share of
+// the plan's rate above that of lambs kept at random, and then the open ewes mated by the
+// mating plan, so that the plan governs both who breeds and who is kept.
+enum class KeepOrder { Index, Random, Age, Plan };
 
 struct CullingPlan {
     KeepLimits keep;
     KeepOrder by = KeepOrder::Index;
     // The index kept by: this farm's economics when none, else the preset of it.
     std::optional<IndexPreset> preset;
+    // The rate of inbreeding a generation kept to by the plan.
+    double deltaF = kDefaultPlanDeltaF;
 };
 
 // "rams=5,ewes=100,ram-lambs=10,ewe-lambs=30" (any of the four, in any order); the problem
 // when the text is not of that form.
 std::optional<KeepLimits> parseKeepLimits(const std::string& text, std::string& problem);
-// "index", "random" or "age".
+// "index", "random", "age" or "plan".
 std::optional<KeepOrder> parseKeepOrder(const std::string& text);
 
 // Keeps every flock within the plan's limits after a period by selling the surplus through
-// the Sell/Buy view's sale (adults leave as culled, lambs as sold, on the current date). Its
-// own random numbers, apart from the simulation's, so the periods draw what they would draw
-// without it.
+// the Sell/Buy view's sale (adults leave as culled, lambs as sold, on the current date), and
+// by the plan assigns the next mates. Its own random numbers, apart from the simulation's, so
+// the periods draw what they would draw without it.
 class Culling {
 public:
     Culling(CullingPlan plan, std::uint64_t seed) : plan_(std::move(plan)), random_(seed) {}
 
-    // The sheep sold; nothing when the index could not be evaluated or a sale failed (the
-    // reason has been shown).
+    // The sheep sold; nothing when the index could not be evaluated, or a sale or the mating
+    // failed (the reason has been shown).
     std::optional<std::size_t> apply(Session& session);
 
 private:
