@@ -143,6 +143,10 @@ TEST_F(SimulateCommandTest, BadCommandLinesAreUsageErrorsAndChangeNothing) {
         {"simulate", path, "--keep", ""},
         {"simulate", path, "--keep", "ewes=4", "--by", "weight"},
         {"simulate", path, "--by", "age"},
+        {"simulate", path, "--keep", "ewes=4", "--delta-f", "1%"},
+        {"simulate", path, "--keep", "ewes=4", "--by", "index", "--delta-f", "1%"},
+        {"simulate", path, "--keep", "ewes=4", "--by", "plan", "--delta-f", "30%"},
+        {"simulate", path, "--keep", "ewes=4", "--by", "plan", "--delta-f", "none"},
     };
     for (const auto& args : cases) {
         const CliRun run = cli(args);
@@ -190,7 +194,7 @@ std::string flockCounts(const std::string& path, int flock) {
 }
 
 TEST_F(SimulateCommandTest, KeepCullsEveryFlockAfterEachPeriodAsTheSellViewSells) {
-    for (const char* by : {"index", "random", "age"}) {
+    for (const char* by : {"index", "random", "age", "plan"}) {
         SCOPED_TRACE(by);
         const std::string path = newProject(std::string(by) + ".mdb", "2,30,0,0");
         const CliRun run = cli({"simulate", path, "--periods", "10", "--auto-mate", "on", "--keep",
