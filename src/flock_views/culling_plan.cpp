@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "evaluation/coancestry_selection.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/mating_candidates.h"
+#include "evaluation/optimum_contribution.h"
 #include "genetics/traits.h"
 #include "session/session.h"
 
@@ -91,12 +93,22 @@ EntryList surplusOf(std::vector<Candidate> sheep, int limit) {
     return surplus;
 }
 
+// The most coancestry the lambs kept today may have: that of the lambs kept last risen at the
+// rate for the years between, or a year's share of the rate above lambs kept at random.
+double lambsCoancestryLimit(const KeepCandidates& candidates, const std::optional<KeptLambs>& last, int today,
+                            double deltaF, double generationInterval) {
+    constexpr double kDaysPerYear = 365.25;
+    if (!last) return coancestryLimit(randomKeepCoancestry(candidates), deltaF / generationInterval);
+    const double years = std::max(0, today - last->day) / kDaysPerYear;
+    return 1 - (1 - last->coancestry) * std::pow(1 - deltaF, years / generationInterval);
+}
+
 // The ram lambs (group 0) and ewe lambs (group 1) of a flock to keep under the plan's limit on
-// their coancestry; the rest of each group in its surplus.
+// their coancestry; the rest of each group in its surplus. `last` becomes the lambs kept.
 std::array<EntryList, 2> lambsSurplusByPlan(const std::array<std::vector<Candidate>, 2>& lambs,
                                             const std::array<std::optional<int>, 2>& limits,
                                             const Evaluation& evaluation, const Relationships& relationships,
-                                            double deltaF) {
+                                            double deltaF, std::optional<KeptLambs>& last) {
     KeepCandidates candidates;
     std::vector<std::optional<int>> positions;
     std::vector<const Candidate*> all;
@@ -112,9 +124,11 @@ std::array<EntryList, 2> lambsSurplusByPlan(const std::array<std::vector<Candida
     candidates.relationship = relationshipsAmong(relationships, positions);
     candidates.index.resize(static_cast<Eigen::Index>(all.size()));
     for (std::size_t i = 0; i < all.size(); ++i) candidates.index(static_cast<Eigen::Index>(i)) = all[i]->index;
-    const double reference = randomKeepCoancestry(candidates);
-    const double yearlyDeltaF = deltaF / generationInterval(evaluation.analysis);
-    const KeptCandidates kept = keptUnderCoancestryLimit(candidates, reference + yearlyDeltaF * (1 - reference));
+    const int today = evaluation.analysis.today;
+    const KeptCandidates kept = keptUnderCoancestryLimit(
+        candidates,
+        lambsCoancestryLimit(candidates, last, today, deltaF, generationInterval(evaluation.analysis)));
+    last = KeptLambs{today, kept.coancestry};
     std::vector<bool> isKept(all.size(), false);
     for (const int i : kept.kept) isKept[static_cast<std::size_t>(i)] = true;
     std::array<EntryList, 2> surplus;
@@ -126,7 +140,8 @@ std::array<EntryList, 2> lambsSurplusByPlan(const std::array<std::vector<Candida
 // Sells what each flock has above the plan's limits, the sheep ordered by the evaluation's
 // index when there is one; the sheep sold, nothing when a sale failed.
 std::optional<std::size_t> sellSurplus(Session& session, const CullingPlan& plan, std::mt19937_64& random,
-                                       const Evaluation* evaluation) {
+                                       const Evaluation* evaluation,
+                                       std::array<std::optional<KeptLambs>, 5>& keptLambs) {
     const KeepLimits& keep = plan.keep;
     const IndexBySheep index = evaluation ? indexesOf(*evaluation) : IndexBySheep{};
     struct Kind {
@@ -166,7 +181,8 @@ std::optional<std::size_t> sellSurplus(Session& session, const CullingPlan& plan
                           (keep.eweLambs && static_cast<int>(lambs[1].size()) > *keep.eweLambs);
         if (!over) continue;
         const std::array<EntryList, 2> surplus =
-            lambsSurplusByPlan(lambs, {keep.ramLambs, keep.eweLambs}, *evaluation, *relationships, plan.deltaF);
+            lambsSurplusByPlan(lambs, {keep.ramLambs, keep.eweLambs}, *evaluation, *relationships, plan.deltaF,
+                               keptLambs[static_cast<std::size_t>(flock - kFirstFlock)]);
         if (!sell(kSexRam, surplus[0]) || !sell(kSexEwe, surplus[1])) return std::nullopt;
     }
     return sold;
@@ -217,7 +233,7 @@ std::optional<std::size_t> Culling::apply(Session& session) {
     }
     try {
         const std::optional<std::size_t> sold =
-            sellSurplus(session, plan_, random_, evaluation ? &*evaluation : nullptr);
+            sellSurplus(session, plan_, random_, evaluation ? &*evaluation : nullptr, keptLambs_);
         if (!sold || plan_.by != KeepOrder::Plan) return sold;
         const std::optional<MatingPlan> matings = planMatings(session, *evaluation, plan_.deltaF);
         if (!matings || !applyMatingPlan(session, *matings)) return std::nullopt;
