@@ -151,6 +151,10 @@ double randomKeepCoancestry(const KeepCandidates& candidates) {
     return coancestry;
 }
 
+double coancestryAfter(double last, double deltaF, double years, double generationInterval) {
+    return 1 - (1 - last) * std::pow(1 - deltaF, years / generationInterval);
+}
+
 KeptCandidates keptUnderCoancestryLimit(const KeepCandidates& candidates, double coancestryLimit) {
     const auto holds = [&](const Choice& choice) { return choice.coancestry() <= coancestryLimit + kTolerance; };
     Choice truncation(candidates, 0);

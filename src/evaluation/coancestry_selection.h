@@ -31,6 +31,10 @@ struct KeptCandidates {
 // from, since a random choice of so few sheep already raises it above that of all of them.
 double randomKeepCoancestry(const KeepCandidates& candidates);
 
+// The coancestry `years` after `last` at deltaF a generation of generationInterval years:
+// 1 - (1 - last)(1 - deltaF)^(years / generationInterval), so that steps compose.
+double coancestryAfter(double last, double deltaF, double years, double generationInterval);
+
 // The kept candidates of the best index whose coancestry is at most the limit: the places
 // filled one at a time by the index less lambda times the rise in coancestry, then improved by
 // exchanges, with lambda the least (found by bisection) that holds the limit. Lambda 0 is

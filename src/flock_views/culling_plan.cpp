@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -99,8 +98,8 @@ double lambsCoancestryLimit(const KeepCandidates& candidates, const std::optiona
                             double deltaF, double generationInterval) {
     constexpr double kDaysPerYear = 365.25;
     if (!last) return coancestryLimit(randomKeepCoancestry(candidates), deltaF / generationInterval);
-    const double years = std::max(0, today - last->day) / kDaysPerYear;
-    return 1 - (1 - last->coancestry) * std::pow(1 - deltaF, years / generationInterval);
+    return coancestryAfter(last->coancestry, deltaF, std::max(0, today - last->day) / kDaysPerYear,
+                           generationInterval);
 }
 
 // The ram lambs (group 0) and ewe lambs (group 1) of a flock to keep under the plan's limit on

@@ -116,5 +116,14 @@ TEST(CoancestrySelection, OneGroupWithoutPlacesLeavesTheWholeToTheOther) {
     EXPECT_EQ(kept.kept, (std::vector<int>{0, 1}));
 }
 
+TEST(CoancestryAfter, RisesByDeltaFOfWhatIsLeftEachGenerationAndComposes) {
+    EXPECT_DOUBLE_EQ(coancestryAfter(0.2, 0.01, 2.5, 2.5), 0.208);
+    EXPECT_DOUBLE_EQ(coancestryAfter(0.2, 0.01, 0, 2.5), 0.2);
+    const double oneYear = coancestryAfter(0.1, 0.01, 1, 2.5);
+    EXPECT_GT(oneYear, 0.1);
+    EXPECT_LT(oneYear, 0.1 + 0.9 * 0.01);
+    EXPECT_NEAR(coancestryAfter(oneYear, 0.01, 1.5, 2.5), coancestryAfter(0.1, 0.01, 2.5, 2.5), 1e-15);
+}
+
 }  // namespace
 }  // namespace tarnwick::testing
