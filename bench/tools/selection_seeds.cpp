@@ -191,9 +191,29 @@ struct Checks {
 };
 
 struct YearFigures {
-    Spread trueIndex, lambsPerLambing, inbreeding, netFarmIncome;
+    // coancestry: the mean over pairs of distinct lambs of the year of a flock, flocks alike.
+    Spread trueIndex, lambsPerLambing, inbreeding, coancestry, netFarmIncome;
 };
 using Years = std::map<int, YearFigures>;
+
+// The mean coancestry of the lambs of each birth year, pairs within a flock only (the flocks
+// are breeds apart), each flock weighted alike.
+std::map<int, double> lambsCoancestry(const PedigreeAnalysis& analysis) {
+    std::map<std::pair<int, int>, std::vector<int>> lambs;  // by year and flock
+    for (std::size_t i = 0; i < analysis.sheep.size(); ++i)
+        lambs[{calendarDate(analysis.sheep[i].birthdate).year, analysis.sheep[i].flockID}].push_back(
+            static_cast<int>(i));
+    const Relationships relationships = analysis.relationships();
+    std::map<int, std::pair<double, int>> sums;
+    for (const auto& [key, animals] : lambs)
+        if (const std::optional<double> mean = relationships.meanRelationship(animals)) {
+            sums[key.first].first += *mean / 2;
+            ++sums[key.first].second;
+        }
+    std::map<int, double> byYear;
+    for (const auto& [year, sum] : sums) byYear[year] = sum.first / sum.second;
+    return byYear;
+}
 
 void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
     const std::vector<TrendRow> trends = birthYearTrends(evaluation, false);
@@ -210,11 +230,14 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
         if (report.dollars && date.month == 1 && date.day == 1)
             income[date.year - 1] = static_cast<double>(*report.dollars);
     }
+    const std::map<int, double> coancestry = lambsCoancestry(evaluation.analysis);
     for (const TrendRow& row : trends) {
         if (row.birthYear >= calendarDate(evaluation.analysis.today).year) continue;
         YearFigures& year = years[row.birthYear];
         year.trueIndex.add(row.meanTrueIndex);
         year.inbreeding.add(row.meanInbreeding);
+        if (const auto found = coancestry.find(row.birthYear); found != coancestry.end())
+            year.coancestry.add(found->second);
         if (const auto found = lambings.find(row.birthYear); found != lambings.end())
             year.lambsPerLambing.add(static_cast<double>(found->second.second) / found->second.first);
         if (const auto found = income.find(row.birthYear); found != income.end()) year.netFarmIncome.add(found->second);
@@ -271,18 +294,20 @@ double yearlyGain(const Years& years, std::size_t seed) {
     return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
-// The rate of inbreeding a generation from the mean inbreeding of each year's lambs, of one
-// seed: the least-squares slope of ln(1 - F) over the birth years from the fourth of the farm's
-// own lambs (before it, the founders' unrelatedness still shows), a year's rate
+// The rate a generation of a measure of the lambs by year (their inbreeding or coancestry), of
+// one seed: the least-squares slope of ln(1 - F) over the birth years from the fourth of the
+// farm's own lambs (before it, the founders' unrelatedness still shows), a year's rate
 // (F_t - F_t-1) / (1 - F_t-1) = 1 - exp(slope), compounded over the generation interval.
-double lambsRatePerGeneration(const Years& years, std::size_t seed, double generationInterval) {
+double lambsRatePerGeneration(const Years& years, Spread YearFigures::*measure, std::size_t seed,
+                              double generationInterval) {
     constexpr int kFirstYearsLeftOut = 3;
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
     int farmYears = 0;
     for (const auto& [year, figures] : years) {
-        if (figures.lambsPerLambing.values.empty() || seed >= figures.inbreeding.values.size()) continue;
+        const Spread& values = figures.*measure;
+        if (figures.lambsPerLambing.values.empty() || seed >= values.values.size()) continue;
         if (farmYears++ < kFirstYearsLeftOut) continue;
-        const double x = year, y = std::log(1 - figures.inbreeding.values[seed]);
+        const double x = year, y = std::log(1 - values.values[seed]);
         n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
     }
     if (n < 2) return 0;
@@ -292,21 +317,30 @@ double lambsRatePerGeneration(const Years& years, std::size_t seed, double gener
 
 void printPlanComparison(const Years& selected, const Years& planned, const Inbreeding& selectedInbreeding,
                          const Inbreeding& plannedInbreeding, std::size_t seeds) {
-    Spread selectedGain, plannedGain, ratio, selectedLambsRate, plannedLambsRate, selectedRate, plannedRate;
+    Spread selectedGain, plannedGain, ratio, selectedRate, plannedRate;
+    Spread selectedLambsRate, plannedLambsRate, selectedCoancestryRate, plannedCoancestryRate;
     for (const double rate : selectedInbreeding.rate.values) selectedRate.add(100 * rate);
     for (const double rate : plannedInbreeding.rate.values) plannedRate.add(100 * rate);
     for (std::size_t s = 0; s < seeds; ++s) {
         selectedGain.add(yearlyGain(selected, s));
         plannedGain.add(yearlyGain(planned, s));
         ratio.add(plannedGain.values.back() / selectedGain.values.back());
-        selectedLambsRate.add(100 * lambsRatePerGeneration(selected, s, selectedInbreeding.generationInterval.values[s]));
-        plannedLambsRate.add(100 * lambsRatePerGeneration(planned, s, plannedInbreeding.generationInterval.values[s]));
+        const auto percentRate = [&](const Years& years, Spread YearFigures::*measure, const Inbreeding& inbreeding) {
+            return 100 * lambsRatePerGeneration(years, measure, s, inbreeding.generationInterval.values[s]);
+        };
+        selectedLambsRate.add(percentRate(selected, &YearFigures::inbreeding, selectedInbreeding));
+        plannedLambsRate.add(percentRate(planned, &YearFigures::inbreeding, plannedInbreeding));
+        selectedCoancestryRate.add(percentRate(selected, &YearFigures::coancestry, selectedInbreeding));
+        plannedCoancestryRate.add(percentRate(planned, &YearFigures::coancestry, plannedInbreeding));
     }
     std::cout << std::setprecision(4) << "\nMating plan against the top rams (mean +- SE over seeds)\n"
               << "rate of inbreeding a generation, sheep on the farm at the end (%): plan " << plannedRate
               << ", top rams " << selectedRate
               << "\nrate of inbreeding a generation from the lambs' mean inbreeding by year (%): plan "
-              << plannedLambsRate << ", top rams " << selectedLambsRate << "\ngeneration interval (years): plan "
+              << plannedLambsRate << ", top rams " << selectedLambsRate
+              << "\nrate of coancestry a generation from the lambs' mean coancestry by year (%): plan "
+              << plannedCoancestryRate << ", top rams " << selectedCoancestryRate
+              << "\ngeneration interval (years): plan "
               << plannedInbreeding.generationInterval << ", top rams " << selectedInbreeding.generationInterval
               << "\ntrue index gain a year ($): plan " << plannedGain << ", top rams " << selectedGain
               << "\nplan's gain over the top rams' " << ratio << "\n";
@@ -314,12 +348,13 @@ void printPlanComparison(const Years& selected, const Years& planned, const Inbr
 
 void printYears(const std::string& farm, const Years& years) {
     std::cout << "\n" << farm << " (mean +- SE over seeds)\n"
-              << "year     true index ($)        lambs/lambing          inbreeding         net farm income ($)\n"
+              << "year     true index ($)        lambs/lambing          inbreeding          coancestry"
+                 "         net farm income ($)\n"
               << std::fixed;
     for (const auto& [year, figures] : years)
         std::cout << year << std::setprecision(2) << "  " << figures.trueIndex << std::setprecision(3) << "  "
-                  << figures.lambsPerLambing << "  " << figures.inbreeding << std::setprecision(0) << "  "
-                  << figures.netFarmIncome << "\n";
+                  << figures.lambsPerLambing << "  " << figures.inbreeding << "  " << figures.coancestry
+                  << std::setprecision(0) << "  " << figures.netFarmIncome << "\n";
 }
 
 }  // namespace
