@@ -73,7 +73,7 @@ std::vector<Candidate> candidates(Session& session, const char* table, int flock
 
 // Puts the sheep to keep first.
 void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std::mt19937_64& random) {
-    if (by == KeepOrder::Index || by == KeepOrder::Plan)
+    if (by == KeepOrder::Index)
         std::stable_sort(sheep.begin(), sheep.end(), [](const Candidate& a, const Candidate& b) {
             return a.index > b.index;
         });
@@ -92,9 +92,9 @@ EntryList surplusOf(std::vector<Candidate> sheep, int limit) {
     return surplus;
 }
 
-// The most coancestry the lambs kept today may have: that of the lambs kept last risen at the
-// rate for the years between, or a year's share of the rate above lambs kept at random.
-double lambsCoancestryLimit(const KeepCandidates& candidates, const std::optional<KeptLambs>& last, int today,
+// The most coancestry the sheep kept today may have: that of those kept last risen at the rate
+// for the years between, or a year's share of the rate above keeping them at random.
+double coancestryLimitToday(const KeepCandidates& candidates, const std::optional<KeptGroup>& last, int today,
                             double deltaF, double generationInterval) {
     constexpr double kDaysPerYear = 365.25;
     if (!last) return coancestryLimit(randomKeepCoancestry(candidates), deltaF / generationInterval);
@@ -102,21 +102,21 @@ double lambsCoancestryLimit(const KeepCandidates& candidates, const std::optiona
                            generationInterval);
 }
 
-// The ram lambs (group 0) and ewe lambs (group 1) of a flock to keep under the plan's limit on
-// their coancestry; the rest of each group in its surplus. `last` becomes the lambs kept.
-std::array<EntryList, 2> lambsSurplusByPlan(const std::array<std::vector<Candidate>, 2>& lambs,
-                                            const std::array<std::optional<int>, 2>& limits,
-                                            const Evaluation& evaluation, const Relationships& relationships,
-                                            double deltaF, std::optional<KeptLambs>& last) {
+// The rams (group 0) and ewes (group 1) of a flock, adults or lambs, to keep under the plan's
+// limit on their coancestry; the rest of each group in its surplus. `last` becomes those kept.
+std::array<EntryList, 2> surplusByPlan(const std::array<std::vector<Candidate>, 2>& sheep,
+                                       const std::array<std::optional<int>, 2>& limits, const Evaluation& evaluation,
+                                       const Relationships& relationships, double deltaF,
+                                       std::optional<KeptGroup>& last) {
     KeepCandidates candidates;
     std::vector<std::optional<int>> positions;
     std::vector<const Candidate*> all;
     for (std::size_t g = 0; g < 2; ++g) {
-        const int count = static_cast<int>(lambs[g].size());
+        const int count = static_cast<int>(sheep[g].size());
         candidates.places[g] = limits[g] ? std::min(*limits[g], count) : count;
-        for (const Candidate& lamb : lambs[g]) {
-            all.push_back(&lamb);
-            positions.push_back(evaluation.analysis.indexOf(lamb.entry.sheepID));
+        for (const Candidate& one : sheep[g]) {
+            all.push_back(&one);
+            positions.push_back(evaluation.analysis.indexOf(one.entry.sheepID));
             candidates.group.push_back(static_cast<int>(g));
         }
     }
@@ -125,9 +125,8 @@ std::array<EntryList, 2> lambsSurplusByPlan(const std::array<std::vector<Candida
     for (std::size_t i = 0; i < all.size(); ++i) candidates.index(static_cast<Eigen::Index>(i)) = all[i]->index;
     const int today = evaluation.analysis.today;
     const KeptCandidates kept = keptUnderCoancestryLimit(
-        candidates,
-        lambsCoancestryLimit(candidates, last, today, deltaF, generationInterval(evaluation.analysis)));
-    last = KeptLambs{today, kept.coancestry};
+        candidates, coancestryLimitToday(candidates, last, today, deltaF, generationInterval(evaluation.analysis)));
+    last = KeptGroup{today, kept.coancestry};
     std::vector<bool> isKept(all.size(), false);
     for (const int i : kept.kept) isKept[static_cast<std::size_t>(i)] = true;
     std::array<EntryList, 2> surplus;
@@ -136,56 +135,77 @@ std::array<EntryList, 2> lambsSurplusByPlan(const std::array<std::vector<Candida
     return surplus;
 }
 
-// Sells what each flock has above the plan's limits, the sheep ordered by the evaluation's
-// index when there is one; the sheep sold, nothing when a sale failed.
-std::optional<std::size_t> sellSurplus(Session& session, const CullingPlan& plan, std::mt19937_64& random,
-                                       const Evaluation* evaluation,
-                                       std::array<std::optional<KeptLambs>, 5>& keptLambs) {
-    const KeepLimits& keep = plan.keep;
-    const IndexBySheep index = evaluation ? indexesOf(*evaluation) : IndexBySheep{};
-    struct Kind {
-        const std::optional<int>& limit;
-        const char* table;
-        int sex;
-        const char* status;
-    };
-    const std::array<Kind, 4> kinds = {{{keep.rams, "Rams", kSexRam, "A"},
-                                        {keep.ewes, "Ewes", kSexEwe, "A"},
-                                        {keep.ramLambs, "Rams", kSexRam, "L"},
-                                        {keep.eweLambs, "Ewes", kSexEwe, "L"}}};
-    const bool lambsByPlan = plan.by == KeepOrder::Plan;
-    std::optional<Relationships> relationships;
-    if (lambsByPlan) relationships.emplace(evaluation->analysis.relationships());
-    std::size_t sold = 0;
-    const auto sell = [&](int sex, const EntryList& surplus) {
-        const std::size_t handled = sellSheep(session, sex, surplus);
-        sold += handled;
-        return handled == surplus.size();
-    };
-    for (int flock = kFirstFlock; flock <= kLastFlock; ++flock) {
-        std::array<std::vector<Candidate>, 2> lambs;
-        for (const Kind& kind : kinds) {
-            if (!kind.limit && !(lambsByPlan && *kind.status == 'L')) continue;
-            std::vector<Candidate> sheep = candidates(session, kind.table, flock, kind.status, index);
-            if (lambsByPlan && *kind.status == 'L') {
-                lambs[kind.sex == kSexRam ? 0 : 1] = std::move(sheep);
-                continue;
-            }
-            if (static_cast<int>(sheep.size()) <= *kind.limit) continue;
-            putKeptFirst(sheep, plan.by, *kind.status == 'A', random);
-            if (!sell(kind.sex, surplusOf(std::move(sheep), *kind.limit))) return std::nullopt;
-        }
-        if (!lambsByPlan) continue;
-        const bool over = (keep.ramLambs && static_cast<int>(lambs[0].size()) > *keep.ramLambs) ||
-                          (keep.eweLambs && static_cast<int>(lambs[1].size()) > *keep.eweLambs);
-        if (!over) continue;
-        const std::array<EntryList, 2> surplus =
-            lambsSurplusByPlan(lambs, {keep.ramLambs, keep.eweLambs}, *evaluation, *relationships, plan.deltaF,
-                               keptLambs[static_cast<std::size_t>(flock - kFirstFlock)]);
-        if (!sell(kSexRam, surplus[0]) || !sell(kSexEwe, surplus[1])) return std::nullopt;
+struct Kind {
+    const std::optional<int>& limit;
+    const char* table;
+    int sex;
+    const char* status;
+};
+
+// Keeping the farm within limits on the sheep of each kind, flock by flock.
+class SurplusSale {
+public:
+    SurplusSale(Session& session, const CullingPlan& plan, std::mt19937_64& random, const Evaluation* evaluation)
+        : session_(session), plan_(plan), random_(random), evaluation_(evaluation),
+          index_(evaluation ? indexesOf(*evaluation) : IndexBySheep{}) {
+        if (plan.by == KeepOrder::Plan) relationships_.emplace(evaluation->analysis.relationships());
     }
-    return sold;
-}
+
+    // Each kind in its order, or by the plan the rams and ewes together, adults then lambs.
+    bool sellFlock(int flock, std::array<std::optional<KeptGroup>, 2>& keptByPlan) {
+        const KeepLimits& keep = plan_.keep;
+        const std::array<Kind, 4> kinds = {{{keep.rams, "Rams", kSexRam, "A"},
+                                            {keep.ewes, "Ewes", kSexEwe, "A"},
+                                            {keep.ramLambs, "Rams", kSexRam, "L"},
+                                            {keep.eweLambs, "Ewes", kSexEwe, "L"}}};
+        if (plan_.by != KeepOrder::Plan) {
+            for (const Kind& kind : kinds)
+                if (!sellKind(flock, kind)) return false;
+            return true;
+        }
+        for (std::size_t pair = 0; pair < 2; ++pair)
+            if (!sellByPlan(flock, kinds[2 * pair], kinds[2 * pair + 1], keptByPlan[pair])) return false;
+        return true;
+    }
+
+    std::size_t sold() const { return sold_; }
+
+private:
+    bool sell(int sex, const EntryList& surplus) {
+        const std::size_t handled = sellSheep(session_, sex, surplus);
+        sold_ += handled;
+        return handled == surplus.size();
+    }
+
+    bool sellKind(int flock, const Kind& kind) {
+        if (!kind.limit) return true;
+        std::vector<Candidate> sheep = candidates(session_, kind.table, flock, kind.status, index_);
+        if (static_cast<int>(sheep.size()) <= *kind.limit) return true;
+        putKeptFirst(sheep, plan_.by, *kind.status == 'A', random_);
+        return sell(kind.sex, surplusOf(std::move(sheep), *kind.limit));
+    }
+
+    bool sellByPlan(int flock, const Kind& rams, const Kind& ewes, std::optional<KeptGroup>& last) {
+        const std::array<std::vector<Candidate>, 2> sheep = {
+            candidates(session_, rams.table, flock, rams.status, index_),
+            candidates(session_, ewes.table, flock, ewes.status, index_)};
+        const auto over = [](const Kind& kind, const std::vector<Candidate>& found) {
+            return kind.limit && static_cast<int>(found.size()) > *kind.limit;
+        };
+        if (!over(rams, sheep[0]) && !over(ewes, sheep[1])) return true;
+        const std::array<EntryList, 2> surplus =
+            surplusByPlan(sheep, {rams.limit, ewes.limit}, *evaluation_, *relationships_, plan_.deltaF, last);
+        return sell(kSexRam, surplus[0]) && sell(kSexEwe, surplus[1]);
+    }
+
+    Session& session_;
+    const CullingPlan& plan_;
+    std::mt19937_64& random_;
+    const Evaluation* evaluation_;
+    IndexBySheep index_;
+    std::optional<Relationships> relationships_;
+    std::size_t sold_ = 0;
+};
 
 }  // namespace
 
@@ -231,12 +251,14 @@ std::optional<std::size_t> Culling::apply(Session& session) {
         if (!evaluation) return std::nullopt;
     }
     try {
-        const std::optional<std::size_t> sold =
-            sellSurplus(session, plan_, random_, evaluation ? &*evaluation : nullptr, keptLambs_);
-        if (!sold || plan_.by != KeepOrder::Plan) return sold;
+        SurplusSale sale(session, plan_, random_, evaluation ? &*evaluation : nullptr);
+        for (int flock = kFirstFlock; flock <= kLastFlock; ++flock)
+            if (!sale.sellFlock(flock, keptByPlan_[static_cast<std::size_t>(flock - kFirstFlock)]))
+                return std::nullopt;
+        if (plan_.by != KeepOrder::Plan) return sale.sold();
         const std::optional<MatingPlan> matings = planMatings(session, *evaluation, plan_.deltaF);
         if (!matings || !applyMatingPlan(session, *matings)) return std::nullopt;
-        return sold;
+        return sale.sold();
     } catch (const DbError& error) {
         session.ui.message(joinLines({"The flocks could not be culled.", "", error.description()}), Icon::Error);
         return std::nullopt;

@@ -19,11 +19,11 @@ struct KeepLimits {
 
 // The order in which a farmer keeps sheep: the best selection index first (evaluated from the
 // records the program shows), or at random, or by age (the youngest adults first; the lambs,
-// all of an age, at random), or by the plan: the adults by the index, the lambs of a flock
-// (both sexes together) of the best index whose coancestry rises from that of the lambs it kept
-// last at most at the plan's rate (at first, a year's share of it above that of lambs kept at
-// random), and then the open ewes mated by the mating plan, so that the plan governs both who
-// breeds and who is kept.
+// all of an age, at random), or by the plan: in each flock the adults (rams and ewes together)
+// and the lambs (ram and ewe lambs together) of the best index whose coancestry rises from that
+// of the adults or lambs it kept last at most at the plan's rate (the first time, a year's share
+// of it above keeping them at random), and then the open ewes mated by the mating plan, so that
+// the plan governs both who breeds and who is kept.
 enum class KeepOrder { Index, Random, Age, Plan };
 
 struct CullingPlan {
@@ -45,12 +45,14 @@ std::optional<KeepOrder> parseKeepOrder(const std::string& text);
 // the Sell/Buy view's sale (adults leave as culled, lambs as sold, on the current date), and
 // by the plan assigns the next mates. Its own random numbers, apart from the simulation's, so
 // the periods draw what they would draw without it.
-// The lambs of a flock kept last by the plan: when, and their coancestry, the level the next
-// lambs' limit rises from.
-struct KeptLambs {
+// The adults or the lambs of a flock kept last by the plan: when, and their coancestry, the
+// level the next limit rises from.
+struct KeptGroup {
     int day = 0;
     double coancestry = 0;
 };
+// By flock, the adults' and the lambs'.
+using KeptGroups = std::array<std::array<std::optional<KeptGroup>, 2>, 5>;
 
 class Culling {
 public:
@@ -63,7 +65,7 @@ public:
 private:
     CullingPlan plan_;
     std::mt19937_64 random_;
-    std::array<std::optional<KeptLambs>, 5> keptLambs_;  // by flock
+    KeptGroups keptByPlan_;
 };
 
 }  // namespace tarnwick
