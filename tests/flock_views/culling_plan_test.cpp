@@ -45,6 +45,29 @@ TEST_F(CullingPlanTest, KeepsLambsOfBothFamiliesUnderATightRateAndMatesTheOpenEw
     expectMateCountsExact();
 }
 
+TEST_F(CullingPlanTest, KeepsAdultRamsOfBothFamiliesUnderATightRate) {
+    const std::int32_t sireX = addRam(kDorset, 3000, "D"), sireY = addRam(kDorset, 3000, "D");
+    std::vector<std::int32_t> sonsOfX, sonsOfY;
+    for (int i = 0; i < 6; ++i) {
+        const std::int32_t son = addRam(kDorset, 1000);
+        set("Rams", son, "SireID", i < 3 ? sireX : sireY);
+        (i < 3 ? sonsOfX : sonsOfY).push_back(son);
+    }
+    addEwes(10);
+    KeepLimits keep;
+    keep.rams = 2;
+    Culling culling(CullingPlan{keep, KeepOrder::Plan, {}, 1e-6}, 1);
+    EXPECT_EQ(culling.apply(session), 4u);
+    const auto adultsOf = [&](const std::vector<std::int32_t>& rams) {
+        int kept = 0;
+        for (const std::int32_t ram : rams)
+            kept += count("SELECT count(*) FROM Rams WHERE Status = 'A' AND SheepID = " + std::to_string(ram));
+        return kept;
+    };
+    EXPECT_EQ(adultsOf(sonsOfX), 1);
+    EXPECT_EQ(adultsOf(sonsOfY), 1);
+}
+
 TEST_F(CullingPlanTest, KeepsEveryLambOfAKindWithoutALimit) {
     addFamilies();
     addEwe(kDorset, 60, "L");
