@@ -6,7 +6,7 @@
 // values: realised over reported prediction error variance by accuracy band, and the
 // regression of true on estimated values for the last three birth years, pooled over seeds.
 // With plan=RATE a third farm keeps its sheep by the plan at RATE of inbreeding a generation
-// (the culling choice "plan": adults by the index, the lambs under the plan's limit on their
+// (the culling choice "plan": the adults and the lambs kept under the plan's limit on their
 // coancestry, the open ewes mated by the mating plan); with mating-only as well it keeps by the
 // index and only mates by the plan. plan-rams=N keeps N adult rams a flock there, for the plan
 // to choose among. The two are compared seed by seed: the realised rate of inbreeding and the

@@ -53,8 +53,8 @@ constexpr std::array<CliSwitchHelp, 9> kSimulateSwitches = {{
     {"--keep KIND=N,...", "after each period sells what each flock has above N of a kind (rams, ewes, ram-lambs, "
      "ewe-lambs), as the Sell/Buy view sells"},
     {"--by index|random|age|plan", "the sheep --keep keeps: best selection index (default), random, youngest, or "
-     "by the mating plan (adults by index, lambs of the best index whose coancestry stays within the plan's rate, "
-     "then the open ewes mated by the plan)"},
+     "by the mating plan (the adults and the lambs of the best index whose coancestry rises at most at the plan's "
+     "rate, then the open ewes mated by the plan)"},
     {"--delta-f RATE", "with --by plan, the rate of inbreeding a generation it holds to, as 0.01 or 1% (default 1%)"},
     {"--auto-mate on|off", "sets automatic mating before the run, saved with the project"},
     {"--archive-sheep on|off", "sets the archiving of sheep that left the farm, saved with the project"},
