@@ -71,8 +71,20 @@ std::vector<Candidate> candidates(Session& session, const char* table, int flock
     return found;
 }
 
+// A sheep's place in a random order of the flock, drawn once for it (splitmix64 of the plan's
+// seed and its SheepID): a sheep kept at random one period stays kept at the next unless the
+// limit falls, as a farmer keeps the lambs she picked. A new draw every period would sell
+// lambs kept for months in favour of newborns, so the random farm would sell its lambs older
+// and heavier than a farm that selects, and the comparison would measure that instead.
+std::uint64_t randomRank(std::uint64_t seed, std::int32_t sheepID) {
+    std::uint64_t z = seed + static_cast<std::uint64_t>(sheepID) * 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
 // Puts the sheep to keep first.
-void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std::mt19937_64& random) {
+void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std::uint64_t seed) {
     if (by == KeepOrder::Index)
         std::stable_sort(sheep.begin(), sheep.end(), [](const Candidate& a, const Candidate& b) {
             return a.index > b.index;
@@ -82,7 +94,9 @@ void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std:
             return a.birthdate > b.birthdate;
         });
     else
-        std::shuffle(sheep.begin(), sheep.end(), random);
+        std::sort(sheep.begin(), sheep.end(), [seed](const Candidate& a, const Candidate& b) {
+            return randomRank(seed, a.entry.sheepID) < randomRank(seed, b.entry.sheepID);
+        });
 }
 
 // The sheep of a kind past the limit, those kept first.
@@ -145,8 +159,8 @@ struct Kind {
 // Keeping the farm within limits on the sheep of each kind, flock by flock.
 class SurplusSale {
 public:
-    SurplusSale(Session& session, const CullingPlan& plan, std::mt19937_64& random, const Evaluation* evaluation)
-        : session_(session), plan_(plan), random_(random), evaluation_(evaluation),
+    SurplusSale(Session& session, const CullingPlan& plan, std::uint64_t seed, const Evaluation* evaluation)
+        : session_(session), plan_(plan), seed_(seed), evaluation_(evaluation),
           index_(evaluation ? indexesOf(*evaluation) : IndexBySheep{}) {
         if (plan.by == KeepOrder::Plan) relationships_.emplace(evaluation->analysis.relationships());
     }
@@ -181,7 +195,7 @@ private:
         if (!kind.limit) return true;
         std::vector<Candidate> sheep = candidates(session_, kind.table, flock, kind.status, index_);
         if (static_cast<int>(sheep.size()) <= *kind.limit) return true;
-        putKeptFirst(sheep, plan_.by, *kind.status == 'A', random_);
+        putKeptFirst(sheep, plan_.by, *kind.status == 'A', seed_);
         return sell(kind.sex, surplusOf(std::move(sheep), *kind.limit));
     }
 
@@ -200,7 +214,7 @@ private:
 
     Session& session_;
     const CullingPlan& plan_;
-    std::mt19937_64& random_;
+    std::uint64_t seed_;
     const Evaluation* evaluation_;
     IndexBySheep index_;
     std::optional<Relationships> relationships_;
@@ -251,7 +265,7 @@ std::optional<std::size_t> Culling::apply(Session& session) {
         if (!evaluation) return std::nullopt;
     }
     try {
-        SurplusSale sale(session, plan_, random_, evaluation ? &*evaluation : nullptr);
+        SurplusSale sale(session, plan_, seed_, evaluation ? &*evaluation : nullptr);
         for (int flock = kFirstFlock; flock <= kLastFlock; ++flock)
             if (!sale.sellFlock(flock, keptByPlan_[static_cast<std::size_t>(flock - kFirstFlock)]))
                 return std::nullopt;

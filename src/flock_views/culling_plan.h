@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "evaluation/economic_weights.h"
@@ -41,10 +40,6 @@ std::optional<KeepLimits> parseKeepLimits(const std::string& text, std::string& 
 // "index", "random", "age" or "plan".
 std::optional<KeepOrder> parseKeepOrder(const std::string& text);
 
-// Keeps every flock within the plan's limits after a period by selling the surplus through
-// the Sell/Buy view's sale (adults leave as culled, lambs as sold, on the current date), and
-// by the plan assigns the next mates. Its own random numbers, apart from the simulation's, so
-// the periods draw what they would draw without it.
 // The adults or the lambs of a flock kept last by the plan: when, and their coancestry, the
 // level the next limit rises from.
 struct KeptGroup {
@@ -54,9 +49,14 @@ struct KeptGroup {
 // By flock, the adults' and the lambs'.
 using KeptGroups = std::array<std::array<std::optional<KeptGroup>, 2>, 5>;
 
+// Keeps every flock within the plan's limits after a period by selling the surplus through
+// the Sell/Buy view's sale (adults leave as culled, lambs as sold, on the current date), and
+// by the plan assigns the next mates. Its random order comes from its own seed, apart from the
+// simulation's random numbers, so the periods draw what they would draw without it; each sheep
+// keeps its place in that order.
 class Culling {
 public:
-    Culling(CullingPlan plan, std::uint64_t seed) : plan_(std::move(plan)), random_(seed) {}
+    Culling(CullingPlan plan, std::uint64_t seed) : plan_(std::move(plan)), seed_(seed) {}
 
     // The sheep sold; nothing when the index could not be evaluated, or a sale or the mating
     // failed (the reason has been shown).
@@ -64,7 +64,7 @@ public:
 
 private:
     CullingPlan plan_;
-    std::mt19937_64 random_;
+    std::uint64_t seed_;
     KeptGroups keptByPlan_;
 };
 

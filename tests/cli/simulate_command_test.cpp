@@ -210,7 +210,8 @@ TEST_F(SimulateCommandTest, KeepCullsEveryFlockAfterEachPeriodAsTheSellViewSells
                        .toInt();
         };
         const std::string counts = flockCounts(path, 1);
-        EXPECT_EQ(counts.substr(0, 5), "2 12 ") << counts;
+        // Rams die too: a flock may hold fewer adult rams than it may keep, never more.
+        EXPECT_TRUE(counts.starts_with("1 12 ") || counts.starts_with("2 12 ")) << counts;
         EXPECT_LE(counts[5] - '0', 1) << counts;
         EXPECT_LE(counts[7] - '0', 3) << counts;
         EXPECT_GT(count("Status = 'C' AND Exitdate IS NOT NULL"), 18) << "the adults sold";
