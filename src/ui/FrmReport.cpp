@@ -26,9 +26,11 @@ namespace {
 constexpr const char* kTextFileFilter =
     QT_TRANSLATE_NOOP("tarnwick::FrmReport", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
 
+// The class is named in full: lupdate would file the text under "FrmReport" otherwise, a name the
+// program never looks it up by.
 std::string missingReportMessage(const std::string& path, const std::string& description) {
-    return tarnwick::FrmReport::tr("ERROR: the annual report file path in the following location:\r%1\rcould not be found when "
-                         "the file should have been generated.\r\r%2")
+    return tarnwick::FrmReport::tr("ERROR: the annual report file path in the following location:\r%1\rcould not "
+                                   "be found when the file should have been generated.\r\r%2")
         .arg(QString::fromStdString(pathLine(path)), QString::fromStdString(description))
         .toStdString();
 }
