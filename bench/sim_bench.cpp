@@ -153,8 +153,8 @@ void addTo(StageTimes& sum, const StageTimes& times) {
     for (std::size_t stage = 0; stage < sum.size(); ++stage) sum[stage] += times[stage];
 }
 
-void runPeriod(Session& session, CountingUi& ui, StageTimes& times) {
-    PeriodRun run(session);
+void runPeriod(Session& session, CountingUi& ui, StageTimes& times, RunOfPeriods* ofRun = nullptr) {
+    PeriodRun run(session, ofRun);
     while (!run.done()) {
         const int stage = run.nextStage();
         const Stopwatch watch;
@@ -162,7 +162,10 @@ void runPeriod(Session& session, CountingUi& ui, StageTimes& times) {
         times[static_cast<std::size_t>(stage)] += watch.elapsed();
     }
     const Stopwatch watch;
-    SuffolkOffspringReminder(session);
+    if (ofRun)
+        SuffolkOffspringReminder(session, ofRun->flock());
+    else
+        SuffolkOffspringReminder(session);
     times[0] += watch.elapsed();
     if (run.outcome() != RunOutcome::Completed || ui.unexpected != 0)
         throw std::runtime_error("the period run did not complete silently: " + ui.last);
@@ -295,9 +298,10 @@ void BM_SteadyStatePeriod(benchmark::State& state) {
 
 // Forty years of a 20,000-sheep farm held at its size: the periods' time, and how much the
 // project file grows per simulated year with both archives on. With argument 1 the periods are
-// one run, as tarnwick-cli simulate --periods 200 runs them, written once at the end (the
-// write is timed); with 0 each period is written by itself, as one click of the simulate
-// control writes it. The sales that hold the farm at its size are not timed.
+// one run on the flock held in memory, as tarnwick-cli simulate --periods 200 runs them,
+// written once at the end (the write is timed); with 0 each period is written by itself, as
+// one click of the simulate control writes it. The sales that hold the farm at its size are
+// not timed, nor the handing of the flock to them and its loading again after them.
 void BM_FortyYearsHeldAtSize(benchmark::State& state) {
     constexpr int kSize = 20000;
     constexpr int kPeriods = 200;
@@ -318,12 +322,14 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
         if (asOneRun) run.emplace(farm.session, 0);
         for (int period = 0; period < kPeriods; ++period) {
             state.PauseTiming();
+            if (run) run->releaseFlock();
             cullEwesBeyondRams(farm.session);
             holdAtSize(farm.session, kSize);
+            if (run) run->flock();
             state.ResumeTiming();
             const Stopwatch watch;
             StageTimes periodStages{};
-            runPeriod(farm.session, farm.ui, periodStages);
+            runPeriod(farm.session, farm.ui, periodStages, run ? &*run : nullptr);
             if (run) run->periodCompleted();
             periods += watch.elapsed();
             addTo(stages, periodStages);

@@ -31,8 +31,20 @@ bool RunOfPeriods::finish() {
     return write(false);
 }
 
+HeldFlock& RunOfPeriods::flock() {
+    if (!flock_) flock_ = HeldFlock::load(session_.projectDb);
+    return *flock_;
+}
+
+void RunOfPeriods::releaseFlock() {
+    if (!flock_) return;
+    flock_->write(session_.projectDb);
+    flock_.reset();
+}
+
 bool RunOfPeriods::write(bool reopen) {
     try {
+        if (flock_) flock_->write(session_.projectDb);
         unit_->commit();
         unit_.reset();
         written_ = completed_;
@@ -49,6 +61,7 @@ bool RunOfPeriods::write(bool reopen) {
 // working copy holds the periods written before, and the state in memory must say so too.
 void RunOfPeriods::forgetUnwritten(const std::string& description) {
     failed_ = true;
+    flock_.reset();
     const int lost = completed_ - written_;
     completed_ = written_;
     try {

@@ -77,6 +77,32 @@ TEST_F(RunOfPeriodsTest, AFailingPeriodStopsTheRunAndThePeriodsBeforeItAreWritte
     EXPECT_EQ(written(), afterTwo);
 }
 
+// A period that fails in a run held in memory is undone in memory too: the file written at the
+// end holds the periods before it and nothing of it.
+TEST_F(RunOfPeriodsTest, AFailingPeriodOfARunInMemoryIsUndoneAndThePeriodsBeforeItAreWritten) {
+    Digest afterTwo;
+    {
+        RunOfPeriods run(farm.session, 0);
+        for (int period = 0; period < 2; ++period) {
+            ASSERT_EQ(simulateOnePeriod(farm.session, &run), RunOutcome::Completed);
+            run.periodCompleted();
+        }
+        run.releaseFlock();
+        afterTwo = current();
+        const int dateAfterTwo = farm.session.state.curDate;
+        // Stage 7 fails, after the stages before it changed the flock.
+        farm.session.projectDb.ExecuteScript(
+            "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON ProjectVariables "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        EXPECT_EQ(simulateOnePeriod(farm.session, &run), RunOutcome::Stopped);
+        EXPECT_EQ(farm.session.state.curDate, dateAfterTwo);
+        farm.session.projectDb.ExecuteScript("DROP TRIGGER refuse");
+        EXPECT_TRUE(run.finish());
+        EXPECT_EQ(run.periodsWritten(), 2);
+    }
+    EXPECT_EQ(written(), afterTwo);
+}
+
 // SQLite ends a transaction by itself after some failures (a full disk); the periods since
 // the last write are then gone, and the run says so and takes the state back from the file.
 TEST_F(RunOfPeriodsTest, AWriteThatFailsIsReportedAndTheStateFollowsTheFile) {
@@ -111,7 +137,7 @@ constexpr int kWriteEvery = 3;
     session.projectDb = Database::OpenDatabase(session.paths.workingCopyPath);
     RunOfPeriods run(session, kWriteEvery);
     for (int period = 0; period < kPeriods; ++period) {
-        if (simulateOnePeriod(session) != RunOutcome::Completed) _exit(3);
+        if (simulateOnePeriod(session, &run) != RunOutcome::Completed) _exit(3);
         run.periodCompleted();
     }
     _exit(run.finish() ? 0 : 4);
