@@ -58,27 +58,26 @@ HeldFlock HeldFlock::load(Database& db) {
 HeldTable& HeldFlock::table(int sex) { return sex == kSexRam ? rams : ewes; }
 
 const std::vector<std::size_t>& HeldFlock::ewesMatedTo(std::int64_t ramID) {
-    if (!matesIndexed_) {
-        matesOf_.clear();
-        const int mate = ewes.column("MatedRamID");
-        for (std::size_t row = 0; row < ewes.rowCount(); ++row)
-            if (ewes.type(row, mate) == HeldTable::Type::Integer) matesOf_[ewes.integer(row, mate)].push_back(row);
-        matesIndexed_ = true;
-    }
-    const auto found = matesOf_.find(ramID);
-    return found == matesOf_.end() ? kNoRows : found->second;
+    return rowsWith(ewes, "MatedRamID", matesIndexed_, matesOf_, ramID);
 }
 
 const std::vector<std::size_t>& HeldFlock::ramsWithID(std::int64_t sheepID) {
-    if (!ramsIndexed_) {
-        ramRows_.clear();
-        const int id = rams.column("SheepID");
-        for (std::size_t row = 0; row < rams.rowCount(); ++row)
-            if (rams.type(row, id) == HeldTable::Type::Integer) ramRows_[rams.integer(row, id)].push_back(row);
-        ramsIndexed_ = true;
+    return rowsWith(rams, "SheepID", ramsIndexed_, ramRows_, sheepID);
+}
+
+// The rows whose column holds the whole number, from an index of the column built when first
+// needed after a change.
+const std::vector<std::size_t>& HeldFlock::rowsWith(const HeldTable& table, std::string_view columnName,
+                                                    bool& indexed, RowIndex& index, std::int64_t number) {
+    if (!indexed) {
+        index.clear();
+        const int column = table.column(columnName);
+        for (std::size_t row = 0; row < table.rowCount(); ++row)
+            if (table.type(row, column) == HeldTable::Type::Integer) index[table.integer(row, column)].push_back(row);
+        indexed = true;
     }
-    const auto found = ramRows_.find(sheepID);
-    return found == ramRows_.end() ? kNoRows : found->second;
+    const auto found = index.find(number);
+    return found == index.end() ? kNoRows : found->second;
 }
 
 void HeldFlock::addSheep(const NewSheepRecord& record) {

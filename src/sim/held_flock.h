@@ -58,8 +58,12 @@ public:
     void write(Database& db);
 
 private:
+    using RowIndex = std::unordered_map<std::int64_t, std::vector<std::size_t>>;
+    static const std::vector<std::size_t>& rowsWith(const HeldTable& table, std::string_view column, bool& indexed,
+                                                    RowIndex& index, std::int64_t number);
+
     std::vector<HealthRecord> health_;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> matesOf_, ramRows_;
+    RowIndex matesOf_, ramRows_;
     bool matesIndexed_ = false, ramsIndexed_ = false;
 };
 
