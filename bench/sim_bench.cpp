@@ -183,7 +183,8 @@ public:
         std::sort(ewes.begin(), ewes.end());
         int excess = static_cast<int>(rows(flock_.rams, "A", 0).size() + ramLambs.size() + ewes.size()) - size;
         if (excess <= 0) return;
-        const std::size_t ramLambsSold = std::min<std::size_t>(static_cast<std::size_t>(excess), ramLambs.size() * 4 / 5);
+        const std::size_t ramLambsSold =
+            std::min<std::size_t>(static_cast<std::size_t>(excess), ramLambs.size() * 4 / 5);
         sell(kSexRam, spreadOver(ramLambs, ramLambsSold));
         excess -= static_cast<int>(ramLambsSold);
         if (excess > 0) sell(kSexEwe, spreadOver(ewes, static_cast<std::size_t>(excess)));

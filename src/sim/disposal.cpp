@@ -108,7 +108,8 @@ void recordDeparture(Session& session, HeldFlock& flock, std::int32_t sheepID, i
         releaseEwesOfRam(flock, sheepID);
     else if (!matedRamID.isNull())
         decrementTotalMates(flock, matedRamID.toInt());
-    flock.addHealthRecord({sheepID, session.state.curDate, std::string(healthDescription(status)), std::string(status)});
+    flock.addHealthRecord(
+        {sheepID, session.state.curDate, std::string(healthDescription(status)), std::string(status)});
 }
 
 void AddHealthRecord(Session& session, std::int32_t sheepID, int day, std::string_view description,

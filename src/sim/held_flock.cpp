@@ -33,10 +33,10 @@ void addNewSheepRow(HeldTable& table, const NewSheepRecord& record, bool ewe) {
     } else {
         put("TotalMates", 0);
     }
-    for (int trait = 0; trait < kTraitCount; ++trait)
-        put("bv" + std::string(kTraitNames[static_cast<std::size_t>(trait)]), record.bv[static_cast<std::size_t>(trait)]);
-    for (int trait = 0; trait < kPhenotypeCount; ++trait)
-        put("phe" + std::string(kTraitNames[static_cast<std::size_t>(trait)]), record.phe[static_cast<std::size_t>(trait)]);
+    for (std::size_t trait = 0; trait < kTraitCount; ++trait)
+        put("bv" + std::string(kTraitNames[trait]), record.bv[trait]);
+    for (std::size_t trait = 0; trait < kPhenotypeCount; ++trait)
+        put("phe" + std::string(kTraitNames[trait]), record.phe[trait]);
     put("currentWeight", static_cast<long long>(record.currentWeight));
     put("ExitDate", record.exitDate);
     put("SixtyDayWeight", record.sixtyDayWeight);
@@ -114,11 +114,22 @@ void HeldFlock::write(Database& db) {
     eweArchive.write(db);
     rams.write(db);
     ewes.write(db);
+    writeHealthRecords(db);
+    settle();
+}
+
+void HeldFlock::writeManyAddedRows(Database& db, std::size_t many) {
+    if (ramArchive.rowCount() + eweArchive.rowCount() + health_.size() < many) return;
+    ramArchive.write(db);
+    eweArchive.write(db);
+    writeHealthRecords(db);
+}
+
+void HeldFlock::writeHealthRecords(Database& db) {
     for (const HealthRecord& record : health_)
         db.Execute("INSERT INTO HealthRecords(SheepID, HealthDescription, HealthDate, HealthType) VALUES (?, ?, ?, ?);",
                    {record.sheepID, record.description, record.day, record.type});
     health_.clear();
-    settle();
 }
 
 std::array<Value, 12> traitFieldsOf(const HeldTable& table, std::size_t row) {

@@ -56,11 +56,17 @@ public:
 
     // Writes everything changed or added since the last write. Throws DbError.
     void write(Database& db);
+    // Writes the rows added to the other tables when there are many, between the periods of a
+    // long run: nothing reads them in the run, and they would otherwise fill the memory.
+    static constexpr std::size_t kManyAddedRows = 20000;
+    void writeManyAddedRows(Database& db, std::size_t many = kManyAddedRows);
 
 private:
     using RowIndex = std::unordered_map<std::int64_t, std::vector<std::size_t>>;
     static const std::vector<std::size_t>& rowsWith(const HeldTable& table, std::string_view column, bool& indexed,
                                                     RowIndex& index, std::int64_t number);
+
+    void writeHealthRecords(Database& db);
 
     std::vector<HealthRecord> health_;
     RowIndex matesOf_, ramRows_;

@@ -37,7 +37,8 @@ void ProcessRams(Session& session, HeldFlock& flock) {
         const Value birth = rams.value(row, pheBirth), weaning = rams.value(row, pheWeaning);
         const Value yearling = rams.value(row, pheYearling), mature = rams.value(row, pheMature);
         const WeighingFields fields{rowStatus, born, rowExitDate, birth, weaning, yearling, mature};
-        rams.set(row, currentWeight, static_cast<long long>(drawCurrentWeight(session.random, fields, session.state.curDate)));
+        const std::int64_t weight = drawCurrentWeight(session.random, fields, session.state.curDate);
+        rams.set(row, currentWeight, static_cast<long long>(weight));
     }
 }
 

@@ -22,8 +22,22 @@ RunOfPeriods::~RunOfPeriods() {
 
 bool RunOfPeriods::periodCompleted() {
     ++completed_;
-    if (writeEvery_ == 0 || (completed_ - written_) < writeEvery_) return true;
+    if (writeEvery_ == 0 || (completed_ - written_) < writeEvery_) return putAsideAddedRows();
     return write(true);
+}
+
+// The rows a long run adds to the archives and health records go into its transaction as they
+// mount up, so that the memory holds the flock and not the run's history.
+bool RunOfPeriods::putAsideAddedRows() {
+    if (!flock_) return true;
+    try {
+        flock_->writeManyAddedRows(session_.projectDb);
+        return true;
+    } catch (const DbError& error) {
+        unit_.reset();
+        forgetUnwritten(error.description());
+        return false;
+    }
 }
 
 bool RunOfPeriods::finish() {

@@ -48,6 +48,7 @@ public:
 
 private:
     bool write(bool reopen);
+    bool putAsideAddedRows();
     void forgetUnwritten(const std::string& description);
 
     Session& session_;

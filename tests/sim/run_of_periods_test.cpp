@@ -103,6 +103,24 @@ TEST_F(RunOfPeriodsTest, AFailingPeriodOfARunInMemoryIsUndoneAndThePeriodsBefore
     EXPECT_EQ(written(), afterTwo);
 }
 
+// The archived sheep and health records of a long run go into its transaction as they mount
+// up: the file written at the end is the one the single periods leave.
+TEST_F(RunOfPeriodsTest, RowsAddedToTheArchivesOnTheWayLeaveTheSameFile) {
+    ScenarioFarm single{3, 2001, fiveFlocks(2, 20, 2, 4), {true, true, true}};
+    constexpr int kLongRun = 16;
+    for (int period = 0; period < kLongRun; ++period)
+        ASSERT_EQ(simulateOnePeriod(single.session), RunOutcome::Completed);
+    RunOfPeriods run(farm.session, 0);
+    for (int period = 0; period < kLongRun; ++period) {
+        ASSERT_EQ(simulateOnePeriod(farm.session, &run), RunOutcome::Completed);
+        run.periodCompleted();
+        run.flock().writeManyAddedRows(farm.session.projectDb, 1);
+    }
+    ASSERT_TRUE(run.finish());
+    EXPECT_GT(farm.count("SELECT Count(*) FROM EweArchive") + farm.count("SELECT Count(*) FROM RamArchive"), 0);
+    EXPECT_EQ(written(), projectDigest(single.session.projectDb));
+}
+
 // SQLite ends a transaction by itself after some failures (a full disk); the periods since
 // the last write are then gone, and the run says so and takes the state back from the file.
 TEST_F(RunOfPeriodsTest, AWriteThatFailsIsReportedAndTheStateFollowsTheFile) {
