@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "db/database.h"
 #include "db/row_key.h"
@@ -145,6 +146,7 @@ HeldTable HeldTable::load(Database& db, std::string_view table, const std::vecto
     while (rows.step()) {
         held.rowids_.push_back(sqlite3_column_int64(rows.get(), 0));
         held.state_.push_back(0);
+        held.changed_.push_back(0);
         for (int c = 1; c <= count; ++c) {
             sqlite3_stmt* row = rows.get();
             switch (sqlite3_column_type(row, c)) {
@@ -228,6 +230,7 @@ void HeldTable::set(std::size_t row, int column, const Value& value) {
     undo_.push_back({at, payloads_[at], types_[at], false});
     store(at, value, columns_[static_cast<std::size_t>(column)].affinity);
     state_[row] |= kChanged;
+    changed_[row] |= columnBit(column);
 }
 
 void HeldTable::store(std::size_t at, const Value& value, char affinity) {
@@ -281,6 +284,7 @@ std::size_t HeldTable::append(const std::vector<std::pair<int, Value>>& values) 
     const std::size_t row = rowids_.size();
     rowids_.push_back(rowid);
     state_.push_back(kAdded);
+    changed_.push_back(0);
     types_.resize(types_.size() + columns_.size(), Type::Null);
     payloads_.resize(payloads_.size() + columns_.size(), 0);
     for (const auto& [column, value] : values)
@@ -296,6 +300,7 @@ void HeldTable::remove(std::size_t row) {
 void HeldTable::copyRow(const HeldTable& source, std::size_t row) {
     rowids_.push_back(0);
     state_.push_back(kAdded);
+    changed_.push_back(0);
     for (int c = 0; c < source.columnCount(); ++c) {
         const std::size_t from = source.cell(row, c);
         const bool text = source.types_[from] == Type::Text || source.types_[from] == Type::Blob;
@@ -317,6 +322,7 @@ void HeldTable::undoTo(const Mark& mark) {
     }
     rowids_.resize(mark.rows);
     state_.resize(mark.rows);
+    changed_.resize(mark.rows);
     types_.resize(mark.rows * columns_.size());
     payloads_.resize(mark.rows * columns_.size());
 }
@@ -333,6 +339,7 @@ void HeldTable::settle() {
         if (kept != row) {
             rowids_[kept] = rowids_[row];
             state_[kept] = state_[row];
+            changed_[kept] = changed_[row];
             std::copy_n(types_.begin() + static_cast<std::ptrdiff_t>(row * width), width,
                         types_.begin() + static_cast<std::ptrdiff_t>(kept * width));
             std::copy_n(payloads_.begin() + static_cast<std::ptrdiff_t>(row * width), width,
@@ -342,6 +349,7 @@ void HeldTable::settle() {
     }
     rowids_.resize(kept);
     state_.resize(kept);
+    changed_.resize(kept);
     types_.resize(kept * width);
     payloads_.resize(kept * width);
 }
@@ -376,26 +384,44 @@ void HeldTable::write(Database& db) {
         erase.run();
     }
     deleted_.clear();
-    std::string assignments, names, marks;
+    std::string names, marks;
     for (const Column& column : columns_) {
-        assignments += (assignments.empty() ? "" : ", ") + identifier(column.name) + " = ?";
         names += ", " + identifier(column.name);
         marks += ", ?";
     }
-    Statement update(handle, "UPDATE " + table + " SET " + assignments + " WHERE " + rowKey_ + " = ?");
     Statement insert(handle, "INSERT INTO " + table + " (" + rowKey_ + names + ") VALUES (?" + marks + ")");
+    // A changed row is rewritten in the columns that changed only, so that an index on a column
+    // that kept its value is left alone.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Statement>> updates;
     const int width = columnCount();
     for (std::size_t row = 0; row < rowids_.size(); ++row) {
-        if (!(state_[row] & (kChanged | kAdded))) continue;
-        const bool added = state_[row] & kAdded;
-        Statement& statement = added ? insert : update;
-        const int first = added ? 2 : 1;
-        if (added) sqlite3_bind_int64(insert.get(), 1, rowids_[row]);
-        for (int c = 0; c < width; ++c) bindCell(statement.get(), first + c, cell(row, c));
-        if (!added) sqlite3_bind_int64(update.get(), width + 1, rowids_[row]);
-        statement.run();
+        if (state_[row] & kAdded) {
+            sqlite3_bind_int64(insert.get(), 1, rowids_[row]);
+            for (int c = 0; c < width; ++c) bindCell(insert.get(), c + 2, cell(row, c));
+            insert.run();
+        } else if (state_[row] & kChanged) {
+            const std::uint64_t changed = changed_[row];
+            std::unique_ptr<Statement>& update = updates[changed];
+            if (!update) update = std::make_unique<Statement>(handle, updateStatement(changed));
+            int parameter = 0;
+            for (int c = 0; c < width; ++c)
+                if (changed & columnBit(c)) bindCell(update->get(), ++parameter, cell(row, c));
+            sqlite3_bind_int64(update->get(), parameter + 1, rowids_[row]);
+            update->run();
+        }
         state_[row] = 0;
+        changed_[row] = 0;
     }
+}
+
+std::uint64_t HeldTable::columnBit(int column) { return column < 64 ? std::uint64_t{1} << column : ~std::uint64_t{0}; }
+
+std::string HeldTable::updateStatement(std::uint64_t changed) const {
+    std::string assignments;
+    for (int c = 0; c < columnCount(); ++c)
+        if (changed & columnBit(c))
+            assignments += (assignments.empty() ? "" : ", ") + identifier(columnName(c)) + " = ?";
+    return "UPDATE " + identifier(name_) + " SET " + assignments + " WHERE " + rowKey_ + " = ?";
 }
 
 }  // namespace tarnwick

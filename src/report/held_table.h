@@ -99,12 +99,16 @@ private:
     std::int64_t nextRowid() const;
     void bindCell(void* statement, int parameter, std::size_t at) const;
     void writeOutbox(Database& db);
+    // A column's bit in a row's changed columns; columns past the 64th share all bits.
+    static std::uint64_t columnBit(int column);
+    std::string updateStatement(std::uint64_t changed) const;
 
     std::string name_, rowKey_;
     std::vector<Column> columns_;
     std::unordered_map<std::string, int> byName_;  // lower case
     std::vector<std::int64_t> rowids_;
     std::vector<std::uint8_t> state_;
+    std::vector<std::uint64_t> changed_;  // the columns set since the last write, by columnBit
     std::vector<Type> types_;
     std::vector<std::uint64_t> payloads_;  // integer, double bits or text number
     std::vector<std::string> texts_;
