@@ -30,8 +30,18 @@ double Units::storedPerWeight(double shownPerUnit) const {
     return metric() ? shownPerUnit * kKilogramsPerPound : shownPerUnit;
 }
 
+double Units::perArea(double perAcre) const { return metric() ? perAcre / kHectaresPerAcre : perAcre; }
+double Units::storedPerArea(double shownPerUnit) const {
+    return metric() ? shownPerUnit * kHectaresPerAcre : shownPerUnit;
+}
+double Units::bulk(double tons) const { return metric() ? tons * kTonnesPerTon : tons; }
+double Units::storedBulk(double shown) const { return metric() ? shown / kTonnesPerTon : shown; }
+double Units::perBulk(double perTon) const { return metric() ? perTon / kTonnesPerTon : perTon; }
+double Units::storedPerBulk(double shownPerUnit) const { return metric() ? shownPerUnit * kTonnesPerTon : shownPerUnit; }
+
 std::string Units::weightUnit() const { return metric() ? "kg" : "lb"; }
 std::string Units::areaUnit() const { return metric() ? "ha" : "acres"; }
+std::string Units::bulkUnit() const { return metric() ? "t" : "tons"; }
 
 int Units::weightDecimals(int imperialDecimals) const { return metric() ? imperialDecimals + 1 : imperialDecimals; }
 int Units::areaDecimals(int imperialDecimals) const { return metric() ? imperialDecimals + 1 : imperialDecimals; }

@@ -9,6 +9,8 @@ enum class UnitSystem { Imperial, Metric };
 
 inline constexpr double kKilogramsPerPound = 0.45359237;   // exact, by definition
 inline constexpr double kHectaresPerAcre = 0.40468564224;  // exact, by definition
+// Feed is bought and sold by the short ton of 2000 lb; metric shows the tonne of 1000 kg.
+inline constexpr double kTonnesPerTon = 2000 * kKilogramsPerPound / 1000;
 
 // "imperial" | "metric": the names the project file, the settings and --units use.
 std::string unitSystemName(UnitSystem system);
@@ -30,8 +32,18 @@ struct Units {
     double perWeight(double perPound) const;
     double storedPerWeight(double shownPerUnit) const;
 
+    // An amount per stored acre ($/acre, tons of hay an acre) as per shown area unit, and back.
+    double perArea(double perAcre) const;
+    double storedPerArea(double shownPerUnit) const;
+    // Stored short tons of feed as shown (tonnes in metric), and back; and per ton.
+    double bulk(double tons) const;
+    double storedBulk(double shown) const;
+    double perBulk(double perTon) const;
+    double storedPerBulk(double shownPerUnit) const;
+
     std::string weightUnit() const;  // "lb" | "kg"
     std::string areaUnit() const;    // "acres" | "ha"
+    std::string bulkUnit() const;    // "tons" | "t"
 
     // Decimals of a shown weight. A pound is 0.45 kg, so a weight shown to whole pounds is
     // shown to 0.1 kg: metric shows one decimal more, never a coarser figure than imperial.

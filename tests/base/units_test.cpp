@@ -20,15 +20,25 @@ TEST(Units, ConvertAtTheExactFactorsAndBack) {
     EXPECT_DOUBLE_EQ(metric.area(1), 0.40468564224);
     EXPECT_DOUBLE_EQ(metric.area(250), 101.17141056);
     EXPECT_DOUBLE_EQ(metric.perWeight(1.05), 1.05 / 0.45359237);
+    EXPECT_DOUBLE_EQ(metric.bulk(1), 0.90718474);
+    EXPECT_DOUBLE_EQ(metric.perBulk(90), 90 / 0.90718474);
+    EXPECT_DOUBLE_EQ(metric.perArea(300), 300 / 0.40468564224);
+    EXPECT_EQ(imperial.bulk(34), 34);
+    EXPECT_EQ(imperial.perArea(300), 300);
     for (const double stored : {0.0, 0.1, 7.25, 130.0, 250.0, 1e6}) {
         EXPECT_DOUBLE_EQ(metric.storedWeight(metric.weight(stored)), stored);
         EXPECT_DOUBLE_EQ(metric.storedArea(metric.area(stored)), stored);
         EXPECT_DOUBLE_EQ(metric.storedPerWeight(metric.perWeight(stored)), stored);
+        EXPECT_DOUBLE_EQ(metric.storedPerArea(metric.perArea(stored)), stored);
+        EXPECT_DOUBLE_EQ(metric.storedBulk(metric.bulk(stored)), stored);
+        EXPECT_DOUBLE_EQ(metric.storedPerBulk(metric.perBulk(stored)), stored);
     }
     EXPECT_EQ(imperial.weightUnit(), "lb");
     EXPECT_EQ(metric.weightUnit(), "kg");
     EXPECT_EQ(imperial.areaUnit(), "acres");
     EXPECT_EQ(metric.areaUnit(), "ha");
+    EXPECT_EQ(imperial.bulkUnit(), "tons");
+    EXPECT_EQ(metric.bulkUnit(), "t");
     EXPECT_EQ(imperial.weightDecimals(0), 0);
     EXPECT_EQ(metric.weightDecimals(0), 1);
     EXPECT_EQ(metric.areaDecimals(1), 2);
