@@ -11,6 +11,7 @@
 #include "db/failure_cause.h"
 #include "report/annual_report.h"
 #include "report/report_archive.h"
+#include "report/shown_report.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -36,7 +37,8 @@ int reportCommand(Session& session, const CommandOutput& output, std::ostream& o
         session.ui.message("The annual report could not be made.\n\n" + describeFailure(error), Icon::Error);
         return kFailed;
     }
-    return writeCommandOutput(output, report.text, out, session.ui, "annual report") ? kSucceeded : kFailed;
+    const std::string text = shownReport(report.text, session.units(), session.conventions);
+    return writeCommandOutput(output, text, out, session.ui, "annual report") ? kSucceeded : kFailed;
 }
 
 int exportArchiveCommand(Session& session, const CommandOutput& output, std::ostream& out) {
