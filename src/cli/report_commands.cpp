@@ -2,12 +2,14 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
 #include "cli/project_session.h"
+#include "cli/units_switch.h"
 #include "db/failure_cause.h"
 #include "report/annual_report.h"
 #include "report/report_archive.h"
@@ -23,10 +25,15 @@ namespace {
 int withProject(const CliArguments& arguments, bool outRequired, std::ostream& errors,
                 const std::function<int(Session&, const CommandOutput&)>& command) {
     CommandOutput output;
+    std::optional<UnitSystem> units;
     std::string problem = readCommandOutput(arguments, output);
     if (problem.empty() && outRequired && !output.outPath) problem = "--out PATH is needed";
+    if (problem.empty()) problem = readUnitsSwitch(arguments, units);
     if (!problem.empty()) return usageError(errors, problem);
-    return runOnProject(arguments.file, errors, [&](Session& session) { return command(session, output); });
+    return runOnProject(arguments.file, errors, [&](Session& session) {
+        session.unitsOverride = units;
+        return command(session, output);
+    });
 }
 
 int reportCommand(Session& session, const CommandOutput& output, std::ostream& out) {
