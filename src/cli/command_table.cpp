@@ -91,10 +91,11 @@ constexpr std::array<CliSwitchHelp, 4> kMateSwitches = {{
     {"--apply", "assigns the planned mates as manual mating does and saves the project"},
     {"--out PATH|-", "also writes the plan's pairs as CSV (FlockID, EweID, RamID) to PATH"},
 }};
-constexpr std::array<CliSwitchHelp, 2> kCatalogueSwitches = {{
+constexpr std::array<CliSwitchHelp, 3> kCatalogueSwitches = {{
     {"--rams ID,ID,...", "the rams to list, by SheepID, in that order (default: every ram on the farm, best index "
      "first)"},
     {"--out PATH|-", "writes the page to PATH (\"-\": standard output, as without --out)"},
+    kUnitsSwitch,
 }};
 constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},

@@ -192,6 +192,13 @@ TEST_F(UnitsCommandsTest, BreedingValuesBandsAndTrendsShowKilograms) {
     EXPECT_GT(weights, 0);
 }
 
+TEST_F(UnitsCommandsTest, TheRamCatalogueNamesItsUnit) {
+    const std::string metric = output({"catalogue", project(), "--units", "metric"});
+    EXPECT_NE(metric.find("Mature wt (kg)"), std::string::npos);
+    EXPECT_EQ(metric.find("(lb)"), std::string::npos);
+    EXPECT_NE(output({"catalogue", project()}).find("Mature wt (lb)"), std::string::npos);
+}
+
 TEST_F(UnitsCommandsTest, TheProjectsChoiceIsFollowedAndAnOverrideIsNotStored) {
     const std::string metricFarm = dir.file("metric.mdb");
     ASSERT_EQ(cli({"new", metricFarm, "--year", "2001", "--seed", "3", "--units", "metric"}).status, 0);
