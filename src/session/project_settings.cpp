@@ -24,6 +24,7 @@ UnitSystem readProjectUnits(Database& db) {
 }
 
 void writeProjectUnits(Database& db, UnitSystem units) {
+    if (readProjectUnits(db) == units) return;  // so an imperial file without the table stays as it was
     db.Execute("CREATE TABLE IF NOT EXISTS ProjectSettings (SettingName STRING(50), SettingValue STRING(255))");
     db.Execute("DELETE FROM ProjectSettings WHERE SettingName = ?", {kUnitsSetting});
     db.Execute("INSERT INTO ProjectSettings (SettingName, SettingValue) VALUES (?, ?)",

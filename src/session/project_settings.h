@@ -12,7 +12,8 @@ class Database;
 // Throws DbError when the table exists and cannot be read.
 UnitSystem readProjectUnits(Database& db);
 
-// Stores the project's units in db, making the table when the file has none. Throws DbError.
+// Stores the project's units in db when they differ from what it reads as, making the table
+// when the file has none (so a file that stays imperial is not changed). Throws DbError.
 void writeProjectUnits(Database& db, UnitSystem units);
 
 }  // namespace tarnwick

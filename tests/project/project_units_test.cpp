@@ -14,11 +14,13 @@ using namespace testing::project_test_names;
 
 class ProjectUnitsTest : public ProjectTest {};
 
-TEST_F(ProjectUnitsTest, AFileWithoutTheChoiceOpensImperialAndKeepsItsTables) {
+TEST_F(ProjectUnitsTest, AFileWithoutTheChoiceOpensImperialAndIsSavedWithoutANewTable) {
     const std::string path = writeProjectFile("old.mdb");
     session.state.units.system = UnitSystem::Metric;
     ASSERT_EQ(openProject(session, path), 0);
     EXPECT_EQ(session.state.units.system, UnitSystem::Imperial);
+    ui.fileNames = {path};
+    ASSERT_FALSE(saveProject(session, false));
     Database file = Database::OpenReadOnly(path);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ProjectSettings'").toInt(), 0);
 }
@@ -38,6 +40,9 @@ TEST_F(ProjectUnitsTest, TheChoiceIsSavedWithTheProjectAndChangesNoStoredFigure)
     session.state.units.system = UnitSystem::Imperial;
     ASSERT_EQ(openProject(session, path), 0);
     EXPECT_EQ(session.state.units.system, UnitSystem::Metric);
+    setProjectUnits(session, UnitSystem::Imperial);
+    EXPECT_EQ(readProjectUnits(session.projectDb), UnitSystem::Imperial);
+    setProjectUnits(session, UnitSystem::Metric);
     EXPECT_EQ(tableText(session.projectDb, "Ewes"), ewesBefore);
     EXPECT_EQ(tableText(session.projectDb, "FarmOptionsPasture"), pasturesBefore);
     EXPECT_EQ(tableText(session.projectDb, "FarmOptionsGeneral"), optionsBefore);
