@@ -21,6 +21,8 @@
 #include "flock_views/sell_buy.h"
 #include "sim/auto_mate.h"
 #include "bench_support.h"
+#include "genetics/flock_rules.h"
+#include "sim/disposal.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
 #include "session/project_variables.h"
@@ -146,6 +148,83 @@ void cullEwesBeyondRams(Session& session) {
     }
 }
 
+// The two sales above on the flock a run holds in memory, recorded as a sale records them
+// (status "S" on the day, the mates released, the health record), for a run that is never
+// handed back to the database: what it writes at its end is then forty years of changes.
+class HeldSales {
+public:
+    HeldSales(Session& session, HeldFlock& flock) : session_(session), flock_(flock) {}
+
+    void cullEwesBeyondRams() {
+        const HeldTable& ewes = flock_.ewes;
+        const int mate = ewes.column("MatedRamID"), matingStatus = ewes.column("MatingStatus");
+        const int nextLambing = ewes.column("NextLambing");
+        for (int flock = kDorset; flock <= kF3; ++flock) {
+            const int rams = static_cast<int>(rows(flock_.rams, "A", flock).size());
+            std::vector<std::size_t> available;
+            for (const std::size_t row : rows(ewes, "A", flock))
+                if (ewes.type(row, mate) == HeldTable::Type::Null &&
+                    (ewes.equals(row, matingStatus, 1) ||
+                     (ewes.equals(row, matingStatus, 2) &&
+                      ewes.compare(row, nextLambing, session_.state.curDate + kDetectablePregnancyDays) == 1)))
+                    available.push_back(row);
+            const int surplus = static_cast<int>(available.size()) - (kMaxMates - 1) * rams;
+            if (rams == 0 || surplus <= 0) continue;
+            available.resize(static_cast<std::size_t>(surplus));
+            sell(kSexEwe, available);
+        }
+    }
+
+    void holdAtSize(int size) {
+        const std::vector<std::size_t> ramLambs = rows(flock_.rams, "L", 0);
+        std::vector<std::size_t> ewes = rows(flock_.ewes, "A", 0);
+        const std::vector<std::size_t> eweLambs = rows(flock_.ewes, "L", 0);
+        ewes.insert(ewes.end(), eweLambs.begin(), eweLambs.end());
+        std::sort(ewes.begin(), ewes.end());
+        int excess = static_cast<int>(rows(flock_.rams, "A", 0).size() + ramLambs.size() + ewes.size()) - size;
+        if (excess <= 0) return;
+        const std::size_t ramLambsSold =
+            std::min<std::size_t>(static_cast<std::size_t>(excess), ramLambs.size() * 4 / 5);
+        sell(kSexRam, spreadOver(ramLambs, ramLambsSold));
+        excess -= static_cast<int>(ramLambsSold);
+        if (excess > 0) sell(kSexEwe, spreadOver(ewes, static_cast<std::size_t>(excess)));
+    }
+
+private:
+    // The rows of the table with the status, of the flock (0: any), in the order of the table.
+    static std::vector<std::size_t> rows(const HeldTable& table, std::string_view status, int flock) {
+        const int statusColumn = table.column("Status"), flockColumn = table.column("FlockID");
+        std::vector<std::size_t> found;
+        for (std::size_t row = 0; row < table.rowCount(); ++row)
+            if (!table.removed(row) && table.isText(row, statusColumn, status) &&
+                (flock == 0 || table.equals(row, flockColumn, flock)))
+                found.push_back(row);
+        return found;
+    }
+
+    static std::vector<std::size_t> spreadOver(const std::vector<std::size_t>& rows, std::size_t count) {
+        std::vector<std::size_t> chosen;
+        count = std::min(count, rows.size());
+        for (std::size_t i = 0; i < count; ++i) chosen.push_back(rows[i * rows.size() / count]);
+        return chosen;
+    }
+
+    void sell(int sex, const std::vector<std::size_t>& sold) {
+        HeldTable& table = flock_.table(sex);
+        const int status = table.column("Status"), exitDate = table.column("ExitDate");
+        const int id = table.column("SheepID");
+        for (const std::size_t row : sold) {
+            table.set(row, status, "S");
+            table.set(row, exitDate, session_.state.curDate);
+            const Value mate = sex == kSexEwe ? table.value(row, table.column("MatedRamID")) : Value();
+            recordDeparture(session_, flock_, table.value(row, id).toInt(), sex, mate, "S");
+        }
+    }
+
+    Session& session_;
+    HeldFlock& flock_;
+};
+
 // One period as the simulate control runs it, with the time of each stage added up.
 using StageTimes = std::array<Elapsed, PeriodRun::kStageCount + 1>;  // [0]: the reminder
 
@@ -153,8 +232,8 @@ void addTo(StageTimes& sum, const StageTimes& times) {
     for (std::size_t stage = 0; stage < sum.size(); ++stage) sum[stage] += times[stage];
 }
 
-void runPeriod(Session& session, CountingUi& ui, StageTimes& times) {
-    PeriodRun run(session);
+void runPeriod(Session& session, CountingUi& ui, StageTimes& times, RunOfPeriods* ofRun = nullptr) {
+    PeriodRun run(session, ofRun);
     while (!run.done()) {
         const int stage = run.nextStage();
         const Stopwatch watch;
@@ -162,7 +241,10 @@ void runPeriod(Session& session, CountingUi& ui, StageTimes& times) {
         times[static_cast<std::size_t>(stage)] += watch.elapsed();
     }
     const Stopwatch watch;
-    SuffolkOffspringReminder(session);
+    if (ofRun)
+        SuffolkOffspringReminder(session, ofRun->flock());
+    else
+        SuffolkOffspringReminder(session);
     times[0] += watch.elapsed();
     if (run.outcome() != RunOutcome::Completed || ui.unexpected != 0)
         throw std::runtime_error("the period run did not complete silently: " + ui.last);
@@ -295,13 +377,17 @@ void BM_SteadyStatePeriod(benchmark::State& state) {
 
 // Forty years of a 20,000-sheep farm held at its size: the periods' time, and how much the
 // project file grows per simulated year with both archives on. With argument 1 the periods are
-// one run, as tarnwick-cli simulate --periods 200 runs them, written once at the end (the
-// write is timed); with 0 each period is written by itself, as one click of the simulate
-// control writes it. The sales that hold the farm at its size are not timed.
+// one run on the flock held in memory, as tarnwick-cli simulate --periods 200 runs them,
+// written once at the end (the write is timed); with 0 each period is written by itself, as
+// one click of the simulate control writes it. The sales that hold the farm at its size are
+// not timed, nor (argument 1) the handing of the flock to them and its loading again after
+// them. With argument 2 the sales are made on the flock in memory, which reaches the file
+// only at the end, with all forty years of changes (the load and the write are timed).
 void BM_FortyYearsHeldAtSize(benchmark::State& state) {
     constexpr int kSize = 20000;
     constexpr int kPeriods = 200;
     const bool asOneRun = state.range(0) != 0;
+    const bool salesInMemory = state.range(0) == 2;
     const fs::path& fixture = steadyFarm(kSize);
     Farm farm("forty-years");
     StageTimes stages{};
@@ -314,16 +400,31 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
         const std::uintmax_t startSize = farm.fileSize();
         state.ResumeTiming();
         Elapsed periods;
+        Elapsed write;
         std::optional<RunOfPeriods> run;
         if (asOneRun) run.emplace(farm.session, 0);
         for (int period = 0; period < kPeriods; ++period) {
+            if (salesInMemory && period == 0) {
+                const Stopwatch load;
+                run->flock();
+                periods += load.elapsed();
+            }
             state.PauseTiming();
-            cullEwesBeyondRams(farm.session);
-            holdAtSize(farm.session, kSize);
+            if (salesInMemory) {
+                HeldSales sales(farm.session, run->flock());
+                sales.cullEwesBeyondRams();
+                sales.holdAtSize(kSize);
+                run->flock().settle();
+            } else {
+                if (run) run->releaseFlock();
+                cullEwesBeyondRams(farm.session);
+                holdAtSize(farm.session, kSize);
+                if (run) run->flock();
+            }
             state.ResumeTiming();
             const Stopwatch watch;
             StageTimes periodStages{};
-            runPeriod(farm.session, farm.ui, periodStages);
+            runPeriod(farm.session, farm.ui, periodStages, run ? &*run : nullptr);
             if (run) run->periodCompleted();
             periods += watch.elapsed();
             addTo(stages, periodStages);
@@ -332,7 +433,9 @@ void BM_FortyYearsHeldAtSize(benchmark::State& state) {
         }
         const Stopwatch watch;
         if (run && !run->finish()) throw std::runtime_error("the run could not be written: " + farm.ui.last);
-        periods += watch.elapsed();
+        write = watch.elapsed();
+        periods += write;
+        state.counters["write_cpu_s"] = write.cpu;
         state.counters["periods_s"] = periods.wall;
         state.counters["periods_cpu_s"] = periods.cpu;
         state.counters["MB_per_year"] =
@@ -356,4 +459,4 @@ BENCHMARK(BM_SteadyStatePeriod)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_FortyYearsHeldAtSize)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FortyYearsHeldAtSize)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);

@@ -36,8 +36,9 @@ Stretch runStretch(Session& session, int periods, std::optional<Culling>& cullin
     RunOfPeriods run(session, 0);
     bool stop = false;
     for (int period = 0; period < periods && !stop; ++period) {
-        if (simulateOnePeriod(session) != RunOutcome::Completed) break;
+        if (simulateOnePeriod(session, &run) != RunOutcome::Completed) break;
         // A failed culling is undone by itself; the period before it stays.
+        if (culling) run.releaseFlock();
         stop = culling && !culling->apply(session);
         run.periodCompleted();
     }

@@ -33,10 +33,10 @@ void WriteReportHeader(Session& session, ReportLines& out) {
 
 namespace {
 
-AnnualReport composeReport(Session& session) {
+AnnualReport composeReport(Session& session, const HeldSheepTables* held) {
     ReportLines out;
     ReportValues v;
-    const SheepCensus census = takeSheepCensus(session);
+    const SheepCensus census = takeSheepCensus(session, held);
     v.adultEwes = census.ewes.onFarm.adults.count;
     WriteReportHeader(session, out);
     WriteFlockStatistics(out, census);
@@ -67,21 +67,21 @@ AnnualReport composeReport(Session& session) {
 
 }  // namespace
 
-AnnualReport composeAnnualReport(Session& session) {
+AnnualReport composeAnnualReport(Session& session, const HeldSheepTables* held) {
     try {
-        return composeReport(session);
+        return composeReport(session, held);
     } catch (const NumberOverflow& overflow) {
         throw DbError(overflow.what());
     }
 }
 
-ReportRun WriteAnnualReport(Session& session) {
+ReportRun WriteAnnualReport(Session& session, const HeldSheepTables* held) {
     const std::string& path = session.paths.annualReportPath;
     ReportRun run;
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     try {
-        run.text = composeAnnualReport(session).text;
+        run.text = composeAnnualReport(session, held).text;
     } catch (const DbError& error) {
         run.errorDescription = error.description();
         return run;

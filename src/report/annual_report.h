@@ -7,6 +7,7 @@ namespace tarnwick {
 
 class Session;
 class ReportLines;
+struct HeldSheepTables;
 
 struct AnnualReport {
     std::string text;  // lines ended by "\r\n", UTF-8
@@ -16,7 +17,8 @@ struct AnnualReport {
 // The report of the current simulation date, from the open project database. Every section
 // in order, each handed the results of those before it. A failing query, or a figure too
 // large to add up, throws DbError.
-AnnualReport composeAnnualReport(Session& session);
+// Given held tables, the sheep are counted in them instead of the database.
+AnnualReport composeAnnualReport(Session& session, const HeldSheepTables* held = nullptr);
 
 struct ReportRun {
     bool written = false;
@@ -27,7 +29,7 @@ struct ReportRun {
 // Writes the report of the current date to the annual report file, replacing it. When a
 // query or the file fails, the file is left absent and the run says why; nothing is shown,
 // so the caller decides how to tell the person.
-ReportRun WriteAnnualReport(Session& session);
+ReportRun WriteAnnualReport(Session& session, const HeldSheepTables* held = nullptr);
 
 // The banner with the report date, and the farm name.
 void WriteReportHeader(Session& session, ReportLines& out);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "db/database.h"
-#include "db/row_key.h"
 #include "db/sheep_values.h"
+#include "report/held_table.h"
 #include "report/sheep_census.h"
 
 namespace tarnwick {
@@ -28,12 +28,30 @@ bool greater(const Number& a, const Number& b) { return a && b && *a > *b; }
 // The columns read from both tables; the ewes' own ones follow.
 enum Column {
     kSheepID, kStatus, kExitDate, kBirthdate, kDamID, kCurrentWeight, kTrueWeaningWeight, kPheWeaningWeight,
-    kPheYearlingWeight, kPheFleeceWeight, kFlockID, kLastLambed, kLastLambed2
+    kPheYearlingWeight, kPheFleeceWeight, kFlockID, kLastLambed, kLastLambed2, kColumnCount
 };
 
-constexpr const char* kColumns =
-    "SheepID, Status, ExitDate, Birthdate, DamID, currentWeight, TrueWeaningWeight, pheWeaningWeight, "
-    "pheYearlingWeight, pheFleeceWeight";
+constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
+    "SheepID", "Status", "ExitDate", "Birthdate", "DamID", "currentWeight", "TrueWeaningWeight", "pheWeaningWeight",
+    "pheYearlingWeight", "pheFleeceWeight", "FlockID", "LastLambed", "LastLambed2"};
+
+// A row of a held sheep table, its fields by the census's own column numbers.
+class Row {
+public:
+    Row(const HeldTable& table, const std::array<int, kColumnCount>& columns, std::size_t row)
+        : table_(table), columns_(columns), row_(row) {}
+    HeldTable::Type type(int column) const { return table_.type(row_, at(column)); }
+    std::int64_t integer(int column) const { return table_.integer(row_, at(column)); }
+    std::string_view text(int column) const { return table_.text(row_, at(column)); }
+    Value field(int column) const { return table_.value(row_, at(column)); }
+    const std::string& columnName(int column) const { return table_.columnName(at(column)); }
+
+private:
+    int at(int column) const { return columns_[static_cast<std::size_t>(column)]; }
+    const HeldTable& table_;
+    const std::array<int, kColumnCount>& columns_;
+    std::size_t row_;
+};
 
 // One row's fields the conditions look at.
 struct Fields {
@@ -44,10 +62,10 @@ struct Fields {
     bool statusIs(std::string_view letter) const { return hasStatus && status == letter; }
 };
 
-bool readNumber(const RowView& row, int column, Number& number) {
+bool readNumber(const Row& row, int column, Number& number) {
     switch (row.type(column)) {
-    case RowView::Type::Integer: number = row.integer(column); break;
-    case RowView::Type::Null: number.reset(); return true;
+    case HeldTable::Type::Integer: number = row.integer(column); break;
+    case HeldTable::Type::Null: number.reset(); return true;
     default: return false;
     }
     return *number > -kWholeNumberLimit && *number < kWholeNumberLimit;
@@ -55,10 +73,10 @@ bool readNumber(const RowView& row, int column, Number& number) {
 
 // Reads the row's fields. The column of the first value that is not one Tarnwick stores
 // there, whose SQL comparisons C++ would not repeat exactly; nothing when there is none.
-std::optional<int> readFields(const RowView& row, bool ewes, Fields& fields) {
-    const RowView::Type statusType = row.type(kStatus);
-    if (statusType != RowView::Type::Text && statusType != RowView::Type::Null) return kStatus;
-    fields.hasStatus = statusType == RowView::Type::Text;
+std::optional<int> readFields(const Row& row, bool ewes, Fields& fields) {
+    const HeldTable::Type statusType = row.type(kStatus);
+    if (statusType != HeldTable::Type::Text && statusType != HeldTable::Type::Null) return kStatus;
+    fields.hasStatus = statusType == HeldTable::Type::Text;
     fields.status = fields.hasStatus ? row.text(kStatus) : std::string_view();
     fields.lastLambed.reset();
     fields.lastLambed2.reset();
@@ -145,16 +163,19 @@ public:
     TableScan(const ReportDays& days, bool ewes, SheepTableCensus& census)
         : days_(days), ewes_(ewes), census_(census) {}
 
-    void read(Database& db, const std::string& table, std::vector<EweFlock>& eweFlocks) {
-        const std::string sql = std::string("SELECT ") + kColumns +
-                                (ewes_ ? ", FlockID, LastLambed, LastLambed2" : "") + " FROM " + table +
-                                " ORDER BY " + rowKeyName(db, table);
-        db.forEachRow(sql, {}, [&](const RowView& row) {
+    void read(const HeldTable& table, std::vector<EweFlock>& eweFlocks) {
+        std::array<int, kColumnCount> columns{};
+        for (int column = 0; column < (ewes_ ? kColumnCount : kFlockID); ++column)
+            columns[static_cast<std::size_t>(column)] = table.column(kColumnNames[static_cast<std::size_t>(column)]);
+        for (std::size_t at = 0; at < table.rowCount(); ++at) {
+            if (table.removed(at)) continue;
+            const Row row(table, columns, at);
             if (const std::optional<int> column = readFields(row, ewes_, fields_))
-                throw DbError(unusableSheepValueProblem(table, row.field(kSheepID).toText(), row.columnName(*column)));
+                throw DbError(
+                    unusableSheepValueProblem(table.name(), row.field(kSheepID).toText(), row.columnName(*column)));
             if (ewes_ && fields_.sheepID) eweFlocks.push_back({*fields_.sheepID, row.field(kFlockID)});
             take(row);
-        });
+        }
         tallies_.store(census_);
     }
 
@@ -172,7 +193,7 @@ public:
     }
 
 private:
-    void take(const RowView& row) {
+    void take(const Row& row) {
         const Fields& f = fields_;
         const ReportDays& d = days_;
         if (f.statusIs("A") || f.statusIs("L"))
@@ -192,7 +213,7 @@ private:
         if (ewes_) takeEwe(row);
     }
 
-    void takeEwe(const RowView& row) {
+    void takeEwe(const Row& row) {
         const Fields& f = fields_;
         const ReportDays& d = days_;
         const bool lambedInPeriod = greater(f.lastLambed, d.periodStart) && less(f.lastLambed, d.periodEnd);
@@ -216,11 +237,18 @@ private:
 }  // namespace
 
 void countByScan(Database& db, SheepCensus& census) {
+    const std::vector<std::string_view> columns(kColumnNames.begin(), kColumnNames.end());
+    const HeldTable ewes = HeldTable::load(db, "Ewes", columns);
+    const HeldTable rams = HeldTable::load(db, "Rams", columns);
+    countByScan(ewes, rams, census);
+}
+
+void countByScan(const HeldTable& eweTable, const HeldTable& ramTable, SheepCensus& census) {
     std::vector<EweFlock> eweFlocks;
     TableScan ewes(census.days, true, census.ewes);
     TableScan rams(census.days, false, census.rams);
-    ewes.read(db, "Ewes", eweFlocks);
-    rams.read(db, "Rams", eweFlocks);
+    ewes.read(eweTable, eweFlocks);
+    rams.read(ramTable, eweFlocks);
     DamFlocks dams;
     ewes.wantDams(dams);
     rams.wantDams(dams);

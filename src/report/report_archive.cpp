@@ -111,9 +111,9 @@ int NextReportID(Session& session, bool& failed) {
     }
 }
 
-bool ArchiveReport(Session& session) {
+bool ArchiveReport(Session& session, const HeldSheepTables* held) {
     const int reportDate = session.state.curDate;
-    const ReportRun run = WriteAnnualReport(session);
+    const ReportRun run = WriteAnnualReport(session, held);
     if (!run.written) {
         session.ui.message("ERROR: The annual report could not be made, so it was not stored in the\r"
                            "ReportArchive table.\r\r" + run.errorDescription,

@@ -4,11 +4,13 @@
 namespace tarnwick {
 
 class Session;
+struct HeldSheepTables;
 
 // Stores the report of the current date in ReportArchive under the next number. A report
 // that cannot be made, or an archive that cannot be read, is reported and nothing is
 // stored; the caller (the period run) goes on either way. Returns whether a row was added.
-bool ArchiveReport(Session& session);
+// Given held tables, the report counts the sheep in them.
+bool ArchiveReport(Session& session, const HeldSheepTables* held = nullptr);
 
 // 1 for an empty archive, else the number of stored reports plus one. When the table cannot
 // be read, shows why, sets failed and returns 0.

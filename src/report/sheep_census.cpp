@@ -16,10 +16,13 @@ ReportDays::ReportDays(int d)
       growthStart(d - 584),
       growthEnd(d - 73) {}
 
-SheepCensus takeSheepCensus(Session& session) {
+SheepCensus takeSheepCensus(Session& session, const HeldSheepTables* held) {
     const ReportDays days(session.state.curDate);
     SheepCensus census{days, {}, {}};
-    countByScan(session.projectDb, census);
+    if (held)
+        countByScan(held->ewes, held->rams, census);
+    else
+        countByScan(session.projectDb, census);
     return census;
 }
 

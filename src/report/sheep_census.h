@@ -7,7 +7,14 @@
 
 namespace tarnwick {
 
+class HeldTable;
 class Session;
+
+// The sheep tables as a run of periods holds them in memory, for a report made in the run.
+struct HeldSheepTables {
+    const HeldTable& ewes;
+    const HeldTable& rams;
+};
 
 // The days the report's sheep sections count from, all before the report date d.
 struct ReportDays {
@@ -61,6 +68,8 @@ struct SheepCensus {
 
 // Throws DbError on a failure of the database or on a value Tarnwick never stores (see
 // countByScan), naming the table, the SheepID and the column.
-SheepCensus takeSheepCensus(Session& session);
+// The census of the current date, from the tables held in memory when given, else from the
+// project database.
+SheepCensus takeSheepCensus(Session& session, const HeldSheepTables* held = nullptr);
 
 }  // namespace tarnwick

@@ -1,11 +1,10 @@
 #include "sim/auto_mate.h"
 
 #include "base/ui.h"
-#include "db/row_key.h"
 #include "genetics/flock_rules.h"
 #include "genetics/sheep_creation.h"
 #include "session/session.h"
-#include "sim/row_writer.h"
+#include "sim/held_flock.h"
 
 namespace tarnwick {
 namespace {
@@ -17,25 +16,39 @@ void showTooFewRams(Ui& ui) {
                Icon::Warning);
 }
 
-// The available ewes and the adult rams of flocks 1 to 5, each read in one pass and sorted
-// into their flocks in the order of their tables. Most rows have no mate, so a plain scan
-// ("+" keeps SQLite off the MatedRamID index) beats a lookup of each row through the index.
-std::array<FlockForMating, kF3> readFlocks(Database& db, const std::string& eweKey, const std::string& ramKey,
-                                           int today) {
+// The available ewes and the adult rams of flocks 1 to 5, sorted into their flocks in the
+// order of their tables.
+std::array<FlockForMating, kF3> readFlocks(HeldFlock& held, int today) {
     std::array<FlockForMating, kF3> flocks;
-    Recordset ewes = db.OpenRecordset(
-        "SELECT " + eweKey +
-            " AS RowKey, FlockID FROM Ewes WHERE ((IsNull(+MatedRamID)) AND (Status = \"A\") AND "
-            "(FlockID IN (1, 2, 3, 4, 5)) AND " + std::string(kNotDetectablyPregnantSql) + ") ORDER BY RowKey",
-        {today + kDetectablePregnancyDays});
-    for (; !ewes.eof(); ewes.MoveNext())
-        flocks[static_cast<std::size_t>(ewes.field(1).toInt() - 1)].ewes.push_back(ewes.field(0).toInt64());
-    Recordset rams = db.OpenRecordset("SELECT " + ramKey +
-                                      " AS RowKey, FlockID, SheepID, TotalMates FROM Rams WHERE ((Status = \"A\") AND "
-                                      "(FlockID IN (1, 2, 3, 4, 5))) ORDER BY RowKey");
-    for (; !rams.eof(); rams.MoveNext())
-        flocks[static_cast<std::size_t>(rams.field(1).toInt() - 1)].rams.push_back(
-            {rams.field(0).toInt64(), rams.field(2), rams.field(3)});
+    const HeldTable& ewes = held.ewes;
+    const int mate = ewes.column("MatedRamID"), eweStatus = ewes.column("Status"), eweFlock = ewes.column("FlockID");
+    const int matingStatus = ewes.column("MatingStatus"), nextLambing = ewes.column("NextLambing");
+    const auto flockOf = [](const HeldTable& table, std::size_t row, int column) -> int {
+        for (int flock = 1; flock <= kF3; ++flock)
+            if (table.equals(row, column, flock)) return flock;
+        return 0;
+    };
+    const int detectableAfter = today + kDetectablePregnancyDays;
+    for (std::size_t row = 0; row < ewes.rowCount(); ++row) {
+        if (ewes.removed(row) || ewes.type(row, mate) != HeldTable::Type::Null || !ewes.isText(row, eweStatus, "A"))
+            continue;
+        const int flock = flockOf(ewes, row, eweFlock);
+        if (flock == 0) continue;
+        // Not detectably pregnant: (MatingStatus = 1) OR ((MatingStatus = 2) AND (NextLambing > day + 58)).
+        const bool open = ewes.equals(row, matingStatus, 1) ||
+                          (ewes.equals(row, matingStatus, 2) && ewes.compare(row, nextLambing, detectableAfter) == 1);
+        if (open) flocks[static_cast<std::size_t>(flock - 1)].ewes.push_back(static_cast<std::int64_t>(row));
+    }
+    const HeldTable& rams = held.rams;
+    const int ramStatus = rams.column("Status"), ramFlock = rams.column("FlockID");
+    const int sheepID = rams.column("SheepID"), totalMates = rams.column("TotalMates");
+    for (std::size_t row = 0; row < rams.rowCount(); ++row) {
+        if (rams.removed(row) || !rams.isText(row, ramStatus, "A")) continue;
+        const int flock = flockOf(rams, row, ramFlock);
+        if (flock == 0) continue;
+        flocks[static_cast<std::size_t>(flock - 1)].rams.push_back(
+            {static_cast<std::int64_t>(row), rams.value(row, sheepID), rams.value(row, totalMates)});
+    }
     return flocks;
 }
 
@@ -54,26 +67,28 @@ int assignOnePass(Ui& ui, FlockForMating& flock, std::vector<int>& mates, double
     return assigned;
 }
 
-void storeMatings(Database& db, const std::string& eweKey, const std::string& ramKey, const FlockForMating& flock,
-                  const std::vector<int>& mates) {
-    RowWriter eweMate(db, "Ewes", eweKey, {"MatedRamID"});
-    RowWriter ramMates(db, "Rams", ramKey, {"TotalMates"});
+void storeMatings(HeldFlock& held, const FlockForMating& flock, const std::vector<int>& mates) {
+    const int mate = held.ewes.column("MatedRamID"), totalMates = held.rams.column("TotalMates");
     std::vector<bool> given(flock.rams.size(), false);
     for (const auto& [eweRow, ram] : flock.assignments) {
-        eweMate.write(eweRow, {flock.rams[ram].sheepID});
+        held.ewes.set(static_cast<std::size_t>(eweRow), mate, flock.rams[ram].sheepID);
         given[ram] = true;
     }
     for (std::size_t ram = 0; ram < flock.rams.size(); ++ram)
-        if (given[ram]) ramMates.write(flock.rams[ram].row, {mates[ram]});
+        if (given[ram]) held.rams.set(static_cast<std::size_t>(flock.rams[ram].row), totalMates, mates[ram]);
+    held.matesChanged();
 }
 
 }  // namespace
 
 bool AutoMateFlocks(Session& session) {
-    Database& db = session.projectDb;
-    const std::string eweKey = rowKeyName(db, "Ewes");
-    const std::string ramKey = rowKeyName(db, "Rams");
-    std::array<FlockForMating, kF3> flocks = readFlocks(db, eweKey, ramKey, session.state.curDate);
+    bool failed = false;
+    workOnFlock(session, [&](HeldFlock& flock) { failed = AutoMateFlocks(session, flock); });
+    return failed;
+}
+
+bool AutoMateFlocks(Session& session, HeldFlock& held) {
+    std::array<FlockForMating, kF3> flocks = readFlocks(held, session.state.curDate);
     for (const FlockForMating& flock : flocks)
         if (!EnoughRams(static_cast<int>(flock.ewes.size()), static_cast<int>(flock.rams.size()))) {
             showTooFewRams(session.ui);
@@ -82,7 +97,7 @@ bool AutoMateFlocks(Session& session) {
     for (FlockForMating& flock : flocks) {
         if (flock.ewes.empty() || flock.rams.empty()) continue;
         const std::vector<int> mates = AssignMates(session.ui, flock);
-        storeMatings(db, eweKey, ramKey, flock, mates);
+        storeMatings(held, flock, mates);
     }
     return false;
 }

@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class HeldFlock;
 class Session;
 class Ui;
 
@@ -17,13 +18,13 @@ inline constexpr int kMaxMates = 40;
 
 // An adult ram of a flock, as auto-mating reads him.
 struct MatingRam {
-    std::int64_t row = 0;  // his row key
+    std::int64_t row = 0;  // his row in the flock's Rams
     Value sheepID;
     Value totalMates;
 };
 
-// One flock's available ewes (their row keys) and adult rams, in the order of their tables,
-// and the matings made: (ewe's row key, index of the ram).
+// One flock's available ewes (their rows in the flock's Ewes) and adult rams, in the order of
+// their tables, and the matings made: (ewe's row, index of the ram).
 struct FlockForMating {
     std::vector<std::int64_t> ewes;
     std::vector<MatingRam> rams;
@@ -34,6 +35,7 @@ struct FlockForMating {
 // none, spreading the ewes evenly over the rams. When some flock has too few rams, shows why
 // and assigns nothing: the result is then failed = true.
 bool AutoMateFlocks(Session& session);
+bool AutoMateFlocks(Session& session, HeldFlock& flock);
 
 // False when a flock's available ewes number 40 or more per adult ram. A flock without
 // available ewes or without rams passes.

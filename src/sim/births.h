@@ -6,6 +6,7 @@
 
 namespace tarnwick {
 
+class HeldFlock;
 class Session;
 
 // The lambs born in a period run's births stage, in the order of their birth, kept in memory
@@ -21,8 +22,8 @@ struct Newborns {
 // createSheep with the sire credited in MatedRamID2. She is open again afterwards, still
 // assigned to her ram. The litters go to the debugging file.
 void ProcessBirths(Session& session);
-// The same for the period run: the due ewes come from its ewe stage, in the order of the
-// table, and the lambs are not stored but kept in newborns.
-void ProcessBirths(Session& session, const std::vector<DueEwe>& dueEwes, Newborns& newborns);
+// The same for the period run, on its flock: the due ewes come from its ewe stage, in the order
+// of the table, and the lambs are not stored but kept in newborns.
+void ProcessBirths(Session& session, HeldFlock& flock, const std::vector<DueEwe>& dueEwes, Newborns& newborns);
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+class HeldFlock;
 class Session;
 class Value;
 
@@ -20,6 +21,10 @@ bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate,
 // ewes are released, a departing ewe's ram (matedRamID, which may be null) has one mate fewer,
 // and the health record is written. For the period's stages, which write the row themselves.
 void recordDeparture(Session& session, std::int32_t sheepID, int sex, const Value& matedRamID,
+                     std::string_view status);
+
+// The same for a period's stages, on the flock held in memory.
+void recordDeparture(Session& session, HeldFlock& flock, std::int32_t sheepID, int sex, const Value& matedRamID,
                      std::string_view status);
 
 // Appends one row to HealthRecords.

@@ -5,6 +5,7 @@
 
 namespace tarnwick {
 
+class HeldFlock;
 class Session;
 
 // The ewe stage of a period run, at the new period's start: every adult ewe may die during
@@ -12,8 +13,8 @@ class Session;
 // is tested for conception in that period, and one that conceives is given her expected
 // lambing day. Every adult ewe is weighed again. The tests go to the debugging file.
 void ProcessEwes(Session& session);
-// The same in a period run: the ewes due to lamb at the end of the stage are added to dueEwes,
-// in the order of the table, for its births stage.
-void ProcessEwes(Session& session, std::vector<DueEwe>& dueEwes);
+// The same on the flock of a period run: given a list, the ewes due to lamb at the end of the
+// stage are added to it in the order of the table, for its births stage.
+void ProcessEwes(Session& session, HeldFlock& flock, std::vector<DueEwe>* dueEwes);
 
 }  // namespace tarnwick

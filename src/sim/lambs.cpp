@@ -4,13 +4,13 @@
 
 #include "base/numbers.h"
 #include "calendar/lambing_calendar.h"
-#include "db/row_key.h"
+#include "db/sheep_values.h"
 #include "genetics/growth.h"
 #include "genetics/traits.h"
 #include "session/session.h"
 #include "sim/death_risk.h"
 #include "sim/disposal.h"
-#include "sim/row_writer.h"
+#include "sim/held_flock.h"
 
 namespace tarnwick {
 namespace {
@@ -36,13 +36,6 @@ constexpr int kWeighingAgeAbove = 15;
 constexpr int kWeighingAgeUpTo = 88;
 constexpr double kSixtyDays = 60;
 
-// A condition selected as a column holds 1 where WHERE would take the row.
-bool isTrue(const Value& condition) { return condition.isInteger() && condition.toInt64() != 0; }
-
-std::string youngLeaverCondition() {
-    return "((ExitDate - Birthdate < " + std::to_string(kYoungLeaverAge) + ") AND (ExitDate > ?))";
-}
-
 struct Weaning {
     std::optional<double> sixtyDayWeight;  // with the weaning weight, in the one run at 16 to 88 days of age
     bool comesOfAge = false;
@@ -58,54 +51,95 @@ Weaning wean(int today, const Value& birthdate, const Value& birthWeight, std::i
 
 // One lamb stage: the lambs of the table and then those born in this run (kept in memory)
 // may die; the lambs and the young sheep that left during the period are weighed; each lamb
-// then gets its sixty-day and weaning weights or comes of age. The table's rows are read in
-// one pass and each changed row is written once after the deaths; the newborns are stored at
-// the end, in the order of their birth, just as the births stage would have stored them.
+// then gets its sixty-day and weaning weights or comes of age. The table's rows are taken in
+// its order, as they stood when the stage began; the newborns are stored at the end, in the
+// order of their birth, just as the births stage would have stored them.
 class LambStage {
 public:
-    LambStage(Session& session, int sex)
+    LambStage(Session& session, HeldFlock& flock, int sex)
         : session_(session),
+          flock_(flock),
           sex_(sex),
-          table_(sex == kSexRam ? "Rams" : "Ewes"),
-          key_(rowKeyName(session.projectDb, table_)),
+          sheep_(flock.table(sex)),
           today_(session.state.curDate),
-          leftAfter_(today_ - kOrbaPeriodDays) {}
+          leftAfter_(today_ - kOrbaPeriodDays),
+          sheepID_(sheep_.column("SheepID")),
+          status_(sheep_.column("Status")),
+          birthdate_(sheep_.column("Birthdate")),
+          litterSize_(sheep_.column("LitterSize")),
+          exitDate_(sheep_.column("ExitDate")),
+          pheBirth_(sheep_.column("pheBirthWeight")),
+          pheWeaning_(sheep_.column("pheWeaningWeight")),
+          pheYearling_(sheep_.column("pheYearlingWeight")),
+          pheMature_(sheep_.column("pheMatureWeight")),
+          currentWeight_(sheep_.column("currentWeight")),
+          sixtyDayWeight_(sheep_.column("SixtyDayWeight")),
+          trueWeaningWeight_(sheep_.column("TrueWeaningWeight")),
+          matedRamID_(sex == kSexEwe ? sheep_.column("MatedRamID") : -1) {}
 
     void run(std::vector<NewSheepRecord>& newborns) {
-        Recordset sheep = session_.projectDb.OpenRecordset(
-            "SELECT " + key_ + " AS RowKey, SheepID, Status, Birthdate, LitterSize, ExitDate, pheBirthWeight, "
-                "pheWeaningWeight, pheYearlingWeight, pheMatureWeight, " + (sex_ == kSexEwe ? "MatedRamID" : "NULL") +
-                ", (Status = \"L\"), " + youngLeaverCondition() + " FROM " + table_ + " WHERE (Status = \"L\") OR " +
-                youngLeaverCondition() + " ORDER BY RowKey",
-            {leftAfter_, leftAfter_});
-        const std::vector<std::optional<int>> deaths = recordDeaths(sheep, newborns);
-        weighAndWean(sheep, deaths);
+        const std::vector<Taken> taken = take();
+        const std::vector<std::optional<int>> deaths = recordDeaths(taken, newborns);
+        weighAndWean(taken, deaths);
         for (NewSheepRecord& lamb : newborns) weighAndWean(lamb);
-        for (const NewSheepRecord& lamb : newborns) insertSheep(session_.projectDb, lamb);
+        for (const NewSheepRecord& lamb : newborns) flock_.addSheep(lamb);
     }
 
 private:
-    enum Column {
-        kRowKey, kSheepID, kStatus, kBirthdate, kLitterSize, kExitDate, kPheBirth, kPheWeaning, kPheYearling,
-        kPheMature, kMatedRamID, kIsLamb, kIsYoungLeaver
+    // A row the stage works on, and what the conditions said of it when the stage began.
+    struct Taken {
+        std::size_t row;
+        bool isLamb, isYoungLeaver;
     };
 
-    // Pass 1, in the order of the table and then of the newborns. The table's dead are
-    // written at once: whether they are weighed is asked of their written rows. Returns each
-    // row's day of death, if it died.
-    std::vector<std::optional<int>> recordDeaths(Recordset& sheep, std::vector<NewSheepRecord>& newborns) {
+    // SQL's ((ExitDate - Birthdate < 292) AND (ExitDate > leftAfter)) on the row as it stands.
+    bool leftYoung(std::size_t row) const {
+        const std::optional<std::int64_t> exit = wholeNumber(row, exitDate_);
+        const std::optional<std::int64_t> born = wholeNumber(row, birthdate_);
+        return exit && born && *exit - *born < kYoungLeaverAge && *exit > leftAfter_;
+    }
+
+    // A day of the row: a whole number or nothing, as Tarnwick stores days; any other value is
+    // refused, naming it.
+    std::optional<std::int64_t> wholeNumber(std::size_t row, int column) const {
+        const Value value = sheep_.value(row, column);
+        if (!isStoredWholeNumber(value))
+            throw DbError(unusableSheepValueProblem(sheep_.name(), sheep_.value(row, sheepID_).toText(),
+                                                    sheep_.columnName(column)));
+        if (value.isNull()) return std::nullopt;
+        return value.toInt64();
+    }
+
+    // WHERE (Status = "L") OR ((ExitDate - Birthdate < 292) AND (ExitDate > leftAfter)), in
+    // the order of the table.
+    std::vector<Taken> take() const {
+        std::vector<Taken> taken;
+        for (std::size_t row = 0; row < sheep_.rowCount(); ++row) {
+            if (sheep_.removed(row)) continue;
+            const bool isLamb = sheep_.isText(row, status_, "L");
+            const bool isYoungLeaver = leftYoung(row);
+            if (isLamb || isYoungLeaver) taken.push_back({row, isLamb, isYoungLeaver});
+        }
+        return taken;
+    }
+
+    // Pass 1, in the order of the table and then of the newborns. Returns each taken row's day
+    // of death, if it died.
+    std::vector<std::optional<int>> recordDeaths(const std::vector<Taken>& taken,
+                                                 std::vector<NewSheepRecord>& newborns) {
         std::vector<std::optional<int>> deaths;
-        RowWriter died(session_.projectDb, table_, key_, {"Status", "ExitDate"});
-        for (; !sheep.eof(); sheep.MoveNext()) {
+        for (const Taken& sheep : taken) {
             deaths.emplace_back();
-            if (!isTrue(sheep.field(kIsLamb))) continue;
-            const std::int32_t lambID = sheep.field(kSheepID).toInt();
-            const int litterSize = sheep.field(kLitterSize).toInt();
-            const int birthdate = sheep.field(kBirthdate).toInt();
+            if (!sheep.isLamb) continue;
+            const std::int32_t lambID = sheep_.value(sheep.row, sheepID_).toInt();
+            const int litterSize = sheep_.value(sheep.row, litterSize_).toInt();
+            const int birthdate = sheep_.value(sheep.row, birthdate_).toInt();
             deaths.back() = lambDeathDay(session_.random, today_, litterSize, birthdate);
             if (!deaths.back()) continue;
-            died.write(sheep.field(kRowKey).toInt64(), {"D", *deaths.back()});
-            recordDeparture(session_, lambID, sex_, sheep.field(kMatedRamID), "D");
+            sheep_.set(sheep.row, status_, "D");
+            sheep_.set(sheep.row, exitDate_, *deaths.back());
+            const Value mate = matedRamID_ < 0 ? Value() : sheep_.value(sheep.row, matedRamID_);
+            recordDeparture(session_, flock_, lambID, sex_, mate, "D");
         }
         for (NewSheepRecord& lamb : newborns) {
             const std::optional<int> death =
@@ -113,37 +147,32 @@ private:
             if (!death) continue;
             lamb.status = "D";
             lamb.exitDate = *death;
-            recordDeparture(session_, lamb.sheep.newID, sex_, Value(), "D");
+            recordDeparture(session_, flock_, lamb.sheep.newID, sex_, Value(), "D");
         }
         return deaths;
     }
 
     // Passes 2 and 3 for the table's rows, in its order.
-    void weighAndWean(Recordset& sheep, const std::vector<std::optional<int>>& deaths) {
-        Database& db = session_.projectDb;
-        RowWriter weighed(db, table_, key_, {"currentWeight"});
-        RowWriter weaned(db, table_, key_, {"currentWeight", "SixtyDayWeight", "TrueWeaningWeight"});
-        RowWriter cameOfAge(db, table_, key_, {"currentWeight", "Status"});
-        std::size_t index = 0;
-        for (sheep.MoveFirst(); !sheep.eof(); sheep.MoveNext(), ++index) {
-            const std::int64_t row = sheep.field(kRowKey).toInt64();
+    void weighAndWean(const std::vector<Taken>& taken, const std::vector<std::optional<int>>& deaths) {
+        for (std::size_t index = 0; index < taken.size(); ++index) {
+            const std::size_t row = taken[index].row;
             const std::optional<int>& death = deaths[index];
-            const bool lamb = isTrue(sheep.field(kIsLamb)) && !death;
-            if (!lamb && !(death ? leftYoung(row) : isTrue(sheep.field(kIsYoungLeaver)))) continue;
-            const Value status = death ? Value("D") : sheep.field(kStatus);
-            const Value exitDate = death ? Value(*death) : sheep.field(kExitDate);
-            const WeighingFields fields{status,                 sheep.field(kBirthdate),  exitDate,
-                                        sheep.field(kPheBirth), sheep.field(kPheWeaning), sheep.field(kPheYearling),
-                                        sheep.field(kPheMature)};
+            const bool lamb = taken[index].isLamb && !death;
+            if (!lamb && !(death ? leftYoung(row) : taken[index].isYoungLeaver)) continue;
+            const Value status = sheep_.value(row, status_), exitDate = sheep_.value(row, exitDate_);
+            const Value birthdate = sheep_.value(row, birthdate_), birth = sheep_.value(row, pheBirth_);
+            const Value weaning = sheep_.value(row, pheWeaning_), yearling = sheep_.value(row, pheYearling_);
+            const Value mature = sheep_.value(row, pheMature_);
+            const WeighingFields fields{status, birthdate, exitDate, birth, weaning, yearling, mature};
             const std::int64_t weight = drawCurrentWeight(session_.random, fields, today_);
-            const Weaning weaning = lamb ? wean(today_, sheep.field(kBirthdate), sheep.field(kPheBirth), weight)
-                                         : Weaning{};
-            if (weaning.sixtyDayWeight)
-                weaned.write(row, {weight, *weaning.sixtyDayWeight, static_cast<double>(weight)});
-            else if (weaning.comesOfAge)
-                cameOfAge.write(row, {weight, "A"});
-            else
-                weighed.write(row, {weight});
+            const Weaning weaned = lamb ? wean(today_, birthdate, birth, weight) : Weaning{};
+            sheep_.set(row, currentWeight_, static_cast<long long>(weight));
+            if (weaned.sixtyDayWeight) {
+                sheep_.set(row, sixtyDayWeight_, *weaned.sixtyDayWeight);
+                sheep_.set(row, trueWeaningWeight_, static_cast<double>(weight));
+            } else if (weaned.comesOfAge) {
+                sheep_.set(row, status_, "A");
+            }
         }
     }
 
@@ -169,33 +198,29 @@ private:
         }
     }
 
-    // Whether a lamb that died in pass 1 left young during the period, asked of its written row.
-    bool leftYoung(std::int64_t row) {
-        return isTrue(session_.projectDb.scalar(
-            "SELECT " + youngLeaverCondition() + " FROM " + table_ + " WHERE " + key_ + " = ?", {leftAfter_, row}));
-    }
-
     Session& session_;
+    HeldFlock& flock_;
     int sex_;
-    std::string table_;
-    std::string key_;
+    HeldTable& sheep_;
     int today_;
     int leftAfter_;
+    int sheepID_, status_, birthdate_, litterSize_, exitDate_, pheBirth_, pheWeaning_, pheYearling_, pheMature_,
+        currentWeight_, sixtyDayWeight_, trueWeaningWeight_, matedRamID_;
 };
 
 }  // namespace
 
 void ProcessLambs(Session& session, int sex) {
-    std::vector<NewSheepRecord> none;
-    ProcessLambs(session, sex, none);
-}
-
-void ProcessLambs(Session& session, int sex, std::vector<NewSheepRecord>& newborns) {
     if (sex != kSexRam && sex != kSexEwe) {
         session.ui.message("ERROR: an invalid sex was given to the ProcessLambs procedure.", Icon::Error);
         return;
     }
-    LambStage(session, sex).run(newborns);
+    std::vector<NewSheepRecord> none;
+    workOnFlock(session, [&](HeldFlock& flock) { ProcessLambs(session, flock, sex, none); });
+}
+
+void ProcessLambs(Session& session, HeldFlock& flock, int sex, std::vector<NewSheepRecord>& newborns) {
+    LambStage(session, flock, sex).run(newborns);
 }
 
 double sixtyDayWeight(double age, double birthWeight, double currentWeight) {

@@ -6,6 +6,7 @@
 
 namespace tarnwick {
 
+class HeldFlock;
 class RandomSource;
 class Session;
 
@@ -15,10 +16,10 @@ class Session;
 // age, and become adults in the run in which they pass 219 days. Any other sex is reported
 // and does nothing.
 void ProcessLambs(Session& session, int sex);
-// The same in a period run whose births stage kept its lambs of this sex in memory, in the
-// order of their birth: they die, are weighed and weaned after the lambs of the table, and are
+// The same on the flock of a period run whose births stage kept its lambs of this sex in memory,
+// in the order of their birth (sex 1 or 2): they die, are weighed and weaned after the lambs of the table, and are
 // then stored.
-void ProcessLambs(Session& session, int sex, std::vector<NewSheepRecord>& newborns);
+void ProcessLambs(Session& session, HeldFlock& flock, int sex, std::vector<NewSheepRecord>& newborns);
 
 // The death test of one lamb in the period just simulated, with risks by age and by whether
 // it was a single: the day it dies, at birth or later in its birth period, or in a later

@@ -7,6 +7,7 @@
 #include "calendar/period_date.h"
 #include "genetics/traits.h"
 #include "report/report_archive.h"
+#include "report/sheep_census.h"
 #include "session/project_variables.h"
 #include "session/session.h"
 #include "sim/auto_mate.h"
@@ -14,6 +15,7 @@
 #include "sim/ewe_processing.h"
 #include "sim/lambs.h"
 #include "sim/ram_processing.h"
+#include "sim/run_of_periods.h"
 #include "sim/sheep_archiving.h"
 #include "sim/suffolk_reminder.h"
 
@@ -55,7 +57,7 @@ public:
 
 }  // namespace
 
-PeriodRun::PeriodRun(Session& session) : session_(session) {}
+PeriodRun::PeriodRun(Session& session, RunOfPeriods* run) : session_(session), run_(run) {}
 
 PeriodRun::~PeriodRun() {
     if (!done()) undoPeriod();
@@ -71,7 +73,7 @@ void PeriodRun::runNextStage() {
         if (stage == 1) begin();
         runStage(stage);
         requirePeriodOpen();
-        if (stage == kStageCount) period_->commit();
+        if (stage == kStageCount) endPeriod();
     } catch (const DbError& error) {
         reportStageFailure(error.description());
         return;
@@ -96,29 +98,44 @@ void PeriodRun::begin() {
     start_ = {state.curDate, state.curSheepID, state.reportsAvailable};
     session_.projectDb.ExecuteScript("PRAGMA cache_size = -" + std::to_string(kPeriodCacheKiB));
     period_.emplace(session_.projectDb);
+    if (!run_) ownFlock_ = HeldFlock::load(session_.projectDb);
+    flock_ = run_ ? &run_->flock() : &*ownFlock_;
+    flockAtStart_ = flock_->mark();
+}
+
+// A period on its own writes its flock; a run's flock is written by the run.
+void PeriodRun::endPeriod() {
+    if (ownFlock_)
+        ownFlock_->write(session_.projectDb);
+    else
+        flock_->settle();
+    period_->commit();
 }
 
 void PeriodRun::runStage(int stage) {
     ProjectState& state = session_.state;
+    HeldFlock& flock = *flock_;
     switch (stage) {
     case 1: break;
-    case 2:
+    case 2: {
         if (state.archiveSheep)
-            ArchiveOldSheep(session_);
+            ArchiveOldSheep(session_, flock);
         else
-            DeleteOldSheep(session_);
+            DeleteOldSheep(session_, flock);
         // A failure that made SQLite give up the transaction must not let the report be
         // stored on its own.
         requirePeriodOpen();
-        if (state.reportsAvailable && state.archiveReports) ArchiveReport(session_);
+        const HeldSheepTables tables{flock.ewes, flock.rams};
+        if (state.reportsAvailable && state.archiveReports) ArchiveReport(session_, &tables);
         break;
-    case 3: autoMateFailed_ = state.autoMate && AutoMateFlocks(session_); break;
-    case 4: ProcessRams(session_); break;
-    case 5: ProcessEwes(session_, dueEwes_); break;
-    case 6: ProcessBirths(session_, dueEwes_, newborns_); break;
+    }
+    case 3: autoMateFailed_ = state.autoMate && AutoMateFlocks(session_, flock); break;
+    case 4: ProcessRams(session_, flock); break;
+    case 5: ProcessEwes(session_, flock, &dueEwes_); break;
+    case 6: ProcessBirths(session_, flock, dueEwes_, newborns_); break;
     case 7: saveProjectVariables(session_); break;
-    case 8: ProcessLambs(session_, kSexRam, newborns_.rams); break;
-    default: ProcessLambs(session_, kSexEwe, newborns_.ewes); break;
+    case 8: ProcessLambs(session_, flock, kSexRam, newborns_.rams); break;
+    default: ProcessLambs(session_, flock, kSexEwe, newborns_.ewes); break;
     }
 }
 
@@ -166,6 +183,9 @@ void PeriodRun::afterStage(int stage) {
 void PeriodRun::undoPeriod() {
     if (!period_) return;
     period_.reset();
+    if (flock_) flock_->undoTo(flockAtStart_);
+    ownFlock_.reset();
+    flock_ = nullptr;
     ProjectState& state = session_.state;
     state.curDate = start_.curDate;
     state.curSheepID = start_.curSheepID;
@@ -175,6 +195,8 @@ void PeriodRun::undoPeriod() {
 void PeriodRun::finish(RunOutcome outcome) {
     outcome_ = outcome;
     period_.reset();
+    ownFlock_.reset();
+    flock_ = nullptr;
     if (busy_) session_.ui.setBusy(false);
     busy_ = false;
 }
@@ -188,11 +210,14 @@ void PeriodRun::reportStageFailure(const std::string& description) {
                         Icon::Error);
 }
 
-RunOutcome simulateOnePeriod(Session& session) {
-    PeriodRun run(session);
-    while (!run.done()) run.runNextStage();
-    SuffolkOffspringReminder(session);
-    return run.outcome();
+RunOutcome simulateOnePeriod(Session& session, RunOfPeriods* run) {
+    PeriodRun period(session, run);
+    while (!period.done()) period.runNextStage();
+    if (run && run->holdsFlock())
+        SuffolkOffspringReminder(session, run->flock());
+    else
+        SuffolkOffspringReminder(session);
+    return period.outcome();
 }
 
 }  // namespace tarnwick

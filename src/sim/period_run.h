@@ -5,9 +5,11 @@
 
 #include "db/database.h"
 #include "sim/births.h"
+#include "sim/held_flock.h"
 
 namespace tarnwick {
 
+class RunOfPeriods;
 class Session;
 
 enum class RunOutcome {
@@ -18,7 +20,9 @@ enum class RunOutcome {
 };
 
 // One click of the simulate control: the nine stages of a period run, one per tick, all in
-// one transaction, so that a period happens completely or not at all. A failure rolls the
+// one transaction, so that a period happens completely or not at all. The stages work on the
+// flock held in memory: a period on its own loads it and writes it at its end; a period of a
+// run of several works on the run's flock, which the run writes. A failure rolls the
 // project back to the period's start together with the date, the sheep counter and the
 // reports flag held in memory; a run abandoned before its end (or a crash) leaves the
 // project as it was before the period. The progress window ticks it from a timer and shows
@@ -30,7 +34,7 @@ public:
     static constexpr int kQuickTickMs = 1;
     static constexpr int kPacedTickMs = 100;
 
-    explicit PeriodRun(Session& session);
+    explicit PeriodRun(Session& session, RunOfPeriods* run = nullptr);
     // A run that has not ended is undone.
     ~PeriodRun();
     PeriodRun(const PeriodRun&) = delete;
@@ -58,6 +62,7 @@ private:
     void begin();
     void runStage(int stage);
     void requirePeriodOpen() const;
+    void endPeriod();
     void afterStage(int stage);
     void undoPeriod();
     void finish(RunOutcome outcome);
@@ -65,6 +70,10 @@ private:
 
     Session& session_;
     std::optional<Transaction> period_;
+    RunOfPeriods* run_;
+    std::optional<HeldFlock> ownFlock_;
+    HeldFlock* flock_ = nullptr;  // the one the stages work on, from the first stage
+    HeldFlock::Mark flockAtStart_;
     StateAtStart start_;
     std::vector<DueEwe> dueEwes_;  // from the ewe stage to the births stage
     Newborns newborns_;            // from the births stage to the lamb stages
@@ -77,7 +86,8 @@ private:
 };
 
 // A whole run without a window, as the command-line tool clicks the simulate control: the
-// stages in a loop, then the reminder about adult Suffolk offspring.
-RunOutcome simulateOnePeriod(Session& session);
+// stages in a loop, then the reminder about adult Suffolk offspring. Given a run of several
+// periods, the period works on the run's flock.
+RunOutcome simulateOnePeriod(Session& session, RunOfPeriods* run = nullptr);
 
 }  // namespace tarnwick

@@ -1,56 +1,49 @@
 #include "sim/ram_processing.h"
 
-#include "db/row_key.h"
 #include "genetics/growth.h"
 #include "genetics/traits.h"
 #include "session/session.h"
 #include "sim/death_risk.h"
 #include "sim/disposal.h"
-#include "sim/row_writer.h"
+#include "sim/held_flock.h"
 
 namespace tarnwick {
-namespace {
 
-enum RamColumn { kRowKey, kSheepID, kBirthdate, kStatus, kExitDate, kPheBirth, kPheWeaning, kPheYearling, kPheMature };
-
-}  // namespace
-
-// The adult rams are read in one pass and written back once each, in the order of the table.
-void ProcessRams(Session& session) {
-    Database& db = session.projectDb;
-    const std::string key = rowKeyName(db, "Rams");
-    Recordset rams = db.OpenRecordset("SELECT " + key +
-                                      " AS RowKey, SheepID, BirthDate, Status, ExitDate, pheBirthWeight, "
-                                      "pheWeaningWeight, pheYearlingWeight, pheMatureWeight FROM Rams "
-                                      "WHERE (Status=\"A\") ORDER BY RowKey");
-    RowWriter weighed(db, "Rams", key, {"currentWeight"});
-    RowWriter died(db, "Rams", key, {"Status", "ExitDate", "currentWeight"});
-    for (; !rams.eof(); rams.MoveNext()) {
-        const std::int32_t ramID = rams.field(kSheepID).toInt();
-        const double age = session.state.curDate - rams.field(kBirthdate).toDouble();
-        Value status = rams.field(kStatus);
-        Value exitDate = rams.field(kExitDate);
+// The adult rams in the order of the table, each written once.
+void ProcessRams(Session& session, HeldFlock& flock) {
+    HeldTable& rams = flock.rams;
+    const int sheepID = rams.column("SheepID"), birthdate = rams.column("Birthdate");
+    const int status = rams.column("Status"), exitDate = rams.column("ExitDate");
+    const int pheBirth = rams.column("pheBirthWeight"), pheWeaning = rams.column("pheWeaningWeight");
+    const int pheYearling = rams.column("pheYearlingWeight"), pheMature = rams.column("pheMatureWeight");
+    const int currentWeight = rams.column("currentWeight");
+    const std::size_t count = rams.rowCount();
+    for (std::size_t row = 0; row < count; ++row) {
+        if (rams.removed(row) || !rams.isText(row, status, "A")) continue;
+        const std::int32_t ramID = rams.value(row, sheepID).toInt();
+        const Value born = rams.value(row, birthdate);
+        const double age = session.state.curDate - born.toDouble();
+        Value rowStatus = rams.value(row, status);
+        Value rowExitDate = rams.value(row, exitDate);
         const bool dies = session.random.uniform() < adultDeathChance(age, kYoungRamDeathChance);
         if (dies) {
-            status = "D";
-            exitDate = dayOfDeathInPeriod(session);
-            recordDeparture(session, ramID, kSexRam, Value(), "D");
+            rowStatus = "D";
+            rowExitDate = dayOfDeathInPeriod(session);
+            rams.set(row, status, rowStatus);
+            rams.set(row, exitDate, rowExitDate);
+            recordDeparture(session, flock, ramID, kSexRam, Value(), "D");
         }
         // A dead ram is weighed too: his weight then stays his weight at death.
-        const WeighingFields fields{status,
-                                    rams.field(kBirthdate),
-                                    exitDate,
-                                    rams.field(kPheBirth),
-                                    rams.field(kPheWeaning),
-                                    rams.field(kPheYearling),
-                                    rams.field(kPheMature)};
-        const Value weight = drawCurrentWeight(session.random, fields, session.state.curDate);
-        const std::int64_t row = rams.field(kRowKey).toInt64();
-        if (dies)
-            died.write(row, {status, exitDate, weight});
-        else
-            weighed.write(row, {weight});
+        const Value birth = rams.value(row, pheBirth), weaning = rams.value(row, pheWeaning);
+        const Value yearling = rams.value(row, pheYearling), mature = rams.value(row, pheMature);
+        const WeighingFields fields{rowStatus, born, rowExitDate, birth, weaning, yearling, mature};
+        const std::int64_t weight = drawCurrentWeight(session.random, fields, session.state.curDate);
+        rams.set(row, currentWeight, static_cast<long long>(weight));
     }
+}
+
+void ProcessRams(Session& session) {
+    workOnFlock(session, [&](HeldFlock& flock) { ProcessRams(session, flock); });
 }
 
 }  // namespace tarnwick

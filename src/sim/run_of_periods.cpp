@@ -22,8 +22,22 @@ RunOfPeriods::~RunOfPeriods() {
 
 bool RunOfPeriods::periodCompleted() {
     ++completed_;
-    if (writeEvery_ == 0 || (completed_ - written_) < writeEvery_) return true;
+    if (writeEvery_ == 0 || (completed_ - written_) < writeEvery_) return putAsideAddedRows();
     return write(true);
+}
+
+// The rows a long run adds to the archives and health records go into its transaction as they
+// mount up, so that the memory holds the flock and not the run's history.
+bool RunOfPeriods::putAsideAddedRows() {
+    if (!flock_) return true;
+    try {
+        flock_->writeManyAddedRows(session_.projectDb);
+        return true;
+    } catch (const DbError& error) {
+        unit_.reset();
+        forgetUnwritten(error.description());
+        return false;
+    }
 }
 
 bool RunOfPeriods::finish() {
@@ -31,8 +45,20 @@ bool RunOfPeriods::finish() {
     return write(false);
 }
 
+HeldFlock& RunOfPeriods::flock() {
+    if (!flock_) flock_ = HeldFlock::load(session_.projectDb);
+    return *flock_;
+}
+
+void RunOfPeriods::releaseFlock() {
+    if (!flock_) return;
+    flock_->write(session_.projectDb);
+    flock_.reset();
+}
+
 bool RunOfPeriods::write(bool reopen) {
     try {
+        if (flock_) flock_->write(session_.projectDb);
         unit_->commit();
         unit_.reset();
         written_ = completed_;
@@ -49,6 +75,7 @@ bool RunOfPeriods::write(bool reopen) {
 // working copy holds the periods written before, and the state in memory must say so too.
 void RunOfPeriods::forgetUnwritten(const std::string& description) {
     failed_ = true;
+    flock_.reset();
     const int lost = completed_ - written_;
     completed_ = written_;
     try {

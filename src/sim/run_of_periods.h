@@ -3,17 +3,19 @@
 #include <string>
 
 #include "db/database.h"
+#include "sim/held_flock.h"
 
 namespace tarnwick {
 
 class Session;
 
-// Several periods as one unit of work. The periods run one after the other inside one
-// transaction of the working copy (each period still a savepoint of its own, so a failing
-// period is undone alone) and reach the file only when the run writes: every writeEvery
-// periods and when the run ends. Committing once for many periods spares the rewriting of
-// the same sheep rows and the syncs of every period, and a crash still leaves the working
-// copy at a period boundary: the run's start or its last write.
+// Several periods as one unit of work. The periods given the run (simulateOnePeriod(session,
+// &run)) work on the flock the run holds in memory, loaded once, and reach the file only when
+// the run writes: every writeEvery periods and when the run ends, the flock in one
+// transaction of the working copy with what the periods wrote themselves (their reports, the
+// project's variables; each period a savepoint of its own, so a failing period is undone
+// alone). The stages do the arithmetic of many periods without a statement a sheep, and a
+// crash still leaves the working copy at a period boundary: the run's start or its last write.
 class RunOfPeriods {
 public:
     // writeEvery 0: only at the end.
@@ -29,6 +31,15 @@ public:
     // Writes the periods done and ends the run. False when the write failed.
     bool finish();
 
+    // The flock the run's periods work on, loaded from the working copy when first asked for.
+    // Throws DbError when it cannot be read.
+    HeldFlock& flock();
+    bool holdsFlock() const { return flock_.has_value(); }
+    // Puts the flock into the run's transaction and lets it go, for work between periods that
+    // reads or changes the sheep tables (a culling); the next period loads it again. Throws
+    // DbError.
+    void releaseFlock();
+
     int periodsCompleted() const { return completed_; }
     // The periods that reached the file; after a failed write the others are lost.
     int periodsWritten() const { return written_; }
@@ -37,11 +48,13 @@ public:
 
 private:
     bool write(bool reopen);
+    bool putAsideAddedRows();
     void forgetUnwritten(const std::string& description);
 
     Session& session_;
     const int writeEvery_;
     std::optional<Transaction> unit_;
+    std::optional<HeldFlock> flock_;
     int completed_ = 0;
     int written_ = 0;
     bool failed_ = false;

@@ -1,32 +1,47 @@
 #include "sim/suffolk_reminder.h"
 
+#include "genetics/sheep_creation.h"
 #include "session/session.h"
+#include "sim/held_flock.h"
 
 namespace tarnwick {
 namespace {
 
-bool anyAdultSuffolkOffspring(Database& db) {
-    return db.scalar("SELECT Count(*) FROM Rams WHERE ((FlockID = 7) AND (Status = \"A\"))").toInt() > 0 ||
-           db.scalar("SELECT Count(*) FROM Ewes WHERE ((FlockID = 7) AND (Status = \"A\"))").toInt() > 0;
+bool anyAdultSuffolkOffspring(const HeldTable& sheep) {
+    const int flock = sheep.column("FlockID"), status = sheep.column("Status");
+    for (std::size_t row = 0; row < sheep.rowCount(); ++row)
+        if (!sheep.removed(row) && sheep.equals(row, flock, kSuffolkOffspring) && sheep.isText(row, status, "A"))
+            return true;
+    return false;
+}
+
+void remind(Session& session, bool anyAdults) {
+    if (anyAdults)
+        session.ui.message(joinLines({"REMINDER: You have adult Suffolk offspring (FlockID 7)", "",
+                                      "In this simulation suffolk offspring can't be mated",
+                                      "so it is strongly suggested that you sell them as lambs."}),
+                           Icon::Warning);
 }
 
 }  // namespace
 
 void SuffolkOffspringReminder(Session& session) {
-    bool remind = false;
+    bool anyAdults = false;
     try {
-        remind = anyAdultSuffolkOffspring(session.projectDb);
+        const std::vector<std::string_view> columns = {"FlockID", "Status"};
+        anyAdults = anyAdultSuffolkOffspring(HeldTable::load(session.projectDb, "Rams", columns)) ||
+                    anyAdultSuffolkOffspring(HeldTable::load(session.projectDb, "Ewes", columns));
     } catch (const DbError& error) {
         session.ui.message(joinLines({"ERROR: Tarnwick could not count the adult Suffolk offspring.", "",
                                       error.description()}),
                            Icon::Error);
         return;
     }
-    if (remind)
-        session.ui.message(joinLines({"REMINDER: You have adult Suffolk offspring (FlockID 7)", "",
-                                      "In this simulation suffolk offspring can't be mated",
-                                      "so it is strongly suggested that you sell them as lambs."}),
-                           Icon::Warning);
+    remind(session, anyAdults);
+}
+
+void SuffolkOffspringReminder(Session& session, const HeldFlock& flock) {
+    remind(session, anyAdultSuffolkOffspring(flock.rams) || anyAdultSuffolkOffspring(flock.ewes));
 }
 
 }  // namespace tarnwick

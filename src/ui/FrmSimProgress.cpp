@@ -47,7 +47,10 @@ void FrmSimProgress::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (started_) return;
     started_ = true;
-    if (periodCount_ > 1) series_ = std::make_unique<RunOfPeriods>(session_, kPeriodsPerWrite);
+    if (periodCount_ > 1) {
+        series_ = std::make_unique<RunOfPeriods>(session_, kPeriodsPerWrite);
+        run_ = std::make_unique<PeriodRun>(session_, series_.get());
+    }
     TimerSimulate.start();
 }
 
@@ -91,7 +94,7 @@ bool FrmSimProgress::startNextPeriod() {
     emit periodEnded(period_, outcome);
     if (outcome != RunOutcome::Completed || !written || stopRequested_ || period_ == periodCount_) return false;
     ++period_;
-    run_ = std::make_unique<PeriodRun>(session_);
+    run_ = std::make_unique<PeriodRun>(session_, series_.get());
     return true;
 }
 

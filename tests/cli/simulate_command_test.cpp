@@ -91,6 +91,8 @@ TEST_F(SimulateCommandTest, TooFewRamsStopsTheRunsAndLeavesTheFileAlone) {
     EXPECT_EQ(bytesOf(path), before) << "no period completed, so nothing was saved";
 }
 
+// The sheep tables are written when the run ends; a period fails here when it stores the date
+// it reached.
 TEST_F(SimulateCommandTest, APeriodThatFailsIsNeverSaved) {
     struct Case {
         const char* trigger;
@@ -98,8 +100,9 @@ TEST_F(SimulateCommandTest, APeriodThatFailsIsNeverSaved) {
         bool fileUnchanged;
     };
     const Case cases[] = {
-        {"BEFORE UPDATE OF currentWeight ON Rams", "01/01/2001", true},  // the first period fails
-        {"BEFORE INSERT ON Rams", "05/27/2001", false},                  // the first ram lambs are due
+        {"BEFORE UPDATE ON ProjectVariables", "01/01/2001", true},  // the first period fails
+        // the third period fails
+        {"BEFORE UPDATE ON ProjectVariables WHEN NEW.curDate > NEW.startDate + 146", "05/27/2001", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trigger);
@@ -173,7 +176,8 @@ TEST_F(SimulateCommandTest, CheckpointsSaveOnTheWayAndChangeNoNumber) {
 TEST_F(SimulateCommandTest, AFailureAfterACheckpointKeepsThePeriodsBeforeIt) {
     const std::string path = newProject("refusing.mdb");
     Database::OpenDatabase(path).ExecuteScript(
-        "CREATE TRIGGER refuse BEFORE INSERT ON Rams BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        "CREATE TRIGGER refuse BEFORE UPDATE ON ProjectVariables WHEN NEW.curDate > NEW.startDate + 146 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const CliRun run =
         cli({"simulate", path, "--periods", "5", "--checkpoint", "1", "--auto-mate", "on", "--seed", "4"});
     EXPECT_EQ(run.status, 1);

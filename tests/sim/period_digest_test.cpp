@@ -3,7 +3,8 @@
 // the order of its random draws or of what a period writes shows up here as the first table
 // that differs. After a deliberate change of the model, record the digests again with
 // TARNWICK_RECORD_DIGESTS=1 and say why in the commit. The same periods run as one run of
-// several periods (written to the file once, at its end) must leave the same digests.
+// several periods (the flock held in memory, written to the file once, at its end) must leave
+// the same digests.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -127,8 +128,9 @@ std::string fileDigest(const std::string& path) {
 
 // One line per table, state and messages after every period (period 0: the new project), and
 // the debugging output at the end: "scenario period what digest". With asOneRun the periods
-// are one run, and the lines of the last period are those of the file the run wrote.
-std::vector<std::string> runScenario(const Scenario& scenario, bool asOneRun) {
+// are one run on the flock held in memory (handed back to the project before the operations
+// between periods), and only the new project and the file the run wrote at its end are recorded.
+std::vector<std::string> runScenario(const Scenario& scenario, bool asOneRun, int periods) {
     ScenarioFarm farm(scenario.seed, scenario.startYear, scenario.founders, scenario.switches);
     EXPECT_TRUE(farm.loaded);
     const std::string debugFile = (farm.dir.path() / "sheep_info.txt").string();
@@ -145,19 +147,23 @@ std::vector<std::string> runScenario(const Scenario& scenario, bool asOneRun) {
     std::optional<RunOfPeriods> run;
     if (asOneRun) run.emplace(farm.session, 0);
     std::size_t firstMessage = 0;
-    for (int period = 1; period <= scenario.periods; ++period) {
+    for (int period = 1; period <= periods; ++period) {
         firstMessage = farm.ui.messages.size();
-        if (scenario.beforePeriod) scenario.beforePeriod(farm, period);
-        EXPECT_EQ(simulateOnePeriod(farm.session), RunOutcome::Completed) << scenario.name << " " << period;
+        if (scenario.beforePeriod) {
+            if (run) run->releaseFlock();
+            scenario.beforePeriod(farm, period);
+        }
+        EXPECT_EQ(simulateOnePeriod(farm.session, run ? &*run : nullptr), RunOutcome::Completed)
+            << scenario.name << " " << period;
         if (run) run->periodCompleted();
-        if (!run || period < scenario.periods) record(period, firstMessage);
+        if (!run) record(period, firstMessage);
     }
     if (run) {
         EXPECT_TRUE(run->finish());
         EXPECT_FALSE(farm.session.projectDb.inTransaction());
         farm.session.projectDb.Close();
         farm.session.projectDb = Database::OpenDatabase(farm.session.paths.workingCopyPath);
-        record(scenario.periods, firstMessage);
+        record(periods, firstMessage);
     }
     farm.session.debug.close();
     lines.push_back(scenario.name + " end debug " + fileDigest(debugFile));
@@ -177,14 +183,28 @@ const std::string kDigestFile = std::string(TARNWICK_SIM_TEST_DATA) + "/period_d
 std::vector<std::string> runScenarios(bool asOneRun) {
     std::vector<std::string> lines;
     for (const Scenario& scenario : scenarios()) {
-        const std::vector<std::string> scenarioLines = runScenario(scenario, asOneRun);
+        const std::vector<std::string> scenarioLines = runScenario(scenario, asOneRun, scenario.periods);
         lines.insert(lines.end(), scenarioLines.begin(), scenarioLines.end());
     }
     return lines;
 }
 
-void expectRecorded(const std::vector<std::string>& lines) {
-    const std::vector<std::string> recorded = readLines(kDigestFile);
+// The recorded lines of the new project, of the last period and of the debugging output: what
+// a run that writes only at its end can be compared with.
+std::vector<std::string> firstAndLast(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    for (const Scenario& scenario : scenarios())
+        for (const std::string& line : lines)
+            if (line.starts_with(scenario.name + " 0 ") ||
+                line.starts_with(scenario.name + " " + std::to_string(scenario.periods) + " ") ||
+                line.starts_with(scenario.name + " end "))
+                kept.push_back(line);
+    return kept;
+}
+
+void expectRecorded(const std::vector<std::string>& lines, bool firstAndLastOnly = false) {
+    const std::vector<std::string> recorded =
+        firstAndLastOnly ? firstAndLast(readLines(kDigestFile)) : readLines(kDigestFile);
     ASSERT_FALSE(recorded.empty()) << kDigestFile;
     for (std::size_t i = 0; i < std::min(lines.size(), recorded.size()); ++i)
         ASSERT_EQ(lines[i], recorded[i]) << "the first difference, at line " << i + 1;
@@ -202,9 +222,29 @@ TEST(PeriodDigestTest, SeededFarmsLeaveExactlyTheRecordedProjects) {
     expectRecorded(lines);
 }
 
-// The periods of each scenario as one run: every period reads what the period before it left
-// in the run's open transaction, and the file written at the end holds the last period's rows.
-TEST(PeriodDigestTest, OneRunOfAllThePeriodsLeavesTheRecordedProjects) { expectRecorded(runScenarios(true)); }
+// The periods of each scenario as one run: every period works on the flock the period before it
+// left in memory, and the file written at the end holds the last period's rows.
+TEST(PeriodDigestTest, OneRunOfAllThePeriodsLeavesTheRecordedProjects) { expectRecorded(runScenarios(true), true); }
+
+// Forty periods of each scenario, as forty periods on their own and as one run in memory, end
+// in the same tables, state, messages and debugging output.
+TEST(PeriodDigestTest, FortyPeriodsInMemoryLeaveWhatFortySinglePeriodsLeave) {
+    constexpr int kPeriods = 40;
+    for (const Scenario& scenario : scenarios()) {
+        SCOPED_TRACE(scenario.name);
+        const std::vector<std::string> single = runScenario(scenario, false, kPeriods);
+        const std::vector<std::string> inMemory = runScenario(scenario, true, kPeriods);
+        const std::string last = scenario.name + " " + std::to_string(kPeriods) + " ";
+        std::vector<std::string> singleEnd;
+        for (const std::string& line : single)
+            if (line.starts_with(last) || line.starts_with(scenario.name + " end ")) singleEnd.push_back(line);
+        std::vector<std::string> inMemoryEnd;
+        for (const std::string& line : inMemory)
+            if (line.starts_with(last) || line.starts_with(scenario.name + " end ")) inMemoryEnd.push_back(line);
+        ASSERT_GT(singleEnd.size(), 10u);
+        EXPECT_EQ(inMemoryEnd, singleEnd);
+    }
+}
 
 }  // namespace
 }  // namespace tarnwick::testing

@@ -178,7 +178,9 @@ TEST_F(PeriodRunTest, AStageThatFailsIsUndoneReportedAndEndsTheRun) {
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
-TEST_F(PeriodRunTest, AFailedDeletionOfOldSheepIsReportedAndTheRunGoesOn) {
+// The old sheep leave the tables when the period's flock is written: a failure then stops the
+// whole period.
+TEST_F(PeriodRunTest, AFailedDeletionOfOldSheepStopsThePeriodAndKeepsTheProject) {
     startOn(kNewYear2002);
     switches(false, false, false);
     addRam(kDorset);
@@ -186,11 +188,12 @@ TEST_F(PeriodRunTest, AFailedDeletionOfOldSheepIsReportedAndTheRunGoesOn) {
     set("Rams", oldLeaver, "Exitdate", kNewYear2002 - 800);
     session.projectDb.ExecuteScript("CREATE TRIGGER keep BEFORE DELETE ON Rams BEGIN SELECT RAISE(ABORT, 'kept'); END");
 
-    EXPECT_EQ(simulateOnePeriod(session), RunOutcome::Completed);
+    EXPECT_EQ(simulateOnePeriod(session), RunOutcome::Stopped);
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text.rfind("ERROR: There has been an error deleting the records", 0), 0u);
-    EXPECT_EQ(storedDate(), nextPeriodDate(kNewYear2002));
+    EXPECT_EQ(ui.messages[0].text.rfind("ERROR: There has been an error while simulating this period.", 0), 0u);
+    EXPECT_NE(ui.messages[0].text.find("kept"), std::string::npos);
+    EXPECT_EQ(storedDate(), kNewYear2002);
     EXPECT_EQ(get("Rams", oldLeaver, "Status").toText(), "D") << "still there";
 }
 

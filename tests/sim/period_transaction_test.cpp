@@ -22,10 +22,13 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-// Triggers that fire on what one stage writes, and on nothing written before it in the period.
+// Triggers that fire on what one stage changes, and on nothing changed before it in the
+// period. The stages change the flock in memory, which reaches the tables in the last stage;
+// the project's variables are written by their own stage.
 struct StageTrigger {
     int stage;
     const char* condition;
+    int failingStage() const { return stage == 7 ? 7 : PeriodRun::kStageCount; }
 };
 constexpr StageTrigger kStageTriggers[] = {
     {3, "BEFORE UPDATE OF MatedRamID ON Ewes WHEN OLD.MatedRamID IS NULL AND NEW.MatedRamID IS NOT NULL"},
@@ -97,7 +100,7 @@ TEST_F(PeriodTransactionTest, AStageThatFailsLeavesTheProjectAsItWasBeforeThePer
                          " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
         const Snapshot before = snapshot(farm.session);
         RunOutcome outcome = RunOutcome::Running;
-        EXPECT_EQ(runPeriod(outcome), c.stage);
+        EXPECT_EQ(runPeriod(outcome), c.failingStage());
         EXPECT_EQ(outcome, RunOutcome::Stopped);
         EXPECT_TRUE(snapshot(farm.session) == before);
         EXPECT_FALSE(db.inTransaction());

@@ -77,6 +77,50 @@ TEST_F(RunOfPeriodsTest, AFailingPeriodStopsTheRunAndThePeriodsBeforeItAreWritte
     EXPECT_EQ(written(), afterTwo);
 }
 
+// A period that fails in a run held in memory is undone in memory too: the file written at the
+// end holds the periods before it and nothing of it.
+TEST_F(RunOfPeriodsTest, AFailingPeriodOfARunInMemoryIsUndoneAndThePeriodsBeforeItAreWritten) {
+    Digest afterTwo;
+    {
+        RunOfPeriods run(farm.session, 0);
+        for (int period = 0; period < 2; ++period) {
+            ASSERT_EQ(simulateOnePeriod(farm.session, &run), RunOutcome::Completed);
+            run.periodCompleted();
+        }
+        run.releaseFlock();
+        afterTwo = current();
+        const int dateAfterTwo = farm.session.state.curDate;
+        // Stage 7 fails, after the stages before it changed the flock.
+        farm.session.projectDb.ExecuteScript(
+            "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON ProjectVariables "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        EXPECT_EQ(simulateOnePeriod(farm.session, &run), RunOutcome::Stopped);
+        EXPECT_EQ(farm.session.state.curDate, dateAfterTwo);
+        farm.session.projectDb.ExecuteScript("DROP TRIGGER refuse");
+        EXPECT_TRUE(run.finish());
+        EXPECT_EQ(run.periodsWritten(), 2);
+    }
+    EXPECT_EQ(written(), afterTwo);
+}
+
+// The archived sheep and health records of a long run go into its transaction as they mount
+// up: the file written at the end is the one the single periods leave.
+TEST_F(RunOfPeriodsTest, RowsAddedToTheArchivesOnTheWayLeaveTheSameFile) {
+    ScenarioFarm single{3, 2001, fiveFlocks(2, 20, 2, 4), {true, true, true}};
+    constexpr int kLongRun = 16;
+    for (int period = 0; period < kLongRun; ++period)
+        ASSERT_EQ(simulateOnePeriod(single.session), RunOutcome::Completed);
+    RunOfPeriods run(farm.session, 0);
+    for (int period = 0; period < kLongRun; ++period) {
+        ASSERT_EQ(simulateOnePeriod(farm.session, &run), RunOutcome::Completed);
+        run.periodCompleted();
+        run.flock().writeManyAddedRows(farm.session.projectDb, 1);
+    }
+    ASSERT_TRUE(run.finish());
+    EXPECT_GT(farm.count("SELECT Count(*) FROM EweArchive") + farm.count("SELECT Count(*) FROM RamArchive"), 0);
+    EXPECT_EQ(written(), projectDigest(single.session.projectDb));
+}
+
 // SQLite ends a transaction by itself after some failures (a full disk); the periods since
 // the last write are then gone, and the run says so and takes the state back from the file.
 TEST_F(RunOfPeriodsTest, AWriteThatFailsIsReportedAndTheStateFollowsTheFile) {
@@ -111,7 +155,7 @@ constexpr int kWriteEvery = 3;
     session.projectDb = Database::OpenDatabase(session.paths.workingCopyPath);
     RunOfPeriods run(session, kWriteEvery);
     for (int period = 0; period < kPeriods; ++period) {
-        if (simulateOnePeriod(session) != RunOutcome::Completed) _exit(3);
+        if (simulateOnePeriod(session, &run) != RunOutcome::Completed) _exit(3);
         run.periodCompleted();
     }
     _exit(run.finish() ? 0 : 4);

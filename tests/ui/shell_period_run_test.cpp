@@ -121,23 +121,25 @@ TEST_F(PeriodRunWindowTest, TheReportsViewIsWrittenAfreshAfterARun) {
 }
 
 // Forty more Dorset ewes are more than the one Dorset ram can take: auto-mating fails.
-void outgrowTheDorsetRam(Session& session) {
-    for (int ewe = 0; ewe < 40; ++ewe)
-        session.projectDb.Execute("INSERT INTO Ewes (SheepID, FlockID, Status, MatingStatus, Birthdate) "
-                                  "VALUES (?, 1, 'A', 1, ?)",
-                                  {900000 + ewe, session.state.curDate - 1000});
+// Forty-five Dorset ewe lambs that come of age in the first period: too many for the one
+// Dorset ram in the second. (A run holds the flock in memory, so they are there from the start.)
+void outgrowTheDorsetRamInThePeriodAfterNext(Session& session) {
+    for (int ewe = 0; ewe < 45; ++ewe)
+        session.projectDb.Execute(
+            "INSERT INTO Ewes (SheepID, FlockID, LitterSize, Status, MatingStatus, Birthdate, pheBirthWeight, "
+            "pheWeaningWeight, pheYearlingWeight, pheMatureWeight) SELECT ?, 1, 1, 'L', 1, ?, pheBirthWeight, "
+            "pheWeaningWeight, pheYearlingWeight, pheMatureWeight FROM Ewes WHERE FlockID = 1 LIMIT 1",
+            {900000 + ewe, session.state.curDate - 200});
 }
 
 TEST_F(PeriodRunWindowTest, SeveralPeriodsNameThePeriodAndStopAtTheFirstThatDoesNotComplete) {
     session.state.autoMate = true;
     addFounders();
+    outgrowTheDorsetRamInThePeriodAfterNext(session);
     FrmSimProgress progress(session, 5);
     std::vector<QString> captions;
     QObject::connect(&progress, &FrmSimProgress::captionShown,
                      [&](const QString& caption) { captions.push_back(caption); });
-    QObject::connect(&progress, &FrmSimProgress::periodEnded, [&](int period, RunOutcome) {
-        if (period == 1) outgrowTheDorsetRam(session);
-    });
     progress.exec();
 
     EXPECT_EQ(progress.outcome(), RunOutcome::AutoMateFailed);

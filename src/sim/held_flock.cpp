@@ -1,0 +1,154 @@
+#include "sim/held_flock.h"
+
+#include "db/database.h"
+#include "genetics/sheep_creation.h"
+#include "genetics/traits.h"
+#include "session/session.h"
+
+namespace tarnwick {
+namespace {
+
+const std::vector<std::size_t> kNoRows;
+
+// The columns a new sheep's row is given, as insertSheep names them; the others stay null.
+void addNewSheepRow(HeldTable& table, const NewSheepRecord& record, bool ewe) {
+    std::vector<std::pair<int, Value>> values;
+    values.reserve(32);
+    const auto put = [&](std::string_view column, Value value) {
+        values.emplace_back(table.column(column), std::move(value));
+    };
+    put("SheepID", record.sheep.newID);
+    put("FlockID", record.sheep.flockID);
+    put("LitterSize", record.litterSize);
+    put("Status", record.status);
+    put("Birthdate", record.birthday);
+    put("DamID", record.damID);
+    put("SireID", record.sireID);
+    if (ewe) {
+        put("TotalBirths", 0);
+        put("TotalLambs", 0);
+        put("MatingStatus", 1);
+        put("MatedRamID", Value());
+        put("MatedRamID2", Value());
+    } else {
+        put("TotalMates", 0);
+    }
+    for (std::size_t trait = 0; trait < kTraitCount; ++trait)
+        put("bv" + std::string(kTraitNames[trait]), record.bv[trait]);
+    for (std::size_t trait = 0; trait < kPhenotypeCount; ++trait)
+        put("phe" + std::string(kTraitNames[trait]), record.phe[trait]);
+    put("currentWeight", static_cast<long long>(record.currentWeight));
+    put("ExitDate", record.exitDate);
+    put("SixtyDayWeight", record.sixtyDayWeight);
+    put("TrueWeaningWeight", record.trueWeaningWeight);
+    table.append(values);
+}
+
+}  // namespace
+
+HeldFlock HeldFlock::load(Database& db) {
+    HeldFlock flock;
+    flock.rams = HeldTable::load(db, "Rams");
+    flock.ewes = HeldTable::load(db, "Ewes");
+    flock.ramArchive = HeldTable::outboxFor(flock.rams, "RamArchive");
+    flock.eweArchive = HeldTable::outboxFor(flock.ewes, "EweArchive");
+    return flock;
+}
+
+HeldTable& HeldFlock::table(int sex) { return sex == kSexRam ? rams : ewes; }
+
+const std::vector<std::size_t>& HeldFlock::ewesMatedTo(std::int64_t ramID) {
+    return rowsWith(ewes, "MatedRamID", matesIndexed_, matesOf_, ramID);
+}
+
+const std::vector<std::size_t>& HeldFlock::ramsWithID(std::int64_t sheepID) {
+    return rowsWith(rams, "SheepID", ramsIndexed_, ramRows_, sheepID);
+}
+
+// The rows whose column holds the whole number, from an index of the column built when first
+// needed after a change.
+const std::vector<std::size_t>& HeldFlock::rowsWith(const HeldTable& table, std::string_view columnName,
+                                                    bool& indexed, RowIndex& index, std::int64_t number) {
+    if (!indexed) {
+        index.clear();
+        const int column = table.column(columnName);
+        for (std::size_t row = 0; row < table.rowCount(); ++row)
+            if (table.type(row, column) == HeldTable::Type::Integer) index[table.integer(row, column)].push_back(row);
+        indexed = true;
+    }
+    const auto found = index.find(number);
+    return found == index.end() ? kNoRows : found->second;
+}
+
+void HeldFlock::addSheep(const NewSheepRecord& record) {
+    const bool ewe = record.sex == kSexEwe;
+    addNewSheepRow(ewe ? ewes : rams, record, ewe);
+    if (!ewe) ramsChanged();
+}
+
+HeldFlock::Mark HeldFlock::mark() const {
+    return {rams.mark(), ewes.mark(), ramArchive.mark(), eweArchive.mark(), health_.size()};
+}
+
+void HeldFlock::undoTo(const Mark& mark) {
+    rams.undoTo(mark.rams);
+    ewes.undoTo(mark.ewes);
+    ramArchive.undoTo(mark.ramArchive);
+    eweArchive.undoTo(mark.eweArchive);
+    health_.resize(mark.health);
+    matesChanged();
+    ramsChanged();
+}
+
+void HeldFlock::settle() {
+    rams.settle();
+    ewes.settle();
+    matesChanged();
+    ramsChanged();
+}
+
+// In the order a period's statements reach the tables: the archives are filled before the
+// sheep leave Rams and Ewes, and the health records follow.
+void HeldFlock::write(Database& db) {
+    ramArchive.write(db);
+    eweArchive.write(db);
+    rams.write(db);
+    ewes.write(db);
+    writeHealthRecords(db);
+    settle();
+}
+
+void HeldFlock::writeManyAddedRows(Database& db, std::size_t many) {
+    if (ramArchive.rowCount() + eweArchive.rowCount() + health_.size() < many) return;
+    ramArchive.write(db);
+    eweArchive.write(db);
+    writeHealthRecords(db);
+}
+
+void HeldFlock::writeHealthRecords(Database& db) {
+    for (const HealthRecord& record : health_)
+        db.Execute("INSERT INTO HealthRecords(SheepID, HealthDescription, HealthDate, HealthType) VALUES (?, ?, ?, ?);",
+                   {record.sheepID, record.description, record.day, record.type});
+    health_.clear();
+}
+
+std::array<Value, 12> traitFieldsOf(const HeldTable& table, std::size_t row) {
+    std::array<Value, 12> fields;
+    std::string_view names = kTraitColumns;
+    for (Value& field : fields) {
+        const std::size_t comma = names.find(',');
+        field = table.value(row, table.column(names.substr(0, comma)));
+        names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 2);
+    }
+    return fields;
+}
+
+void workOnFlock(Session& session, const std::function<void(HeldFlock&)>& work) {
+    Transaction transaction(session.projectDb);
+    HeldFlock flock = HeldFlock::load(session.projectDb);
+    work(flock);
+    flock.write(session.projectDb);
+    transaction.commit();
+}
+
+}  // namespace tarnwick

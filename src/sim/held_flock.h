@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "report/held_table.h"
+
+namespace tarnwick {
+
+class Database;
+class Session;
+struct NewSheepRecord;
+
+// The flock as the periods of a run work on it: the Rams and Ewes tables held in memory with
+// the rows the run adds to the other tables (health records, archived sheep), written to the
+// project in one go. A period marks the flock when it starts and is undone to the mark when
+// it fails; settle() ends a period that completed.
+class HeldFlock {
+public:
+    static HeldFlock load(Database& db);
+
+    HeldTable rams, ewes;
+    HeldTable ramArchive, eweArchive;  // rows to add to RamArchive and EweArchive
+
+    struct HealthRecord {
+        std::int32_t sheepID;
+        int day;
+        std::string description, type;
+    };
+    void addHealthRecord(HealthRecord record) { health_.push_back(std::move(record)); }
+
+    HeldTable& table(int sex);
+    // The ewes whose MatedRamID is the ram's (whole-number IDs only: no other value equals an
+    // ID), and the rows of Rams with this SheepID, in the order of the tables.
+    const std::vector<std::size_t>& ewesMatedTo(std::int64_t ramID);
+    const std::vector<std::size_t>& ramsWithID(std::int64_t sheepID);
+    // Tells the lookups above that MatedRamID or the rows of a table changed.
+    void matesChanged() { matesIndexed_ = false; }
+    // The ram's ewes were all released.
+    void forgetMates(std::int64_t ramID) { matesOf_.erase(ramID); }
+    void ramsChanged() { ramsIndexed_ = false; }
+
+    // Stores a new sheep as insertSheep stores it: its row of Rams or Ewes.
+    void addSheep(const NewSheepRecord& record);
+
+    struct Mark {
+        HeldTable::Mark rams, ewes, ramArchive, eweArchive;
+        std::size_t health = 0;
+    };
+    Mark mark() const;
+    void undoTo(const Mark& mark);
+    void settle();
+
+    // Writes everything changed or added since the last write. Throws DbError.
+    void write(Database& db);
+    // Writes the rows added to the other tables when there are many, between the periods of a
+    // long run: nothing reads them in the run, and they would otherwise fill the memory.
+    static constexpr std::size_t kManyAddedRows = 20000;
+    void writeManyAddedRows(Database& db, std::size_t many = kManyAddedRows);
+
+private:
+    using RowIndex = std::unordered_map<std::int64_t, std::vector<std::size_t>>;
+    static const std::vector<std::size_t>& rowsWith(const HeldTable& table, std::string_view column, bool& indexed,
+                                                    RowIndex& index, std::int64_t number);
+
+    void writeHealthRecords(Database& db);
+
+    std::vector<HealthRecord> health_;
+    RowIndex matesOf_, ramRows_;
+    bool matesIndexed_ = false, ramsIndexed_ = false;
+};
+
+// The twelve trait fields of a row, in the order of kTraitColumns.
+std::array<Value, 12> traitFieldsOf(const HeldTable& table, std::size_t row);
+
+// A stage run on its own (not in a period run): the flock loaded, the work done on it and the
+// flock written, in one transaction.
+void workOnFlock(Session& session, const std::function<void(HeldFlock&)>& work);
+
+}  // namespace tarnwick
