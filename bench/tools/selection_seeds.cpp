@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../selection_programme.h"
+#include "income_breakdown.h"
 #include "base/day_number.h"
 #include "evaluation/flock_summaries.h"
 #include "report/archived_incomes.h"
@@ -187,6 +188,8 @@ struct Checks {
 
 struct YearFigures {
     Spread trueIndex, lambsPerLambing, inbreeding, netFarmIncome;
+    std::map<std::string, Spread> lines;  // the annual report's lines and the lambs born, by name
+    std::array<Spread, kMeritCount> merit;
 };
 using Years = std::map<int, YearFigures>;
 
@@ -205,6 +208,23 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
         if (report.dollars && date.month == 1 && date.day == 1)
             income[date.year - 1] = static_cast<double>(*report.dollars);
     }
+    std::map<int, ReportFigures> reports;
+    for (Recordset report = farm.session().projectDb.OpenRecordset("SELECT ReportDate, ReportText FROM ReportArchive");
+         !report.eof(); report.MoveNext()) {
+        const CalendarDate date = calendarDate(report["ReportDate"].toInt());
+        if (date.month == 1 && date.day == 1) reports[date.year - 1] = reportFigures(report["ReportText"].toText());
+    }
+    // The fate of each year's lambs: died as lambs, sold as lambs, or grown to adults.
+    std::map<int, std::array<int, 4>> lambsBorn;  // born, died, sold, grown
+    for (const HeldSheep& sheep : evaluation.analysis.sheep) {
+        if (sheep.damID == 0) continue;
+        auto& fate = lambsBorn[calendarDate(sheep.birthdate).year];
+        ++fate[0];
+        const int age = (sheep.exitDate ? *sheep.exitDate : evaluation.analysis.today) - sheep.birthdate;
+        if (age > kLambDays) ++fate[3];
+        else if (sheep.status == 'D') ++fate[1];
+        else if (sheep.status == 'S') ++fate[2];
+    }
     for (const TrendRow& row : trends) {
         if (row.birthYear >= calendarDate(evaluation.analysis.today).year) continue;
         YearFigures& year = years[row.birthYear];
@@ -213,6 +233,17 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
         if (const auto found = lambings.find(row.birthYear); found != lambings.end())
             year.lambsPerLambing.add(static_cast<double>(found->second.second) / found->second.first);
         if (const auto found = income.find(row.birthYear); found != income.end()) year.netFarmIncome.add(found->second);
+        if (const auto found = reports.find(row.birthYear); found != reports.end()) {
+            for (const ReportLine& line : reportLines()) year.lines[line.name].add(line.value(found->second));
+            const auto& fate = lambsBorn[row.birthYear];
+            year.lines["lambs born (head)"].add(fate[0]);
+            year.lines["  of them died as lambs"].add(fate[1]);
+            year.lines["  of them sold as lambs"].add(fate[2]);
+            year.lines["  of them grown to adults"].add(fate[3]);
+            year.lines["lambings"].add(lambings[row.birthYear].first);
+            const Merit merit = meritOfYear(evaluation, row.birthYear);
+            for (std::size_t t = 0; t < merit.size(); ++t) year.merit[t].add(merit[t]);
+        }
     }
 }
 
@@ -252,6 +283,77 @@ void printIncomeResponse(const Years& selected, const Years& other, int ewes) {
     }
     std::cout << "Last three years with incomes (" << *(yearsWithIncome.end() - 3) << " to " << yearsWithIncome.back()
               << "), a year: predicted " << predicted << ", measured " << measured << "\n";
+}
+
+// The last three years both farms have reports for, seed by seed: the selected farm less the
+// other on each line of the annual report (a paired difference: both farms come from the same
+// founders and seed), and what the index weights make of the difference in the merit of the
+// sheep that earn each part of the income.
+void printBreakdown(const Years& selected, const Years& other, const std::vector<IndexWeights>& weights, int ewes) {
+    std::vector<int> years;
+    for (const auto& [year, figures] : selected)
+        if (other.contains(year) && !figures.lines.empty() && !other.at(year).lines.empty()) years.push_back(year);
+    if (years.size() < 3) return;
+    years.erase(years.begin(), years.end() - 3);
+    const std::size_t seeds = weights.size();
+    const auto difference = [&](const auto& value) {
+        Spread spread;
+        for (std::size_t s = 0; s < seeds; ++s) {
+            double sum = 0;
+            for (const int year : years) sum += value(selected.at(year), s) - value(other.at(year), s);
+            spread.add(sum / static_cast<double>(years.size()));
+        }
+        return spread;
+    };
+    std::cout << "\nThe annual report's lines, " << years.front() << " to " << years.back()
+              << ", a year: selected, unselected, selected less unselected (paired by seed, mean +- SE)\n"
+              << std::setprecision(1);
+    std::vector<std::string> names;
+    for (const ReportLine& line : reportLines()) names.push_back(line.name);
+    names.insert(names.end(), {"lambs born (head)", "  of them died as lambs", "  of them sold as lambs",
+                               "  of them grown to adults", "lambings"});
+    for (const std::string& name : names) {
+        const auto mean = [&](const Years& farm) {
+            double sum = 0;
+            for (const int year : years) sum += farm.at(year).lines.at(name).mean();
+            return sum / static_cast<double>(years.size());
+        };
+        std::cout << std::setw(34) << std::left << name << std::right << std::setw(10) << mean(selected)
+                  << std::setw(10) << mean(other) << "  "
+                  << difference([&](const YearFigures& f, std::size_t s) { return f.lines.at(name).values[s]; })
+                  << "\n";
+    }
+    const Spread lineTotal = difference([&](const YearFigures& f, std::size_t s) {
+        double sum = 0;
+        for (const ReportLine& line : reportLines()) sum += line.sign * f.lines.at(line.name).values[s];
+        return sum;
+    });
+    std::cout << std::setw(34) << std::left << "receipts less costs above" << std::right << std::setw(22) << " "
+              << lineTotal << "\n";
+    static const char* const meritNames[kMeritCount] = {"birth weight (lambs)",  "weaning weight (lambs)",
+                                                        "yearling weight (lambs)", "mature weight (adults)",
+                                                        "fleece weight (adults)", "litter size (dams)"};
+    std::cout << "\nWhat the index weights make of it: the true merit of the sheep that earn each part, selected less"
+              << " unselected, times the weight and " << ewes << " ewes\n"
+              << std::setprecision(3);
+    Spread total;
+    total.values.assign(seeds, 0.0);
+    for (int t = 0; t < kMeritCount; ++t) {
+        const auto at = static_cast<std::size_t>(t);
+        const auto weightOf = [&](std::size_t s) {
+            return t < kEvaluatedTraitCount ? weights[s].dollarsPerPound[at] : weights[s].dollarsPerLamb;
+        };
+        const Spread merit = difference([&](const YearFigures& f, std::size_t s) { return f.merit[at].values[s]; });
+        Spread dollars, weight;
+        for (std::size_t s = 0; s < seeds; ++s) {
+            dollars.add(ewes * weightOf(s) * merit.values[s]);
+            weight.add(weightOf(s));
+            total.values[s] += dollars.values.back();
+        }
+        std::cout << std::setw(26) << std::left << meritNames[t] << std::right << " merit " << merit << ", weight "
+                  << weight << std::setprecision(0) << ", $ a year " << dollars << std::setprecision(3) << "\n";
+    }
+    std::cout << std::setprecision(0) << "sum of the parts, $ a year " << total << "\n";
 }
 
 // The yearly rise of the lambs' true index of one seed: the least-squares slope over the birth
@@ -315,6 +417,7 @@ int main(int argc, char** argv) {
     Checks selectedChecks, otherChecks;
     Inbreeding selectedInbreeding, otherInbreeding, plannedInbreeding;
     int ewes = 0;
+    std::vector<IndexWeights> seedWeights;
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(s);
         SelectionFarm selected("tarnwick-seeds-selected", selectionFarmsPlan(true, seed, preset));
@@ -327,6 +430,7 @@ int main(int argc, char** argv) {
         applyIndexWeights(otherEvaluation, selectedEvaluation.indexWeights);
         ewes = selectedEvaluation.economics.adultEwes;
         const IndexWeights& w = selectedEvaluation.indexWeights;
+        seedWeights.push_back(w);
         std::cerr << "seed " << seed << ": index weights $/lb birth " << w.dollarsPerPound[0] << ", weaning "
                   << w.dollarsPerPound[1] << ", yearling " << w.dollarsPerPound[2] << ", mature "
                   << w.dollarsPerPound[3] << ", fleece " << w.dollarsPerPound[4] << ", $/lamb per lambing "
@@ -360,6 +464,7 @@ int main(int argc, char** argv) {
                             static_cast<std::size_t>(seeds));
     }
     printIncomeResponse(selectedYears, otherYears, ewes);
+    printBreakdown(selectedYears, otherYears, seedWeights, ewes);
     std::cout << std::setprecision(4) << "\nSheep on the farm at the end: rate of inbreeding per generation, selected "
               << selectedInbreeding.rate << ", unselected " << otherInbreeding.rate << std::setprecision(1)
               << "; effective population size, selected " << selectedInbreeding.effectiveSize << ", unselected "

@@ -14,6 +14,7 @@ namespace tarnwick {
 namespace {
 
 constexpr double kCentsPerDollar = 100;
+constexpr double kPercent = 100;
 constexpr double kPoundsPerTon = 2000;
 constexpr double kTenths = 10;
 constexpr int kYear = 365;
@@ -34,14 +35,22 @@ double saleValue(const FarmPrices& prices, double weight) {
 
 bool bornAsLamb(const HeldSheep& sheep) { return sheep.damID != 0; }
 
+// What a pound more of a sheep on the farm adds to the report's sheep inventory: breeding
+// sheep at their value a pound, lambs as they would sell (a hothouse lamb by the head).
+double inventoryPerPound(const FarmPrices& prices, const HeldSheep& sheep) {
+    if (sheep.status == 'A') return sheep.sex == kSexRam ? prices.breedingRamPerPound : prices.breedingEwePerPound;
+    if (!sheep.weight || *sheep.weight < kPerHeadBelow) return 0;
+    return pricePerPound(prices, *sheep.weight);
+}
+
 }  // namespace
 
 FarmPrices readFarmPrices(Database& db) {
     FarmPrices prices;
     Recordset row = db.OpenRecordset(
         "SELECT HothouseLambsPrice, IntermediateLambsPrice, HeavyweightLambsPrice, HotelLambsPrice, CullRamPrice, "
-        "CullEwePrice, PriceFleece, GrainMixPerPoundGain, PricePurchasedGrain, MarketingCost "
-        "FROM FarmOptionsGeneral");
+        "CullEwePrice, PriceFleece, GrainMixPerPoundGain, PricePurchasedGrain, MarketingCost, BreedingEweValue, "
+        "BreedingRamValue, SheepPercentageFinanced, SheepInterestRate FROM FarmOptionsGeneral");
     if (row.eof()) return prices;
     const auto number = [&row](std::size_t column) {
         const Value& value = row.field(column);
@@ -56,6 +65,9 @@ FarmPrices readFarmPrices(Database& db) {
     prices.fleecePerPound = number(6) / kCentsPerDollar;
     prices.grainPerPoundOfGain = number(7) / kTenths * number(8) / kPoundsPerTon;
     prices.marketingPerLamb = number(9) / kCentsPerDollar;
+    prices.breedingEwePerPound = number(10) / kCentsPerDollar;
+    prices.breedingRamPerPound = number(11) / kCentsPerDollar;
+    prices.sheepInterestPerDollar = number(12) / kPercent * number(13) / kPercent;
     return prices;
 }
 
@@ -87,6 +99,11 @@ EconomicBudget economicBudget(std::span<const HeldSheep> sheep, const FarmPrices
             budget.adultEwes += one.sex == kSexEwe;
         }
         const int age = (one.exitDate ? *one.exitDate : today) - one.birthdate;
+        if (one.onFarm()) {
+            const TraitValues shares = growthShares(age);
+            const double interest = prices.sheepInterestPerDollar * inventoryPerPound(prices, one);
+            for (std::size_t t = 0; t < shares.size(); ++t) perPound[t] -= interest * shares[t];
+        }
         const bool leftThisYear = one.exitDate && *one.exitDate > today - kSalesYear && *one.exitDate <= today;
         if (bornAsLamb(one) && one.birthdate > today - kYear && one.birthdate <= today)
             lambings.try_emplace({one.damID, one.birthdate}, true);

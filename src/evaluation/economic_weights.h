@@ -16,11 +16,15 @@
 //    days), so a heavier lamb at weaning saves grain and one that grows more after it costs;
 //  - each adult shorn gives its fleece weight at the fleece price;
 //  - culled rams and ewes are sold by the pound at their mature weight;
+//  - the sheep on the farm are valued in the report's inventory by the pound (breeding sheep
+//    at their value a pound, lambs of 50 lb or more at their sale price), and the share of it
+//    financed pays interest, so a pound more of the weight they carry now costs that interest;
 //  - one lamb more per lambing is worth, per lambing, what a lamb born brings on this farm:
 //    the mean sale value of a lamb sold, less its marketing cost and grain, times the share
 //    of lambs born that live to be sold or kept.
 // Adults need the same dry matter whatever they weigh in this farm's feed budget, so size
-// costs nothing there; the budget leaves out the step of a lamb crossing 50 lb.
+// costs only the interest on their value; the budget leaves out the step of a lamb crossing
+// 50 lb.
 namespace tarnwick {
 
 class Database;

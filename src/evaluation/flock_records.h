@@ -74,6 +74,10 @@ struct FarmPrices {
     double fleecePerPound = 0;
     double grainPerPoundOfGain = 0;  // grain mix per pound of gain times its price
     double marketingPerLamb = 0;
+    // The inventory prices of breeding sheep a pound, and the interest a year on each dollar of
+    // sheep inventory (the share financed times its rate): heavier sheep cost interest.
+    double breedingEwePerPound = 0, breedingRamPerPound = 0;
+    double sheepInterestPerDollar = 0;
 };
 
 // Everything the evaluation reads from a project, read in one read transaction so that the

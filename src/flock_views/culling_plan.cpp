@@ -66,8 +66,20 @@ std::vector<Candidate> candidates(Session& session, const char* table, int flock
     return found;
 }
 
+// A sheep's place in a random order of the flock, drawn once for it (splitmix64 of the plan's
+// seed and its SheepID): a sheep kept at random one period stays kept at the next unless the
+// limit falls, as a farmer keeps the lambs she picked. A new draw every period would sell
+// lambs kept for months in favour of newborns, so the random farm would sell its lambs older
+// and heavier than a farm that selects, and the comparison would measure that instead.
+std::uint64_t randomRank(std::uint64_t seed, std::int32_t sheepID) {
+    std::uint64_t z = seed + static_cast<std::uint64_t>(sheepID) * 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
 // Puts the sheep to keep first.
-void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std::mt19937_64& random) {
+void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std::uint64_t seed) {
     if (by == KeepOrder::Index)
         std::stable_sort(sheep.begin(), sheep.end(), [](const Candidate& a, const Candidate& b) {
             return a.index > b.index;
@@ -77,7 +89,9 @@ void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std:
             return a.birthdate > b.birthdate;
         });
     else
-        std::shuffle(sheep.begin(), sheep.end(), random);
+        std::sort(sheep.begin(), sheep.end(), [seed](const Candidate& a, const Candidate& b) {
+            return randomRank(seed, a.entry.sheepID) < randomRank(seed, b.entry.sheepID);
+        });
 }
 
 }  // namespace
@@ -141,7 +155,7 @@ std::optional<std::size_t> Culling::apply(Session& session) {
                 if (!kind.limit) continue;
                 std::vector<Candidate> sheep = candidates(session, kind.table, flock, kind.status, index);
                 if (static_cast<int>(sheep.size()) <= *kind.limit) continue;
-                putKeptFirst(sheep, plan_.by, *kind.status == 'A', random_);
+                putKeptFirst(sheep, plan_.by, *kind.status == 'A', seed_);
                 EntryList surplus;
                 for (std::size_t i = static_cast<std::size_t>(*kind.limit); i < sheep.size(); ++i)
                     surplus.push_back(sheep[i].entry);

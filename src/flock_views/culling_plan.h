@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "evaluation/economic_weights.h"
@@ -35,11 +34,11 @@ std::optional<KeepOrder> parseKeepOrder(const std::string& text);
 
 // Keeps every flock within the plan's limits after a period by selling the surplus through
 // the Sell/Buy view's sale (adults leave as culled, lambs as sold, on the current date). Its
-// own random numbers, apart from the simulation's, so the periods draw what they would draw
-// without it.
+// random order comes from its own seed, apart from the simulation's random numbers, so the
+// periods draw what they would draw without it; each sheep keeps its place in that order.
 class Culling {
 public:
-    Culling(CullingPlan plan, std::uint64_t seed) : plan_(std::move(plan)), random_(seed) {}
+    Culling(CullingPlan plan, std::uint64_t seed) : plan_(std::move(plan)), seed_(seed) {}
 
     // The sheep sold; nothing when the index could not be evaluated or a sale failed (the
     // reason has been shown).
@@ -47,7 +46,7 @@ public:
 
 private:
     CullingPlan plan_;
-    std::mt19937_64 random_;
+    std::uint64_t seed_;
 };
 
 }  // namespace tarnwick

@@ -72,6 +72,33 @@ TEST(EconomicWeightsTest, OnlyLambsSoldByThePoundPayForGrowth) {
     EXPECT_LT(withGrain.valueOfALambBorn, budget.valueOfALambBorn);
 }
 
+// The report's sheep inventory is financed: a pound more on the sheep on the farm costs the
+// interest on its value, breeding sheep at their value a pound, a lamb of 50 lb or more at its
+// sale price, a hothouse lamb nothing (it is valued by the head). Sheep that left cost none.
+TEST(EconomicWeightsTest, WeightOnTheFarmCostsInterestOnItsValue) {
+    const int today = 40000;
+    std::vector<HeldSheep> sheep = {sheepOf(kSexEwe, 'A', today - 1000), sheepOf(kSexEwe, 'A', today - 1000),
+                                    sheepOf(kSexRam, 'A', today - 1000), sheepOf(kSexEwe, 'L', today - 242),
+                                    sheepOf(kSexEwe, 'L', today - 100), sheepOf(kSexEwe, 'D', today - 1000)};
+    sheep[3].weight = 90;
+    sheep[4].weight = 45;
+    sheep[5].exitDate = today - 10;
+    FarmPrices prices;
+    prices.breedingEwePerPound = 0.5;
+    prices.breedingRamPerPound = 2.0;
+    prices.heavyweightPerPound = 1.0;
+    prices.sheepInterestPerDollar = 0.5 * 0.1;
+    const EconomicBudget budget = economicBudget(sheep, prices, today);
+    ASSERT_EQ(budget.adultEwes, 2);
+    const TraitValues lamb = growthShares(242);
+    EXPECT_NEAR(budget.weights.dollarsPerPound[kMatureWeight], -0.05 * (0.5 + 0.5 + 2.0) / 2, 1e-12);
+    EXPECT_NEAR(budget.weights.dollarsPerPound[kWeaningWeight], -0.05 * 1.0 * lamb[kWeaningWeight] / 2, 1e-12);
+    EXPECT_NEAR(budget.weights.dollarsPerPound[kYearlingWeight], -0.05 * 1.0 * lamb[kYearlingWeight] / 2, 1e-12);
+    EXPECT_EQ(budget.weights.dollarsPerPound[kBirthWeight], 0) << "the hothouse lamb is valued by the head";
+    prices.sheepInterestPerDollar = 0;
+    EXPECT_EQ(economicBudget(sheep, prices, today).weights.dollarsPerPound[kMatureWeight], 0);
+}
+
 TEST(EconomicWeightsTest, PresetsAndTheirMeaning) {
     EconomicBudget economics;
     economics.adultEwes = 100;

@@ -204,9 +204,11 @@ TEST_F(FrmBreedingValuesTest, IndexWeightsAreSavedWithTheProjectAndChangeTheInde
     EXPECT_TRUE(service.weightsFromPrices());
     QDoubleSpinBox& weaning = child<QDoubleSpinBox>(*window, "WeightWeaningWeight");
     QDoubleSpinBox& fleece = child<QDoubleSpinBox>(*window, "WeightFleeceWeight");
+    // The farm's own weights may be any; set every one.
+    for (const char* other : {"WeightBirthWeight", "WeightYearlingWeight", "WeightMatureWeight", "WeightLitterSize"})
+        child<QDoubleSpinBox>(*window, other).setValue(0);
     weaning.setValue(0);
     fleece.setValue(4);
-    child<QDoubleSpinBox>(*window, "WeightLitterSize").setValue(0);
     QTRY_VERIFY(!service.weightsFromPrices());
     const StoredIndexWeights stored = loadIndexWeights(session.projectDb);
     ASSERT_TRUE(stored.weights);
@@ -219,7 +221,7 @@ TEST_F(FrmBreedingValuesTest, IndexWeightsAreSavedWithTheProjectAndChangeTheInde
 
     child<QPushButton>(*window, "CmdFarmPrices").click();
     EXPECT_FALSE(loadIndexWeights(session.projectDb).weights);
-    EXPECT_DOUBLE_EQ(weaning.value(), service.indexWeights().dollarsPerPound[kWeaningWeight]);
+    EXPECT_NEAR(weaning.value(), service.indexWeights().dollarsPerPound[kWeaningWeight], 0.005);  // to the cent
     EXPECT_NEAR(fleece.value(), service.latest()->evaluation.economics.weights.dollarsPerPound[kFleeceWeight], 0.005);
     EXPECT_GT(fleece.value(), 0);
 }
