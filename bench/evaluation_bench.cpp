@@ -180,7 +180,7 @@ void BM_MatingPlan(benchmark::State& state) {
                 evaluation.results[static_cast<std::size_t>(*positions[c])].index;
         const int dams = candidates.dams();
         candidates.largestShare = Eigen::VectorXd::Constant(sires, std::min(0.5, kMaxMates * 0.5 / dams));
-        const double limit = coancestryLimit(meanCoancestry(candidates.relationship), 0.01 / 3);
+        const double limit = coancestryLimit(equalContributions(candidates).coancestry, 0.01 / 3);
         const Contributions plan = optimumContributions(candidates, limit);
         const std::vector<int> most(static_cast<std::size_t>(sires), kMaxMates);
         const std::vector<int> matings = wholeMatings(plan.share.head(sires), dams, most);

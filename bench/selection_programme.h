@@ -26,8 +26,8 @@ struct FarmPlan {
     CullingPlan culling;
     std::uint64_t seed = 1;
     // Mates the open ewes by the mating plan at this rate of inbreeding a generation before each
-    // period (auto-mating then takes only the ewes it left).
-    std::optional<double> planDeltaF;
+    // period (auto-mating then takes only the ewes it left), whatever the culling keeps.
+    std::optional<double> matingPlanDeltaF;
 };
 
 // The plan of the selection-farms tools: Dorset and Finnsheep, five rams and 100 ewes each,
@@ -66,7 +66,7 @@ inline Evaluation evaluateWithPreset(Session& session, const std::optional<Index
 class SelectionFarm {
 public:
     SelectionFarm(const std::string& directoryPrefix, const FarmPlan& plan)
-        : bench_(directoryPrefix, plan.seed), culling_(plan.culling, plan.seed), planDeltaF_(plan.planDeltaF),
+        : bench_(directoryPrefix, plan.seed), culling_(plan.culling, plan.seed), planDeltaF_(plan.matingPlanDeltaF),
           preset_(plan.culling.preset) {
         Session& session = bench_.session;
         makeDefaultProject(session,

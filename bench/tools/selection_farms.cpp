@@ -3,6 +3,8 @@
 // other the youngest adults and lambs taken at random. Saves both as projects to open in the
 // Trends window, and prints the mean index of each year's lambs on both. The seed and the
 // index the farmer selects on (this farm's economics, the default, or a preset) can be chosen.
+// With plan=RATE a third farm keeps its sheep by the plan at RATE of inbreeding a generation
+// (15 adult rams a flock, for the plan to choose among), saved beside them.
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -17,6 +19,7 @@ using namespace tarnwick;
 using namespace tarnwick::bench;
 
 constexpr int kPeriodsPerYear = 5;
+constexpr int kPlanRams = 15;
 
 std::vector<TrendRow> trendsOf(SelectionFarm& farm, const std::optional<IndexPreset>& preset) {
     return birthYearTrends(evaluateWithPreset(farm.session(), preset), false);
@@ -25,8 +28,11 @@ std::vector<TrendRow> trendsOf(SelectionFarm& farm, const std::optional<IndexPre
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::optional<double> planDeltaF;
+    if (argc > 2 && std::string(argv[argc - 1]).starts_with("plan=")) planDeltaF = std::stod(argv[--argc] + 5);
     if (argc < 2 || argc > 5) {
-        std::cerr << "usage: selection-farms OUTDIR [YEARS] [SEED] [economics|terminal|maternal|dual-purpose]\n";
+        std::cerr << "usage: selection-farms OUTDIR [YEARS] [SEED] [economics|terminal|maternal|dual-purpose]"
+                     " [plan=RATE]\n";
         return 2;
     }
     const std::filesystem::path out = argv[1];
@@ -40,6 +46,15 @@ int main(int argc, char** argv) {
     autoMateOnly.run(years * kPeriodsPerYear);
     selected.session().projectDb.backupTo(out / "selected_on_index.mdb");
     autoMateOnly.session().projectDb.backupTo(out / "auto_mate_only.mdb");
+    if (planDeltaF) {
+        FarmPlan plan = selectionFarmsPlan(true, seed, preset);
+        plan.culling.by = KeepOrder::Plan;
+        plan.culling.deltaF = *planDeltaF;
+        plan.culling.keep.rams = kPlanRams;
+        SelectionFarm planned("tarnwick-planned", plan);
+        planned.run(years * kPeriodsPerYear);
+        planned.session().projectDb.backupTo(out / "selected_by_plan.mdb");
+    }
 
     const std::vector<TrendRow> withSelection = trendsOf(selected, preset), without = trendsOf(autoMateOnly, preset);
     std::cout << "Birth year  Index of lambs ($): selected (true), auto-mate only (true)\n" << std::fixed

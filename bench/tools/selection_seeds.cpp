@@ -5,10 +5,12 @@
 // Then, on the final selected farms, an independent check of the evaluation against the true
 // values: realised over reported prediction error variance by accuracy band, and the
 // regression of true on estimated values for the last three birth years, pooled over seeds.
-// With plan=RATE a third farm selects as the first but mates its open ewes by the mating plan
-// at RATE of inbreeding a generation before each period (plan-rams=N keeps N adult rams a flock
-// there, for the plan to choose among), and the two are compared seed by seed: the realised
-// rate of inbreeding and the yearly rise of the lambs' true index.
+// With plan=RATE a third farm keeps its sheep by the plan at RATE of inbreeding a generation
+// (the culling choice "plan": the adults and the lambs kept under the plan's limit on their
+// coancestry, the open ewes mated by the mating plan); with mating-only as well it keeps by the
+// index and only mates by the plan. plan-rams=N keeps N adult rams a flock there, for the plan
+// to choose among. The two are compared seed by seed: the realised rate of inbreeding and the
+// yearly rise of the lambs' true index.
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -20,6 +22,7 @@
 #include "income_breakdown.h"
 #include "base/day_number.h"
 #include "evaluation/flock_summaries.h"
+#include "evaluation/mating_candidates.h"
 #include "report/archived_incomes.h"
 
 namespace {
@@ -105,13 +108,15 @@ struct Regression {
 };
 
 // The rate of inbreeding per generation and the effective population size of the sheep on the
-// farm at the end, over seeds.
+// farm at the end (the mean of each sheep's own rate over its equivalent generations), and the
+// generation interval of the last lambs, over seeds.
 struct Inbreeding {
-    Spread rate, effectiveSize;
+    Spread rate, effectiveSize, generationInterval;
     void add(const Evaluation& evaluation) {
         const InbreedingSummary summary = summariseInbreeding(evaluation.analysis);
         if (summary.ratePerGeneration) rate.add(*summary.ratePerGeneration);
         if (summary.effectivePopulationSize) effectiveSize.add(*summary.effectivePopulationSize);
+        generationInterval.add(tarnwick::generationInterval(evaluation.analysis));
     }
 };
 
@@ -187,11 +192,31 @@ struct Checks {
 };
 
 struct YearFigures {
-    Spread trueIndex, lambsPerLambing, inbreeding, netFarmIncome;
+    // coancestry: the mean over pairs of distinct lambs of the year of a flock, flocks alike.
+    Spread trueIndex, lambsPerLambing, inbreeding, coancestry, netFarmIncome;
     std::map<std::string, Spread> lines;  // the annual report's lines and the lambs born, by name
     std::array<Spread, kMeritCount> merit;
 };
 using Years = std::map<int, YearFigures>;
+
+// The mean coancestry of the lambs of each birth year, pairs within a flock only (the flocks
+// are breeds apart), each flock weighted alike.
+std::map<int, double> lambsCoancestry(const PedigreeAnalysis& analysis) {
+    std::map<std::pair<int, int>, std::vector<int>> lambs;  // by year and flock
+    for (std::size_t i = 0; i < analysis.sheep.size(); ++i)
+        lambs[{calendarDate(analysis.sheep[i].birthdate).year, analysis.sheep[i].flockID}].push_back(
+            static_cast<int>(i));
+    const Relationships relationships = analysis.relationships();
+    std::map<int, std::pair<double, int>> sums;
+    for (const auto& [key, animals] : lambs)
+        if (const std::optional<double> mean = relationships.meanRelationship(animals)) {
+            sums[key.first].first += *mean / 2;
+            ++sums[key.first].second;
+        }
+    std::map<int, double> byYear;
+    for (const auto& [year, sum] : sums) byYear[year] = sum.first / sum.second;
+    return byYear;
+}
 
 void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
     const std::vector<TrendRow> trends = birthYearTrends(evaluation, false);
@@ -208,6 +233,7 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
         if (report.dollars && date.month == 1 && date.day == 1)
             income[date.year - 1] = static_cast<double>(*report.dollars);
     }
+    const std::map<int, double> coancestry = lambsCoancestry(evaluation.analysis);
     std::map<int, ReportFigures> reports;
     for (Recordset report = farm.session().projectDb.OpenRecordset("SELECT ReportDate, ReportText FROM ReportArchive");
          !report.eof(); report.MoveNext()) {
@@ -230,6 +256,8 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
         YearFigures& year = years[row.birthYear];
         year.trueIndex.add(row.meanTrueIndex);
         year.inbreeding.add(row.meanInbreeding);
+        if (const auto found = coancestry.find(row.birthYear); found != coancestry.end())
+            year.coancestry.add(found->second);
         if (const auto found = lambings.find(row.birthYear); found != lambings.end())
             year.lambsPerLambing.add(static_cast<double>(found->second.second) / found->second.first);
         if (const auto found = income.find(row.birthYear); found != income.end()) year.netFarmIncome.add(found->second);
@@ -368,28 +396,67 @@ double yearlyGain(const Years& years, std::size_t seed) {
     return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
+// The rate a generation of a measure of the lambs by year (their inbreeding or coancestry), of
+// one seed: the least-squares slope of ln(1 - F) over the birth years from the fourth of the
+// farm's own lambs (before it, the founders' unrelatedness still shows), a year's rate
+// (F_t - F_t-1) / (1 - F_t-1) = 1 - exp(slope), compounded over the generation interval.
+double lambsRatePerGeneration(const Years& years, Spread YearFigures::*measure, std::size_t seed,
+                              double generationInterval) {
+    constexpr int kFirstYearsLeftOut = 3;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int farmYears = 0;
+    for (const auto& [year, figures] : years) {
+        const Spread& values = figures.*measure;
+        if (figures.lambsPerLambing.values.empty() || seed >= values.values.size()) continue;
+        if (farmYears++ < kFirstYearsLeftOut) continue;
+        const double x = year, y = std::log(1 - values.values[seed]);
+        n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    if (n < 2) return 0;
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return 1 - std::exp(slope * generationInterval);
+}
+
 void printPlanComparison(const Years& selected, const Years& planned, const Inbreeding& selectedInbreeding,
                          const Inbreeding& plannedInbreeding, std::size_t seeds) {
-    Spread selectedGain, plannedGain, ratio;
+    Spread selectedGain, plannedGain, ratio, selectedRate, plannedRate;
+    Spread selectedLambsRate, plannedLambsRate, selectedCoancestryRate, plannedCoancestryRate;
+    for (const double rate : selectedInbreeding.rate.values) selectedRate.add(100 * rate);
+    for (const double rate : plannedInbreeding.rate.values) plannedRate.add(100 * rate);
     for (std::size_t s = 0; s < seeds; ++s) {
         selectedGain.add(yearlyGain(selected, s));
         plannedGain.add(yearlyGain(planned, s));
         ratio.add(plannedGain.values.back() / selectedGain.values.back());
+        const auto percentRate = [&](const Years& years, Spread YearFigures::*measure, const Inbreeding& inbreeding) {
+            return 100 * lambsRatePerGeneration(years, measure, s, inbreeding.generationInterval.values[s]);
+        };
+        selectedLambsRate.add(percentRate(selected, &YearFigures::inbreeding, selectedInbreeding));
+        plannedLambsRate.add(percentRate(planned, &YearFigures::inbreeding, plannedInbreeding));
+        selectedCoancestryRate.add(percentRate(selected, &YearFigures::coancestry, selectedInbreeding));
+        plannedCoancestryRate.add(percentRate(planned, &YearFigures::coancestry, plannedInbreeding));
     }
     std::cout << std::setprecision(4) << "\nMating plan against the top rams (mean +- SE over seeds)\n"
-              << "rate of inbreeding a generation: plan " << plannedInbreeding.rate << ", top rams "
-              << selectedInbreeding.rate << "\ntrue index gain a year ($): plan " << plannedGain << ", top rams "
-              << selectedGain << "\nplan's gain over the top rams' " << ratio << "\n";
+              << "rate of inbreeding a generation, sheep on the farm at the end (%): plan " << plannedRate
+              << ", top rams " << selectedRate
+              << "\nrate of inbreeding a generation from the lambs' mean inbreeding by year (%): plan "
+              << plannedLambsRate << ", top rams " << selectedLambsRate
+              << "\nrate of coancestry a generation from the lambs' mean coancestry by year (%): plan "
+              << plannedCoancestryRate << ", top rams " << selectedCoancestryRate
+              << "\ngeneration interval (years): plan "
+              << plannedInbreeding.generationInterval << ", top rams " << selectedInbreeding.generationInterval
+              << "\ntrue index gain a year ($): plan " << plannedGain << ", top rams " << selectedGain
+              << "\nplan's gain over the top rams' " << ratio << "\n";
 }
 
 void printYears(const std::string& farm, const Years& years) {
     std::cout << "\n" << farm << " (mean +- SE over seeds)\n"
-              << "year     true index ($)        lambs/lambing          inbreeding         net farm income ($)\n"
+              << "year     true index ($)        lambs/lambing          inbreeding          coancestry"
+                 "         net farm income ($)\n"
               << std::fixed;
     for (const auto& [year, figures] : years)
         std::cout << year << std::setprecision(2) << "  " << figures.trueIndex << std::setprecision(3) << "  "
-                  << figures.lambsPerLambing << "  " << figures.inbreeding << std::setprecision(0) << "  "
-                  << figures.netFarmIncome << "\n";
+                  << figures.lambsPerLambing << "  " << figures.inbreeding << "  " << figures.coancestry
+                  << std::setprecision(0) << "  " << figures.netFarmIncome << "\n";
 }
 
 }  // namespace
@@ -398,15 +465,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     std::optional<double> planDeltaF;
     int planRams = 0;
+    bool matingOnly = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg.starts_with("plan=")) planDeltaF = std::stod(arg.substr(5));
         else if (arg.starts_with("plan-rams=")) planRams = std::stoi(arg.substr(10));
+        else if (arg == "mating-only") matingOnly = true;
         else positional.push_back(arg);
     }
     if (positional.empty() || positional.size() > 4) {
         std::cerr << "usage: selection-seeds SEEDS [YEARS] [FIRST-SEED] [economics|terminal|maternal|dual-purpose]"
-                     " [plan=RATE [plan-rams=N]]\n";
+                     " [plan=RATE [plan-rams=N] [mating-only]]\n";
         return 2;
     }
     const int seeds = std::stoi(positional[0]);
@@ -444,7 +513,8 @@ int main(int argc, char** argv) {
         otherChecks.add(otherEvaluation);
         if (planDeltaF) {
             FarmPlan plan = selectionFarmsPlan(true, seed, preset);
-            plan.planDeltaF = planDeltaF;
+            if (matingOnly) plan.matingPlanDeltaF = planDeltaF;
+            else plan.culling.by = KeepOrder::Plan, plan.culling.deltaF = *planDeltaF;
             if (planRams > 0) plan.culling.keep.rams = planRams;
             SelectionFarm planned("tarnwick-seeds-planned", plan);
             planned.run(years * kPeriodsPerYear);

@@ -52,22 +52,26 @@ constexpr std::array<CliSwitchHelp, 2> kExportSwitches = {{
     {"--out PATH|-", "the text file to write (needed; \"-\": standard output)"},
     kUnitsSwitch,
 }};
-constexpr std::array<CliSwitchHelp, 8> kSimulateSwitches = {{
+constexpr std::array<CliSwitchHelp, 9> kSimulateSwitches = {{
     {"--periods N", "how many periods to run (default 1)"},
     {"--checkpoint K", "saves the project every K periods as well as at the end (default: only at the end)"},
     {"--keep KIND=N,...", "after each period sells what each flock has above N of a kind (rams, ewes, ram-lambs, "
      "ewe-lambs), as the Sell/Buy view sells"},
-    {"--by index|random|age", "the sheep --keep keeps: best selection index (default), random, or youngest"},
+    {"--by index|random|age|plan", "the sheep --keep keeps: best selection index (default), random, youngest, or "
+     "by the mating plan (the adults and the lambs of the best index whose coancestry rises at most at the plan's "
+     "rate, then the open ewes mated by the plan)"},
+    {"--delta-f RATE", "with --by plan, the rate of inbreeding a generation it holds to, as 0.01 or 1% (default 1%)"},
     {"--auto-mate on|off", "sets automatic mating before the run, saved with the project"},
     {"--archive-sheep on|off", "sets the archiving of sheep that left the farm, saved with the project"},
     {"--archive-reports on|off", "sets the archiving of annual reports, saved with the project"},
     {"--seed N", "seeds the random numbers: the same seed gives the same runs"},
 }};
-constexpr std::array<CliSwitchHelp, 10> kReplicateSwitches = {{
+constexpr std::array<CliSwitchHelp, 11> kReplicateSwitches = {{
     {"--seeds A-B", "runs the project once for each seed from A to B, two at a time (needed)"},
     {"--periods N", "how many periods each run simulates (default 1)"},
     {"--keep KIND=N,...", "culls each flock after each period, as for simulate"},
-    {"--by index|random|age", "the sheep --keep keeps, as for simulate"},
+    {"--by index|random|age|plan", "the sheep --keep keeps, as for simulate"},
+    {"--delta-f RATE", "with --by plan, its rate of inbreeding, as for simulate"},
     {"--auto-mate on|off", "sets automatic mating for the runs"},
     {"--archive-sheep on|off", "archiving of sheep that left (default on: the figures need their records)"},
     {"--archive-reports on|off", "archiving of annual reports (default on: the incomes come from them)"},

@@ -69,8 +69,13 @@ std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan) {
     }
     if (const auto by = arguments.value("--by")) {
         plan.by = parseKeepOrder(*by);
-        if (!plan.by) return "--by needs index, random or age";
+        if (!plan.by) return "--by needs index, random, age or plan";
         if (!plan.keep) return "--by needs --keep";
+    }
+    if (const auto rate = arguments.value("--delta-f")) {
+        plan.deltaF = parsePlanDeltaF(*rate);
+        if (!plan.deltaF) return "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)";
+        if (plan.by != KeepOrder::Plan) return "--delta-f needs --by plan";
     }
     return {};
 }
@@ -97,7 +102,10 @@ std::string lockedSwitchProblem(const PeriodPlan& plan, Session& session) {
 RunTally runPeriodPlan(Session& session, const PeriodPlan& plan, std::uint64_t cullingSeed,
                        const std::function<bool()>& save) {
     std::optional<Culling> culling;
-    if (plan.keep) culling.emplace(CullingPlan{*plan.keep, plan.by.value_or(KeepOrder::Index), {}}, cullingSeed);
+    if (plan.keep)
+        culling.emplace(CullingPlan{*plan.keep, plan.by.value_or(KeepOrder::Index), {},
+                                    plan.deltaF.value_or(kDefaultPlanDeltaF)},
+                        cullingSeed);
     RunTally tally;
     while (tally.completed < plan.periods) {
         const int left = plan.periods - tally.completed;

@@ -20,11 +20,12 @@ struct PeriodPlan {
     std::optional<bool> archiveReports;
     std::optional<KeepLimits> keep;
     std::optional<KeepOrder> by;
+    std::optional<double> deltaF;  // the plan's rate of inbreeding, with --by plan
 };
 
 struct CliArguments;
 
-// Reads the plan's switches ("--periods", "--checkpoint", "--keep", "--by" and the three
+// Reads the plan's switches ("--periods", "--checkpoint", "--keep", "--by", "--delta-f" and the three
 // on|off switches) from the arguments; the problem when a value is unusable.
 std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan);
 

@@ -33,8 +33,12 @@ struct AnimalModelInput {
     std::span<const double> mendelianVariance;
     std::span<const double> geneticVarianceMultiple;
     std::span<const ShownRecords> records;  // by pedigree position
-    std::vector<int> group;                 // contemporary group of each animal; kNoGroup without records
+    std::vector<int> group;  // contemporary group of each animal; kNoGroup without records
     int groupCount = 0;
+    // For the prediction errors: groups whose sheep have the same parents' level to compare
+    // with (the contemporary groups when empty).
+    std::vector<int> levelGroup;
+    int levelGroupCount = 0;
 };
 
 // The inverse of the relationship matrix T D T' by Henderson's rules, with the Mendelian

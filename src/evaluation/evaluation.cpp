@@ -85,6 +85,7 @@ EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const GeneticParam
     for (const HeldSheep& sheep : flock.sheep) records.push_back(sheep.shown);
     model.records = records;
     model.group = contemporaryGroups(flock, traits, model.groupCount);
+    model.levelGroup = levelGroups(flock, traits, model.levelGroupCount);
 
     Stopwatch solving;
     SolverSettings solverSettings{settings.tolerance, settings.maxIterations, {}, hooks.stop};
@@ -133,7 +134,12 @@ EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const GeneticParam
 
 }  // namespace
 
-std::vector<int> contemporaryGroups(const PedigreeAnalysis& analysis, const std::vector<int>& traits, int& groupCount) {
+namespace {
+
+// Groups of the sheep with a record of one of the traits by flock, the parents' flocks, birth
+// year and, if bySex, sex.
+std::vector<int> groupsOf(const PedigreeAnalysis& analysis, const std::vector<int>& traits, bool bySex,
+                          int& groupCount) {
     const auto flockOf = [&analysis](int parent) {
         return parent == kUnknownParent ? 0 : analysis.sheep[at(parent)].flockID;
     };
@@ -145,11 +151,21 @@ std::vector<int> contemporaryGroups(const PedigreeAnalysis& analysis, const std:
             continue;
         const auto key =
             std::make_tuple(sheep.flockID, flockOf(analysis.pedigree.sire(i)), flockOf(analysis.pedigree.dam(i)),
-                            sheep.sex, calendarDate(sheep.birthdate).year);
+                            bySex ? sheep.sex : 0, calendarDate(sheep.birthdate).year);
         group[at(i)] = groupOfKey.try_emplace(key, static_cast<int>(groupOfKey.size())).first->second;
     }
     groupCount = static_cast<int>(groupOfKey.size());
     return group;
+}
+
+}  // namespace
+
+std::vector<int> contemporaryGroups(const PedigreeAnalysis& analysis, const std::vector<int>& traits, int& groupCount) {
+    return groupsOf(analysis, traits, true, groupCount);
+}
+
+std::vector<int> levelGroups(const PedigreeAnalysis& analysis, const std::vector<int>& traits, int& groupCount) {
+    return groupsOf(analysis, traits, false, groupCount);
 }
 
 Outcome<PedigreeAnalysis> analysePedigree(FlockRecords records) {

@@ -137,6 +137,10 @@ using EvaluationOutcome = Outcome<Evaluation>;
 // traits are grouped (kNoGroup otherwise); groups are numbered in the order of their first
 // sheep, and groupCount is set to their number.
 std::vector<int> contemporaryGroups(const PedigreeAnalysis& analysis, const std::vector<int>& traits, int& groupCount);
+// The same groups but for sex: ram and ewe lambs of a year have the same sires, so the
+// uncertainty of the sires' mean level is one for both (the accuracy approximation's level
+// groups).
+std::vector<int> levelGroups(const PedigreeAnalysis& analysis, const std::vector<int>& traits, int& groupCount);
 
 // The pedigree, inbreeding and equivalent generations of the flock read from a project.
 Outcome<PedigreeAnalysis> analysePedigree(FlockRecords records);

@@ -41,9 +41,4 @@ double generationInterval(const PedigreeAnalysis& analysis) {
     return std::max(1.0, ages / lambs / kDaysPerYear);
 }
 
-double meanCoancestry(const Eigen::MatrixXd& relationship) {
-    const auto n = static_cast<double>(relationship.rows());
-    return n == 0 ? 0 : relationship.sum() / (2 * n * n);
-}
-
 }  // namespace tarnwick

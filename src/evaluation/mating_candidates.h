@@ -21,8 +21,4 @@ Eigen::MatrixXd relationshipsAmong(const Relationships& relationships,
 // are none.
 double generationInterval(const PedigreeAnalysis& analysis);
 
-// The mean coancestry of the candidates, each weighted alike: the level the plan's limit rises
-// from.
-double meanCoancestry(const Eigen::MatrixXd& relationship);
-
 }  // namespace tarnwick

@@ -12,10 +12,20 @@
 //    of the parent average, plus the Mendelian sampling variance. The share of the parents'
 //    error that the animal has in common with such contemporaries stays: no record of the
 //    group can tell it from the group's effect.
+//  - the level its lambs are measured from: a group's effect takes the mean of its records, so
+//    the lambs compare a parent with the other parents of their group (the share of it his
+//    own lambs make is the m / n above). What they tell about him is blurred by the
+//    uncertainty of the others' mean, which no record of the group removes, however many
+//    lambs he has: without it a ram with many progeny in groups of few sires looked up to 1.4
+//    times as accurate as he is. The others' errors are taken without their own progeny's
+//    information, which compares them with the same parents again (on a farm the sires of
+//    one year are mostly those of the next); the groups are the contemporary groups but for
+//    sex, as ram and ewe lambs of a year have the same sires. All the progeny's information
+//    about a parent is blurred once, by the mean level of the groups of his lambs.
 // Progeny information passes up the pedigree (youngest first), parent information down
-// (oldest first), once: the mates' uncertainty on the way up is taken as their whole genetic
-// variance (a second round that used the first round's prediction errors for it changed the
-// accuracies by less than 0.001 on average).
+// (oldest first); then once more, with the levels measured. The mates' uncertainty on the
+// way up is taken as their whole genetic variance (their prediction errors instead changed
+// the accuracies by less than 0.001 on average).
 // Covariances between the errors of relatives are left out, except the one between the two
 // parents of an animal that their relationship implies.
 #include <algorithm>
@@ -96,12 +106,20 @@ public:
           toDam_(own_.size(), Matrix<K>::Zero()),
           reducibleInverse_(own_.size()),
           shared_(own_.size(), Matrix<K>::Zero()),
-          predictionError_(own_.size()) {
-        for (int i = 0; i < pedigree_.size(); ++i)
-            predictionError_[at(i)] = variance_[at(i)] * blocks_.geneticCovariance;
-    }
+          predictionError_(own_.size()),
+          levelGroup_(model.levelGroup.empty() ? model.group : model.levelGroup),
+          levelGroupCount_(model.levelGroup.empty() ? model.groupCount : model.levelGroupCount),
+          level_(own_.size(), Matrix<K>::Zero()),
+          unblurred_(own_.size(), Matrix<K>::Zero()) {}
 
     bool run(const std::stop_token& stop) {
+        passUp();
+        if (stop.stop_requested()) return false;
+        passDown();
+        if (levelGroupCount_ == 0) return true;
+        measureLevels(&Pedigree::sire);
+        measureLevels(&Pedigree::dam);
+        levelsMeasured_ = true;
         passUp();
         if (stop.stop_requested()) return false;
         passDown();
@@ -173,9 +191,65 @@ private:
         std::unordered_map<std::int64_t, int> descendants_;
     };
 
-    // The prediction error of an animal's parent, or the genetic covariance for an unknown one.
-    const Matrix<K>& parentError(int parent) const {
-        return parent == kUnknownParent ? blocks_.geneticCovariance : predictionError_[at(parent)];
+    // The prior of an animal's parent: its whole genetic variance (G for an unknown one).
+    Matrix<K> parentPrior(int parent) const {
+        return parent == kUnknownParent ? blocks_.geneticCovariance
+                                        : Matrix<K>(variance_[at(parent)] * blocks_.geneticCovariance);
+    }
+
+    // The level of each parent in one role (sires or dams), after the first round: over the
+    // level groups of its lambs, weighted by its lambs there, the uncertainty of the mean of
+    // the group's other parents in that role, each weighted by its share w of the group's
+    // sheep: sum over the others of (w_k / (1 - w_j))^2 E_k, E_k the error of k without
+    // progeny. An unknown parent counts as one of its own, with prior G.
+    void measureLevels(int (Pedigree::*parentOf)(int) const) {
+        const auto key = [this](int parent, int group) {
+            return static_cast<std::int64_t>(parent) * levelGroupCount_ + group;
+        };
+        std::unordered_map<std::int64_t, int> lambsOf;  // by parent and group
+        std::vector<double> size(at(levelGroupCount_), 0);
+        MatrixList<K> sum(at(levelGroupCount_), Matrix<K>::Zero());
+        for (int lamb = 0; lamb < pedigree_.size(); ++lamb) {
+            const int group = levelGroup_[at(lamb)];
+            if (group == kNoGroup) continue;
+            ++size[at(group)];
+            if (const int parent = (pedigree_.*parentOf)(lamb); parent != kUnknownParent)
+                ++lambsOf[key(parent, group)];
+            else
+                sum[at(group)] += blocks_.geneticCovariance;  // divided by n squared below
+        }
+        for (int group = 0; group < levelGroupCount_; ++group)
+            if (size[at(group)] > 0) sum[at(group)] /= size[at(group)] * size[at(group)];
+        MatrixList<K> withoutProgeny(own_.size());
+        std::vector<bool> known(own_.size(), false);
+        for (const auto& [parentAndGroup, lambs] : lambsOf) {
+            const int parent = static_cast<int>(parentAndGroup / levelGroupCount_);
+            const int group = static_cast<int>(parentAndGroup % levelGroupCount_);
+            if (!known[at(parent)]) withoutProgeny[at(parent)] = errorGiven(parent, own_[at(parent)]);
+            known[at(parent)] = true;
+            const double weight = lambs / size[at(group)];
+            sum[at(group)] += weight * weight * withoutProgeny[at(parent)];
+        }
+        std::vector<double> lambsCounted(own_.size(), 0);
+        for (const auto& [parentAndGroup, lambs] : lambsOf) {
+            const int parent = static_cast<int>(parentAndGroup / levelGroupCount_);
+            const int group = static_cast<int>(parentAndGroup % levelGroupCount_);
+            const double weight = lambs / size[at(group)];
+            // When his lambs make the whole group, its effect takes all they tell already.
+            if (weight < 1)
+                level_[at(parent)] += lambs * (sum[at(group)] - weight * weight * withoutProgeny[at(parent)]) /
+                                      ((1 - weight) * (1 - weight));
+            lambsCounted[at(parent)] += lambs;
+        }
+        for (std::size_t parent = 0; parent < level_.size(); ++parent)
+            if (lambsCounted[parent] > 0) level_[parent] /= lambsCounted[parent];
+    }
+
+    // Information I about a parent, blurred by the uncertainty V of the level it is measured
+    // from: (I^-1 + V)^-1, written so that I need not be invertible.
+    static Matrix<K> blurred(const Matrix<K>& information, const Matrix<K>& level) {
+        const Matrix<K> spread = Matrix<K>::Identity() + information * level;
+        return symmetric<K>(spread.inverse() * information);
     }
 
     // What a lamb with the information below it tells about the mean of its parents, through
@@ -186,9 +260,9 @@ private:
     }
 
     // What lambs that tell this much about their parents' mean tell about one parent, the
-    // other's value being uncertain by the mate's prediction error: 1/4 (F^-1 + 1/4 PEV(mate))^-1.
+    // other's value being uncertain by the mate's prior: 1/4 (F^-1 + 1/4 prior(mate))^-1.
     Matrix<K> parentShare(const Matrix<K>& family, int mate) const {
-        const Matrix<K> mateError = 0.25 * parentError(mate);
+        const Matrix<K> mateError = 0.25 * parentPrior(mate);
         return symmetric<K>(0.25 * (family - family * inverseOf<K>(inverseOf<K>(mateError) + family) * family));
     }
 
@@ -226,6 +300,11 @@ private:
         std::fill(fromProgeny_.begin(), fromProgeny_.end(), Matrix<K>::Zero());
         MatrixList<K> forSire(families_.count, Matrix<K>::Zero()), forDam(families_.count, Matrix<K>::Zero());
         for (int lamb = pedigree_.size() - 1; lamb >= 0; --lamb) {
+            // All its lambs are in.
+            if (levelsMeasured_) {
+                unblurred_[at(lamb)] = fromProgeny_[at(lamb)];
+                fromProgeny_[at(lamb)] = blurred(unblurred_[at(lamb)], level_[at(lamb)]);
+            }
             below_[at(lamb)] = own_[at(lamb)] + fromProgeny_[at(lamb)];
             const int sire = pedigree_.sire(lamb), dam = pedigree_.dam(lamb);
             if (sire != kUnknownParent)
@@ -251,6 +330,18 @@ private:
                 toDam_[at(sib)] = toDam - parentShare(forDam[at(family)] - aboutDam_[at(sib)], sire);
             }
         }
+        if (levelsMeasured_) blurShares();
+    }
+
+    // Each lamb's share of what its parents learn, once their information is blurred.
+    void blurShares() {
+        for (int lamb = 0; lamb < pedigree_.size(); ++lamb)
+            for (auto [parent, shares] :
+                 {std::pair{pedigree_.sire(lamb), &toSire_}, std::pair{pedigree_.dam(lamb), &toDam_}}) {
+                if (parent == kUnknownParent) continue;
+                Matrix<K>& share = (*shares)[at(lamb)];
+                share = fromProgeny_[at(parent)] - blurred(unblurred_[at(parent)] - share, level_[at(parent)]);
+            }
     }
 
     void addShare(int parent, const Matrix<K>& share) { fromProgeny_[at(parent)] += share; }
@@ -303,6 +394,12 @@ private:
     std::vector<double> ownKeptForSire_, ownKeptForDam_, progenyKeptForSire_, progenyKeptForDam_;
     MatrixList<K> below_, aboutSire_, aboutDam_, fromProgeny_, toSire_, toDam_, reducibleInverse_, shared_,
         predictionError_;
+    const std::vector<int>& levelGroup_;
+    int levelGroupCount_;
+    bool levelsMeasured_ = false;
+    // Of each parent: the uncertainty of the level its lambs compare it with, and what they
+    // tell about it before that blurs it.
+    MatrixList<K> level_, unblurred_;
 };
 
 template <int K>

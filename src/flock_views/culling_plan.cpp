@@ -10,7 +10,10 @@
 #include "flock_views/sell_buy.h"
 #include "flock_views/view_lists.h"
 #include "base/ui.h"
+#include "evaluation/coancestry_selection.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/mating_candidates.h"
+#include "evaluation/optimum_contribution.h"
 #include "genetics/traits.h"
 #include "session/session.h"
 
@@ -36,19 +39,21 @@ std::optional<int> parseCount(std::string_view text) {
     return value;
 }
 
-std::optional<IndexBySheep> currentIndexes(Session& session, const std::optional<IndexPreset>& preset) {
+std::optional<Evaluation> currentEvaluation(Session& session, const std::optional<IndexPreset>& preset) {
     EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics);
     if (outcome.result && preset)
         applyIndexWeights(*outcome.result,
                           presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));
-    if (!outcome.result) {
+    if (!outcome.result)
         session.ui.message(joinLines({"The flocks could not be culled by their index.", "", outcome.problem}),
                            Icon::Error);
-        return std::nullopt;
-    }
+    return std::move(outcome.result);
+}
+
+IndexBySheep indexesOf(const Evaluation& evaluation) {
     IndexBySheep index;
-    for (int i = 0; i < outcome.result->size(); ++i)
-        index[outcome.result->sheep(i).id] = outcome.result->results[static_cast<std::size_t>(i)].index;
+    for (int i = 0; i < evaluation.size(); ++i)
+        index[evaluation.sheep(i).id] = evaluation.results[static_cast<std::size_t>(i)].index;
     return index;
 }
 
@@ -94,6 +99,128 @@ void putKeptFirst(std::vector<Candidate>& sheep, KeepOrder by, bool adults, std:
         });
 }
 
+// The sheep of a kind past the limit, those kept first.
+EntryList surplusOf(std::vector<Candidate> sheep, int limit) {
+    EntryList surplus;
+    for (std::size_t i = static_cast<std::size_t>(limit); i < sheep.size(); ++i) surplus.push_back(sheep[i].entry);
+    return surplus;
+}
+
+// The most coancestry the sheep kept today may have: that of those kept last risen at the rate
+// for the years between, or a year's share of the rate above keeping them at random.
+double coancestryLimitToday(const KeepCandidates& candidates, const std::optional<KeptGroup>& last, int today,
+                            double deltaF, double generationInterval) {
+    constexpr double kDaysPerYear = 365.25;
+    if (!last) return coancestryLimit(randomKeepCoancestry(candidates), deltaF / generationInterval);
+    return coancestryAfter(last->coancestry, deltaF, std::max(0, today - last->day) / kDaysPerYear,
+                           generationInterval);
+}
+
+// The rams (group 0) and ewes (group 1) of a flock, adults or lambs, to keep under the plan's
+// limit on their coancestry; the rest of each group in its surplus. `last` becomes those kept.
+std::array<EntryList, 2> surplusByPlan(const std::array<std::vector<Candidate>, 2>& sheep,
+                                       const std::array<std::optional<int>, 2>& limits, const Evaluation& evaluation,
+                                       const Relationships& relationships, double deltaF,
+                                       std::optional<KeptGroup>& last) {
+    KeepCandidates candidates;
+    std::vector<std::optional<int>> positions;
+    std::vector<const Candidate*> all;
+    for (std::size_t g = 0; g < 2; ++g) {
+        const int count = static_cast<int>(sheep[g].size());
+        candidates.places[g] = limits[g] ? std::min(*limits[g], count) : count;
+        for (const Candidate& one : sheep[g]) {
+            all.push_back(&one);
+            positions.push_back(evaluation.analysis.indexOf(one.entry.sheepID));
+            candidates.group.push_back(static_cast<int>(g));
+        }
+    }
+    candidates.relationship = relationshipsAmong(relationships, positions);
+    candidates.index.resize(static_cast<Eigen::Index>(all.size()));
+    for (std::size_t i = 0; i < all.size(); ++i) candidates.index(static_cast<Eigen::Index>(i)) = all[i]->index;
+    const int today = evaluation.analysis.today;
+    const KeptCandidates kept = keptUnderCoancestryLimit(
+        candidates, coancestryLimitToday(candidates, last, today, deltaF, generationInterval(evaluation.analysis)));
+    last = KeptGroup{today, kept.coancestry};
+    std::vector<bool> isKept(all.size(), false);
+    for (const int i : kept.kept) isKept[static_cast<std::size_t>(i)] = true;
+    std::array<EntryList, 2> surplus;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!isKept[i]) surplus[static_cast<std::size_t>(candidates.group[i])].push_back(all[i]->entry);
+    return surplus;
+}
+
+struct Kind {
+    const std::optional<int>& limit;
+    const char* table;
+    int sex;
+    const char* status;
+};
+
+// Keeping the farm within limits on the sheep of each kind, flock by flock.
+class SurplusSale {
+public:
+    SurplusSale(Session& session, const CullingPlan& plan, std::uint64_t seed, const Evaluation* evaluation)
+        : session_(session), plan_(plan), seed_(seed), evaluation_(evaluation),
+          index_(evaluation ? indexesOf(*evaluation) : IndexBySheep{}) {
+        if (plan.by == KeepOrder::Plan) relationships_.emplace(evaluation->analysis.relationships());
+    }
+
+    // Each kind in its order, or by the plan the rams and ewes together, adults then lambs.
+    bool sellFlock(int flock, std::array<std::optional<KeptGroup>, 2>& keptByPlan) {
+        const KeepLimits& keep = plan_.keep;
+        const std::array<Kind, 4> kinds = {{{keep.rams, "Rams", kSexRam, "A"},
+                                            {keep.ewes, "Ewes", kSexEwe, "A"},
+                                            {keep.ramLambs, "Rams", kSexRam, "L"},
+                                            {keep.eweLambs, "Ewes", kSexEwe, "L"}}};
+        if (plan_.by != KeepOrder::Plan) {
+            for (const Kind& kind : kinds)
+                if (!sellKind(flock, kind)) return false;
+            return true;
+        }
+        for (std::size_t pair = 0; pair < 2; ++pair)
+            if (!sellByPlan(flock, kinds[2 * pair], kinds[2 * pair + 1], keptByPlan[pair])) return false;
+        return true;
+    }
+
+    std::size_t sold() const { return sold_; }
+
+private:
+    bool sell(int sex, const EntryList& surplus) {
+        const std::size_t handled = sellSheep(session_, sex, surplus);
+        sold_ += handled;
+        return handled == surplus.size();
+    }
+
+    bool sellKind(int flock, const Kind& kind) {
+        if (!kind.limit) return true;
+        std::vector<Candidate> sheep = candidates(session_, kind.table, flock, kind.status, index_);
+        if (static_cast<int>(sheep.size()) <= *kind.limit) return true;
+        putKeptFirst(sheep, plan_.by, *kind.status == 'A', seed_);
+        return sell(kind.sex, surplusOf(std::move(sheep), *kind.limit));
+    }
+
+    bool sellByPlan(int flock, const Kind& rams, const Kind& ewes, std::optional<KeptGroup>& last) {
+        const std::array<std::vector<Candidate>, 2> sheep = {
+            candidates(session_, rams.table, flock, rams.status, index_),
+            candidates(session_, ewes.table, flock, ewes.status, index_)};
+        const auto over = [](const Kind& kind, const std::vector<Candidate>& found) {
+            return kind.limit && static_cast<int>(found.size()) > *kind.limit;
+        };
+        if (!over(rams, sheep[0]) && !over(ewes, sheep[1])) return true;
+        const std::array<EntryList, 2> surplus =
+            surplusByPlan(sheep, {rams.limit, ewes.limit}, *evaluation_, *relationships_, plan_.deltaF, last);
+        return sell(kSexRam, surplus[0]) && sell(kSexEwe, surplus[1]);
+    }
+
+    Session& session_;
+    const CullingPlan& plan_;
+    std::uint64_t seed_;
+    const Evaluation* evaluation_;
+    IndexBySheep index_;
+    std::optional<Relationships> relationships_;
+    std::size_t sold_ = 0;
+};
+
 }  // namespace
 
 std::optional<KeepLimits> parseKeepLimits(const std::string& text, std::string& problem) {
@@ -127,47 +254,29 @@ std::optional<KeepOrder> parseKeepOrder(const std::string& text) {
     if (text == "index") return KeepOrder::Index;
     if (text == "random") return KeepOrder::Random;
     if (text == "age") return KeepOrder::Age;
+    if (text == "plan") return KeepOrder::Plan;
     return std::nullopt;
 }
 
 std::optional<std::size_t> Culling::apply(Session& session) {
-    IndexBySheep index;
-    if (plan_.by == KeepOrder::Index) {
-        std::optional<IndexBySheep> evaluated = currentIndexes(session, plan_.preset);
-        if (!evaluated) return std::nullopt;
-        index = std::move(*evaluated);
+    std::optional<Evaluation> evaluation;
+    if (plan_.by == KeepOrder::Index || plan_.by == KeepOrder::Plan) {
+        evaluation = currentEvaluation(session, plan_.preset);
+        if (!evaluation) return std::nullopt;
     }
-    struct Kind {
-        const std::optional<int>& limit;
-        const char* table;
-        int sex;
-        const char* status;
-    };
-    const KeepLimits& keep = plan_.keep;
-    const std::array<Kind, 4> kinds = {{{keep.rams, "Rams", kSexRam, "A"},
-                                        {keep.ewes, "Ewes", kSexEwe, "A"},
-                                        {keep.ramLambs, "Rams", kSexRam, "L"},
-                                        {keep.eweLambs, "Ewes", kSexEwe, "L"}}};
-    std::size_t sold = 0;
     try {
+        SurplusSale sale(session, plan_, seed_, evaluation ? &*evaluation : nullptr);
         for (int flock = kFirstFlock; flock <= kLastFlock; ++flock)
-            for (const Kind& kind : kinds) {
-                if (!kind.limit) continue;
-                std::vector<Candidate> sheep = candidates(session, kind.table, flock, kind.status, index);
-                if (static_cast<int>(sheep.size()) <= *kind.limit) continue;
-                putKeptFirst(sheep, plan_.by, *kind.status == 'A', seed_);
-                EntryList surplus;
-                for (std::size_t i = static_cast<std::size_t>(*kind.limit); i < sheep.size(); ++i)
-                    surplus.push_back(sheep[i].entry);
-                const std::size_t handled = sellSheep(session, kind.sex, surplus);
-                if (handled != surplus.size()) return std::nullopt;
-                sold += handled;
-            }
+            if (!sale.sellFlock(flock, keptByPlan_[static_cast<std::size_t>(flock - kFirstFlock)]))
+                return std::nullopt;
+        if (plan_.by != KeepOrder::Plan) return sale.sold();
+        const std::optional<MatingPlan> matings = planMatings(session, *evaluation, plan_.deltaF);
+        if (!matings || !applyMatingPlan(session, *matings)) return std::nullopt;
+        return sale.sold();
     } catch (const DbError& error) {
         session.ui.message(joinLines({"The flocks could not be culled.", "", error.description()}), Icon::Error);
         return std::nullopt;
     }
-    return sold;
 }
 
 }  // namespace tarnwick

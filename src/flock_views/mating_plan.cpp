@@ -105,7 +105,9 @@ FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evalu
     for (std::size_t s = 0; s < flock.rams.size(); ++s)
         planned.rams.push_back({flock.rams[s], candidates.index(static_cast<Eigen::Index>(s)), 0});
     if (planned.tooFewRams) return planned;
-    const double reference = meanCoancestry(candidates.relationship);
+    // Against every ram used equally, weighted as the plan's shares are: the candidates' plain
+    // mean weighs the few rams' own coancestry less and so sits below any use of them.
+    const double reference = equalContributions(candidates).coancestry;
     const double limit = coancestryLimit(reference, deltaF / generationInterval);
     std::vector<int> matings, sireOfEwe;
     planned.topRams = outlookOf(candidates, truncationContributions(candidates), flock, reference, generationInterval,

@@ -46,7 +46,8 @@ struct MatingPlan {
 
 // The plan of every flock with ewes to mate, each ewe with a ram of her own flock: each ram's
 // share of the matings is the optimum contribution that maximises the lambs' index while the
-// parents' coancestry rises by at most deltaF a generation (at one mating a year), at most 40
+// parents' coancestry rises above that of every ram used equally by at most deltaF a
+// generation (at one mating a year), at most 40
 // ewes a ram, and the ewes paired with the rams so that the lambs are least inbred. The
 // evaluation gives the index and the pedigree. A database failure is shown and gives none.
 std::optional<MatingPlan> planMatings(Session& session, const Evaluation& evaluation, double deltaF);

@@ -143,6 +143,10 @@ TEST_F(SimulateCommandTest, BadCommandLinesAreUsageErrorsAndChangeNothing) {
         {"simulate", path, "--keep", ""},
         {"simulate", path, "--keep", "ewes=4", "--by", "weight"},
         {"simulate", path, "--by", "age"},
+        {"simulate", path, "--keep", "ewes=4", "--delta-f", "1%"},
+        {"simulate", path, "--keep", "ewes=4", "--by", "index", "--delta-f", "1%"},
+        {"simulate", path, "--keep", "ewes=4", "--by", "plan", "--delta-f", "30%"},
+        {"simulate", path, "--keep", "ewes=4", "--by", "plan", "--delta-f", "none"},
     };
     for (const auto& args : cases) {
         const CliRun run = cli(args);
@@ -190,7 +194,7 @@ std::string flockCounts(const std::string& path, int flock) {
 }
 
 TEST_F(SimulateCommandTest, KeepCullsEveryFlockAfterEachPeriodAsTheSellViewSells) {
-    for (const char* by : {"index", "random", "age"}) {
+    for (const char* by : {"index", "random", "age", "plan"}) {
         SCOPED_TRACE(by);
         const std::string path = newProject(std::string(by) + ".mdb", "2,30,0,0");
         const CliRun run = cli({"simulate", path, "--periods", "10", "--auto-mate", "on", "--keep",
@@ -206,7 +210,8 @@ TEST_F(SimulateCommandTest, KeepCullsEveryFlockAfterEachPeriodAsTheSellViewSells
                        .toInt();
         };
         const std::string counts = flockCounts(path, 1);
-        EXPECT_EQ(counts.substr(0, 5), "2 12 ") << counts;
+        // Rams die too: a flock may hold fewer adult rams than it may keep, never more.
+        EXPECT_TRUE(counts.starts_with("1 12 ") || counts.starts_with("2 12 ")) << counts;
         EXPECT_LE(counts[5] - '0', 1) << counts;
         EXPECT_LE(counts[7] - '0', 3) << counts;
         EXPECT_GT(count("Status = 'C' AND Exitdate IS NOT NULL"), 18) << "the adults sold";

@@ -242,5 +242,56 @@ TEST_F(SmallFarmEvaluation, ApproximateAccuraciesStayCloseToTheExactOnes) {
     EXPECT_LT(largestIndexError, 0.3);
 }
 
+// Four rams used for three years, ten lambs each a year by unrelated ewes, one contemporary
+// group a year: the lambs compare each ram with the other three, whose mean no record tells,
+// however many lambs they have. The approximation once put these rams' prediction error at
+// 0.79 of the exact one (an accuracy of 0.77 where the exact one is 0.69).
+TEST(PredictionErrorApproximation, RamsOfFewSiresAGroupAreNoMoreAccurateThanTheyAre) {
+    constexpr int kRams = 4, kEwes = 40, kYears = 3, kLambsAYear = 10;
+    std::vector<int> sire(kRams + kEwes, kUnknownParent), dam(kRams + kEwes, kUnknownParent);
+    std::vector<int> group(kRams + kEwes, kNoGroup);
+    for (int year = 0; year < kYears; ++year)
+        for (int ram = 0; ram < kRams; ++ram)
+            for (int lamb = 0; lamb < kLambsAYear; ++lamb) {
+                sire.push_back(ram);
+                dam.push_back(kRams + (ram * kLambsAYear + lamb) % kEwes);
+                group.push_back(year);
+            }
+    const Pedigree pedigree = Pedigree::fromParents(sire, dam);
+    const int n = pedigree.size();
+    std::vector<double> mendelian(static_cast<std::size_t>(n), 1.0), variance(static_cast<std::size_t>(n), 1.0);
+    std::vector<ShownRecords> records(static_cast<std::size_t>(n));
+    for (int i = kRams + kEwes; i < n; ++i) {
+        mendelian[static_cast<std::size_t>(i)] = 0.5;
+        records[static_cast<std::size_t>(i)].value[0] = 0;
+    }
+    AnimalModelInput model;
+    model.traits = {0};
+    model.geneticCovariance = Eigen::MatrixXd::Constant(1, 1, 1.0);
+    model.environmentalCovariance = Eigen::MatrixXd::Constant(1, 1, 3.0);
+    model.pedigree = &pedigree;
+    model.mendelianVariance = mendelian;
+    model.geneticVarianceMultiple = variance;
+    model.records = records;
+    model.group = group;
+    model.groupCount = kYears;
+    const std::vector<TraitMatrix> approximate = approximatePredictionErrorVariances(model);
+
+    // Group effects first, then the breeding values; records of residual variance 3.
+    Eigen::MatrixXd equations = Eigen::MatrixXd(inverseRelationshipMatrix(pedigree, mendelian));
+    equations.conservativeResize(n + kYears, n + kYears);
+    equations.rightCols(kYears).setZero();
+    equations.bottomRows(kYears).setZero();
+    for (int i = kRams + kEwes; i < n; ++i)
+        for (const int a : {i, n + group[static_cast<std::size_t>(i)]})
+            for (const int b : {i, n + group[static_cast<std::size_t>(i)]}) equations(a, b) += 1.0 / 3;
+    const Eigen::MatrixXd inverse = equations.inverse();
+    for (int ram = 0; ram < kRams; ++ram) {
+        const double exact = inverse(ram, ram);
+        // Measured: 0.97 of the exact error, an accuracy of 0.70.
+        EXPECT_NEAR(approximate[static_cast<std::size_t>(ram)][0][0] / exact, 1.0, 0.15) << ram;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick::testing

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(MatingPlanTest, GivesEachEweTheRamSheIsNotTheDaughterOf) {
     addFamilies();
-    const MatingPlan planned = plan(0.01);
+    // A rate so small that the rams are used equally, ten ewes each.
+    const MatingPlan planned = plan(1e-6);
     ASSERT_EQ(planned.flocks.size(), 1u);
     const FlockMatingPlan& flock = planned.flocks[0];
     EXPECT_EQ(flock.flockID, kDorset);
@@ -45,6 +46,18 @@ TEST_F(MatingPlanTest, GivesEachEweTheRamSheIsNotTheDaughterOf) {
     for (const auto& [ewe, ram] : flock.pairs) {
         const bool daughterOfA = std::find(ewes.begin(), ewes.begin() + 10, ewe) != ewes.begin() + 10;
         EXPECT_EQ(ram, daughterOfA ? ramB : ramA);
+    }
+}
+
+// The rate is a rise above every ram used equally, so equal use always holds it: two rams
+// cannot be used more evenly than that.
+TEST_F(MatingPlanTest, HoldsTheRateWhenTheRamsCanBeUsedEqually) {
+    addFamilies();
+    for (const double deltaF : {0.001, 0.01, 0.05}) {
+        const FlockMatingPlan flock = plan(deltaF).flocks.at(0);
+        EXPECT_TRUE(flock.limitMet) << deltaF;
+        EXPECT_LE(flock.plan.ratePerGeneration, deltaF + 1e-9);
+        EXPECT_LE(flock.plan.lambsIndex, flock.topRams.lambsIndex + 1e-9) << "the top rams' is the most";
     }
 }
 
