@@ -430,14 +430,16 @@ void FrmBreedingValues::showWeights() {
 
 void FrmBreedingValues::weightEdited() { weightsPause_.start(); }
 
-// A weight the person left as shown keeps its stored figure, so that weights shown per kg do
-// not drift by their rounding each time another is edited.
+// The weights as shown become the project's. In metric a weight the person left as shown keeps
+// its stored figure, so that weights shown per kg do not drift by their rounding each time
+// another is edited.
 void FrmBreedingValues::saveWeights() {
     IndexWeights weights = service_.indexWeights();
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
         double& stored = weights.dollarsPerPound[static_cast<std::size_t>(trait)];
         const double shown = weights_[static_cast<std::size_t>(trait)]->value();
-        if (shown != shownIndexWeight(shownUnits_, stored)) stored = shownUnits_.storedPerWeight(shown);
+        if (!shownUnits_.metric() || shown != shownIndexWeight(shownUnits_, stored))
+            stored = shownUnits_.storedPerWeight(shown);
     }
     weights.dollarsPerLamb = weights_[kEvaluatedTraitCount]->value();
     service_.setIndexWeights(weights);
