@@ -47,6 +47,7 @@
 #include "project/save_project.h"
 #include "project/scenario_commands.h"
 #include "flock_views/side_bar.h"
+#include "session/project_variables.h"
 #include "session/session.h"
 #include "help_links.h"
 #include "open_website.h"
@@ -539,7 +540,11 @@ void MDISheep::showUnitsAndConventions() {
         saveUserSettings(programSettings(), choices);
         session_.conventions = choices.conventions();
         session_.newProjectUnits = choices.newProjectUnits;
-        session_.state.units.system = dialog.projectUnits();
+        try {
+            setProjectUnits(session_, dialog.projectUnits());
+        } catch (const DbError& error) {
+            session_.ui.message("The project's units could not be stored.\n\n" + error.description(), Icon::Error);
+        }
         projectChanged(ProjectChange::Units);
     }
     takeFocus();
