@@ -207,7 +207,7 @@ void FrmMatings::update_Form() {
 }
 
 EntryList FrmMatings::withIndex(EntryList entries) const {
-    for (ListEntry& entry : entries) entry = withIndexText(std::move(entry), indexCells_);
+    for (ListEntry& entry : entries) entry = withIndexText(std::move(entry), indexCells_, session_.conventions);
     return entries;
 }
 
@@ -250,8 +250,8 @@ void FrmMatings::showDetails(const SheepKind& kind, const ListEntry* sheep, cons
         flock->showCaption("Flock");
         return;
     }
-    showRecord(*record, kind, details->record);
-    birthdate->showValue("Birthdate", shortDateText(details->birthdate));
+    showRecord(*record, kind, details->record, session_.conventions);
+    birthdate->showValue("Birthdate", shortDateText(session_.conventions, details->birthdate));
     flock->showValue("Flock", QString::fromStdString(details->flockName));
 }
 
@@ -311,7 +311,7 @@ void FrmMatings::mateCurrentEwe() {
     if (!mateEwe(session_, ram->sheepID, ewe.sheepID)) return;
     LstMated->insertSorted(withIndexText(
         {matedEweEntry(ewe.flockID, ewe.sheepID, ram->flockID, ram->sheepID), ewe.sheepID, ewe.flockID, {}},
-        indexCells_));
+        indexCells_, session_.conventions));
     removeListEntry(*LstNotMated, LstNotMated->currentRow());
     afterAssignmentsChanged();
 }
@@ -322,7 +322,8 @@ void FrmMatings::clearCurrentMating() {
     const ListEntry ewe = *current;
     if (!clearMates(session_, {ewe.sheepID})) return;
     LstNotMated->insertSorted(
-        withIndexText({matingEweEntry(ewe.flockID, ewe.sheepID), ewe.sheepID, ewe.flockID, {}}, indexCells_));
+        withIndexText({matingEweEntry(ewe.flockID, ewe.sheepID), ewe.sheepID, ewe.flockID, {}}, indexCells_,
+                      session_.conventions));
     removeListEntry(*LstMated, LstMated->currentRow());
     afterAssignmentsChanged();
 }

@@ -45,6 +45,7 @@ FrmTrends::FrmTrends(Session& session, EvaluationService& service)
         {TrendPage::Accuracy, "True vs &estimated"}};
     for (const auto& [kind, caption] : kinds) {
         auto* page = new TrendPage(kind, tabs_);
+        page->setUnits(session_.units());
         pages_.push_back(page);
         tabs_->addTab(page, caption);
     }
@@ -151,7 +152,10 @@ void FrmTrends::updateTitle() {
     setWindowTitle(title(service_.showsTrueValues()) + comparison);
 }
 
-void FrmTrends::update_Form() { service_.refresh(); }
+void FrmTrends::update_Form() {
+    for (TrendPage* page : pages_) page->setUnits(session_.units());
+    service_.refresh();
+}
 
 void FrmTrends::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
@@ -190,8 +194,8 @@ void FrmTrends::updateActions() {
 QString FrmTrends::exportStamp() const {
     const std::string& project = session_.state.projectFileName;
     const std::string farm = project.empty() ? "a project not saved yet" : fs::path(project).filename().string();
-    return QString::fromStdString("Farm: " + farm + "   Simulation date: " + formatDate(session_.state.curDate) +
-                                  "   Exported: " + formatDate(todayDayNumber()));
+    return QString::fromStdString("Farm: " + farm + "   Simulation date: " + session_.conventions.date(session_.state.curDate) +
+                                  "   Exported: " + session_.conventions.date(todayDayNumber()));
 }
 
 std::string FrmTrends::exportPicture(bool svg) {

@@ -6,7 +6,7 @@
 namespace tarnwick {
 namespace {
 
-QAction* addItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {}) {
+QAction* addItem(QMenu* menu, const QString& caption, const char* name, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setShortcut(shortcut);
@@ -43,6 +43,7 @@ void addViewMenu(QMenuBar& bar, MainMenuBar& items) {
     }
     view->addSeparator();
     items.MnuFarmOptions = addItem(view, "Farm &Options", "MnuFarmOptions");
+    items.MnuUnitsAndConventions = addItem(view, QObject::tr("&Units and Conventions..."), "MnuUnitsAndConventions");
     view->addSeparator();
     items.MnuViewRamInfo = addItem(view, "View R&am Info", "MnuViewRamInfo");
     items.MnuViewEweInfo = addItem(view, "View &Ewe Info", "MnuViewEweInfo");

@@ -24,6 +24,7 @@ struct MainMenuBar {
     QAction* MnuViewSellBuy = nullptr;
     QAction* MnuViewReports = nullptr;
     QAction* MnuFarmOptions = nullptr;
+    QAction* MnuUnitsAndConventions = nullptr;
     QAction* MnuViewRamInfo = nullptr;
     QAction* MnuViewEweInfo = nullptr;
     QAction* MnuBreedingValues = nullptr;

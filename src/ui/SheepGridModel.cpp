@@ -1,5 +1,7 @@
 #include "SheepGridModel.h"
 
+#include "GridExport.h"
+
 namespace tarnwick {
 
 // A reset rather than a layout change: keeping a selection of thousands of cells across a
@@ -23,15 +25,16 @@ int SheepGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SheepGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return QString::fromStdString(grid_.cell(index.row() + 1, index.column()));
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return QString::fromStdString(grid_.cell(index.row() + 1, index.column()));
+    if (role == kPlainTextRole) return QString::fromStdString(grid_.plainCell(index.row() + 1, index.column()));
+    return {};
 }
 
 QVariant SheepGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= grid_.columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromUtf8(grid_.column(section).heading.data(),
-                             static_cast<qsizetype>(grid_.column(section).heading.size()));
+    return QString::fromStdString(grid_.heading(section));
 }
 
 }  // namespace tarnwick
