@@ -1,4 +1,5 @@
-// The annual report of a 20,000-sheep farm: composing the text, and writing the report file.
+// The annual report of a 20,000-sheep farm: composing the text, writing the report file, and
+// showing a full archive of such reports in metric.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -7,6 +8,7 @@
 #include "base/day_number.h"
 #include "bench_support.h"
 #include "report/annual_report.h"
+#include "report/shown_report.h"
 
 namespace {
 
@@ -69,7 +71,21 @@ void BM_WriteReportFile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(WriteAnnualReport(farm.session));
 }
 
+// An archive of a hundred years' reports of the farm shown in metric with a decimal comma, as
+// Export Report Archive writes it.
+void BM_ShowFullArchiveInMetric(benchmark::State& state) {
+    BenchFarm farm;
+    const std::string report = composeAnnualReport(farm.session).text;
+    Conventions conventions;
+    conventions.dateOrder = DateOrder::DayFirst;
+    conventions.decimalPoint = ',';
+    for (auto _ : state)
+        for (int year = 0; year < 100; ++year)
+            benchmark::DoNotOptimize(shownReport(report, Units{UnitSystem::Metric}, conventions));
+}
+
 BENCHMARK(BM_ComposeReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowFullArchiveInMetric)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteReportFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

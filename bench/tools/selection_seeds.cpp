@@ -9,8 +9,9 @@
 // (the culling choice "plan": the adults and the lambs kept under the plan's limit on their
 // coancestry, the open ewes mated by the mating plan); with mating-only as well it keeps by the
 // index and only mates by the plan. plan-rams=N keeps N adult rams a flock there, for the plan
-// to choose among. The two are compared seed by seed: the realised rate of inbreeding and the
-// yearly rise of the lambs' true index.
+// to choose among (mating-only too: the extra rams' keep is then part of the difference). The
+// two are compared seed by seed: the realised rate of inbreeding, the yearly rise of the lambs'
+// true index, and every line of the annual report year by year.
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -313,6 +314,15 @@ void printIncomeResponse(const Years& selected, const Years& other, int ewes) {
               << "), a year: predicted " << predicted << ", measured " << measured << "\n";
 }
 
+// The annual report's lines and the counts of the lambs born that addYears keeps beside them.
+std::vector<std::string> reportLineNames() {
+    std::vector<std::string> names;
+    for (const ReportLine& line : reportLines()) names.push_back(line.name);
+    names.insert(names.end(), {"lambs born (head)", "  of them died as lambs", "  of them sold as lambs",
+                               "  of them grown to adults", "lambings"});
+    return names;
+}
+
 // The last three years both farms have reports for, seed by seed: the selected farm less the
 // other on each line of the annual report (a paired difference: both farms come from the same
 // founders and seed), and what the index weights make of the difference in the merit of the
@@ -336,11 +346,7 @@ void printBreakdown(const Years& selected, const Years& other, const std::vector
     std::cout << "\nThe annual report's lines, " << years.front() << " to " << years.back()
               << ", a year: selected, unselected, selected less unselected (paired by seed, mean +- SE)\n"
               << std::setprecision(1);
-    std::vector<std::string> names;
-    for (const ReportLine& line : reportLines()) names.push_back(line.name);
-    names.insert(names.end(), {"lambs born (head)", "  of them died as lambs", "  of them sold as lambs",
-                               "  of them grown to adults", "lambings"});
-    for (const std::string& name : names) {
+    for (const std::string& name : reportLineNames()) {
         const auto mean = [&](const Years& farm) {
             double sum = 0;
             for (const int year : years) sum += farm.at(year).lines.at(name).mean();
@@ -382,6 +388,34 @@ void printBreakdown(const Years& selected, const Years& other, const std::vector
                   << weight << std::setprecision(0) << ", $ a year " << dollars << std::setprecision(3) << "\n";
     }
     std::cout << std::setprecision(0) << "sum of the parts, $ a year " << total << "\n";
+}
+
+// The farm of the plan less the one on the top rams, year by year, on every line of the annual
+// report (paired by seed: both farms come from the same founders and seed), to show where the
+// plan's income goes. With plan-rams the plan's farm keeps more rams, and their hay, interest
+// and the cull rams not sold show here beside what the mating does.
+void printPlanLinesByYear(const Years& planned, const Years& selected) {
+    std::vector<int> years;
+    for (const auto& [year, figures] : planned)
+        if (selected.contains(year) && !figures.lines.empty() && !selected.at(year).lines.empty())
+            years.push_back(year);
+    if (years.empty()) return;
+    std::cout << "\nThe annual report's lines by year: the plan's farm less the top rams' (paired by seed,"
+              << " mean +- SE)\n"
+              << std::setw(34) << std::left << "line" << std::right;
+    for (const int year : years) std::cout << std::setw(21) << year;
+    std::cout << "\n" << std::setprecision(1);
+    for (const std::string& name : reportLineNames()) {
+        std::cout << std::setw(34) << std::left << name << std::right;
+        for (const int year : years) {
+            const Spread &a = planned.at(year).lines.at(name), &b = selected.at(year).lines.at(name);
+            Spread difference;
+            for (std::size_t s = 0; s < a.values.size() && s < b.values.size(); ++s)
+                difference.add(a.values[s] - b.values[s]);
+            std::cout << "  " << difference;
+        }
+        std::cout << "\n";
+    }
 }
 
 // The yearly rise of the lambs' true index of one seed: the least-squares slope over the birth
@@ -532,6 +566,7 @@ int main(int argc, char** argv) {
         printYears("Selected on the index, mated by the plan", plannedYears);
         printPlanComparison(selectedYears, plannedYears, selectedInbreeding, plannedInbreeding,
                             static_cast<std::size_t>(seeds));
+        printPlanLinesByYear(plannedYears, selectedYears);
     }
     printIncomeResponse(selectedYears, otherYears, ewes);
     printBreakdown(selectedYears, otherYears, seedWeights, ewes);

@@ -31,6 +31,7 @@ enum class ProjectChange : unsigned {
     Options = 1U << 3,  // the farm options or genetic parameters
     Reports = 1U << 4,  // annual reports were written or erased
     Project = 1U << 5,  // another project was opened or made, or the project got a file
+    Units = 1U << 6,    // the project's units or the person's conventions: every figure is shown anew
 };
 
 // A set of changes, sent as one notice.
@@ -38,7 +39,7 @@ class ProjectChanges {
 public:
     constexpr ProjectChanges() = default;
     constexpr ProjectChanges(ProjectChange change) : bits_(static_cast<unsigned>(change)) {}  // NOLINT: a set of one
-    static constexpr ProjectChanges all() { return ProjectChanges((1U << 6) - 1); }
+    static constexpr ProjectChanges all() { return ProjectChanges((1U << 7) - 1); }
 
     constexpr ProjectChanges operator|(ProjectChanges other) const { return ProjectChanges(bits_ | other.bits_); }
     // True when the two sets share a change.

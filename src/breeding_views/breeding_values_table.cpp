@@ -30,15 +30,15 @@ std::string measureWord(int measure) {
 
 }  // namespace
 
-std::string measureHeading(int measure) {
+std::string measureHeading(int measure, const Units& units) {
     if (measure == kRankedIndex) return "Index ($)";
     if (measure == kRankedLitterSize) return "Litter EBV (lambs)";
-    return measureWord(measure) + " EBV (lb)";
+    return measureWord(measure) + " EBV (" + units.weightUnit() + ")";
 }
 
 std::string percentileHeading(int measure) { return measureWord(measure) + " %ile"; }
 
-CsvTable dropBandTable(const Evaluation& evaluation, int drop, const CsvTable& leading) {
+CsvTable dropBandTable(const Evaluation& evaluation, int drop, const CsvTable& leading, const Units& units) {
     const Drop& chosen = evaluation.standing.drops[at(drop)];
     CsvTable table{leading.headings, {}};
     table.headings.push_back("Band");
@@ -46,14 +46,18 @@ CsvTable dropBandTable(const Evaluation& evaluation, int drop, const CsvTable& l
     for (int measure = 0; measure < kRankedMeasureCount; ++measure)
         if (ranksMeasure(evaluation, measure) && !evaluation.standing.percentile[at(measure)].empty()) {
             measures.push_back(measure);
-            table.headings.push_back(measureHeading(measure));
+            table.headings.push_back(measureHeading(measure, units));
         }
     const std::vector<std::string> lead = leading.rows.empty() ? std::vector<std::string>{} : leading.rows.front();
     const auto row = [&](std::string name, auto valueOf) {
         std::vector<std::string> cells = lead;
         cells.push_back(std::move(name));
-        for (const int measure : measures)
-            cells.push_back(fixedText(valueOf(measure), measure == kRankedLitterSize ? 3 : 2));
+        for (const int measure : measures) {
+            const bool weight = measure != kRankedLitterSize && measure != kRankedIndex;
+            const double value = valueOf(measure);
+            cells.push_back(weight ? fixedText(units.weight(value), units.weightDecimals(2))
+                                   : fixedText(value, measure == kRankedLitterSize ? 3 : 2));
+        }
         table.rows.push_back(std::move(cells));
     };
     row("Average", [&](int measure) { return chosen.average[at(measure)]; });
@@ -63,12 +67,12 @@ CsvTable dropBandTable(const Evaluation& evaluation, int drop, const CsvTable& l
     return table;
 }
 
-CsvTable allDropBands(const Evaluation& evaluation) {
+CsvTable allDropBands(const Evaluation& evaluation, const Units& units) {
     CsvTable all;
     for (std::size_t drop = 0; drop < evaluation.standing.drops.size(); ++drop) {
         const Drop& one = evaluation.standing.drops[drop];
         const CsvTable leading{{"Year", "Sheep"}, {{std::to_string(one.year), std::to_string(one.size)}}};
-        CsvTable table = dropBandTable(evaluation, static_cast<int>(drop), leading);
+        CsvTable table = dropBandTable(evaluation, static_cast<int>(drop), leading, units);
         all.headings = std::move(table.headings);
         for (auto& row : table.rows) all.rows.push_back(std::move(row));
     }
@@ -98,7 +102,8 @@ std::vector<int> filteredSheep(const Evaluation& evaluation, const BreedingValue
     return chosen;
 }
 
-std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluation, bool trueValues) {
+std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluation, bool trueValues,
+                                                      const Units& units) {
     using Column = BreedingValueColumn;
     std::vector<Column> columns{{Column::SheepID, 0, "SheepID"},     {Column::Flock, 0, "FlockID"},
                                 {Column::Sex, 0, "Sex"},             {Column::Status, 0, "Status"},
@@ -106,8 +111,12 @@ std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluati
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
         if (!evaluation.evaluates(trait)) continue;
         const std::string word = kTraitWords[at(trait)];
-        columns.push_back({Column::Ebv, trait, measureHeading(trait), true});
-        if (trueValues) columns.push_back({Column::TrueValue, trait, word + " True (lb)", true});
+        const double scale = units.weight(1);
+        const int decimals = units.weightDecimals(2);
+        columns.push_back({Column::Ebv, trait, measureHeading(trait, units), true, scale, decimals});
+        if (trueValues)
+            columns.push_back(
+                {Column::TrueValue, trait, word + " True (" + units.weightUnit() + ")", true, scale, decimals});
         columns.push_back({Column::Accuracy, trait, word + " Acc.", true});
         columns.push_back({Column::Percentile, trait, percentileHeading(trait), true});
     }
@@ -135,9 +144,9 @@ double columnKey(const Evaluation& evaluation, int sheep, const BreedingValueCol
     case BreedingValueColumn::Status: return record.status;
     case BreedingValueColumn::Age: return ageInDays(record, evaluation.analysis.today);
     case BreedingValueColumn::Inbreeding: return evaluation.analysis.inbreeding[at(sheep)];
-    case BreedingValueColumn::Ebv: return result.ebv[at(column.trait)];
+    case BreedingValueColumn::Ebv: return result.ebv[at(column.trait)] * column.scale;
     case BreedingValueColumn::Accuracy: return result.accuracy[at(column.trait)];
-    case BreedingValueColumn::TrueValue: return record.trueBreedingValue[at(column.trait)];
+    case BreedingValueColumn::TrueValue: return record.trueBreedingValue[at(column.trait)] * column.scale;
     case BreedingValueColumn::Index: return result.index;
     case BreedingValueColumn::IndexAccuracy: return result.indexAccuracy;
     case BreedingValueColumn::TrueIndex: return trueIndex(evaluation, sheep);
@@ -166,7 +175,7 @@ std::string columnText(const Evaluation& evaluation, int sheep, const BreedingVa
     case BreedingValueColumn::Percentile: return fixedText(key, 0);
     case BreedingValueColumn::LitterEbv:
     case BreedingValueColumn::LitterTrue: return fixedText(key, 3);
-    default: return fixedText(key, 2);
+    default: return fixedText(key, column.decimals);
     }
 }
 

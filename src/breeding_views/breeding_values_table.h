@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/csv.h"
+#include "base/units.h"
 #include "evaluation/evaluation.h"
 
 // The Breeding Values grid: which sheep it lists and what its columns show, read straight
@@ -37,13 +38,17 @@ struct BreedingValueColumn {
     int trait = 0;  // for Ebv, Accuracy, TrueValue and Percentile
     std::string heading;
     bool descendingFirst = false;  // the order of the first sort by this column
+    double scale = 1;              // stored pounds to the shown unit, for a weight's EBV and true value
+    int decimals = 2;              // of the figure shown, where the kind has no fixed rule
 };
 
 // The columns: SheepID, flock, sex, status, age, inbreeding (%), the EBV, accuracy and
 // percentile in its drop of each evaluated trait (with trueValues the true breeding value
 // beside each EBV), litter size when it was evaluated, then the index, its accuracy and
-// percentile (and its true value). Headings carry the units: lb, lambs, $.
-std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluation, bool trueValues);
+// percentile (and its true value). Headings carry the units: lb or kg, lambs, $. A weight's EBV is
+// shown to 0.01 lb or 0.001 kg.
+std::vector<BreedingValueColumn> breedingValueColumns(const Evaluation& evaluation, bool trueValues,
+                                                      const Units& units = {});
 
 // The value a column sorts by, and the text it shows.
 double columnKey(const Evaluation& evaluation, int sheep, const BreedingValueColumn& column);
@@ -53,17 +58,18 @@ std::string columnText(const Evaluation& evaluation, int sheep, const BreedingVa
 void sortSheep(std::vector<int>& sheep, const Evaluation& evaluation, const BreedingValueColumn& column,
                bool ascending);
 
-// The headings of a measure of drop_standing.h with its unit: "Weaning EBV (lb)",
+// The headings of a measure of drop_standing.h with its unit: "Weaning EBV (lb)" (or kg),
 // "Litter EBV (lambs)", "Index ($)", and the word for its percentile column: "Weaning %ile".
-std::string measureHeading(int measure);
+std::string measureHeading(int measure, const Units& units = {});
 std::string percentileHeading(int measure);
 
 // The percentile bands of a drop: a row for the drop's average and one a band ("Top 5 %" to
 // "Top 95 %"), after the columns of leading (each row starts with them), then a column a
-// measure the evaluation ranks. The drop is a position in evaluation.standing.drops.
-CsvTable dropBandTable(const Evaluation& evaluation, int drop, const CsvTable& leading = {});
+// measure the evaluation ranks, weights' EBVs in units. The drop is a position in
+// evaluation.standing.drops.
+CsvTable dropBandTable(const Evaluation& evaluation, int drop, const CsvTable& leading = {}, const Units& units = {});
 // The band tables of every drop, oldest first, each row led by the drop's year and size.
-CsvTable allDropBands(const Evaluation& evaluation);
+CsvTable allDropBands(const Evaluation& evaluation, const Units& units = {});
 
 // What a ram and a ewe have in common: their additive relationship and the inbreeding
 // coefficient their lambs would have.

@@ -20,7 +20,8 @@ std::optional<double> trendPerYear(const ChartTable& table, const ChartSeries& s
 // before it would flatten the trend. None when no lamb has been born yet.
 std::optional<int> firstYearBornOnFarm(const Evaluation& evaluation);
 // "Trend of the mean EBV since 2002: $12.34 a year" for each drawn series of a genetic trend.
-std::vector<std::string> trendNotes(const ChartTable& table, int trait, std::optional<int> fromYear);
+std::vector<std::string> trendNotes(const ChartTable& table, int trait, std::optional<int> fromYear,
+                                    const Units& units = {});
 
 // The net farm income of the archived reports (each of the twelve months up to its date): the
 // last and the mean of all that state one.

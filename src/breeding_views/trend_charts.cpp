@@ -187,9 +187,9 @@ private:
 
 std::string trendTraitName(int trait) { return kTrendTraitNames.at(at(trait)); }
 
-std::string trendTraitUnit(int trait) {
+std::string trendTraitUnit(int trait, const Units& units) {
     if (trait == kLitterTrend) return "lambs per lambing";
-    return trait == kIndexTrend ? "$" : "lb";
+    return trait == kIndexTrend ? "$" : units.weightUnit();
 }
 
 int ChartSeries::pointCount() const {
@@ -378,7 +378,24 @@ double spreadOfEbvs(const Evaluation& evaluation, int trait) {
 
 }  // namespace
 
-ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues) {
+namespace {
+
+// The drawn series of a weight's chart (means, not counts of sheep) in units, to the finer
+// decimals a kilogram needs.
+void showWeights(ChartTable& table, const Units& units) {
+    const double scale = units.weight(1);
+    for (ChartSeries& series : table.series) {
+        if (!series.drawn) continue;
+        for (std::optional<double>& value : series.values)
+            if (value) *value *= scale;
+        series.decimals = units.weightDecimals(series.decimals);
+    }
+}
+
+}  // namespace
+
+ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues,
+                        const Units& units) {
     std::vector<SeriesRecipe> recipes{{"mean EBV", [trait](const TrendRow& row) {
                                            return std::optional<double>(meanEbvOf(row, trait));
                                        }}};
@@ -388,14 +405,16 @@ ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flo
     recipes.push_back(sheepBornRecipe());
     ChartTable table = trendTable(trendRows(evaluation, flocks), flocks, recipes);
     if (flocks.kind != FlockChoice::Each) capitaliseNames(table);
+    const bool weight = trait < kEvaluatedTraitCount;
+    if (weight) showWeights(table, units);
     table.title = "Genetic trend of " + trendTraitName(trait) + " (" + flockLabel(flocks) + ")";
-    table.yHeading = "Mean breeding value (" + trendTraitUnit(trait) + ")";
-    table.leastSpan = spreadOfEbvs(evaluation, trait);
-    table.notes = trendNotes(table, trait, firstYearBornOnFarm(evaluation));
+    table.yHeading = "Mean breeding value (" + trendTraitUnit(trait, units) + ")";
+    table.leastSpan = spreadOfEbvs(evaluation, trait) * (weight ? units.weight(1) : 1);
+    table.notes = trendNotes(table, trait, firstYearBornOnFarm(evaluation), units);
     return table;
 }
 
-ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks) {
+ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, const Units& units) {
     const int shown = std::min(trait, kEvaluatedTraitCount - 1);
     const std::vector<SeriesRecipe> recipes{
         {"mean record",
@@ -407,8 +426,9 @@ ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice 
     };
     ChartTable table = trendTable(trendRows(evaluation, flocks), flocks, recipes);
     if (flocks.kind != FlockChoice::Each) capitaliseNames(table);
+    showWeights(table, units);
     table.title = "Phenotypic trend of " + trendTraitName(shown) + " (" + flockLabel(flocks) + ")";
-    table.yHeading = "Mean record (lb)";
+    table.yHeading = "Mean record (" + units.weightUnit() + ")";
     table.leastSpan = kLeastRecordSpan * meanOfDrawn(table);
     return table;
 }
@@ -495,16 +515,17 @@ std::string AccuracyScatter::summary() const {
            " (\u00b1 one standard error; " + std::to_string(accuracy.sheep) + " sheep)";
 }
 
-AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort) {
+AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort, const Units& units) {
     AccuracyScatter scatter;
-    const std::string unit = " (" + trendTraitUnit(trait) + ")";
+    const std::string unit = " (" + trendTraitUnit(trait, units) + ")";
+    const double scale = trait < kEvaluatedTraitCount ? units.weight(1) : 1;
     scatter.title = "True against estimated breeding values: " + trendTraitName(trait) + ", " + cohortName(cohort);
     scatter.xHeading = "EBV" + unit;
     scatter.yHeading = "True breeding value" + unit;
     for (const int i : sheepOf(evaluation, cohort)) {
         scatter.sheepIDs.push_back(evaluation.sheep(i).id);
-        scatter.estimated.push_back(sheepEbv(evaluation, i, trait));
-        scatter.truth.push_back(sheepTruth(evaluation, i, trait));
+        scatter.estimated.push_back(sheepEbv(evaluation, i, trait) * scale);
+        scatter.truth.push_back(sheepTruth(evaluation, i, trait) * scale);
     }
     scatter.accuracy = realisedAccuracy(scatter.estimated, scatter.truth);
     return scatter;

@@ -6,6 +6,7 @@
 
 #include "breeding_views/flock_history.h"
 #include "base/csv.h"
+#include "base/units.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/flock_summaries.h"
 
@@ -18,8 +19,8 @@ inline constexpr int kIndexTrend = kEvaluatedTraitCount;
 inline constexpr int kLitterTrend = kIndexTrend + 1;
 // "Birth weight", ..., "Fleece weight", "Selection index", "Litter size".
 std::string trendTraitName(int trait);
-// "lb", "$" for the index, "lambs per lambing" for litter size.
-std::string trendTraitUnit(int trait);
+// "lb" (or "kg"), "$" for the index, "lambs per lambing" for litter size.
+std::string trendTraitUnit(int trait, const Units& units = {});
 
 // Which flocks a trend covers: all together, each on its own line, or one flock.
 struct FlockChoice {
@@ -96,10 +97,12 @@ CsvTable chartCsv(const ChartTable& table);
 // The flocks that have sheep in the evaluation, in FlockID order.
 std::vector<int> flocksOf(const Evaluation& evaluation);
 
-// Mean EBV (and with trueValues the mean true breeding value) of the sheep born each year.
-ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues);
-// Mean of the records the program shows, by birth year.
-ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks);
+// Mean EBV (and with trueValues the mean true breeding value) of the sheep born each year, a
+// weight's in units.
+ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues,
+                        const Units& units = {});
+// Mean of the records the program shows, by birth year, in units.
+ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, const Units& units = {});
 // Mean inbreeding and the rate of inbreeding per generation by birth year, in percent.
 ChartTable inbreedingTrend(const PedigreeAnalysis& analysis);
 // Rams, ewes and lambs at each period's end, and the net farm income of the archived reports.
@@ -126,7 +129,8 @@ struct AccuracyScatter {
     // "Realised accuracy 0.724, regression 0.981 (812 sheep)"
     std::string summary() const;
 };
-AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort);
+AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort,
+                                const Units& units = {});
 CsvTable scatterCsv(const AccuracyScatter& scatter);
 
 // Every table behind the charts in one long CSV, one value a row (Chart, Flock, BirthYear,

@@ -8,6 +8,7 @@
 #include "cli/command_output.h"
 #include "breeding_views/project_evaluation.h"
 #include "cli/project_session.h"
+#include "cli/units_switch.h"
 #include "flock_views/ram_catalogue.h"
 #include "session/session.h"
 
@@ -18,6 +19,7 @@ struct CatalogueRequest {
     std::string file;
     std::vector<std::int32_t> rams;  // empty: every ram on the farm
     CommandOutput output;
+    std::optional<UnitSystem> units;
 };
 
 std::string readCatalogueRequest(const CliArguments& arguments, CatalogueRequest& request) {
@@ -31,6 +33,7 @@ std::string readCatalogueRequest(const CliArguments& arguments, CatalogueRequest
         }
         if (request.rams.empty()) return "--rams needs SheepIDs separated by commas, as 315,586";
     }
+    if (std::string problem = readUnitsSwitch(arguments, request.units); !problem.empty()) return problem;
     return readCommandOutput(arguments, request.output);
 }
 
@@ -41,13 +44,14 @@ int runCatalogueCommand(const CliArguments& arguments, std::ostream& out, std::o
     if (const std::string problem = readCatalogueRequest(arguments, request); !problem.empty())
         return usageError(errors, problem);
     return runOnProject(request.file, errors, [&](Session& session) {
+        session.unitsOverride = request.units;
         const std::optional<Evaluation> evaluation = evaluateOpenProject(session);
         if (!evaluation) return kFailed;
         const std::vector<std::int32_t> rams = request.rams.empty() ? catalogueRams(*evaluation) : request.rams;
         const std::vector<CatalogueEntry> entries = ramCatalogue(*evaluation, rams);
         if (entries.size() < rams.size())
             errors << "tarnwick-cli: " << rams.size() - entries.size() << " of the rams named are not in the project\n";
-        const std::string html = catalogueHtml(entries, formatDate(session.state.curDate));
+        const std::string html = catalogueHtml(entries, formatDate(session.state.curDate), session.units());
         return writeCommandOutput(request.output, html, out, session.ui, "ram catalogue") ? kSucceeded : kFailed;
     });
 }

@@ -12,12 +12,13 @@
 #include "cli/replicate_command.h"
 #include "cli/report_commands.h"
 #include "cli/simulate_command.h"
+#include "cli/units_switch.h"
 
 namespace tarnwick {
 namespace {
 
 // A new switch is a line here and a reading of its value in the command's function.
-constexpr std::array<CliSwitchHelp, 6> kNewSwitches = {{
+constexpr std::array<CliSwitchHelp, 7> kNewSwitches = {{
     {"--year YYYY", "the start year, 1900 to 2100 (default: this year)"},
     {"--flock ID=R,E,RL,EL", "founder rams, ewes, ram lambs, ewe lambs of flock ID (may be repeated)"},
     {"--seed N", "seeds the random numbers: the same seed makes the same flock"},
@@ -25,6 +26,8 @@ constexpr std::array<CliSwitchHelp, 6> kNewSwitches = {{
     {"--from SCENARIO", "starts FILE from a teacher's scenario: its founders, date, options and targets (no "
      "--year, --flock or --seed)"},
     {"--student NAME", "the student's name, kept in the project (needed with --from)"},
+    {"--units metric|imperial", "the units the project shows weights, areas and prices in, saved with it "
+     "(default: imperial)"},
 }};
 // The teacher's password is read, never given as an argument: see teacher_password.h.
 constexpr std::string_view kTeacherText =
@@ -41,11 +44,13 @@ constexpr std::array<CliSwitchHelp, 5> kScenarioSwitches = {{
     {"--title TEXT", "the scenario's title"},
     {"--force", "replaces SCENARIO when it exists"},
 }};
-constexpr std::array<CliSwitchHelp, 1> kReportSwitches = {{
+constexpr std::array<CliSwitchHelp, 2> kReportSwitches = {{
     {"--out PATH|-", "writes the report to PATH (\"-\": standard output, as without --out)"},
+    kUnitsSwitch,
 }};
-constexpr std::array<CliSwitchHelp, 1> kExportSwitches = {{
+constexpr std::array<CliSwitchHelp, 2> kExportSwitches = {{
     {"--out PATH|-", "the text file to write (needed; \"-\": standard output)"},
+    kUnitsSwitch,
 }};
 constexpr std::array<CliSwitchHelp, 9> kSimulateSwitches = {{
     {"--periods N", "how many periods to run (default 1)"},
@@ -74,12 +79,14 @@ constexpr std::array<CliSwitchHelp, 11> kReplicateSwitches = {{
     {"--keep-runs DIR", "saves each run as DIR/seed-N.mdb"},
     {"--teacher", kTeacherText},
 }};
-constexpr std::array<CliSwitchHelp, 5> kEvaluateSwitches = {{
+constexpr std::array<CliSwitchHelp, 6> kEvaluateSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
     {"--traits LIST", "the traits to evaluate, of birth,weaning,yearling,mature,fleece,litter (default: all)"},
     {"--on-farm", "lists only the sheep on the farm"},
-    {"--bands PATH|-", "also writes each birth year's percentile bands (top 5 % to 95 %, EBVs in lb, lambs, $)"},
+    {"--bands PATH|-", "also writes each birth year's percentile bands (top 5 % to 95 %, EBVs in lb or kg, lambs, "
+     "$)"},
     {"--teacher", kTeacherText},
+    kUnitsSwitch,
 }};
 constexpr std::array<CliSwitchHelp, 4> kMateSwitches = {{
     {"--plan", "plans each flock's matings: the rams' shares that raise the lambs' index most while inbreeding "
@@ -88,17 +95,19 @@ constexpr std::array<CliSwitchHelp, 4> kMateSwitches = {{
     {"--apply", "assigns the planned mates as manual mating does and saves the project"},
     {"--out PATH|-", "also writes the plan's pairs as CSV (FlockID, EweID, RamID) to PATH"},
 }};
-constexpr std::array<CliSwitchHelp, 2> kCatalogueSwitches = {{
+constexpr std::array<CliSwitchHelp, 3> kCatalogueSwitches = {{
     {"--rams ID,ID,...", "the rams to list, by SheepID, in that order (default: every ram on the farm, best index "
      "first)"},
     {"--out PATH|-", "writes the page to PATH (\"-\": standard output, as without --out)"},
+    kUnitsSwitch,
 }};
 constexpr std::array<CliSwitchHelp, 1> kCsvOutSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
 }};
-constexpr std::array<CliSwitchHelp, 2> kTrendsSwitches = {{
+constexpr std::array<CliSwitchHelp, 3> kTrendsSwitches = {{
     {"--out PATH|-", "writes the CSV to PATH (\"-\": standard output, as without --out)"},
     {"--teacher", kTeacherText},
+    kUnitsSwitch,
 }};
 
 constexpr std::array<CliSwitchHelp, 2> kCompareSwitches = {{

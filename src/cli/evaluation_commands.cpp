@@ -23,6 +23,7 @@
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
 #include "cli/project_session.h"
+#include "cli/units_switch.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/flock_summaries.h"
 #include "genetics/traits.h"
@@ -42,6 +43,7 @@ struct EvaluationRequest {
     bool onFarmOnly = false;
     std::optional<CommandOutput> bands;  // where --bands writes the drops' band tables
     bool teacher = false;                // --teacher: asks for the password of a locked project
+    std::optional<UnitSystem> units;     // --units, for this output only
 };
 
 constexpr std::string_view kLitterWord = "litter";
@@ -98,7 +100,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
         if (bands->empty()) return "--bands needs a path";
         request.bands = CommandOutput{*bands, request.output.projectFiles};
     }
-    return {};
+    return readUnitsSwitch(arguments, request.units);
 }
 
 // Opens the project read-only in a private application directory (the person's file is
@@ -108,7 +110,10 @@ int withOpenProject(const CliArguments& arguments, std::ostream& errors,
     EvaluationRequest request;
     if (const std::string problem = readRequest(arguments, request); !problem.empty())
         return usageError(errors, problem);
-    return runOnProject(request.file, errors, [&](Session& session) { return command(session, request); });
+    return runOnProject(request.file, errors, [&](Session& session) {
+        session.unitsOverride = request.units;
+        return command(session, request);
+    });
 }
 
 bool toStandardOutput(const EvaluationRequest& request) { return request.output.toStandardOutput(); }
@@ -148,14 +153,15 @@ std::vector<int> listedSheep(const PedigreeAnalysis& analysis, bool onFarmOnly) 
     return listed;
 }
 
-CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
+CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly, const Units& units) {
     const bool hasIndex = evaluation.hasIndex();
     CsvTable csv{kIdentityHeadings, {}};
     csv.headings.push_back("InbreedingPercent");
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait)) {
             const std::string name(kTraitNames[static_cast<std::size_t>(trait)]);
-            csv.headings.insert(csv.headings.end(), {name + "EBV_lb", name + "Accuracy", name + "Percentile"});
+            csv.headings.insert(csv.headings.end(),
+                                {name + "EBV_" + units.weightUnit(), name + "Accuracy", name + "Percentile"});
         }
     if (evaluation.evaluatesLitterSize)
         csv.headings.insert(csv.headings.end(),
@@ -169,7 +175,8 @@ CsvTable evaluationCsv(const Evaluation& evaluation, bool onFarmOnly) {
         row.push_back(inbreedingPercent(evaluation.analysis.inbreeding[at]));
         for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
             if (evaluation.evaluates(trait))
-                row.insert(row.end(), {fixed(result.ebv[static_cast<std::size_t>(trait)], 3),
+                row.insert(row.end(), {fixed(units.weight(result.ebv[static_cast<std::size_t>(trait)]),
+                                             units.weightDecimals(3)),
                                        fixed(result.accuracy[static_cast<std::size_t>(trait)], 3),
                                        fixed(standing.percentile[static_cast<std::size_t>(trait)][at], 1)});
         if (evaluation.evaluatesLitterSize) {
@@ -263,6 +270,27 @@ std::string evaluationSummary(const Evaluation& evaluation, bool trueValues) {
     return text.str();
 }
 
+// The values of the trend tables' weight series (the weight and fleece traits' breeding values
+// and records, not their counts of sheep) in the shown unit.
+void showWeightSeries(CsvTable& tables, const Units& units) {
+    const auto column = [&tables](std::string_view heading) {
+        return static_cast<std::size_t>(std::find(tables.headings.begin(), tables.headings.end(), heading) -
+                                        tables.headings.begin());
+    };
+    const std::size_t series = column("Series");
+    const std::size_t value = column("Value");
+    std::vector<std::string> weightSeries;
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
+        if (trendTraitUnit(trait) == "lb")
+            for (const char* measure : {"Mean EBV", "Mean true breeding value", "Mean record", "EBV",
+                                        "true breeding value"})
+                weightSeries.push_back(trendTraitName(trait) + ": " + measure);
+    for (auto& row : tables.rows)
+        if (series < row.size() && value < row.size() &&
+            std::find(weightSeries.begin(), weightSeries.end(), row[series]) != weightSeries.end())
+            row[value] = shownWeightCell(row[value], units);
+}
+
 int evaluateCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
     const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
     if (access == TrueValueAccess::Refused) return kFailed;
@@ -271,11 +299,13 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     settings.litterSize = request.litterSize;
     const std::optional<Evaluation> evaluation = evaluateOpenProject(session, settings);
     if (!evaluation) return kFailed;
-    if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly)), out, session.ui,
-                            "breeding values"))
+    const Units units = session.units();
+    if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly, units)), out,
+                            session.ui, "breeding values"))
         return kFailed;
-    if (request.bands &&
-        !writeCommandOutput(*request.bands, csvText(allDropBands(*evaluation)), out, session.ui, "band tables"))
+    CsvTable bands = allDropBands(*evaluation);
+    showWeightColumns(bands, units);
+    if (request.bands && !writeCommandOutput(*request.bands, csvText(bands), out, session.ui, "band tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation, access == TrueValueAccess::Shown)
                                                        << std::flush;
@@ -357,7 +387,8 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
         return kFailed;
     }
     const bool trueValues = access == TrueValueAccess::Shown;
-    const CsvTable tables = trendsLongCsv(*evaluation, history, trueValues);
+    CsvTable tables = trendsLongCsv(*evaluation, history, trueValues);
+    showWeightSeries(tables, session.units());
     if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history, trueValues) << std::flush;

@@ -14,6 +14,7 @@
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
+#include "cli/units_switch.h"
 #include "classroom/scenario_record.h"
 #include "db/failure_cause.h"
 #include "flock_views/side_bar.h"
@@ -36,6 +37,7 @@ struct NewRequest {
     std::optional<std::string> yearText;
     std::map<int, std::array<std::string, 4>> flockCounts;  // by FlockID: rams, ewes, ram lambs, ewe lambs
     std::optional<std::uint64_t> seed;
+    std::optional<UnitSystem> units;
     bool force = false;
 };
 
@@ -72,7 +74,7 @@ std::string readNewRequest(const CliArguments& arguments, NewRequest& request) {
         request.seed = parseWholeNumber<std::uint64_t>(*seed);
         if (!request.seed) return "--seed needs a whole number of 0 or more";
     }
-    return {};
+    return readUnitsSwitch(arguments, request.units);
 }
 
 // Presses "OK" in the new-project options dialog with the values of the command line;
@@ -108,6 +110,7 @@ int newProjectFile(const NewRequest& request, ConsoleUi& ui, const PrivateDirect
     ui.fillStartupOptions = [&](StartupOptions& dialog) { accepted = fillDialog(dialog, request); };
     Session session(ui, directory.path(), request.seed.value_or(clockSeed()));
     useFromCommandLine(session);
+    session.newProjectUnits = request.units.value_or(UnitSystem::Imperial);
     if (newProject(session)) return kFailed;
     bool failed = !accepted;
     if (accepted) {

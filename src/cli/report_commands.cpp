@@ -2,15 +2,18 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
 #include "cli/project_session.h"
+#include "cli/units_switch.h"
 #include "db/failure_cause.h"
 #include "report/annual_report.h"
 #include "report/report_archive.h"
+#include "report/shown_report.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -22,10 +25,15 @@ namespace {
 int withProject(const CliArguments& arguments, bool outRequired, std::ostream& errors,
                 const std::function<int(Session&, const CommandOutput&)>& command) {
     CommandOutput output;
+    std::optional<UnitSystem> units;
     std::string problem = readCommandOutput(arguments, output);
     if (problem.empty() && outRequired && !output.outPath) problem = "--out PATH is needed";
+    if (problem.empty()) problem = readUnitsSwitch(arguments, units);
     if (!problem.empty()) return usageError(errors, problem);
-    return runOnProject(arguments.file, errors, [&](Session& session) { return command(session, output); });
+    return runOnProject(arguments.file, errors, [&](Session& session) {
+        session.unitsOverride = units;
+        return command(session, output);
+    });
 }
 
 int reportCommand(Session& session, const CommandOutput& output, std::ostream& out) {
@@ -36,7 +44,8 @@ int reportCommand(Session& session, const CommandOutput& output, std::ostream& o
         session.ui.message("The annual report could not be made.\n\n" + describeFailure(error), Icon::Error);
         return kFailed;
     }
-    return writeCommandOutput(output, report.text, out, session.ui, "annual report") ? kSucceeded : kFailed;
+    const std::string text = shownReport(report.text, session.units(), session.conventions);
+    return writeCommandOutput(output, text, out, session.ui, "annual report") ? kSucceeded : kFailed;
 }
 
 int exportArchiveCommand(Session& session, const CommandOutput& output, std::ostream& out) {

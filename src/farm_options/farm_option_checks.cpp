@@ -1,5 +1,7 @@
 #include "farm_options/farm_option_checks.h"
 
+#include "farm_options/option_units.h"
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -8,6 +10,7 @@
 #include "farm_options/farm_options_form.h"
 #include "farm_options/farm_options_record.h"
 #include "farm_options/fencing_advice.h"
+#include "farm_options/option_units.h"
 #include "base/number_text.h"
 #include "session/session.h"
 
@@ -124,17 +127,21 @@ bool hasNameLength(std::string_view name) {
     return length >= 1 && length <= 50;
 }
 
-// A range check with bounds already in display units.
-CheckResult checkRange(Ui& ui, std::string_view text, double min, double max, std::string_view messageTemplate) {
+// A range check with bounds already in imperial display units; the message speaks units.
+CheckResult checkRange(Ui& ui, std::string_view text, double min, double max, std::string_view messageTemplate,
+                       OptionQuantity quantity = OptionQuantity::Plain, const Units& units = {}) {
     if (isInRange(text, min, max)) return CheckResult::Passed;
-    showRangeMessage(ui, messageTemplate, min, max);
+    showRangeMessage(ui, messageInUnits(std::string(messageTemplate), units), shownOptionValue(quantity, min, units),
+                     shownOptionValue(quantity, max, units));
     return CheckResult::Failed;
 }
 
+// The form holds imperial figures; the message gives the range in the units the person typed.
 CheckResult checkOption(Ui& ui, const FarmOptionsRecord& record, const RangeCheck& check, const FarmOptionsForm& form) {
     const double divisor = displayDivisor(findOptionField(check.column)->scale);
     const OptionRange& range = record.option(check.column);
-    return checkRange(ui, form.text(check.column), range.min / divisor, range.max / divisor, check.messageTemplate);
+    return checkRange(ui, form.text(check.column), range.min / divisor, range.max / divisor, check.messageTemplate,
+                      optionQuantity(check.column), form.units);
 }
 
 CheckResult checkFarmName(Ui& ui, const FarmOptionsForm& form) {
@@ -146,7 +153,7 @@ CheckResult checkFarmName(Ui& ui, const FarmOptionsForm& form) {
 CheckResult checkPageFirst(Session& session, OptionsPage page, const FarmOptionsForm& form) {
     switch (page) {
     case P::Farm: return checkFarmName(session.ui, form);
-    case P::PastureTypes: return checkPastureGrid(session, form.pastures);
+    case P::PastureTypes: return checkPastureGrid(session, form.pastures, form.units);
     case P::Equipment: return checkEquipmentGrid(session.ui, form.equipment);
     case P::Fencing: return checkFenceLengthsAreNumbers(session.ui, form);
     case P::Expenses: return checkExpenseGrid(session.ui, form.expenses);
@@ -163,14 +170,16 @@ CheckResult checkCount(Ui& ui, std::string_view text, const std::string& prefix)
 }
 
 CheckResult checkPastureRanges(Ui& ui, const std::vector<std::string>& row, std::size_t rowNumber,
-                               const Recordset& ranges) {
+                               const Recordset& ranges, const Units& units) {
     namespace cell = pasture_cell;
     auto bound = [&](const char* column) { return ranges[column].toDouble(); };
     if (checkRange(ui, row[cell::Acres], bound("PastureSizeMin"), bound("PastureSizeMax"),
-                   "The number of acres for all pastures must be\nbetween $Min and $Max") == CheckResult::Failed)
+                   "The number of acres for all pastures must be\nbetween $Min and $Max", OptionQuantity::Area,
+                   units) == CheckResult::Failed)
         return CheckResult::Failed;
     if (checkRange(ui, row[cell::Hay], bound("HayEquivilantMin") / 100, bound("HayEquivilantMax") / 100,
-                   "The hay equivilant for all pastures must be\nbetween Min and Max tons") == CheckResult::Failed)
+                   "The hay equivilant for all pastures must be\nbetween Min and Max tons", OptionQuantity::BulkPerArea,
+                   units) == CheckResult::Failed)
         return CheckResult::Failed;
     if (checkRange(ui, row[cell::PastureDdm], bound("PastureDDMMin"), bound("PastureDDMMax"),
                    "The DDM value for all pastures must be\nbetween %Min and %Max") == CheckResult::Failed)
@@ -202,7 +211,7 @@ CheckResult checkOptionsPage(Session& session, const FarmOptionsRecord& record, 
     return CheckResult::Passed;
 }
 
-CheckResult checkPastureGrid(Session& session, const GridRows& pastures) {
+CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const Units& units) {
     for (std::size_t i = 0; i < pastures.size(); ++i) {
         const auto& row = pastures[i];
         if (!hasNameLength(row[pasture_cell::Name]))
@@ -210,7 +219,8 @@ CheckResult checkPastureGrid(Session& session, const GridRows& pastures) {
         try {
             const Recordset ranges = session.projectDb.OpenRecordset(
                 "SELECT * FROM FarmOptionsPasture WHERE PastureID = ?", {rowNumberValue(row)});
-            if (checkPastureRanges(session.ui, row, i + 1, ranges) == CheckResult::Failed) return CheckResult::Failed;
+            if (checkPastureRanges(session.ui, row, i + 1, ranges, units) == CheckResult::Failed)
+                return CheckResult::Failed;
         } catch (const DbError& error) {
             session.ui.message(joinLines({"ERROR There has been an error opening the FarmOptionsPasture table.", "",
                                           error.description()}),

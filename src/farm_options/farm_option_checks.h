@@ -25,7 +25,7 @@ CheckResult checkOptionsPage(Session& session, const FarmOptionsRecord& record, 
 
 // The grid checks; each shows the message of the first bad cell. The pasture ranges are read
 // from the database row of each pasture.
-CheckResult checkPastureGrid(Session& session, const GridRows& pastures);
+CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const Units& units = {});
 CheckResult checkEquipmentGrid(Ui& ui, const GridRows& equipment);
 CheckResult checkExpenseGrid(Ui& ui, const GridRows& expenses);
 

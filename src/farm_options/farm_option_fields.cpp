@@ -6,7 +6,9 @@
 #include "base/translatable.h"
 #include "farm_options/farm_options_record.h"
 #include "base/number_text.h"
+#include "base/numbers.h"
 #include "db/farm_options.h"
+#include "farm_options/option_units.h"
 
 namespace tarnwick {
 namespace {
@@ -159,17 +161,39 @@ std::string fieldDisplayText(const OptionField& field, const FarmOptionsRecord& 
     return plainDecimalText(record.option(field.column).value / displayDivisor(field.scale));
 }
 
-std::string fieldToolTip(const OptionField& field, const FarmOptionsRecord& record) {
+namespace {
+
+// A bound of a range as a figure in units: as the store keeps it in imperial, else at the
+// decimals the field shows.
+std::string boundText(const OptionField& field, double stored, const Units& units) {
+    const double imperial = stored / displayDivisor(field.scale);
+    const OptionQuantity quantity = optionQuantity(field.column);
+    if (!units.metric() || quantity == OptionQuantity::Plain) return plainDecimalText(imperial);
+    const int decimals = shownOptionDecimals(quantity, displayDecimals(field.scale), units);
+    return fixedText(shownOptionValue(quantity, imperial, units), decimals);
+}
+
+// The words after a range: " per pound" in imperial, the metric unit without its sign.
+std::string toolTipUnit(const OptionField& field, const Units& units) {
+    std::string unit = shownFieldUnit(field, units);
+    if (unit == field.unit) return std::string(field.toolTipUnit);
+    if (unit.starts_with("$ ")) unit.erase(0, 2);
+    return " " + unit;
+}
+
+}  // namespace
+
+std::string fieldToolTip(const OptionField& field, const FarmOptionsRecord& record, const Units& units) {
     if (field.scale == FieldScale::Text) return "range: 1 to 50 characters";
     if (!columnHasRange(field.column)) return {};
     const OptionRange& range = record.option(field.column);
-    const std::string min = plainDecimalText(range.min / displayDivisor(field.scale));
-    const std::string max = plainDecimalText(range.max / displayDivisor(field.scale));
+    const std::string min = boundText(field, range.min, units);
+    const std::string max = boundText(field, range.max, units);
     std::string_view sign;
     if (field.unit.find('$') != std::string_view::npos) sign = "$";
     if (field.unit.find('%') != std::string_view::npos) sign = "%";
     std::string tip = "range: ";
-    tip.append(sign).append(min).append(" to ").append(sign).append(max).append(field.toolTipUnit);
+    tip.append(sign).append(min).append(" to ").append(sign).append(max).append(toolTipUnit(field, units));
     return tip;
 }
 

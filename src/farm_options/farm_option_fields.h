@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/units.h"
+
 namespace tarnwick {
 
 class FarmOptionsRecord;
@@ -48,8 +50,9 @@ double displayDivisor(FieldScale scale);
 // The text a field shows at opening: the stored value in display units ("0.4", "65").
 std::string fieldDisplayText(const OptionField& field, const FarmOptionsRecord& record);
 
-// "range: $0.1 to $2 per pound" and its kin, from the option's Min and Max; the empty text for
-// the fencing lengths, whose tool tips come from the fencing advice.
-std::string fieldToolTip(const OptionField& field, const FarmOptionsRecord& record);
+// "range: $0.1 to $2 per pound" and its kin, from the option's Min and Max, in units ("range:
+// $0.22 to $4.41 per kg"); the empty text for the fencing lengths, whose tool tips come from the
+// fencing advice.
+std::string fieldToolTip(const OptionField& field, const FarmOptionsRecord& record, const Units& units = {});
 
 }  // namespace tarnwick

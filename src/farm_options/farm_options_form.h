@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/units.h"
 #include "farm_options/farm_options_grids.h"
 
 namespace tarnwick {
 
 // Everything the farm options dialog holds as typed: the text of every field by its column,
-// and the three grids.
+// and the three grids. The figures are in the stored (imperial) display units; units are those
+// the person typed in, which the range messages speak.
 class FarmOptionsForm {
 public:
     // Column names are matched without regard to case; an unknown column reads as empty.
@@ -18,6 +20,7 @@ public:
     GridRows pastures;
     GridRows equipment;
     GridRows expenses;
+    Units units;
 
 private:
     std::map<std::string, std::string> texts_;  // by lower-case column name

@@ -24,7 +24,7 @@ constexpr std::array<InfoColumn, 24> kColumns = {{
     {"Birthdate", 1000, true, 21},
     {"Exitdate", 1000, true, 22},
     {"Detectably Pregnant", 1800, true, 7},
-    {"CurrentWeight", 1200, false, 8},
+    {"CurrentWeight", 1200, false, 8, true},
     {"MatedRamID", 1200, true, 9},
     {"LastLambed", 1000, false, 23},
     {"Lambings", 800, false, 11},
@@ -32,11 +32,11 @@ constexpr std::array<InfoColumn, 24> kColumns = {{
     {"Lambings/Year", 1200, false, 13},
     {"Lambs/Year", 1000, false, 14},
     {"LitterSize", 1000, true, 15},
-    {"BirthWeight", 1200, false, 16},
-    {"Adj. 60 day Weight", 1500, false, 17},
-    {"YearlingWeight", 1200, false, 18},
-    {"MatureWeight", 1200, false, 19},
-    {"FleeceWeight", 1200, false, 20},
+    {"BirthWeight", 1200, false, 16, true},
+    {"Adj. 60 day Weight", 1500, false, 17, true},
+    {"YearlingWeight", 1200, false, 18, true},
+    {"MatureWeight", 1200, false, 19, true},
+    {"FleeceWeight", 1200, false, 20, true},
     {"", 0, true, 21},
     {"", 0, true, 22},
     {"", 0, true, 23},
@@ -62,7 +62,7 @@ void writeEweRow(GridRow& row, const Recordset& ewe, int today) {
     writeIdentityCells(row, ewe);
     if (onFarm)
         row.text(detectablyPregnant(ewe["MatingStatus"], ewe["NextLambing"], today) ? "True" : "False")
-            .value(ewe["currentWeight"]);
+            .weight(ewe["currentWeight"]);
     else
         row.text(notOnFarm).text(notOnFarm);
     if (matedRam.isNull())

@@ -25,11 +25,15 @@ constexpr double kLargestDeltaF = 0.25;
 
 // A flock's adult rams with room for mates, its adult ewes, and those of them open for mating
 // now. The rams' shares are planned over all the adult ewes, which the season's matings come
-// from, so that a period with few ewes to mate does not change what the plan holds to.
+// from, so that a period with few ewes to mate does not change what the plan holds to. A ram
+// already at 40 mates is no candidate, and the ewes he holds are not the others' to share.
 struct FlockCandidates {
     std::vector<std::int32_t> rams, adultEwes;
     std::vector<int> room;  // each ram's mates still allowed
     std::vector<int> open;  // positions in adultEwes of the ewes to mate now
+    int heldByFullRams = 0;
+
+    int ewesToShare() const { return static_cast<int>(adultEwes.size()) - heldByFullRams; }
 };
 
 FlockCandidates readCandidates(Database& db, int flock, int today) {
@@ -37,8 +41,12 @@ FlockCandidates readCandidates(Database& db, int flock, int today) {
     Recordset rams = db.OpenRecordset(
         "SELECT SheepID, TotalMates FROM Rams WHERE Status = \"A\" AND FlockID = ? ORDER BY SheepID", {flock});
     for (; !rams.eof(); rams.MoveNext()) {
-        const int room = kMaxMates - (rams.field(1).isNull() ? 0 : rams.field(1).toInt());
-        if (room <= 0) continue;
+        const int mates = rams.field(1).isNull() ? 0 : rams.field(1).toInt();
+        const int room = kMaxMates - mates;
+        if (room <= 0) {
+            found.heldByFullRams += mates;
+            continue;
+        }
         found.rams.push_back(rams.field(0).toInt());
         found.room.push_back(room);
     }
@@ -66,7 +74,7 @@ ContributionCandidates contributionCandidates(const FlockCandidates& flock, cons
         candidates.index(static_cast<Eigen::Index>(i)) =
             positions[i] ? evaluation.results[static_cast<std::size_t>(*positions[i])].index : 0.0;
     // At most 40 of the flock's ewes in a season.
-    const double largest = std::min(0.5, kMaxMates * 0.5 / static_cast<double>(flock.adultEwes.size()));
+    const double largest = std::min(0.5, kMaxMates * 0.5 / std::max(1, flock.ewesToShare()));
     candidates.largestShare = Eigen::VectorXd::Constant(candidates.sires, largest);
     return candidates;
 }
@@ -100,7 +108,7 @@ FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evalu
     planned.flockID = flockID;
     planned.ewes = static_cast<int>(flock.open.size());
     const int room = std::accumulate(flock.room.begin(), flock.room.end(), 0);
-    planned.tooFewRams = room < planned.ewes || flock.rams.size() * kMaxMates < flock.adultEwes.size();
+    planned.tooFewRams = room < planned.ewes || static_cast<int>(flock.rams.size()) * kMaxMates < flock.ewesToShare();
     const ContributionCandidates candidates = contributionCandidates(flock, evaluation, relationships);
     for (std::size_t s = 0; s < flock.rams.size(); ++s)
         planned.rams.push_back({flock.rams[s], candidates.index(static_cast<Eigen::Index>(s)), 0});

@@ -1,5 +1,6 @@
 #include "flock_views/matings.h"
 
+#include "base/number_text.h"
 #include "base/numbers.h"
 #include "flock_views/index_cells.h"
 #include "genetics/flock_rules.h"
@@ -63,14 +64,15 @@ std::string matedEweEntry(int eweFlock, std::int32_t eweID, int ramFlock, std::i
     return matingEweEntry(eweFlock, eweID) + " -> " + matingRamEntry(ramFlock, ramID);
 }
 
-ListEntry withIndexText(ListEntry entry, const IndexCells& cells) {
+ListEntry withIndexText(ListEntry entry, const IndexCells& cells, const Conventions& conventions) {
     if (!cells) return entry;
     const std::array<std::string, 2> index = cells(entry.sheepID);
-    if (index[0] == kIndexUnknown || index[0] == kIndexEvaluating) return entry;
+    const std::optional<double> dollars = parseNumber(index[0]);
+    const std::optional<double> accuracy = parseNumber(index[1]);
+    if (!dollars || !accuracy) return entry;
     const std::size_t mate = entry.text.find(" -> ");
-    const bool negative = index[0].starts_with('-');
-    const std::string dollars = (negative ? "-$" : "$") + index[0].substr(negative ? 1 : 0);
-    entry.text.insert(mate == std::string::npos ? entry.text.size() : mate, "  " + dollars + " (" + index[1] + ")");
+    entry.text.insert(mate == std::string::npos ? entry.text.size() : mate,
+                      "  " + conventions.money(*dollars, 2) + " (" + conventions.number(*accuracy, 2) + ")");
     return entry;
 }
 

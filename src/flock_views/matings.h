@@ -19,8 +19,9 @@ std::string matedEweEntry(int eweFlock, std::int32_t eweID, int ramFlock, std::i
 
 // The entry with its sheep's index and accuracy after the sheep's number, as in
 // "Ewe 01-000457  -$1.25 (0.56) -> Ram 06-000123"; unchanged when cells is empty or does not
-// know the sheep (one born or bought since the evaluation).
-ListEntry withIndexText(ListEntry entry, const IndexCells& cells);
+// know the sheep (one born or bought since the evaluation). The index is money as conventions
+// write it.
+ListEntry withIndexText(ListEntry entry, const IndexCells& cells, const Conventions& conventions = {});
 
 // The three lists of the Matings view, in text order. Rams: the adults of every flock but the
 // Suffolk offspring. Ewes: the adults of flocks 1 to 5 that are open or not yet detectably

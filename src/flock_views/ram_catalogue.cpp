@@ -53,12 +53,13 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-std::string valueText(int measure, double value) {
+std::string valueText(int measure, double value, const Units& units) {
     if (measure == kRankedIndex) return dollarsText(value);
-    return fixedText(value, measure == kRankedLitterSize ? 3 : 2);
+    if (measure == kRankedLitterSize) return fixedText(value, 3);
+    return fixedText(units.weight(value), units.weightDecimals(2));
 }
 
-std::string card(const CatalogueEntry& entry) {
+std::string card(const CatalogueEntry& entry, const Units& units) {
     std::string html = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
                        "style=\"border-collapse: collapse; margin-bottom: 10px\">";
     html += "<tr><th colspan=\"4\" align=\"left\" bgcolor=\"#e8e8e8\">Ram " + entry.number + " &nbsp; " +
@@ -69,8 +70,8 @@ std::string card(const CatalogueEntry& entry) {
         const CatalogueValue& value = entry.values[at(measure)];
         if (!value.shown) continue;
         const bool index = measure == kRankedIndex;
-        html += std::string("<tr>") + (index ? "<td><b>" : "<td>") + kCatalogueHeadings[at(measure)] +
-                (index ? "</b>" : "") + "</td><td align=\"right\">" + valueText(measure, value.value) +
+        html += std::string("<tr>") + (index ? "<td><b>" : "<td>") + catalogueHeading(measure, units) +
+                (index ? "</b>" : "") + "</td><td align=\"right\">" + valueText(measure, value.value, units) +
                 "</td><td align=\"right\">" + fixedText(value.accuracy, 2) + "</td><td>" + value.band + "</td></tr>";
     }
     const std::string related = entry.relationshipToEwes ? fixedText(*entry.relationshipToEwes, 3) : "-";
@@ -82,9 +83,14 @@ std::string card(const CatalogueEntry& entry) {
 
 }  // namespace
 
-const std::array<const char*, kRankedMeasureCount> kCatalogueHeadings = {
-    "Birth wt (lb)", "Weaning wt (lb)", "Yearling wt (lb)", "Mature wt (lb)", "Fleece wt (lb)", "Litter size (lambs)",
-    "Index ($)"};
+std::string catalogueHeading(int measure, const Units& units) {
+    static constexpr std::array<const char*, kRankedMeasureCount> kNames = {
+        "Birth wt", "Weaning wt", "Yearling wt", "Mature wt", "Fleece wt", "Litter size", "Index"};
+    const std::string unit = measure == kRankedIndex        ? "$"
+                             : measure == kRankedLitterSize ? "lambs"
+                                                            : units.weightUnit();
+    return std::string(kNames[at(measure)]) + " (" + unit + ")";
+}
 
 std::vector<std::int32_t> catalogueRams(const Evaluation& evaluation) {
     std::vector<int> rams;
@@ -135,7 +141,7 @@ std::vector<CatalogueEntry> ramCatalogue(const Evaluation& evaluation, const std
     return entries;
 }
 
-std::string catalogueHtml(const std::vector<CatalogueEntry>& entries, const std::string& date) {
+std::string catalogueHtml(const std::vector<CatalogueEntry>& entries, const std::string& date, const Units& units) {
     std::string html = "<html><body style=\"font-family: sans-serif; font-size: 9pt\"><h2>Ram catalogue</h2><p>" +
                        escaped(date) + ". EBVs are estimated breeding values: half of each is passed to his lambs. "
                        "Acc. is the accuracy (0 to 1); the band places the ram among the sheep born in his year. "
@@ -143,7 +149,7 @@ std::string catalogueHtml(const std::vector<CatalogueEntry>& entries, const std:
     for (std::size_t c = 0; c < entries.size(); ++c) {
         if (c >= kCardsOnFirstPage && (c - kCardsOnFirstPage) % kCardsPerPage == 0)
             html += "<div style=\"page-break-before: always\"></div>";
-        html += card(entries[c]);
+        html += card(entries[c], units);
     }
     return html + "</body></html>";
 }

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "base/units.h"
 #include "evaluation/drop_standing.h"
 
 namespace tarnwick {
 
 struct Evaluation;
 
-// One breeding value of a catalogue entry as breeders read it: the EBV in its unit, its
+// One breeding value of a catalogue entry as breeders read it: the EBV in its stored unit, its
 // accuracy and the best band of its drop it reaches ("Top 10 %"; empty below the top 95 %).
 struct CatalogueValue {
     bool shown = false;  // false for a measure the evaluation left out
@@ -39,11 +40,11 @@ std::vector<std::int32_t> catalogueRams(const Evaluation& evaluation);
 // left out.
 std::vector<CatalogueEntry> ramCatalogue(const Evaluation& evaluation, const std::vector<std::int32_t>& ramIDs);
 
-// The measures' headings in the catalogue: "Birth wt (lb)" ... "Index ($)".
-extern const std::array<const char*, kRankedMeasureCount> kCatalogueHeadings;
+// A measure's heading in the catalogue: "Birth wt (lb)" or "Birth wt (kg)" ... "Index ($)".
+std::string catalogueHeading(int measure, const Units& units);
 
 // The catalogue as a page of HTML to print: a heading with the farm's date, a line on how to
-// read it, and one card a ram.
-std::string catalogueHtml(const std::vector<CatalogueEntry>& entries, const std::string& date);
+// read it, and one card a ram, its weights in the units given.
+std::string catalogueHtml(const std::vector<CatalogueEntry>& entries, const std::string& date, const Units& units);
 
 }  // namespace tarnwick

@@ -16,14 +16,14 @@ constexpr std::array<InfoColumn, 17> kColumns = {{
     {"Status", 900, true, 4},
     {"Birthdate", 1000, true, 15},
     {"Exitdate", 1000, true, 16},
-    {"CurrentWeight", 1200, false, 7},
+    {"CurrentWeight", 1200, false, 7, true},
     {"TotalMates", 1000, true, 8},
     {"LitterSize", 1000, true, 9},
-    {"BirthWeight", 1200, false, 10},
-    {"60 Day Adj. Weight", 1500, false, 11},
-    {"YearlingWeight", 1200, false, 12},
-    {"MatureWeight", 1200, false, 13},
-    {"FleeceWeight", 1200, false, 14},
+    {"BirthWeight", 1200, false, 10, true},
+    {"60 Day Adj. Weight", 1500, false, 11, true},
+    {"YearlingWeight", 1200, false, 12, true},
+    {"MatureWeight", 1200, false, 13, true},
+    {"FleeceWeight", 1200, false, 14, true},
     {"", 0, true, 15},
     {"", 0, true, 16},
 }};
@@ -32,7 +32,7 @@ constexpr auto kColumnsWithIndex = withIndexColumns(kColumns);
 void writeRamRow(GridRow& row, const Recordset& ram, int today) {
     writeIdentityCells(row, ram);
     if (isOnFarm(ram))
-        row.value(ram["currentWeight"]);
+        row.weight(ram["currentWeight"]);
     else
         row.text("-Not on farm");
     row.value(ram["TotalMates"]);

@@ -6,7 +6,6 @@
 
 #include "flock_views/cell_order.h"
 #include "base/number_text.h"
-#include "base/day_number.h"
 #include "base/numbers.h"
 #include "db/value.h"
 
@@ -32,6 +31,18 @@ GridRow& GridRow::day(int dayNumber) {
     return *this;
 }
 
+GridRow& GridRow::fixed(double value, int decimals) {
+    if (next_ < end_) grid_.setFixed(next_++, value, decimals);
+    return *this;
+}
+
+GridRow& GridRow::figureText(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::optional<double> number = parseNumber(text);
+    if (!number || point == std::string_view::npos || text.size() - point - 1 > 2) return this->text(text);
+    return fixed(*number, static_cast<int>(text.size() - point - 1));
+}
+
 GridRow& GridRow::value(const Value& value) {
     if (value.isInteger()) return integer(value.toInt64());
     if (value.isDouble()) return real(value.toDouble());
@@ -50,12 +61,35 @@ GridRow& GridRow::whole(const Value& value) {
     }
 }
 
+GridRow& GridRow::weight(const Value& pounds) {
+    if (!grid_.units_.metric() || pounds.isNull()) return whole(pounds);
+    try {
+        return fixed(grid_.units_.weight(pounds.toDouble()), grid_.units_.weightDecimals(0));
+    } catch (const DbError&) {
+        return text(pounds.toText());
+    }
+}
+
 GridRow& GridRow::date(const Value& day) { return day.isNull() ? text("") : this->day(day.toInt()); }
 
-SheepGrid::SheepGrid(std::span<const InfoColumn> columns) : columns_(columns) { pooled(""); }
+SheepGrid::SheepGrid(std::span<const InfoColumn> columns, Units units, Conventions conventions)
+    : columns_(columns), units_(units), conventions_(std::move(conventions)) {
+    pooled("");
+}
+
+std::string SheepGrid::heading(int column) const {
+    const InfoColumn& shown = columns_[static_cast<std::size_t>(column)];
+    std::string text(shown.heading);
+    if (shown.weight && units_.metric()) text += " (" + units_.weightUnit() + ")";
+    return text;
+}
 
 std::string SheepGrid::cell(int dataRow, int column) const {
-    return textAt(at(static_cast<std::size_t>(order_[static_cast<std::size_t>(dataRow - 1)]), column));
+    return textAt(at(static_cast<std::size_t>(order_[static_cast<std::size_t>(dataRow - 1)]), column), conventions_);
+}
+
+std::string SheepGrid::plainCell(int dataRow, int column) const {
+    return textAt(at(static_cast<std::size_t>(order_[static_cast<std::size_t>(dataRow - 1)]), column), Conventions{});
 }
 
 void SheepGrid::addRow(const std::vector<std::string>& cells) {
@@ -71,12 +105,25 @@ GridRow SheepGrid::appendRow() {
     return GridRow(*this, first, first + columns_.size());
 }
 
-std::string SheepGrid::textAt(std::size_t index) const {
+namespace {
+
+// A decimal text with the decimal point of the conventions; no thousands are grouped, so that
+// SheepIDs and figures read the same.
+std::string withDecimalPoint(std::string text, const Conventions& conventions) {
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = conventions.decimalPoint;
+    return text;
+}
+
+}  // namespace
+
+std::string SheepGrid::textAt(std::size_t index, const Conventions& conventions) const {
     const std::uint64_t bits = bits_[index];
     switch (kinds_[index]) {
     case Kind::Integer: return std::to_string(std::bit_cast<std::int64_t>(bits));
-    case Kind::Real: return shortestText(std::bit_cast<double>(bits));
-    case Kind::Day: return formatDate(static_cast<int>(std::bit_cast<std::int64_t>(bits)));
+    case Kind::Real: return withDecimalPoint(shortestText(std::bit_cast<double>(bits)), conventions);
+    case Kind::OneDecimal: return withDecimalPoint(fixedText(std::bit_cast<double>(bits), 1), conventions);
+    case Kind::TwoDecimals: return withDecimalPoint(fixedText(std::bit_cast<double>(bits), 2), conventions);
+    case Kind::Day: return conventions.date(static_cast<int>(std::bit_cast<std::int64_t>(bits)));
     case Kind::Text: break;
     }
     return pool_[bits].text;
@@ -86,7 +133,9 @@ std::optional<double> SheepGrid::numberAt(std::size_t index) const {
     const std::uint64_t bits = bits_[index];
     switch (kinds_[index]) {
     case Kind::Integer: return static_cast<double>(std::bit_cast<std::int64_t>(bits));
-    case Kind::Real: return std::bit_cast<double>(bits);
+    case Kind::Real:
+    case Kind::OneDecimal:
+    case Kind::TwoDecimals: return std::bit_cast<double>(bits);
     case Kind::Day: return std::nullopt;
     case Kind::Text: break;
     }
@@ -118,6 +167,12 @@ void SheepGrid::setReal(std::size_t index, double value) {
     bits_[index] = std::bit_cast<std::uint64_t>(value);
 }
 
+void SheepGrid::setFixed(std::size_t index, double value, int decimals) {
+    if (!std::isfinite(value)) return setText(index, shortestText(value));
+    kinds_[index] = decimals == 1 ? Kind::OneDecimal : Kind::TwoDecimals;
+    bits_[index] = std::bit_cast<std::uint64_t>(value);
+}
+
 void SheepGrid::setDay(std::size_t index, int dayNumber) {
     kinds_[index] = Kind::Day;
     bits_[index] = std::bit_cast<std::uint64_t>(static_cast<std::int64_t>(dayNumber));
@@ -134,7 +189,7 @@ void SheepGrid::sortRows(int keyColumn, bool ascending) {
     std::vector<std::string> texts;  // needed only where a cell is no number
     if (!allNumbers) {
         texts.reserve(stored);
-        for (std::size_t row = 0; row < stored; ++row) texts.push_back(textAt(at(row, keyColumn)));
+        for (std::size_t row = 0; row < stored; ++row) texts.push_back(textAt(at(row, keyColumn), conventions_));
     }
     const auto key = [&](std::int32_t row) {
         const auto index = static_cast<std::size_t>(row);

@@ -19,12 +19,12 @@ std::string sellWholeRowWarning() {
         {"To sell sheep you must click their SheepID (the leftmost", "column) to select the entire record."});
 }
 
-// The value to the nearest whole number once the sheep is minAge days old, else "-Unknown".
-void writeWholeFromAge(GridRow& row, int age, int minAge, const Value& value) {
+// The weight once the sheep is minAge days old, else "-Unknown".
+void writeWeightFromAge(GridRow& row, int age, int minAge, const Value& pounds) {
     if (age < minAge)
         row.text("-Unknown");
     else
-        row.whole(value);
+        row.weight(pounds);
 }
 
 void writeDayNumber(GridRow& row, const Value& day) { row.integer(day.isNull() ? 0 : day.toInt()); }
@@ -43,14 +43,14 @@ void writeIdentityCells(GridRow& row, const Recordset& sheep) {
 }
 
 void writeTraitAndDateKeyCells(GridRow& row, const Recordset& sheep, int age) {
-    row.value(sheep["LitterSize"]).whole(sheep["pheBirthWeight"]);
+    row.value(sheep["LitterSize"]).weight(sheep["pheBirthWeight"]);
     if (sheep["SixtyDayWeight"].isNull())
         row.text("-Unknown");
     else
-        row.whole(sheep["SixtyDayWeight"]);
-    writeWholeFromAge(row, age, 365, sheep["pheYearlingWeight"]);
-    writeWholeFromAge(row, age, 420, sheep["pheMatureWeight"]);
-    writeWholeFromAge(row, age, 365, sheep["pheFleeceWeight"]);
+        row.weight(sheep["SixtyDayWeight"]);
+    writeWeightFromAge(row, age, 365, sheep["pheYearlingWeight"]);
+    writeWeightFromAge(row, age, 420, sheep["pheMatureWeight"]);
+    writeWeightFromAge(row, age, 365, sheep["pheFleeceWeight"]);
     writeDayNumber(row, sheep["Birthdate"]);
     writeDayNumber(row, sheep["Exitdate"]);
 }
@@ -104,7 +104,7 @@ int ageInDays(const Recordset& sheep, int today) {
 
 std::optional<SheepGrid> loadSheepGrid(Session& session, const SheepKind& kind, std::span<const InfoColumn> columns,
                                        const std::string& sql, const RowBuilder& fillRow) {
-    SheepGrid grid(columns);
+    SheepGrid grid(columns, session.units(), session.conventions);
     try {
         Recordset sheep;
         session.projectDb.forEachRow(sql, {}, [&](const RowView& current) {
@@ -139,7 +139,7 @@ RowBuilder withIndexCells(RowBuilder fillRow, const IndexCells* index) {
     return [fillRow = std::move(fillRow), cells = *index](GridRow& row, const Recordset& sheep) {
         fillRow(row, sheep);
         const std::array<std::string, 2> extra = cells(sheep["SheepID"].toInt());
-        row.text(extra[0]).text(extra[1]);
+        row.figureText(extra[0]).figureText(extra[1]);
     };
 }
 

@@ -16,10 +16,10 @@ int countRows(Database& db, const std::string& from) {
 
 }  // namespace
 
-SideBarFigures sideBarFigures(Database& db, int curDate, int startDate) {
+SideBarFigures sideBarFigures(Database& db, int curDate, int startDate, const Conventions& conventions) {
     const std::string today = std::to_string(curDate);
     SideBarFigures figures;
-    figures.date = formatDate(curDate);
+    figures.date = conventions.date(curDate);
     // Every project starts on 1 January and every period run keeps the years aligned.
     figures.farmYear = calendarDate(curDate).year - calendarDate(startDate).year + 1;
     figures.ewesNotLambedInPastYear =

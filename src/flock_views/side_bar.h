@@ -2,13 +2,15 @@
 #include <optional>
 #include <string>
 
+#include "base/conventions.h"
+
 namespace tarnwick {
 
 class Database;
 
 // The figures of the main window's side bar: the simulation date and the head counts.
 struct SideBarFigures {
-    std::string date;  // mm/dd/yyyy
+    std::string date;  // in the date order of the conventions given
     int farmYear = 1;  // 1 in the project's first calendar year, 2 in the next, ...
     int rams = 0;
     int ewes = 0;
@@ -26,6 +28,6 @@ struct SideBarFigures {
 
 // Counts the flock of the open project on day curDate, for a project that started on
 // startDate. Throws DbError.
-SideBarFigures sideBarFigures(Database& db, int curDate, int startDate);
+SideBarFigures sideBarFigures(Database& db, int curDate, int startDate, const Conventions& conventions = {});
 
 }  // namespace tarnwick

@@ -84,6 +84,7 @@ bool newProject(Session& session) {
     BusyPointer busy(session.ui);
     const std::string& workingCopy = session.paths.workingCopyPath;
     resetProjectState(session.state);
+    session.state.units.system = session.newProjectUnits;
     session.projectDb.Close();
 
     if (!rescueWorkingCopyBeforeReplacing(session)) return true;

@@ -86,6 +86,7 @@ void takeProjectState(ProjectState& state, const ProjectState& read) {
     state.autoMate = read.autoMate;
     state.archiveSheep = read.archiveSheep;
     state.archiveReports = read.archiveReports;
+    state.units = read.units;
 }
 
 void makeWorkingCopy(Session& session, StagedCopy& staged) {

@@ -15,6 +15,7 @@
 #include "report/sheep_census.h"
 #include "report/sheep_inventory.h"
 #include "report/sheep_sales.h"
+#include "report/shown_report.h"
 #include "report/text_file.h"
 #include "session/session.h"
 
@@ -81,11 +82,12 @@ ReportRun WriteAnnualReport(Session& session, const HeldSheepTables* held) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     try {
-        run.text = composeAnnualReport(session, held).text;
+        run.storedText = composeAnnualReport(session, held).text;
     } catch (const DbError& error) {
         run.errorDescription = error.description();
         return run;
     }
+    run.text = shownReport(run.storedText, session.units(), session.conventions);
     run.written = writeTextFile(path, run.text, run.errorDescription);
     return run;
 }

@@ -10,7 +10,7 @@ class ReportLines;
 struct HeldSheepTables;
 
 struct AnnualReport {
-    std::string text;  // lines ended by "\r\n", UTF-8
+    std::string text;  // the stored form (see shownReport), lines ended by "\r\n", UTF-8
     ReportValues values;
 };
 
@@ -22,11 +22,13 @@ AnnualReport composeAnnualReport(Session& session, const HeldSheepTables* held =
 
 struct ReportRun {
     bool written = false;
-    std::string text;              // what the file holds when written
+    std::string text;              // what the file holds when written: the session's units and conventions
+    std::string storedText;        // the same report in the stored form the archive keeps
     std::string errorDescription;  // why not, when not written
 };
 
-// Writes the report of the current date to the annual report file, replacing it. When a
+// Writes the report of the current date to the annual report file, replacing it, as a person
+// reads it (shownReport in the session's units and conventions). When a
 // query or the file fails, the file is left absent and the run says why; nothing is shown,
 // so the caller decides how to tell the person.
 ReportRun WriteAnnualReport(Session& session, const HeldSheepTables* held = nullptr);

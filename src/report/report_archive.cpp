@@ -4,6 +4,7 @@
 
 #include "base/translatable.h"
 #include "report/annual_report.h"
+#include "report/shown_report.h"
 #include "report/text_file.h"
 #include "session/session.h"
 
@@ -37,7 +38,7 @@ bool archiveText(Session& session, int count, std::string& text, std::string& de
                 description = "Report number " + std::to_string(id) + " is missing.";
                 return false;
             }
-            text += report["ReportText"].toText() + "\r\n";
+            text += shownReport(report["ReportText"].toText(), session.units(), session.conventions) + "\r\n";
         }
         return true;
     } catch (const DbError& error) {
@@ -126,7 +127,7 @@ bool ArchiveReport(Session& session, const HeldSheepTables* held) {
     if (failed) return false;  // a report numbered 0 would never be exported
     try {
         session.projectDb.Execute("INSERT INTO ReportArchive (ReportID, ReportDate, ReportText) VALUES (?, ?, ?)",
-                                  {id, reportDate, run.text});
+                                  {id, reportDate, run.storedText});
         return true;
     } catch (const DbError& error) {
         session.ui.message("ERROR: There has been an error writing to the ReportArchive table.\r\r" +

@@ -24,7 +24,7 @@ struct ExportResult {
 };
 
 // The "Export Report Archive..." command: asks for a file and writes every stored report to
-// it in number order, each followed by a line end.
+// it in number order, each followed by a line end, in the session's units and conventions.
 ExportResult ExportReportArchive(Session& session);
 
 // What the export writes: every stored report in number order, each followed by a line end.

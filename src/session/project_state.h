@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/units.h"
 #include "session/file_fingerprint.h"
 
 namespace tarnwick {
@@ -22,6 +23,8 @@ struct ProjectState {
     bool archiveReports = true;
     int numTraits = 7;
     bool reportsAvailable = false;
+    // How the project shows weights, areas and prices; kept in its ProjectSettings table.
+    Units units;
     std::string projectFileName;  // empty until the project is saved
     // The project file as it was opened or last saved, to tell whether another program has
     // written it since.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/day_number.h"
+#include "session/project_settings.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -22,6 +23,7 @@ void saveProjectVariables(Session& session) {
                               ", StartDate = " + std::to_string(state.startDate) +
                               ", ArchiveSheep = " + jetBool(state.archiveSheep) +
                               ", ArchiveReports = " + jetBool(state.archiveReports));
+    writeProjectUnits(session.projectDb, state.units.system);
 }
 
 void insertProjectVariables(Session& session) {
@@ -43,7 +45,13 @@ bool readProjectVariables(Database& db, ProjectState& state) {
     state.autoMate = rs["AutoMate"].toBool();
     state.archiveSheep = rs["ArchiveSheep"].toBool();
     state.archiveReports = rs["ArchiveReports"].toBool();
+    state.units.system = readProjectUnits(db);
     return true;
+}
+
+void setProjectUnits(Session& session, UnitSystem units) {
+    writeProjectUnits(session.projectDb, units);
+    session.state.units.system = units;
 }
 
 void UpdateReportsAvailable(ProjectState& state) {

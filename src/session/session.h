@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
+#include "base/conventions.h"
 #include "base/ui.h"
 #include "db/database.h"
 #include "genetic_model/genetic_parameters.h"
@@ -35,6 +37,14 @@ public:
     // Set by a command that only reads the project file (the replicates, each in a session of
     // its own at once): its opens take no lock of the file.
     bool readsOnly = false;
+    // The person's way of writing dates and amounts, and the units a new project starts with:
+    // set by the front end from its settings.
+    Conventions conventions;
+    UnitSystem newProjectUnits = UnitSystem::Imperial;
+    // Units for this session's output only (the command line's --units); never stored.
+    std::optional<UnitSystem> unitsOverride;
+    // The units figures are shown in: the override, else the project's.
+    Units units() const { return unitsOverride ? Units{*unitsOverride} : state.units; }
     GeneticParameters genetics;
     RandomSource random;
     DebugLog debug;

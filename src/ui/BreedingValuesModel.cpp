@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "GridExport.h"
 #include "core_text.h"
+#include "shown_numbers.h"
 
 namespace tarnwick {
 
@@ -22,6 +24,13 @@ void BreedingValuesModel::setTrueValuesShown(bool shown) {
     relist();
 }
 
+void BreedingValuesModel::setDisplay(const Units& units, const Conventions& conventions) {
+    if (units.system == units_.system && conventions.decimalPoint == conventions_.decimalPoint) return;
+    units_ = units;
+    conventions_ = conventions;
+    relist();
+}
+
 void BreedingValuesModel::indexChanged() {
     if (sorted_ && (sortKind_ == BreedingValueColumn::Index || sortKind_ == BreedingValueColumn::IndexAccuracy ||
                     sortKind_ == BreedingValueColumn::TrueIndex ||
@@ -34,7 +43,7 @@ void BreedingValuesModel::indexChanged() {
 
 void BreedingValuesModel::relist() {
     beginResetModel();
-    columns_ = evaluation_ ? breedingValueColumns(*evaluation_, trueValuesShown_) : std::vector<BreedingValueColumn>{};
+    columns_ = evaluation_ ? breedingValueColumns(*evaluation_, trueValuesShown_, units_) : std::vector<BreedingValueColumn>{};
     sheep_ = evaluation_ ? filteredSheep(*evaluation_, filter_) : std::vector<int>{};
     if (const int column = sortedByColumn(); column >= 0)
         sortSheep(sheep_, *evaluation_, columns_[static_cast<std::size_t>(column)], sortOrder_ == Qt::AscendingOrder);
@@ -95,7 +104,8 @@ QVariant BreedingValuesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !evaluation_) return {};
     const BreedingValueColumn& column = columns_[static_cast<std::size_t>(index.column())];
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(columnText(*evaluation_, sheepAt(index.row()), column));
+        return shownFigure(columnText(*evaluation_, sheepAt(index.row()), column), conventions_);
+    if (role == kPlainTextRole) return QString::fromStdString(columnText(*evaluation_, sheepAt(index.row()), column));
     if (role == Qt::TextAlignmentRole && column.kind != BreedingValueColumn::Flock &&
         column.kind != BreedingValueColumn::Sex && column.kind != BreedingValueColumn::Status)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

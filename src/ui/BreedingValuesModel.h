@@ -2,6 +2,8 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "base/conventions.h"
+#include "base/units.h"
 #include "breeding_views/breeding_values_table.h"
 
 namespace tarnwick {
@@ -20,6 +22,8 @@ public:
     void setEvaluation(const Evaluation* evaluation);
     void setFilter(const BreedingValuesFilter& filter);
     void setTrueValuesShown(bool shown);
+    // Weights in units and decimals as the conventions write them; CSV keeps the machine form.
+    void setDisplay(const Units& units, const Conventions& conventions);
     // The index weights changed: the index columns read afresh.
     void indexChanged();
 
@@ -60,6 +64,8 @@ private:
     const Evaluation* evaluation_ = nullptr;
     BreedingValuesFilter filter_;
     bool trueValuesShown_ = false;
+    Units units_;
+    Conventions conventions_;
     std::vector<BreedingValueColumn> columns_;
     std::vector<int> sheep_;
     int fetched_ = 0;

@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/conventions.h"
 #include "base/day_number.h"
+#include "base/units.h"
 #include "core_text.h"
 #include "flock_views/sheep_kind.h"
 #include "window_layout.h"
@@ -46,9 +48,21 @@ private:
 inline QString numberText(const std::optional<int>& value) { return value ? QString::number(*value) : QString(); }
 
 // A day number in the one form of date the program shows everywhere (the side bar, the grids).
-inline QString shortDateText(const std::optional<int>& dayNumber) {
-    return dayNumber ? QString::fromStdString(formatDate(*dayNumber)) : QString();
+inline QString shortDateText(const Conventions& conventions, const std::optional<int>& dayNumber) {
+    return dayNumber ? QString::fromStdString(conventions.date(*dayNumber)) : QString();
 }
+
+// A weight stored in pounds: whole pounds as a bare number, as ever, or kilograms to 0.1 kg
+// with their unit.
+inline QString weightText(const Units& units, const Conventions& conventions, const std::optional<int>& pounds) {
+    if (!pounds) return {};
+    if (!units.metric()) return QString::number(*pounds);
+    return QString::fromStdString(conventions.number(units.weight(*pounds), units.weightDecimals(0)) + " " +
+                                  units.weightUnit());
+}
+
+// Weights as wide as any a detail box shows, in either units.
+inline QStringList weightSamples() { return {"8888", "888.8 kg"}; }
 
 // The caption of a ram's or ewe's record box: "Total Mates" or "Last Lambed".
 inline QString recordCaption(const SheepKind& kind) {
@@ -56,14 +70,15 @@ inline QString recordCaption(const SheepKind& kind) {
 }
 
 // A ram's or ewe's record box: total mates as a number, the last lambing as a date.
-inline void showRecord(DetailBox& box, const SheepKind& kind, const std::optional<int>& record) {
-    box.showValue(recordCaption(kind), kind.recordIsDate ? shortDateText(record) : numberText(record));
+inline void showRecord(DetailBox& box, const SheepKind& kind, const std::optional<int>& record,
+                       const Conventions& conventions) {
+    box.showValue(recordCaption(kind), kind.recordIsDate ? shortDateText(conventions, record) : numberText(record));
 }
 
 // Dates as wide as any the detail boxes show: a two-digit day of every month.
 inline QStringList shortDateSamples() {
     QStringList dates;
-    for (int month = 1; month <= 12; ++month) dates << shortDateText(dayNumber(2000, month, 28));
+    for (int month = 1; month <= 12; ++month) dates << shortDateText(Conventions{}, dayNumber(2000, month, 28));
     return dates;
 }
 

@@ -17,16 +17,19 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "BreedingValuesModel.h"
 #include "EvaluationService.h"
 #include "EvaluationStatus.h"
 #include "GridExport.h"
 #include "core_text.h"
+#include "shown_numbers.h"
 #include "genetics/flock_rules.h"
 #include "breeding_views/index_weights_store.h"
 #include "breeding_views/trend_charts.h"
 #include "genetics/traits.h"
+#include "session/session.h"
 
 namespace tarnwick {
 namespace {
@@ -54,8 +57,13 @@ QString widestText(const BreedingValueColumn& column) {
     case BreedingValueColumn::Age: return "99.9";
     case BreedingValueColumn::Inbreeding: return "99.99";
     case BreedingValueColumn::Percentile: return "100";
-    default: return "-9999.99";
+    default: return "-9999.999";
     }
+}
+
+// The shown weight of a trait as the spin box holds it: $ per shown unit, to the cent.
+double shownIndexWeight(const Units& units, double perPound) {
+    return std::nearbyint(units.perWeight(perPound) * 100) / 100;
 }
 
 }  // namespace
@@ -122,6 +130,7 @@ FrmBreedingValues::FrmBreedingValues(Session& session, EvaluationService& servic
     const QFontMetrics metrics(font());
     resize(metrics.averageCharWidth() * 170, metrics.height() * 62);
     model_->setTrueValuesShown(service_.showsTrueValues());
+    showUnits();
     showEvaluation();
     showWeights();
     service_.refresh();
@@ -206,11 +215,8 @@ QWidget* FrmBreedingValues::buildWeights() {
         auto* spin = new QDoubleSpinBox(box);
         spin->setObjectName(QString("Weight%1").arg(
             QString::fromUtf8(kTraitNames[static_cast<std::size_t>(litter ? kLitterSize : trait)])));
-        spin->setRange(-kLargestIndexWeight, kLargestIndexWeight);
         spin->setDecimals(2);
         spin->setSingleStep(litter ? 1 : 0.05);
-        spin->setPrefix("$");
-        spin->setSuffix(litter ? tr(" /lamb") : tr(" /lb"));
         const QString name = litter ? tr("Litter size") : coreText(trendTraitName(trait));
         auto* label = new QLabel(name + ":", box);
         label->setBuddy(spin);
@@ -275,7 +281,33 @@ void FrmBreedingValues::buildMenus() {
     connect(&service_, &EvaluationService::indexInInfoWindowsChanged, inInfoWindowsAction_, &QAction::setChecked);
 }
 
-void FrmBreedingValues::update_Form() { service_.refresh(); }
+void FrmBreedingValues::update_Form() {
+    showUnits();
+    service_.refresh();
+}
+
+// The grid, the bands and the index weights in the project's units and the person's conventions.
+void FrmBreedingValues::showUnits() {
+    const Units units = session_.units();
+    const QLocale numbers = numberLocale(session_.conventions);
+    const bool changed = units.system != shownUnits_.system;
+    shownUnits_ = units;
+    for (int trait = 0; trait <= kEvaluatedTraitCount; ++trait) {
+        const bool litter = trait == kEvaluatedTraitCount;
+        QDoubleSpinBox* spin = weights_[static_cast<std::size_t>(trait)];
+        const QSignalBlocker quiet(spin);
+        spin->setLocale(numbers);
+        const double largest = litter ? kLargestIndexWeight : units.perWeight(kLargestIndexWeight);
+        spin->setRange(-largest, largest);
+        spin->setPrefix(QString::fromStdString(session_.conventions.currency));
+        spin->setSuffix(litter ? tr(" /lamb") : " /" + QString::fromStdString(units.weightUnit()));
+    }
+    model_->setDisplay(units, session_.conventions);
+    if (changed) {
+        showBands();
+        showWeights();
+    }
+}
 
 void FrmBreedingValues::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
@@ -338,7 +370,8 @@ void FrmBreedingValues::showBands() {
         bands_->setColumnCount(0);
         return;
     }
-    const CsvTable table = dropBandTable(flock->evaluation, static_cast<int>(drop - standing->drops.data()));
+    const CsvTable table =
+        dropBandTable(flock->evaluation, static_cast<int>(drop - standing->drops.data()), {}, shownUnits_);
     // A row a measure and a column a band, so that the table is low enough to leave the grid its room.
     bands_->setRowCount(static_cast<int>(table.headings.size()) - 1);
     bands_->setColumnCount(static_cast<int>(table.rows.size()));
@@ -349,7 +382,7 @@ void FrmBreedingValues::showBands() {
     bands_->setHorizontalHeaderLabels(bands);
     for (std::size_t b = 0; b < table.rows.size(); ++b)
         for (std::size_t m = 1; m < table.rows[b].size(); ++m) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(table.rows[b][m]));
+            auto* item = new QTableWidgetItem(shownFigure(table.rows[b][m], session_.conventions));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             bands_->setItem(static_cast<int>(m) - 1, static_cast<int>(b), item);
         }
@@ -375,8 +408,9 @@ void FrmBreedingValues::showWeights() {
     for (int trait = 0; trait <= kEvaluatedTraitCount; ++trait) {
         QDoubleSpinBox* spin = weights_[static_cast<std::size_t>(trait)];
         const QSignalBlocker quiet(spin);
-        spin->setValue(trait == kEvaluatedTraitCount ? weights.dollarsPerLamb
-                                                     : weights.dollarsPerPound[static_cast<std::size_t>(trait)]);
+        spin->setValue(trait == kEvaluatedTraitCount
+                           ? weights.dollarsPerLamb
+                           : shownIndexWeight(shownUnits_, weights.dollarsPerPound[static_cast<std::size_t>(trait)]));
     }
     const EvaluatedFlock* flock = service_.latest();
     IndexPreset preset = IndexPreset::Custom;
@@ -399,10 +433,17 @@ void FrmBreedingValues::showWeights() {
 
 void FrmBreedingValues::weightEdited() { weightsPause_.start(); }
 
+// The weights as shown become the project's. In metric a weight the person left as shown keeps
+// its stored figure, so that weights shown per kg do not drift by their rounding each time
+// another is edited.
 void FrmBreedingValues::saveWeights() {
-    IndexWeights weights;
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
-        weights.dollarsPerPound[static_cast<std::size_t>(trait)] = weights_[static_cast<std::size_t>(trait)]->value();
+    IndexWeights weights = service_.indexWeights();
+    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
+        double& stored = weights.dollarsPerPound[static_cast<std::size_t>(trait)];
+        const double shown = weights_[static_cast<std::size_t>(trait)]->value();
+        if (!shownUnits_.metric() || shown != shownIndexWeight(shownUnits_, stored))
+            stored = shownUnits_.storedPerWeight(shown);
+    }
     weights.dollarsPerLamb = weights_[kEvaluatedTraitCount]->value();
     service_.setIndexWeights(weights);
 }

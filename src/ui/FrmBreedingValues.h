@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/units.h"
 #include "breeding_views/breeding_values_table.h"
 
 class QAction;
@@ -62,6 +63,7 @@ private:
     void fillFlockChoices();
     void fitColumns();
     void showWeights();
+    void showUnits();
     void weightEdited();
     void saveWeights();
     void presetChosen();
@@ -91,6 +93,7 @@ private:
     QTableWidget* bands_ = nullptr;
     // The five weights in dollars per pound, then litter size in dollars per lamb per lambing.
     std::array<QDoubleSpinBox*, kEvaluatedTraitCount + 1> weights_{};
+    Units shownUnits_;  // the units the grid, bands and weights show
     QComboBox* preset_ = nullptr;
     QLabel* weightsSource_ = nullptr;
     QTimer weightsPause_;

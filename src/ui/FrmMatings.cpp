@@ -208,7 +208,7 @@ void FrmMatings::update_Form() {
 }
 
 EntryList FrmMatings::withIndex(EntryList entries) const {
-    for (ListEntry& entry : entries) entry = withIndexText(std::move(entry), indexCells_);
+    for (ListEntry& entry : entries) entry = withIndexText(std::move(entry), indexCells_, session_.conventions);
     return entries;
 }
 
@@ -251,8 +251,8 @@ void FrmMatings::showDetails(const SheepKind& kind, const ListEntry* sheep, cons
         flock->showCaption(tr("Flock"));
         return;
     }
-    showRecord(*record, kind, details->record);
-    birthdate->showValue(tr("Birthdate"), shortDateText(details->birthdate));
+    showRecord(*record, kind, details->record, session_.conventions);
+    birthdate->showValue(tr("Birthdate"), shortDateText(session_.conventions, details->birthdate));
     flock->showValue(tr("Flock"), coreText(details->flockName));
 }
 
@@ -313,7 +313,7 @@ void FrmMatings::mateCurrentEwe() {
     if (!mateEwe(session_, ram->sheepID, ewe.sheepID)) return;
     LstMated->insertSorted(withIndexText(
         {matedEweEntry(ewe.flockID, ewe.sheepID, ram->flockID, ram->sheepID), ewe.sheepID, ewe.flockID, {}},
-        indexCells_));
+        indexCells_, session_.conventions));
     removeListEntry(*LstNotMated, LstNotMated->currentRow());
     afterAssignmentsChanged();
 }
@@ -324,7 +324,8 @@ void FrmMatings::clearCurrentMating() {
     const ListEntry ewe = *current;
     if (!clearMates(session_, {ewe.sheepID})) return;
     LstNotMated->insertSorted(
-        withIndexText({matingEweEntry(ewe.flockID, ewe.sheepID), ewe.sheepID, ewe.flockID, {}}, indexCells_));
+        withIndexText({matingEweEntry(ewe.flockID, ewe.sheepID), ewe.sheepID, ewe.flockID, {}}, indexCells_,
+                      session_.conventions));
     removeListEntry(*LstMated, LstMated->currentRow());
     afterAssignmentsChanged();
 }

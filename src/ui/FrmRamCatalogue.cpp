@@ -149,7 +149,8 @@ std::vector<std::int32_t> FrmRamCatalogue::chosenRams() const {
 
 std::string FrmRamCatalogue::html() const {
     if (!evaluated_) return {};
-    return catalogueHtml(ramCatalogue(evaluated_->evaluation, chosenRams()), formatDate(session_.state.curDate));
+    return catalogueHtml(ramCatalogue(evaluated_->evaluation, chosenRams()), formatDate(session_.state.curDate),
+                         session_.units());
 }
 
 void FrmRamCatalogue::showPage() {

@@ -148,7 +148,7 @@ QLayout* FrmSell::buildSellHalf() {
 
 void FrmSell::buildDetails() {
     const QStringList dates = shortDateSamples();
-    const QStringList weights{"888"};
+    const QStringList weights = weightSamples();
     const auto box = [this](int side, const char* name, const QString& caption, const QStringList& values) {
         auto* made = new DetailBox(name, this);
         made->fitValues(caption, values);
@@ -208,9 +208,9 @@ void FrmSell::showDetails(const SheepKind& kind, const ListEntry* sheep, const s
         birthdate->showCaption(tr("Birthdate"));
         return;
     }
-    weight->showValue(tr("Weight"), numberText(details->weight));
-    showRecord(*record, kind, details->record);
-    birthdate->showValue(tr("Birthdate"), shortDateText(details->birthdate));
+    weight->showValue(tr("Weight"), weightText(session_.units(), session_.conventions, details->weight));
+    showRecord(*record, kind, details->record, session_.conventions);
+    birthdate->showValue(tr("Birthdate"), shortDateText(session_.conventions, details->birthdate));
 }
 
 void FrmSell::updateDisplayOf(const SheepList& list) {

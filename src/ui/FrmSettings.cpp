@@ -20,6 +20,7 @@
 #include "core_text.h"
 #include "farm_options/farm_option_checks.h"
 #include "farm_options/option_locks.h"
+#include "farm_options/option_units.h"
 #include "base/number_text.h"
 #include "session/session.h"
 #include "grid_editor.h"
@@ -67,15 +68,53 @@ void appendRow(QTableWidget& grid, const std::vector<std::string>& cells) {
         setCellText(grid, row, static_cast<int>(column), cells[column]);
 }
 
-GridRows rowsOf(const QTableWidget& grid) {
+// A figure shown in other units than stored keeps the stored text it came from, so that a
+// figure the person leaves as it is goes back unchanged rather than by way of its rounding.
+constexpr int kOpeningShownRole = Qt::UserRole + 1;
+constexpr int kOpeningStoredRole = Qt::UserRole + 2;
+constexpr const char* kOpeningShown = "openingShown";
+constexpr const char* kOpeningStored = "openingStored";
+
+std::string imperialTextOf(std::string_view column, const QString& shown, const QVariant& openingShown,
+                           const QVariant& openingStored, const Units& units) {
+    if (openingShown.isValid() && shown == openingShown.toString()) return openingStored.toString().toStdString();
+    return imperialOptionText(column, shown.toStdString(), units);
+}
+
+// The pasture grid's figures in units; the other grids hold money and counts only.
+void showInUnits(QTableWidget& grid, const OptionsGridSpec& spec, int row, const Units& units) {
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const GridColumn& cell = spec.columns[static_cast<std::size_t>(column)];
+        QTableWidgetItem* item = grid.item(row, column);
+        if (!item || optionQuantity(cell.column) == OptionQuantity::Plain || !units.metric()) continue;
+        const std::string stored = item->text().toStdString();
+        const QString shown = QString::fromStdString(shownOptionText(cell.column, stored, cell.decimals, units));
+        item->setData(kOpeningStoredRole, QString::fromStdString(stored));
+        item->setData(kOpeningShownRole, shown);
+        item->setText(shown);
+    }
+}
+
+GridRows rowsOf(const QTableWidget& grid, const OptionsGridSpec& spec, const Units& units) {
     GridRows rows;
     for (int row = 0; row < grid.rowCount(); ++row) {
         std::vector<std::string> cells;
-        for (int column = 0; column < grid.columnCount(); ++column)
-            cells.push_back(cellText(grid, row, column).toStdString());
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QTableWidgetItem* item = grid.item(row, column);
+            const std::string_view stored = spec.columns[static_cast<std::size_t>(column)].column;
+            cells.push_back(item ? imperialTextOf(stored, item->text(), item->data(kOpeningShownRole),
+                                                  item->data(kOpeningStoredRole), units)
+                                 : std::string());
+        }
         rows.push_back(std::move(cells));
     }
     return rows;
+}
+
+// "$" in a unit as the person's currency symbol.
+QString withCurrency(std::string unit, const std::string& currency) {
+    if (const std::size_t dollar = unit.find('$'); dollar != std::string::npos) unit.replace(dollar, 1, currency);
+    return QString::fromStdString(unit);
 }
 
 QPushButton* makeButton(const char* name, const QString& caption) {
@@ -179,13 +218,15 @@ void FrmSettings::addFieldRows(OptionsPage page, QGridLayout& layout) {
             edit->setMinimumWidth(twipsX(this, 4500));  // widened to its text once it is filled
         else
             edit->setFixedWidth(twipsX(this, 1200));
-        layout.addWidget(new QLabel(coreText(field.caption)), row, 0);
+        layout.addWidget(new QLabel(coreText(shownFieldCaption(field, session_.units()))), row, 0);
         // A text field runs on over the columns of the units, which it has none of.
         if (field.scale == FieldScale::Text) {
             layout.addWidget(edit, row, 1, 1, 3);
         } else {
             layout.addWidget(edit, row, 1);
-            layout.addWidget(new QLabel(qt(field.unit)), row, 2);
+            layout.addWidget(
+                new QLabel(withCurrency(shownFieldUnit(field, session_.units()), session_.conventions.currency)), row,
+                2);
         }
         fields_.emplace_back(&field, edit);
         if (!isFenceLength(field)) continue;
@@ -205,7 +246,12 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
     grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     for (std::size_t i = 0; i < spec.columns.size(); ++i)
         grid->setHorizontalHeaderItem(static_cast<int>(i), new QTableWidgetItem(coreText(spec.columns[i].heading)));
-    for (const auto& row : rows) appendRow(*grid, row);
+    if (which == OptionsGrid::Pastures && session_.units().metric())
+        grid->horizontalHeaderItem(pasture_cell::Acres)->setText(tr("Hectares"));
+    for (const auto& row : rows) {
+        appendRow(*grid, row);
+        showInUnits(*grid, spec, grid->rowCount() - 1, session_.units());
+    }
     fitGridColumns(*grid, spec);
 
     auto* editor = new GridEditor(*grid);
@@ -252,8 +298,11 @@ QWidget* FrmSettings::buildPastureKey() {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(tr("KEY\nAcres - Acres of pasture\nHay - Tons Hay Equivilant per year\n"
-                                    "Pas. DDM - DDM in pasture\nHay DDM - DDM in hay")));
+    layout->addWidget(new QLabel(session_.units().metric()
+                                     ? tr("KEY\nHectares - Hectares of pasture\nHay - Tonnes Hay Equivalent per "
+                                          "hectare a year\nPas. DDM - DDM in pasture\nHay DDM - DDM in hay")
+                                     : tr("KEY\nAcres - Acres of pasture\nHay - Tons Hay Equivilant per year\n"
+                                          "Pas. DDM - DDM in pasture\nHay DDM - DDM in hay")));
     pastureInfo_ = new QLabel;
     pastureInfo_->setObjectName("LblPastureInfo");
     pastureInfo_->setWordWrap(true);
@@ -262,11 +311,18 @@ QWidget* FrmSettings::buildPastureKey() {
 }
 
 void FrmSettings::fillFieldsAndToolTips() {
+    const Units units = session_.units();
     for (const auto& [field, edit] : fields_) {
-        edit->setText(QString::fromStdString(fieldDisplayText(*field, data_.general)));
+        const std::string stored = fieldDisplayText(*field, data_.general);
+        const QString shown =
+            QString::fromStdString(shownOptionText(field->column, stored, displayDecimals(field->scale), units));
+        edit->setText(shown);
+        edit->setProperty(kOpeningStored, QString::fromStdString(stored));
+        edit->setProperty(kOpeningShown, shown);
         if (field->scale == FieldScale::Text)
             edit->setMinimumWidth(std::max(edit->minimumWidth(), lineEditWidthFor(*edit, {edit->text()})));
-        if (!isFenceLength(*field)) edit->setToolTip(QString::fromStdString(fieldToolTip(*field, data_.general)));
+        if (!isFenceLength(*field))
+            edit->setToolTip(QString::fromStdString(fieldToolTip(*field, data_.general, units)));
     }
 }
 
@@ -344,6 +400,7 @@ void FrmSettings::addRow(OptionsGrid which) {
     std::vector<std::string> cells(gridSpec(which).newRowCells.begin(), gridSpec(which).newRowCells.end());
     cells.push_back(std::to_string(number));
     appendRow(grid, cells);
+    showInUnits(grid, gridSpec(which), grid.rowCount() - 1, session_.units());
     grid.setCurrentCell(grid.rowCount() - 1, 0);
 }
 
@@ -382,10 +439,14 @@ bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
 
 FarmOptionsForm FrmSettings::currentForm() const {
     FarmOptionsForm form;
-    for (const auto& [field, edit] : fields_) form.setText(field->column, edit->text().toStdString());
-    form.pastures = rowsOf(*pastures_.grid);
-    form.equipment = rowsOf(*equipment_.grid);
-    form.expenses = rowsOf(*expenses_.grid);
+    const Units units = session_.units();
+    form.units = units;
+    for (const auto& [field, edit] : fields_)
+        form.setText(field->column, imperialTextOf(field->column, edit->text(), edit->property(kOpeningShown),
+                                                   edit->property(kOpeningStored), units));
+    form.pastures = rowsOf(*pastures_.grid, gridSpec(OptionsGrid::Pastures), units);
+    form.equipment = rowsOf(*equipment_.grid, gridSpec(OptionsGrid::Equipment), units);
+    form.expenses = rowsOf(*expenses_.grid, gridSpec(OptionsGrid::Expenses), units);
     return form;
 }
 

@@ -47,6 +47,7 @@ FrmTrends::FrmTrends(Session& session, EvaluationService& service)
         {TrendPage::Accuracy, tr("True vs &estimated")}};
     for (const auto& [kind, caption] : kinds) {
         auto* page = new TrendPage(kind, tabs_);
+        page->setUnits(session_.units());
         pages_.push_back(page);
         tabs_->addTab(page, caption);
     }
@@ -155,7 +156,10 @@ void FrmTrends::updateTitle() {
     setWindowTitle(title(service_.showsTrueValues()) + comparison);
 }
 
-void FrmTrends::update_Form() { service_.refresh(); }
+void FrmTrends::update_Form() {
+    for (TrendPage* page : pages_) page->setUnits(session_.units());
+    service_.refresh();
+}
 
 void FrmTrends::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
@@ -196,8 +200,8 @@ QString FrmTrends::exportStamp() const {
     const QString farm =
         project.empty() ? tr("a project not saved yet") : QString::fromStdString(fs::path(project).filename().string());
     return tr("Farm: %1   Simulation date: %2   Exported: %3")
-        .arg(farm, QString::fromStdString(formatDate(session_.state.curDate)),
-             QString::fromStdString(formatDate(todayDayNumber())));
+        .arg(farm, QString::fromStdString(session_.conventions.date(session_.state.curDate)),
+             QString::fromStdString(session_.conventions.date(todayDayNumber())));
 }
 
 std::string FrmTrends::exportPicture(bool svg) {

@@ -19,6 +19,11 @@ void fetchEverything(QAbstractItemModel& model) {
 
 std::string textOf(const QVariant& value) { return value.toString().toStdString(); }
 
+std::string plainTextOf(const QModelIndex& cell) {
+    const QVariant plain = cell.data(kPlainTextRole);
+    return textOf(plain.isValid() ? plain : cell.data(Qt::DisplayRole));
+}
+
 }  // namespace
 
 CsvTable shownTable(QTableView& view) {
@@ -38,7 +43,7 @@ CsvTable shownTable(QTableView& view) {
         if (view.isRowHidden(row)) continue;
         std::vector<std::string> cells;
         cells.reserve(columns.size());
-        for (const int column : columns) cells.push_back(textOf(model->index(row, column).data(Qt::DisplayRole)));
+        for (const int column : columns) cells.push_back(plainTextOf(model->index(row, column)));
         table.rows.push_back(std::move(cells));
     }
     return table;

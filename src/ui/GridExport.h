@@ -15,6 +15,10 @@ namespace tarnwick {
 
 class Session;
 
+// The role by which a model gives a cell as a CSV file holds it (dates and numbers in their
+// machine form); a model without it is exported as shown.
+inline constexpr int kPlainTextRole = Qt::UserRole + 100;
+
 // The rows and columns a table view shows, in the order shown, with the headings as column
 // names. Rows a lazily filled model has not handed to the view yet are fetched first.
 CsvTable shownTable(QTableView& view);

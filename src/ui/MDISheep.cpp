@@ -15,6 +15,7 @@
 
 #include "EvaluationService.h"
 #include "FrmAbout.h"
+#include "FrmConventions.h"
 #include "FrmBreedingValues.h"
 #include "FrmEweInfo.h"
 #include "FrmMatingPlan.h"
@@ -46,6 +47,7 @@
 #include "project/save_project.h"
 #include "project/scenario_commands.h"
 #include "flock_views/side_bar.h"
+#include "session/project_variables.h"
 #include "session/session.h"
 #include "help_links.h"
 #include "open_website.h"
@@ -155,6 +157,7 @@ void MDISheep::connectMenus() {
         connect(menus_.viewAction(labelOf(view)), &QAction::triggered, this,
                 [this, view] { clickMenuLabel(labelOf(view)); });
     connect(menus_.MnuFarmOptions, &QAction::triggered, this, &MDISheep::showFarmOptions);
+    connect(menus_.MnuUnitsAndConventions, &QAction::triggered, this, &MDISheep::showUnitsAndConventions);
     connect(menus_.MnuViewRamInfo, &QAction::triggered, this, &MDISheep::showRamInfo);
     connect(menus_.MnuViewEweInfo, &QAction::triggered, this, &MDISheep::showEweInfo);
     connect(menus_.MnuBreedingValues, &QAction::triggered, this, &MDISheep::showBreedingValues);
@@ -217,7 +220,8 @@ void MDISheep::subscribeToChanges() {
     listeners_.subscribe(QT_TR_NOOP("the menus"), ProjectChanges::all(), *this,
                          [this](const ChangeSender*) { updateMenus(); });
     listeners_.subscribe(QT_TR_NOOP("the side bar"),
-                         ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Project, *this,
+                         ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Project | ProjectChange::Units,
+                         *this,
                          [this](const ChangeSender*) { updateSideBar(); });
     listeners_.subscribe(QT_TR_NOOP("the tool windows"), ProjectChanges::all(), *this,
                          [this](const ChangeSender* sender) { refreshToolWindows(sender); });
@@ -297,7 +301,8 @@ void MDISheep::updateActions() {
 
 void MDISheep::updateSideBar() {
     if (session_.projectDb.isOpen())
-        sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate, session_.state.startDate));
+        sideBar_->showFigures(sideBarFigures(session_.projectDb, session_.state.curDate, session_.state.startDate,
+                                           session_.conventions));
     sideBar_->showAutoMate(session_.state.autoMate);
 }
 
@@ -531,6 +536,23 @@ void MDISheep::showFarmOptions() {
     FrmSettings dialog(session_, this);
     if (dialog.exec() == QDialog::Accepted && currentView_ && currentKind_ == View::Reports)
         listeners_.refreshing(QT_TR_NOOP("the Reports view"), [this] { currentView_->update_Form(); });
+    takeFocus();
+}
+
+void MDISheep::showUnitsAndConventions() {
+    FrmConventions dialog(session_.state.units.system, loadUserSettings(programSettings()), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        const UserSettings choices = dialog.choices();
+        saveUserSettings(programSettings(), choices);
+        session_.conventions = choices.conventions();
+        session_.newProjectUnits = choices.newProjectUnits;
+        try {
+            setProjectUnits(session_, dialog.projectUnits());
+        } catch (const DbError& error) {
+            session_.ui.message("The project's units could not be stored.\n\n" + error.description(), Icon::Error);
+        }
+        projectChanged(ProjectChange::Units);
+    }
     takeFocus();
 }
 

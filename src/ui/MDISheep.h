@@ -124,6 +124,7 @@ private:
     bool showLoadedProject(FileCommandOutcome outcome);
     void saveChosen(bool saveAs);
     void showFarmOptions();
+    void showUnitsAndConventions();
     void showAbout();
     void openTutorialIfAsked();
     template <class Window>

@@ -48,6 +48,8 @@ void addViewMenu(QMenuBar& bar, MainMenuBar& items) {
     }
     view->addSeparator();
     items.MnuFarmOptions = addItem(view, MainMenuBar::tr("Farm &Options"), "MnuFarmOptions");
+    items.MnuUnitsAndConventions =
+        addItem(view, MainMenuBar::tr("&Units and Conventions..."), "MnuUnitsAndConventions");
     view->addSeparator();
     items.MnuViewRamInfo = addItem(view, MainMenuBar::tr("View R&am Info"), "MnuViewRamInfo");
     items.MnuViewEweInfo = addItem(view, MainMenuBar::tr("View &Ewe Info"), "MnuViewEweInfo");

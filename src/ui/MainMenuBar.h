@@ -28,6 +28,7 @@ public:
     QAction* MnuViewSellBuy = nullptr;
     QAction* MnuViewReports = nullptr;
     QAction* MnuFarmOptions = nullptr;
+    QAction* MnuUnitsAndConventions = nullptr;
     QAction* MnuViewRamInfo = nullptr;
     QAction* MnuViewEweInfo = nullptr;
     QAction* MnuBreedingValues = nullptr;

@@ -1,5 +1,6 @@
 #include "SheepGridModel.h"
 
+#include "GridExport.h"
 #include "core_text.h"
 
 namespace tarnwick {
@@ -25,14 +26,16 @@ int SheepGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SheepGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return QString::fromStdString(grid_.cell(index.row() + 1, index.column()));
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return QString::fromStdString(grid_.cell(index.row() + 1, index.column()));
+    if (role == kPlainTextRole) return QString::fromStdString(grid_.plainCell(index.row() + 1, index.column()));
+    return {};
 }
 
 QVariant SheepGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= grid_.columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return coreText(grid_.column(section).heading);
+    return coreText(grid_.heading(section));
 }
 
 }  // namespace tarnwick

@@ -52,14 +52,15 @@ struct DrawingRequest {
     std::shared_ptr<const EvaluatedFlock> compared;
     std::string comparedName;
     bool comparedTrueValues = false;
+    Units units;
 };
 
 // The line chart of one evaluated flock.
 ChartTable lineTableOf(const DrawingRequest& request, const EvaluatedFlock& flock, bool trueValues) {
     const Evaluation& evaluation = flock.evaluation;
     switch (request.kind) {
-    case TrendPage::Genetic: return geneticTrend(evaluation, request.trait, request.flocks, trueValues);
-    case TrendPage::Phenotypic: return phenotypicTrend(evaluation, request.trait, request.flocks);
+    case TrendPage::Genetic: return geneticTrend(evaluation, request.trait, request.flocks, trueValues, request.units);
+    case TrendPage::Phenotypic: return phenotypicTrend(evaluation, request.trait, request.flocks, request.units);
     case TrendPage::Inbreeding: return inbreedingTrend(evaluation.analysis);
     case TrendPage::Census: return censusAndIncome(flock.history);
     case TrendPage::Accuracy: break;
@@ -85,7 +86,7 @@ std::shared_ptr<TrendDrawing> makeDrawing(const DrawingRequest& request) {
         const ChartTable theirs = lineTableOf(request, *request.compared, theirTruth);
         return drawingOf(withComparison(own, theirs, request.comparedName));
     }
-    AccuracyScatter scatter = accuracyScatter(request.flock->evaluation, request.trait, request.cohort);
+    AccuracyScatter scatter = accuracyScatter(request.flock->evaluation, request.trait, request.cohort, request.units);
     std::vector<ScatterCell> cells;
     if (scatter.sheepIDs.size() > kMostDotsDrawn)
         cells = binScatter(scatter.estimated, scatter.truth, kCellColumns, kCellRows);
@@ -173,6 +174,12 @@ void TrendPage::compareWith(std::shared_ptr<const EvaluatedFlock> other, const s
     redraw();
 }
 
+void TrendPage::setUnits(const Units& units) {
+    if (units.system == units_.system) return;
+    units_ = units;
+    redraw();
+}
+
 FlockChoice TrendPage::flockChoice() const {
     const int data = choice_->currentData().toInt();
     if (data == kAllFlocks) return {};
@@ -201,7 +208,8 @@ void TrendPage::redraw() {
                            .trueValues = trueValuesShown_,
                            .compared = compared_,
                            .comparedName = comparedName_,
-                           .comparedTrueValues = comparedTrueValues_};
+                           .comparedTrueValues = comparedTrueValues_,
+                           .units = units_};
     if (trait_) request.trait = trait_->currentData().toInt();
     if (choice_ && kind_ == Accuracy) request.cohort = cohortChoice();
     if (choice_ && kind_ != Accuracy) request.flocks = flockChoice();

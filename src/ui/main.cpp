@@ -13,6 +13,7 @@
 #include "focus_after_dialogs.h"
 #include "project/launch.h"
 #include "project/open_project.h"
+#include "UserSettings.h"
 #include "qt_ui.h"
 #include "session/session.h"
 #include "translations.h"
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
 
     tarnwick::QtUi ui;
     tarnwick::Session session(ui, programPaths(), tarnwick::clockSeed());
+    const tarnwick::UserSettings choices = tarnwick::loadUserSettings(tarnwick::programSettings());
+    session.conventions = choices.conventions();
+    session.newProjectUnits = choices.newProjectUnits;
     qCInfo(lcStartup) << "resources in" << session.paths.resourceDir.c_str() << "- working files in"
                       << session.paths.appDir.c_str();
 

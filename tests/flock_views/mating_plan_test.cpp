@@ -3,6 +3,7 @@
 
 #include "evaluation/evaluation.h"
 #include "flock_views/mating_plan.h"
+#include "flock_views/matings.h"
 #include "flock_views_fixture.h"
 
 namespace tarnwick::testing {
@@ -84,6 +85,24 @@ TEST_F(MatingPlanTest, AFlockWithTooFewRamsGetsNoPlan) {
     EXPECT_TRUE(planned.flocks[0].pairs.empty());
     ASSERT_TRUE(applyMatingPlan(session, planned));
     EXPECT_EQ(count("SELECT count(*) FROM Ewes WHERE MatedRamID IS NOT NULL"), 0);
+}
+
+// Three rams can serve 100 ewes (auto-mate mates them); one of them already at 40 mates leaves
+// the other two the 60 ewes he does not hold.
+TEST_F(MatingPlanTest, ARamAtFortyMatesLeavesTheOthersTheRestOfTheEwes) {
+    const std::int32_t full = addRam(kDorset, 2000);
+    addRam(kDorset, 2000);
+    addRam(kDorset, 2000);
+    for (int i = 0; i < 100; ++i) ewes.push_back(addEwe(kDorset, 800));
+    ASSERT_EQ(mateEwes(session, full, std::vector<std::int32_t>(ewes.begin(), ewes.begin() + 40)), 40);
+    const MatingPlan planned = plan(0.01);
+    ASSERT_EQ(planned.flocks.size(), 1u);
+    const FlockMatingPlan& flock = planned.flocks[0];
+    EXPECT_FALSE(flock.tooFewRams);
+    EXPECT_EQ(flock.ewes, 60);
+    ASSERT_TRUE(applyMatingPlan(session, planned));
+    EXPECT_EQ(count("SELECT count(*) FROM Ewes WHERE MatedRamID IS NULL"), 0);
+    expectMateCountsExact();
 }
 
 TEST(PlanDeltaF, ReadsAFractionOrAPercentWithinItsRange) {

@@ -1,7 +1,9 @@
 // The ram catalogue on a small farm: a sire with daughters on the farm and an unrelated ram.
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "evaluation/evaluation.h"
+#include "genetics/traits.h"
 #include "flock_views/ram_catalogue.h"
 #include "flock_views_fixture.h"
 
@@ -67,13 +69,30 @@ TEST_F(RamCatalogueTest, TheFarmsRamsComeBestIndexFirstAndThePageHasACardEach) {
         return evaluation.results[static_cast<std::size_t>(*evaluation.analysis.indexOf(id))].index;
     };
     EXPECT_GE(indexOf(rams[0]), indexOf(rams[1]));
-    const std::string html = catalogueHtml(ramCatalogue(evaluation, rams), "01/01/2002 <Tarnwick & co>");
+    const std::string html = catalogueHtml(ramCatalogue(evaluation, rams), "01/01/2002 <Tarnwick & co>", Units{});
     EXPECT_NE(html.find("01/01/2002 &lt;Tarnwick &amp; co&gt;"), std::string::npos);
     std::size_t cards = 0;
     for (std::size_t at = html.find("<th colspan"); at != std::string::npos; at = html.find("<th colspan", at + 1))
         ++cards;
     EXPECT_EQ(cards, 2u);
     EXPECT_NE(html.find("Index ($)"), std::string::npos);
+    EXPECT_NE(html.find("Mature wt (lb)"), std::string::npos);
+}
+
+// The weights of a card in kilograms: each EBV at the exact factor, to one decimal more.
+TEST_F(RamCatalogueTest, AMetricCatalogueShowsKilograms) {
+    const std::vector<std::int32_t> rams = catalogueRams(evaluation);
+    const CatalogueEntry entry = ramCatalogue(evaluation, {rams[0]}).front();
+    const std::string html = catalogueHtml({entry}, "01/01/2002", Units{UnitSystem::Metric});
+    EXPECT_EQ(html.find("(lb)"), std::string::npos);
+    for (const int measure : {kBirthWeight, kMatureWeight, kFleeceWeight}) {
+        const std::string row = "<td>" + catalogueHeading(measure, Units{UnitSystem::Metric}) +
+                                "</td><td align=\"right\">" +
+                                fixedText(entry.values[static_cast<std::size_t>(measure)].value * kKilogramsPerPound, 3);
+        EXPECT_NE(html.find(row), std::string::npos) << row;
+    }
+    EXPECT_EQ(catalogueHeading(kMatureWeight, Units{UnitSystem::Metric}), "Mature wt (kg)");
+    EXPECT_EQ(catalogueHeading(kRankedLitterSize, Units{UnitSystem::Metric}), "Litter size (lambs)");
 }
 
 }  // namespace

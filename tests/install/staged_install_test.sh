@@ -46,6 +46,7 @@ expected=(
   share/tarnwick/documentation/index.html
   share/tarnwick/documentation/selection_pays.html
   share/tarnwick/documentation/selection_working.html
+  share/tarnwick/documentation/units.html
   share/tarnwick/tarnwick.res
   share/icons/hicolor/scalable/apps/tarnwick.svg
 )

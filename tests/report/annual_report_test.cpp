@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,6 +12,8 @@
 #include "project/startup.h"
 #include "base/file_places.h"
 #include "report/annual_report.h"
+#include "report/report_archive.h"
+#include "report/shown_report.h"
 #include "report_fixture.h"
 
 namespace tarnwick {
@@ -404,6 +407,148 @@ TEST_F(AnnualReportTest, AnUnwritableReportFileIsReported) {
     const ReportRun run = WriteAnnualReport(session);
     EXPECT_FALSE(run.written);
     EXPECT_FALSE(run.errorDescription.empty());
+}
+
+// The golden report with the given lines changed: pairs of (line as stored, line as shown).
+std::vector<std::string> goldenWith(const std::vector<std::pair<std::string, std::string>>& changes) {
+    std::vector<std::string> lines = goldenReport();
+    for (const auto& [stored, shown] : changes) {
+        bool found = false;
+        for (auto& line : lines)
+            if (line == stored) {
+                line = shown;
+                found = true;
+            }
+        EXPECT_TRUE(found) << "not in the golden report: " << stored;
+    }
+    return lines;
+}
+
+// The column of every "!" and the right edge of every figure (a word with a digit, or "---"):
+// what keeps a table readable.
+std::vector<int> columnEdges(const std::string& line) {
+    std::vector<int> edges;
+    int column = 0;
+    bool figure = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
+        if (line[i] == ' ') figure = false;
+        figure = figure || std::isdigit(static_cast<unsigned char>(line[i])) || line.compare(i, 3, "---") == 0;
+        if (line[i] == '!' || (figure && (i + 1 == line.size() || line[i + 1] == ' '))) edges.push_back(column);
+        ++column;
+    }
+    return edges;
+}
+
+void expectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+}
+
+// Every weight, area, feed amount and price per pound of the report, converted at the exact
+// factors and rounded to the shown unit; nothing else changes, and every column keeps its place.
+TEST_F(AnnualReportTest, TheMetricReportIsTheImperialReportWithEachFigureConverted) {
+    buildFarm();
+    const std::string stored = composeAnnualReport(session).text;
+    const std::string metric = shownReport(stored, Units{UnitSystem::Metric}, Conventions{});
+    const std::string heading = "            !        ! wt, lb !  $/lb   !per head !  value  !";
+    const std::string metricHeading = "            !        ! wt, kg !  $/kg   !per head !  value  !";
+    const auto sheep = [](const std::string& label, const std::string& count, const std::string& weight,
+                          const std::string& price, const std::string& perHead, const std::string& total) {
+        return row(label, 13, {{count, 8}, {weight, 9}, {price, 10}, {perHead, 10}, {total, 10}});
+    };
+    const auto pasture = [](const std::string& size, const std::string& yield, const std::string& ddm) {
+        return row("", 10, {{size, 12}, {yield, 12}, {ddm, 12}, {"65", 12}});
+    };
+    const auto feed = [](const std::string& label, const std::string& tons, const std::string& amount) {
+        return row(label, 40, {{tons, 10}, {amount, 10}});
+    };
+    // 250 lb = 113.398 kg; $2.00/lb = $4.409/kg; 0.95 tons an acre = 2.1296 t/ha; 45 tons = 40.82 t.
+    const auto expected = goldenWith({
+        {heading, metricHeading},
+        {sheep("Rams", "1", "250", "$2.00", "$500", "$500"), sheep("Rams", "1", "113.4", "$4.41", "$500", "$500")},
+        {sheep("Ewes", "3", "150", "$0.50", "$75", "$225"), sheep("Ewes", "3", "68", "$1.10", "$75", "$225")},
+        {sheep("Hot House", "1", "30", "---", "$65", "$65"), sheep("Hot House", "1", "13.6", "---", "$65", "$65")},
+        {sheep("Hot House", "1", "20", "---", "$65", "$65"), sheep("Hot House", "1", "9.1", "---", "$65", "$65")},
+        {sheep("Intermediate", "0", "", "$1.10", "---", "$0"), sheep("Intermediate", "0", "", "$2.43", "---", "$0")},
+        {sheep("Heavyweight", "0", "", "$1.00", "---", "$0"), sheep("Heavyweight", "0", "", "$2.20", "---", "$0")},
+        {sheep("Heavyweight", "1", "90", "$1.00", "$90", "$90"), sheep("Heavyweight", "1", "40.8", "$2.20", "$90", "$90")},
+        {sheep("Hotel", "0", "", "$0.90", "---", "$0"), sheep("Hotel", "0", "", "$1.98", "---", "$0")},
+        {sheep("Rams", "0", "", "$0.20", "---", "$0"), sheep("Rams", "0", "", "$0.44", "---", "$0")},
+        {sheep("Ewes", "1", "150", "$0.20", "$30", "$30"), sheep("Ewes", "1", "68", "$0.44", "$30", "$30")},
+        {sp(40) + "! Pounds  ! Amount  !", sp(40) + "!Kilograms! Amount  !"},
+        {row("--Wool Sales Total", 40, {{"35", 10}, {"$10", 10}}), row("--Wool Sales Total", 40, {{"15.9", 10}, {"$10", 10}})},
+        {"Pasture   ! Pasture   ! Tons of   !  DDM in   !  DDM in   !", "Pasture   ! Pasture   ! Tonnes of !  DDM in   !  DDM in   !"},
+        {"          !  size     !   hay     !  pasture  !   hay     !", "          ! size, ha  !   hay     !  pasture  !   hay     !"},
+        {pasture("0", "1.5", "75"), pasture("0", "3.36", "75")},
+        {pasture("0", "2", "85"), pasture("0", "4.48", "85")},
+        {pasture("0", "1.9", "80"), pasture("0", "4.26", "80")},
+        {pasture("50", "0.95", "85"), pasture("20.2", "2.13", "85")},
+        {sp(40) + "!  Tons   ! Amount  !", sp(40) + "! Tonnes  ! Amount  !"},
+        {feed("Grain Purchased (Lactation):", "0.1", "$9"), feed("Grain Purchased (Lactation):", "0.1", "$9")},
+        {feed("Tons of Hay Purchased:", "0", "$0"), feed("Tonnes of Hay Purchased:", "0", "$0")},
+        {feed("Tons of Hay Sold:", "45", "$3122"), feed("Tonnes of Hay Sold:", "40.8", "$3122")},
+    });
+    const auto shown = linesOf(metric);
+    expectLines(shown, expected);
+    const auto imperial = linesOf(stored);
+    for (std::size_t i = 0; i < imperial.size() && i < shown.size(); ++i)
+        EXPECT_EQ(columnEdges(shown[i]), columnEdges(imperial[i])) << "line " << i + 1 << ": " << shown[i];
+    EXPECT_EQ(shownReport(stored, Units{}, Conventions{}), stored);
+}
+
+// Day-first dates, another currency symbol and a decimal comma; the names people typed stay as
+// typed even where they look like figures.
+TEST_F(AnnualReportTest, TheReportFollowsThePersonsConventions) {
+    buildFarm();
+    execute("UPDATE FarmOptionsEquipment SET EquipmentKind = 'Mk 2.5 $9' WHERE EquipmentItem = 'Rake'");
+    execute("INSERT INTO UserExpenses (UserExpenseID, UserExpenseName, UserExpenseCost) VALUES (9, 'Dip 1.5 $/head', 12)");
+    const std::string stored = composeAnnualReport(session).text;
+    Conventions conventions;
+    conventions.dateOrder = DateOrder::DayFirst;
+    conventions.currency = "\xE2\x82\xAC";  // the euro sign: one character of three bytes
+    conventions.decimalPoint = ',';
+    conventions.thousandsSeparator = '.';
+    const auto shown = linesOf(shownReport(stored, Units{UnitSystem::Metric}, conventions));
+    const auto imperial = linesOf(stored);
+    ASSERT_EQ(shown.size(), imperial.size());
+    const std::string euro = conventions.currency;
+    EXPECT_EQ(shown[1], "Tarnwick Annual Report       15/03/2002");
+    EXPECT_EQ(shown[4], kFarmName);
+    for (const auto& [prefix, line] : std::vector<std::pair<std::string, std::string>>{
+             {"            !        ! wt, kg", "            !        ! wt, kg !  " + euro + "/kg   !per head !  value  !"},
+             {"     Total", row("     Total", 20, {{"3", 12}, {"2", 12}, {"1,5", 12}})},
+             {"Rams  ", row("Rams", 13, {{"1", 8}, {"113,4", 9}, {euro + "4,41", 12}, {euro + "500", 12}, {euro + "500", 12}})},
+             {"--Wool Sales Total", row("--Wool Sales Total", 40, {{"15,9", 10}, {euro + "10", 12}})},
+             {"Rake ", row("Rake", 21) + row("Mk 2.5 $9", 19, {{"1", 10}, {euro + "1500", 12}})},
+             {"Dip ", row("Dip 1.5 $/head", 40, {{euro + "12", 12}})},
+             {"--Net Farm Income", row("--Net Farm Income", 20, {{"-" + euro + "5553", 14}, {"-" + euro + "1851,00", 14}})},
+         }) {
+        EXPECT_EQ(lineStartingWith(shown, prefix), line) << prefix;
+    }
+    for (std::size_t i = 0; i < imperial.size(); ++i)
+        EXPECT_EQ(columnEdges(shown[i]), columnEdges(imperial[i])) << "line " << i + 1 << ": " << shown[i];
+}
+
+// The archive keeps the stored form its readers parse; the file and the export are shown.
+TEST_F(AnnualReportTest, TheArchiveKeepsTheStoredFormAndExportsAsShown) {
+    buildFarm();
+    session.state.units.system = UnitSystem::Metric;
+    session.conventions.decimalPoint = ',';
+    ASSERT_TRUE(ArchiveReport(session));
+    const std::string archived = session.projectDb.scalar("SELECT ReportText FROM ReportArchive").toText();
+    EXPECT_NE(archived.find("! wt, lb !"), std::string::npos);
+    EXPECT_NE(archived.find("$2.00"), std::string::npos);
+    EXPECT_NE(readFile(session.paths.annualReportPath).find("$4,41"), std::string::npos);
+
+    std::string exported;
+    ASSERT_EQ(ReportArchiveText(session, exported), ExportOutcome::Written);
+    EXPECT_EQ(exported, shownReport(archived, Units{UnitSystem::Metric}, session.conventions) + "\r\n");
+    session.unitsOverride = UnitSystem::Imperial;
+    session.conventions = Conventions{};
+    exported.clear();
+    ASSERT_EQ(ReportArchiveText(session, exported), ExportOutcome::Written);
+    EXPECT_EQ(exported, archived + "\r\n");
 }
 
 }  // namespace

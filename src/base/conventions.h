@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How dates and amounts are written for people to read. Files meant for other programs (CSV)
+// keep the machine form instead: the default conventions without grouping or currency.
+namespace tarnwick {
+
+enum class DateOrder { MonthFirst, DayFirst };
+
+struct Conventions {
+    DateOrder dateOrder = DateOrder::MonthFirst;
+    std::string currency = "$";
+    char decimalPoint = '.';
+    char thousandsSeparator = ',';  // '\0' for none
+
+    // "mm/dd/yyyy" or "dd/mm/yyyy".
+    std::string date(int dayNumber) const;
+    // The amount with the sign before the currency symbol: "$1,234.50", "-$0.51".
+    std::string money(double amount, int decimals) const;
+    // The value with exactly decimals digits after the decimal point, thousands grouped.
+    std::string number(double value, int decimals) const;
+    // A number as a person types it in these conventions ("1,234.5", or "1.234,5" with a
+    // decimal comma); thousands separators are ignored. Nothing for any other text.
+    std::optional<double> readNumber(std::string_view text) const;
+
+    // False when the decimal point is no punctuation or is the thousands separator too, so
+    // that numbers written could not be read back.
+    bool usable() const;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "base/units.h"
+#include "cli/command_table.h"
+
+namespace tarnwick {
+
+struct CliArguments;
+struct CsvTable;
+
+// --units of the commands that print weights, areas or prices. Only the output changes: the
+// project file keeps its choice, which the command follows without the switch.
+inline constexpr CliSwitchHelp kUnitsSwitch = {
+    "--units metric|imperial",
+    "shows weights in kg or lb, areas in ha or acres, feed in tonnes or tons, prices per kg or lb (default: the "
+    "project's choice)"};
+
+// The units --units names, when given; the problem when its value names none.
+std::string readUnitsSwitch(const CliArguments& arguments, std::optional<UnitSystem>& units);
+
+// Converts the CSV columns whose heading ends in " (lb)": each figure as written to the shown
+// unit (with one decimal more in kilograms), and the heading to name it.
+void showWeightColumns(CsvTable& table, const Units& units);
+// One figure in pounds, as written, in the shown unit; a cell that is no number stays.
+std::string shownWeightCell(const std::string& cell, const Units& units);
+
+}  // namespace tarnwick

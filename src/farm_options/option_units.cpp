@@ -1,0 +1,152 @@
+#include "farm_options/option_units.h"
+
+#include <array>
+
+#include "base/column_name.h"
+#include "base/number_text.h"
+#include "base/numbers.h"
+
+namespace tarnwick {
+namespace {
+
+using Q = OptionQuantity;
+
+struct ColumnQuantity {
+    std::string_view column;
+    OptionQuantity quantity;
+    std::string_view metricCaption;  // empty: the caption names no unit
+    std::string_view metricUnit;
+};
+
+constexpr std::array<ColumnQuantity, 18> kQuantities = {{
+    {"FarmValue", Q::PerArea, "Value of farm (total area):", "$ per ha"},
+    {"LandTaxes", Q::PerArea, "Taxes per hectare of land:", "$ per ha"},
+    {"IntermediateLambsPrice", Q::PerWeight, "", "$ per kg"},
+    {"HeavyweightLambsPrice", Q::PerWeight, "", "$ per kg"},
+    {"HotelLambsPrice", Q::PerWeight, "", "$ per kg"},
+    {"PriceFleece", Q::PerWeight, "", "$ per kg"},
+    {"BreedingRamValue", Q::PerWeight, "", "$ per kg"},
+    {"BreedingEweValue", Q::PerWeight, "", "$ per kg"},
+    {"CullRamPrice", Q::PerWeight, "", "$ per kg"},
+    {"CullEwePrice", Q::PerWeight, "", "$ per kg"},
+    {"EweGrainMixBreeding", Q::Weight, "", "kg per day"},
+    {"EweGrainMixLactating", Q::Weight, "", "kg per nursing lamb per day"},
+    {"DailyDDM", Q::Weight, "", "kg"},
+    // A ratio of weights: pounds of grain per pound of gain are kilograms per kilogram.
+    {"GrainMixPerPoundGain", Q::Plain, "Grain mix per kg of gain\nfor growing lambs", "kg"},
+    {"PricePurchasedGrain", Q::PerBulk, "", "$ per tonne"},
+    {"HayPurchased", Q::Bulk, "Tonnes of purchased hay", "tonnes"},
+    {"PricePurchasedHay", Q::PerBulk, "", "$ per tonne"},
+    {"PriceSoldHay", Q::PerBulk, "", "$ per tonne"},
+}};
+
+// The pasture grid's columns.
+constexpr std::array<ColumnQuantity, 2> kPastureQuantities = {{
+    {"PastureSize", Q::Area, "", ""},
+    {"HayEquivilant", Q::BulkPerArea, "", ""},
+}};
+
+const ColumnQuantity* findQuantity(std::string_view column) {
+    for (const ColumnQuantity& entry : kQuantities)
+        if (sameColumn(entry.column, column)) return &entry;
+    for (const ColumnQuantity& entry : kPastureQuantities)
+        if (sameColumn(entry.column, column)) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+OptionQuantity optionQuantity(std::string_view column) {
+    const ColumnQuantity* entry = findQuantity(column);
+    return entry ? entry->quantity : Q::Plain;
+}
+
+double shownOptionValue(OptionQuantity quantity, double imperial, const Units& units) {
+    switch (quantity) {
+    case Q::Weight: return units.weight(imperial);
+    case Q::PerWeight: return units.perWeight(imperial);
+    case Q::PerArea: return units.perArea(imperial);
+    case Q::Bulk: return units.bulk(imperial);
+    case Q::PerBulk: return units.perBulk(imperial);
+    case Q::Area: return units.area(imperial);
+    case Q::BulkPerArea: return units.perArea(units.bulk(imperial));
+    case Q::Plain: break;
+    }
+    return imperial;
+}
+
+double imperialOptionValue(OptionQuantity quantity, double shown, const Units& units) {
+    switch (quantity) {
+    case Q::Weight: return units.storedWeight(shown);
+    case Q::PerWeight: return units.storedPerWeight(shown);
+    case Q::PerArea: return units.storedPerArea(shown);
+    case Q::Bulk: return units.storedBulk(shown);
+    case Q::PerBulk: return units.storedPerBulk(shown);
+    case Q::Area: return units.storedArea(shown);
+    case Q::BulkPerArea: return units.storedBulk(units.storedPerArea(shown));
+    case Q::Plain: break;
+    }
+    return shown;
+}
+
+// A shown step must be no coarser than the stored one, or a figure would not come back as it
+// was: a kilogram is 2.2 lb, a hectare 2.5 acres, a tonne 1.1 tons, so those show one decimal
+// more. Amounts per kilogram, hectare or tonne are finer than per pound, acre or ton already.
+int shownOptionDecimals(OptionQuantity quantity, int imperialDecimals, const Units& units) {
+    if (!units.metric()) return imperialDecimals;
+    switch (quantity) {
+    case Q::Weight: return units.weightDecimals(imperialDecimals);
+    case Q::Area: return units.areaDecimals(imperialDecimals);
+    case Q::Bulk: return imperialDecimals + 1;
+    default: return imperialDecimals;
+    }
+}
+
+std::string shownOptionText(std::string_view column, const std::string& imperialText, int imperialDecimals,
+                            const Units& units) {
+    const OptionQuantity quantity = optionQuantity(column);
+    const std::optional<double> imperial = parseNumber(imperialText);
+    if (!units.metric() || quantity == Q::Plain || !imperial) return imperialText;
+    return fixedText(shownOptionValue(quantity, *imperial, units),
+                     shownOptionDecimals(quantity, imperialDecimals, units));
+}
+
+std::string imperialOptionText(std::string_view column, const std::string& shownText, const Units& units) {
+    const OptionQuantity quantity = optionQuantity(column);
+    const std::optional<double> shown = parseNumber(shownText);
+    if (!units.metric() || quantity == Q::Plain || !shown) return shownText;
+    return plainDecimalText(imperialOptionValue(quantity, *shown, units));
+}
+
+std::string shownFieldCaption(const OptionField& field, const Units& units) {
+    const ColumnQuantity* entry = findQuantity(field.column);
+    if (units.metric() && entry && !entry->metricCaption.empty()) return std::string(entry->metricCaption);
+    return std::string(field.caption);
+}
+
+std::string shownFieldUnit(const OptionField& field, const Units& units) {
+    const ColumnQuantity* entry = findQuantity(field.column);
+    if (units.metric() && entry && !entry->metricUnit.empty()) return std::string(entry->metricUnit);
+    return std::string(field.unit);
+}
+
+std::string messageInUnits(std::string message, const Units& units) {
+    if (!units.metric()) return message;
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kWords = {{
+        {"pounds of Grain Mix fed per pound", "kilograms of Grain Mix fed per kilogram"},
+        {"pounds per day", "kg per day"},
+        {"per pound", "per kg"},
+        {"per acre", "per hectare"},
+        {"per ton", "per tonne"},
+        {"number of acres", "number of hectares"},
+        {"Max tons", "Max tonnes per hectare"},
+    }};
+    for (const auto& [imperial, metric] : kWords)
+        for (std::size_t at = message.find(imperial); at != std::string::npos; at = message.find(imperial, at)) {
+            message.replace(at, imperial.size(), metric);
+            at += metric.size();
+        }
+    return message;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "base/units.h"
+#include "farm_options/farm_option_fields.h"
+
+// The farm options in metric: which options are weights, areas and feed by the ton, and their
+// texts converted between the stored imperial figures and what a person sees and types. The
+// checks and the store keep working on the imperial texts.
+namespace tarnwick {
+
+enum class OptionQuantity { Plain, Weight, PerWeight, PerArea, Bulk, PerBulk, Area, BulkPerArea };
+
+// The quantity of a field or pasture grid column, by its stored column name.
+OptionQuantity optionQuantity(std::string_view column);
+
+// An imperial figure as shown in units, and a shown figure back in imperial.
+double shownOptionValue(OptionQuantity quantity, double imperial, const Units& units);
+double imperialOptionValue(OptionQuantity quantity, double shown, const Units& units);
+// The decimals a figure shows in units, for imperialDecimals in imperial: never coarser.
+int shownOptionDecimals(OptionQuantity quantity, int imperialDecimals, const Units& units);
+
+// An imperial display text ("0.85", $ per pound) as shown in units ("1.87", $ per kg); a text
+// that is no number, and every text in imperial, stays as it is.
+std::string shownOptionText(std::string_view column, const std::string& imperialText, int imperialDecimals,
+                            const Units& units);
+// A typed text back in the imperial display units, unrounded, so that the store rounds once.
+std::string imperialOptionText(std::string_view column, const std::string& shownText, const Units& units);
+
+// The caption and unit of a field as the dialog shows them in units.
+std::string shownFieldCaption(const OptionField& field, const Units& units);
+std::string shownFieldUnit(const OptionField& field, const Units& units);
+
+// A range message in the words of the units: "per pound" becomes "per kg", "per acre" "per
+// hectare", "per ton" "per tonne"; in imperial the message as it is.
+std::string messageInUnits(std::string message, const Units& units);
+
+}  // namespace tarnwick

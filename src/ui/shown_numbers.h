@@ -1,0 +1,27 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+#include <string>
+
+#include "base/conventions.h"
+#include "base/number_text.h"
+
+namespace tarnwick {
+
+// A figure the core wrote in machine form ("-1.25") with the decimal point of the conventions;
+// any other text as it is.
+inline QString shownFigure(const std::string& text, const Conventions& conventions) {
+    QString shown = QString::fromStdString(text);
+    if (conventions.decimalPoint != '.' && parseNumber(text)) shown.replace('.', QChar(conventions.decimalPoint));
+    return shown;
+}
+
+// The locale a spin box reads and writes numbers in: the decimal point of the conventions, and
+// no thousands separators (a typed figure is plain).
+inline QLocale numberLocale(const Conventions& conventions) {
+    QLocale locale = conventions.decimalPoint == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+}  // namespace tarnwick
