@@ -308,6 +308,10 @@
         <source>&amp;About...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Units and Conventions...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrendChart</name>
@@ -631,10 +635,6 @@ mean EBV %2, mean true value %3</source>
         <source> /lamb</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source> /lb</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>tarnwick::FrmCompare</name>
@@ -717,6 +717,117 @@ mean EBV %2, mean true value %3</source>
     </message>
     <message>
         <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::FrmConventions</name>
+    <message>
+        <source>. (point)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos; (apostrophe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imperial (lb, acres)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Metric (kg, ha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units and Conventions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This project:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im&amp;perial (lb, acres)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Me&amp;tric (kg, ha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New projects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file keeps its figures as they are: only what is shown and typed changes. The project&apos;s units are saved with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates and amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month first (mm/dd/yyyy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day first (dd/mm/yyyy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Currency symbol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal &amp;separator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Thousands separator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files keep a plain form for other programs: month/day/year dates, a decimal point, no thousands separator and no currency symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decimal separator and the thousands separator must differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: %1   %2   %3 %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1290,6 +1401,18 @@ Hay DDM - DDM in hay</source>
         <source>The project&apos;s scenario could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hectares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY
+Hectares - Hectares of pasture
+Hay - Tonnes Hay Equivalent per hectare a year
+Pas. DDM - DDM in pasture
+Hay DDM - DDM in hay</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::FrmSimProgress</name>
@@ -1622,6 +1745,10 @@ Hay DDM - DDM in hay</source>
     </message>
     <message>
         <source>the Reports view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project&apos;s units could not be stored.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

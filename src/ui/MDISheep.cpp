@@ -549,7 +549,8 @@ void MDISheep::showUnitsAndConventions() {
         try {
             setProjectUnits(session_, dialog.projectUnits());
         } catch (const DbError& error) {
-            session_.ui.message("The project's units could not be stored.\n\n" + error.description(), Icon::Error);
+            session_.ui.message(tr("The project's units could not be stored.").toStdString() + "\n\n" + error.description(),
+                                Icon::Error);
         }
         projectChanged(ProjectChange::Units);
     }
