@@ -165,16 +165,19 @@ public:
         }
     }
 
-    void addSheep(const Evaluation& evaluation, int sheep, int trait) {
+    void addSheep(const Evaluation& evaluation, int sheep, int trait, const Units& units) {
         const HeldSheep& record = evaluation.sheep(sheep);
         const std::string name = trendTraitName(trait);
-        const double ebv = sheepEbv(evaluation, sheep, trait);
-        const double truth = sheepTruth(evaluation, sheep, trait);
+        const bool weight = trait < kEvaluatedTraitCount;
+        const double scale = weight ? units.weight(1) : 1;
+        const int decimals = weight ? units.weightDecimals(3) : 3;
+        const double ebv = sheepEbv(evaluation, sheep, trait) * scale;
+        const double truth = sheepTruth(evaluation, sheep, trait) * scale;
         for (const auto& [series, value] :
              {std::pair{name + ": EBV", ebv}, std::pair{name + ": true breeding value", truth}})
             table_.rows.push_back({"True and estimated breeding values", FlockName(record.flockID),
                                    std::to_string(calendarDate(record.birthdate).year), "", std::to_string(record.id),
-                                   series, fixedText(value, 3)});
+                                   series, fixedText(value, decimals)});
     }
 
     CsvTable take() { return std::move(table_); }
@@ -540,29 +543,30 @@ CsvTable scatterCsv(const AccuracyScatter& scatter) {
     return csv;
 }
 
-CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history, bool trueValues) {
+CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history, bool trueValues,
+                       const Units& units) {
     LongCsv csv;
     const std::vector<int> flocks = flocksOf(evaluation);
     const int lastTrend = evaluation.evaluatesLitterSize ? kLitterTrend : kIndexTrend;
     for (int trait = 0; trait <= lastTrend; ++trait) {
         const std::string prefix = trendTraitName(trait) + ": ";
-        csv.add(geneticTrend(evaluation, trait, {}, trueValues), "Genetic trend", "All flocks", prefix);
+        csv.add(geneticTrend(evaluation, trait, {}, trueValues, units), "Genetic trend", "All flocks", prefix);
         for (const int flock : flocks)
-            csv.add(geneticTrend(evaluation, trait, {FlockChoice::One, flock}, trueValues), "Genetic trend",
+            csv.add(geneticTrend(evaluation, trait, {FlockChoice::One, flock}, trueValues, units), "Genetic trend",
                     FlockName(flock), prefix);
     }
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
         const std::string prefix = trendTraitName(trait) + ": ";
-        csv.add(phenotypicTrend(evaluation, trait, {}), "Phenotypic trend", "All flocks", prefix);
+        csv.add(phenotypicTrend(evaluation, trait, {}, units), "Phenotypic trend", "All flocks", prefix);
         for (const int flock : flocks)
-            csv.add(phenotypicTrend(evaluation, trait, {FlockChoice::One, flock}), "Phenotypic trend",
+            csv.add(phenotypicTrend(evaluation, trait, {FlockChoice::One, flock}, units), "Phenotypic trend",
                     FlockName(flock), prefix);
     }
     csv.add(inbreedingTrend(evaluation.analysis), "Inbreeding", "All flocks", "");
     csv.add(censusAndIncome(history), "Flock and net farm income", "All flocks", "");
     if (trueValues)
         for (int sheep = 0; sheep < evaluation.size(); ++sheep)
-            for (int trait = 0; trait <= lastTrend; ++trait) csv.addSheep(evaluation, sheep, trait);
+            for (int trait = 0; trait <= lastTrend; ++trait) csv.addSheep(evaluation, sheep, trait, units);
     return csv.take();
 }
 

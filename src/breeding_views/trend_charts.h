@@ -137,6 +137,7 @@ CsvTable scatterCsv(const AccuracyScatter& scatter);
 // Date, SheepID, Series, Value): the trends of all flocks and of each flock, the inbreeding, the
 // census and incomes; with trueValues also the mean true values and each sheep's estimated and
 // true values (the teacher's chart).
-CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history, bool trueValues);
+CsvTable trendsLongCsv(const Evaluation& evaluation, const FlockHistory& history, bool trueValues,
+                       const Units& units = {});
 
 }  // namespace tarnwick

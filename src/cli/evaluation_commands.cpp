@@ -270,27 +270,6 @@ std::string evaluationSummary(const Evaluation& evaluation, bool trueValues) {
     return text.str();
 }
 
-// The values of the trend tables' weight series (the weight and fleece traits' breeding values
-// and records, not their counts of sheep) in the shown unit.
-void showWeightSeries(CsvTable& tables, const Units& units) {
-    const auto column = [&tables](std::string_view heading) {
-        return static_cast<std::size_t>(std::find(tables.headings.begin(), tables.headings.end(), heading) -
-                                        tables.headings.begin());
-    };
-    const std::size_t series = column("Series");
-    const std::size_t value = column("Value");
-    std::vector<std::string> weightSeries;
-    for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
-        if (trendTraitUnit(trait) == "lb")
-            for (const char* measure : {"Mean EBV", "Mean true breeding value", "Mean record", "EBV",
-                                        "true breeding value"})
-                weightSeries.push_back(trendTraitName(trait) + ": " + measure);
-    for (auto& row : tables.rows)
-        if (series < row.size() && value < row.size() &&
-            std::find(weightSeries.begin(), weightSeries.end(), row[series]) != weightSeries.end())
-            row[value] = shownWeightCell(row[value], units);
-}
-
 int evaluateCommand(Session& session, const EvaluationRequest& request, std::ostream& out, std::ostream& errors) {
     const TrueValueAccess access = trueValueAccess(session.projectDb, request.teacher, errors);
     if (access == TrueValueAccess::Refused) return kFailed;
@@ -303,8 +282,7 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly, units)), out,
                             session.ui, "breeding values"))
         return kFailed;
-    CsvTable bands = allDropBands(*evaluation);
-    showWeightColumns(bands, units);
+    const CsvTable bands = allDropBands(*evaluation, units);
     if (request.bands && !writeCommandOutput(*request.bands, csvText(bands), out, session.ui, "band tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation, access == TrueValueAccess::Shown)
@@ -387,8 +365,7 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
         return kFailed;
     }
     const bool trueValues = access == TrueValueAccess::Shown;
-    CsvTable tables = trendsLongCsv(*evaluation, history, trueValues);
-    showWeightSeries(tables, session.units());
+    const CsvTable tables = trendsLongCsv(*evaluation, history, trueValues, session.units());
     if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history, trueValues) << std::flush;

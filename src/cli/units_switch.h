@@ -8,7 +8,6 @@
 namespace tarnwick {
 
 struct CliArguments;
-struct CsvTable;
 
 // --units of the commands that print weights, areas or prices. Only the output changes: the
 // project file keeps its choice, which the command follows without the switch.
@@ -19,11 +18,5 @@ inline constexpr CliSwitchHelp kUnitsSwitch = {
 
 // The units --units names, when given; the problem when its value names none.
 std::string readUnitsSwitch(const CliArguments& arguments, std::optional<UnitSystem>& units);
-
-// Converts the CSV columns whose heading ends in " (lb)": each figure as written to the shown
-// unit (with one decimal more in kilograms), and the heading to name it.
-void showWeightColumns(CsvTable& table, const Units& units);
-// One figure in pounds, as written, in the shown unit; a cell that is no number stays.
-std::string shownWeightCell(const std::string& cell, const Units& units);
 
 }  // namespace tarnwick

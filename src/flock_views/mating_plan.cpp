@@ -134,10 +134,14 @@ FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evalu
 
 std::string percent(double fraction) { return fixedText(100 * fraction, 2) + " %"; }
 
+std::string counted(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string outlookLine(const char* name, const PlanOutlook& outlook) {
     return std::string(name) + ": lambs' index " + dollarsText(outlook.lambsIndex) + ", inbreeding " +
            percent(outlook.ratePerGeneration) + " a generation, lambs' inbreeding " + percent(outlook.lambsInbreeding) +
-           ", " + std::to_string(outlook.ramsUsed) + " rams";
+           ", " + counted(outlook.ramsUsed, "ram", "rams");
 }
 
 }  // namespace
@@ -181,7 +185,7 @@ std::vector<std::string> matingPlanLines(const MatingPlan& plan) {
                                       " a generation; generation interval " + fixedText(plan.generationInterval, 1) +
                                       " years"};
     for (const FlockMatingPlan& flock : plan.flocks) {
-        lines.push_back("Flock " + std::to_string(flock.flockID) + ": " + std::to_string(flock.ewes) + " ewes");
+        lines.push_back("Flock " + std::to_string(flock.flockID) + ": " + counted(flock.ewes, "ewe", "ewes"));
         if (flock.tooFewRams) {
             lines.push_back("  Too few rams: at most 40 ewes a ram. Nothing planned.");
             continue;
@@ -192,7 +196,7 @@ std::vector<std::string> matingPlanLines(const MatingPlan& plan) {
         lines.push_back("  " + outlookLine("Top rams", flock.topRams));
         for (const PlannedRam& ram : flock.rams)
             lines.push_back("  " + matingRamEntry(flock.flockID, ram.id) + "  " + dollarsText(ram.index) + "  " +
-                            std::to_string(ram.matings) + " ewes");
+                            counted(ram.matings, "ewe", "ewes"));
     }
     return lines;
 }
