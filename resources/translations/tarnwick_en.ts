@@ -257,7 +257,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auto-Mate by &amp;Plan...</source>
+        <source>Auto-Mate &amp;by Plan...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

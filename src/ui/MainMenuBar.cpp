@@ -70,7 +70,7 @@ void addToolsMenu(QMenuBar& bar, MainMenuBar& items) {
     items.MnuAutoMate =
         addItem(tools, MainMenuBar::tr("A&uto-Mate every period"), "MnuAutoMate", QKeySequence(Qt::CTRL | Qt::Key_M));
     items.MnuAutoMate->setCheckable(true);
-    items.MnuAutoMateByPlan = addItem(tools, MainMenuBar::tr("Auto-Mate by &Plan..."), "MnuAutoMateByPlan");
+    items.MnuAutoMateByPlan = addItem(tools, MainMenuBar::tr("Auto-Mate &by Plan..."), "MnuAutoMateByPlan");
     tools->addSeparator();
     items.MnuExportReportArchive =
         addItem(tools, MainMenuBar::tr("E&xport Report Archive..."), "MnuExportReportArchive");
