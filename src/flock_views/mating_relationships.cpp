@@ -1,7 +1,5 @@
 #include "flock_views/mating_relationships.h"
 
-#include "base/numbers.h"
-
 namespace tarnwick {
 
 std::optional<double> MatingRelationships::relationship(Database& db, std::int32_t ramID, std::int32_t eweID) {
@@ -25,8 +23,9 @@ void MatingRelationships::forget() {
     unreadable_ = false;
 }
 
-std::string relationshipValue(double relationship) {
-    return fixedText(relationship, 3) + ", lambs' inbreeding " + inbreedingPercent(relationship / 2) + " %";
+std::string relationshipValue(double relationship, const Conventions& conventions) {
+    return conventions.number(relationship, 3) + ", lambs' inbreeding " + conventions.number(relationship * 50, 2) +
+           " %";
 }
 
 }  // namespace tarnwick

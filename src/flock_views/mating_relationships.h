@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/conventions.h"
 #include "evaluation/evaluation.h"
 
 namespace tarnwick {
@@ -26,7 +27,8 @@ private:
     bool unreadable_ = false;
 };
 
-// The value of the Matings view's relationship line: "0.250, lambs' inbreeding 0.125".
-std::string relationshipValue(double relationship);
+// The value of the Matings view's relationship line in the person's conventions:
+// "0.250, lambs' inbreeding 12.50 %".
+std::string relationshipValue(double relationship, const Conventions& conventions);
 
 }  // namespace tarnwick

@@ -126,7 +126,8 @@ void FrmMatings::buildDetails() {
     TxtEweLastLambed = box("TxtEweLastLambed", tr("Last Lambed"), dates);
     TxtEweBirthdate = box("TxtEweBirthdate", tr("Birthdate"), dates);
     TxtEweRelationship =
-        box("TxtEweRelationship", tr("Relationship to ram"), {QString::fromStdString(relationshipValue(1.5))});
+        box("TxtEweRelationship", tr("Relationship to ram"),
+            {QString::fromStdString(relationshipValue(1.5, session_.conventions))});
 }
 
 // Rams, ewes without a mate, the mating buttons and the ewes with mates side by side, each list
@@ -263,7 +264,7 @@ void FrmMatings::update_Relationship() {
         ram && ewe ? relationships_.relationship(session_.projectDb, ram->sheepID, ewe->sheepID) : std::nullopt;
     if (relationship)
         TxtEweRelationship->showValue(tr("Relationship to ram"),
-                                      QString::fromStdString(relationshipValue(*relationship)));
+                                      QString::fromStdString(relationshipValue(*relationship, session_.conventions)));
     else
         TxtEweRelationship->showCaption(tr("Relationship to ram"));
 }

@@ -3,6 +3,8 @@
 // grid with the focus, and the relationship line of the Matings view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QTest>
@@ -158,7 +160,16 @@ TEST_F(EvaluationMenusTest, TheFileMenuExportsTheGridWithTheFocus) {
                   grid.model()->index(row, 4).data().toString().toStdString());
 }
 
-TEST_F(EvaluationMenusTest, TheMatingsViewSaysHowRelatedTheEweIsToTheRam) {
+// A figure with the decimal comma the person chose.
+std::string withDecimalComma(double value, int decimals) {
+    std::string text = QString::number(value, 'f', decimals).toStdString();
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+TEST_F(EvaluationMenusTest, TheMatingsViewSaysHowRelatedTheEweIsToTheRamInThePersonsConventions) {
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = ' ';
     std::vector<std::int32_t> mated;
     for (const ListEntry& ewe : loadEwesWithMate(session)) mated.push_back(ewe.sheepID);
     ASSERT_TRUE(clearMates(session, mated));
@@ -175,8 +186,10 @@ TEST_F(EvaluationMenusTest, TheMatingsViewSaysHowRelatedTheEweIsToTheRam) {
         view.update_EweDetails();
         const int ram = *direct.analysis.indexOf(rams.currentEntry()->sheepID);
         const int ewe = *direct.analysis.indexOf(ewes.currentEntry()->sheepID);
+        const double relationship = relationships.relationship(ram, ewe);
         EXPECT_EQ(child<DetailBox>(view, "TxtEweRelationship").text().toStdString(),
-                  "Relationship to ram: " + relationshipValue(relationships.relationship(ram, ewe)));
+                  "Relationship to ram: " + withDecimalComma(relationship, 3) + ", lambs' inbreeding " +
+                      withDecimalComma(relationship * 50, 2) + " %");
     }
     ewes.setCurrentRow(-1);
     view.update_EweDetails();
