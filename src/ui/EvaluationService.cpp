@@ -240,4 +240,6 @@ void EvaluationService::setIndexInInfoWindows(bool shown) {
     emit indexInInfoWindowsChanged(shown);
 }
 
+const Conventions& EvaluationService::conventions() const { return session_.conventions; }
+
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "base/conventions.h"
 #include "breeding_views/flock_history.h"
 #include "evaluation/evaluation.h"
 
@@ -61,6 +62,8 @@ public:
     bool weightsFromPrices() const { return weightsFromPrices_; }
     // Why stored weights were left unused, when they were.
     const QString& weightsProblem() const { return weightsProblem_; }
+    // How the person reads dates and amounts, for what the windows say of an evaluation.
+    const Conventions& conventions() const;
     // Stores the weights with the project and applies them to the latest evaluation.
     void setIndexWeights(const IndexWeights& weights);
     // Forgets the stored weights, so that the farm's prices give them.

@@ -6,7 +6,6 @@
 #include <QStyle>
 
 #include "EvaluationService.h"
-#include "base/day_number.h"
 #include "core_text.h"
 
 namespace tarnwick {
@@ -97,7 +96,7 @@ void EvaluationStatus::showState() {
     const Evaluation& evaluation = flock->evaluation;
     QString text = tr("Breeding values of %1 sheep as of %2 (%3 rounds of the solver).")
                        .arg(evaluation.size())
-                       .arg(QString::fromStdString(formatDate(evaluation.analysis.today)))
+                       .arg(QString::fromStdString(service_.conventions().date(evaluation.analysis.today)))
                        .arg(evaluation.solver.iterations);
     if (!evaluation.solver.converged) text += tr(" The solver did not settle: the values are approximate.");
     if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())

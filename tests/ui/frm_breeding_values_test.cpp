@@ -15,6 +15,7 @@
 
 #include "breeding_views/index_weights_store.h"
 #include "flock_views/sell_buy.h"
+#include "base/day_number.h"
 #include "base/numbers.h"
 #include "evaluation/flock_summaries.h"
 #include "evaluation_window_test.h"
@@ -294,6 +295,21 @@ TEST_F(FrmBreedingValuesTest, ProgressShowsOnlyForAnEvaluationOfMoreThanHalfASec
     emit service.evaluated();
     EXPECT_FALSE(status.progressShown());
     EXPECT_NE(status.text().indexOf("Breeding values of "), -1);
+}
+
+TEST_F(FrmBreedingValuesTest, TheStatusLineDatesTheEvaluationInThePersonsOrder) {
+    session.conventions.dateOrder = DateOrder::DayFirst;
+    session.state.curDate += 45;  // from the first of January, a date that reads differently both ways
+    session.projectDb.Execute("UPDATE ProjectVariables SET curDate = ?", {session.state.curDate});
+    open();
+    const CalendarDate today = calendarDate(session.state.curDate);
+    ASSERT_NE(today.day, today.month) << "a date that reads the same both ways shows nothing";
+    const QString dayFirst = QString("%1/%2/%3")
+                                 .arg(today.day, 2, 10, QChar('0'))
+                                 .arg(today.month, 2, 10, QChar('0'))
+                                 .arg(today.year);
+    EXPECT_NE(child<EvaluationStatus>(*window, "EvaluationStatus").text().indexOf(" as of " + dayFirst + " "), -1)
+        << child<EvaluationStatus>(*window, "EvaluationStatus").text().toStdString();
 }
 
 }  // namespace
