@@ -1,8 +1,8 @@
 #include "base/conventions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "base/day_number.h"
 #include "base/number_text.h"
@@ -11,11 +11,8 @@
 namespace tarnwick {
 
 std::string Conventions::date(int dayNumber) const {
-    const CalendarDate d = calendarDate(dayNumber);
-    const bool dayFirst = dateOrder == DateOrder::DayFirst;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", dayFirst ? d.day : d.month, dayFirst ? d.month : d.day,
-                  d.year);
+    std::string text = formatDate(dayNumber);  // "mm/dd/yyyy"
+    if (dateOrder == DateOrder::DayFirst) std::swap_ranges(text.begin(), text.begin() + 2, text.begin() + 3);
     return text;
 }
 
