@@ -37,15 +37,45 @@ std::string Conventions::money(double amount, int decimals) const {
     return (negative ? "-" : "") + currency + digits;
 }
 
-std::optional<double> Conventions::readNumber(std::string_view text) const {
-    std::string plain;
-    for (const char c : text) {
-        if (c == thousandsSeparator && c != '\0') continue;
-        if (c == decimalPoint) plain += '.';
-        else if (c == '.') return std::nullopt;  // a point that is not this decimal point
-        else plain += c;
+namespace {
+
+// The digits before the decimal point with the thousands separator only between groups of
+// three ("1,234,567"); a separator elsewhere ("1,5") means the text is something else.
+bool wellGrouped(std::string_view whole, char separator) {
+    const std::size_t first = whole.find(separator);
+    if (first == std::string_view::npos) return true;
+    if (first == 0 || first > 3) return false;
+    for (std::size_t at = first; at < whole.size(); at += 4) {
+        const bool groupFollows = whole.size() - at >= 4 && whole.substr(at + 1, 3).find(separator) == std::string_view::npos;
+        if (whole[at] != separator || !groupFollows) return false;
     }
-    return parseNumber(plain);
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> Conventions::readNumber(std::string_view text) const {
+    const std::size_t begin = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ');
+    const std::string_view trimmed = begin == std::string_view::npos ? text : text.substr(begin, end - begin + 1);
+    const std::size_t point = trimmed.find(decimalPoint);
+    std::string_view whole = trimmed.substr(0, point);
+    if (!whole.empty() && (whole.front() == '-' || whole.front() == '+')) whole.remove_prefix(1);
+    if (thousandsSeparator == '\0' || wellGrouped(whole, thousandsSeparator)) {
+        std::string plain;
+        for (std::size_t i = 0; i < trimmed.size(); ++i) {
+            const char c = trimmed[i];
+            if (c == thousandsSeparator && (point == std::string_view::npos || i < point)) continue;
+            if (c == decimalPoint) plain += '.';
+            else if (c == '.') {
+                plain.clear();  // a point that is neither this decimal point nor a separator
+                break;
+            } else plain += c;
+        }
+        if (const std::optional<double> value = parseNumber(plain)) return value;
+    }
+    // The plain machine form ("1234.5"), which means the same in every convention it can be read in.
+    return parseNumber(trimmed);
 }
 
 bool Conventions::usable() const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/conventions.h"
@@ -91,18 +93,48 @@ TEST(Conventions, DatesAndAmounts) {
     EXPECT_EQ(european.money(-12345, 0), "-\xE2\x82\xAC" "12.345");
 }
 
-TEST(Conventions, TypedNumbersReadBackInTheirOwnConventions) {
+TEST(Conventions, TypedNumbersReadBackInTheirOwnConventionsOrInTheMachineForm) {
+    const Conventions us;
     Conventions european;
     european.decimalPoint = ',';
     european.thousandsSeparator = '.';
-    const Conventions us;
-    EXPECT_EQ(us.readNumber("1,234.5"), 1234.5);
-    EXPECT_EQ(us.readNumber(" 58.9 "), 58.9);
-    EXPECT_EQ(european.readNumber("1.234,5"), 1234.5);
-    EXPECT_EQ(european.readNumber("58,9"), 58.9);
-    EXPECT_EQ(european.readNumber(european.number(-98765.4321, 3)), -98765.432);
-    for (const char* bad : {"", "abc", "1,2,3.4.5", "12 kg"}) EXPECT_FALSE(us.readNumber(bad)) << bad;
-    EXPECT_FALSE(european.readNumber("1,2,3"));
+    Conventions french;
+    french.decimalPoint = ',';
+    french.thousandsSeparator = ' ';
+    struct Case {
+        const char* typed;
+        std::optional<double> us, european, french;
+    };
+    const std::optional<double> none;
+    for (const Case c : {
+             Case{"1,234.5", 1234.5, none, none},
+             Case{"1.234,5", none, 1234.5, none},
+             Case{"1 234,5", none, none, 1234.5},
+             Case{" 58.9 ", 58.9, 58.9, 58.9},  // the machine form, unambiguous but where "." groups
+             Case{"58,9", none, 58.9, 58.9},
+             Case{"1,5", none, 1.5, 1.5},        // a comma that cannot group three digits
+             Case{"1.500", 1.5, 1500, 1.5},      // the person's own form first
+             Case{"1.50", 1.5, 1.5, 1.5},
+             Case{"-12,345,678", -12345678, none, none},
+             Case{"-12.345.678", none, -12345678, none},
+             Case{"1e-05", 1e-05, 1e-05, 1e-05},
+             Case{"12,34", none, 12.34, 12.34},
+             Case{"1,2,3", none, none, none},
+             Case{"1,234,5", none, none, none},
+             Case{"1,2,3.4.5", none, none, none},
+             Case{"", none, none, none},
+             Case{"abc", none, none, none},
+             Case{"12 kg", none, none, none},
+             Case{",5", none, 0.5, 0.5},
+         }) {
+        EXPECT_EQ(us.readNumber(c.typed), c.us) << c.typed;
+        EXPECT_EQ(european.readNumber(c.typed), c.european) << c.typed;
+        EXPECT_EQ(french.readNumber(c.typed), c.french) << c.typed;
+    }
+    for (const Conventions* conventions : std::initializer_list<const Conventions*>{&us, &european, &french})
+        for (const double value : {-98765.4321, 0.0, 0.05, 1234567.891})
+            EXPECT_EQ(conventions->readNumber(conventions->number(value, 3)), std::nearbyint(value * 1000) / 1000)
+                << conventions->number(value, 3);
 
     EXPECT_TRUE(us.usable());
     EXPECT_TRUE(european.usable());
