@@ -37,6 +37,12 @@ std::string Conventions::money(double amount, int decimals) const {
     return (negative ? "-" : "") + currency + digits;
 }
 
+std::string Conventions::asTyped(std::string plainNumber) const {
+    if (!parseNumber(plainNumber)) return plainNumber;
+    std::replace(plainNumber.begin(), plainNumber.end(), '.', decimalPoint);
+    return plainNumber;
+}
+
 namespace {
 
 // The digits before the decimal point with the thousands separator only between groups of

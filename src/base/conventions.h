@@ -21,12 +21,17 @@ struct Conventions {
     std::string money(double amount, int decimals) const;
     // The value with exactly decimals digits after the decimal point, thousands grouped.
     std::string number(double value, int decimals) const;
+    // A plain number the program wrote ("0.4", "-1250") as the person would type it back: the
+    // decimal point of these conventions and no grouping ("0,4"). Any other text as it is.
+    std::string asTyped(std::string plainNumber) const;
     // A number as a person types it in these conventions ("1,234.5", or "1.234,5" with a
     // decimal comma), thousands separators optional but only between groups of three; else
     // the plain machine form ("1234.5"), where these conventions do not read it otherwise
     // ("1.500" with a thousands point is 1500). Nothing for any other text ("1,5" with a
     // thousands comma, which could be either).
     std::optional<double> readNumber(std::string_view text) const;
+
+    bool operator==(const Conventions&) const = default;
 
     // False when the decimal point is no punctuation or is the thousands separator too, so
     // that numbers written could not be read back.

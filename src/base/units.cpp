@@ -39,6 +39,23 @@ double Units::storedBulk(double shown) const { return metric() ? shown / kTonnes
 double Units::perBulk(double perTon) const { return metric() ? perTon / kTonnesPerTon : perTon; }
 double Units::storedPerBulk(double shownPerUnit) const { return metric() ? shownPerUnit * kTonnesPerTon : shownPerUnit; }
 
+double Units::length(double feet) const { return metric() ? feet * kMetresPerFoot : feet; }
+double Units::storedLength(double shown) const { return metric() ? shown / kMetresPerFoot : shown; }
+double Units::perLength(double perFoot) const { return metric() ? perFoot / kMetresPerFoot : perFoot; }
+double Units::storedPerLength(double shownPerUnit) const {
+    return metric() ? shownPerUnit * kMetresPerFoot : shownPerUnit;
+}
+double Units::floorArea(double squareFeet) const {
+    return metric() ? squareFeet * kSquareMetresPerSquareFoot : squareFeet;
+}
+double Units::storedFloorArea(double shown) const { return metric() ? shown / kSquareMetresPerSquareFoot : shown; }
+double Units::perFloorArea(double perSquareFoot) const {
+    return metric() ? perSquareFoot / kSquareMetresPerSquareFoot : perSquareFoot;
+}
+double Units::storedPerFloorArea(double shownPerUnit) const {
+    return metric() ? shownPerUnit * kSquareMetresPerSquareFoot : shownPerUnit;
+}
+
 std::string Units::weightUnit() const { return metric() ? "kg" : "lb"; }
 std::string Units::areaUnit() const { return metric() ? "ha" : "acres"; }
 std::string Units::bulkUnit() const { return metric() ? "t" : "tons"; }

@@ -9,6 +9,8 @@ enum class UnitSystem { Imperial, Metric };
 
 inline constexpr double kKilogramsPerPound = 0.45359237;   // exact, by definition
 inline constexpr double kHectaresPerAcre = 0.40468564224;  // exact, by definition
+inline constexpr double kMetresPerFoot = 0.3048;                             // exact, by definition
+inline constexpr double kSquareMetresPerSquareFoot = kMetresPerFoot * kMetresPerFoot;  // 0.09290304
 // Feed is bought and sold by the short ton of 2000 lb; metric shows the tonne of 1000 kg.
 inline constexpr double kTonnesPerTon = 2000 * kKilogramsPerPound / 1000;
 
@@ -41,6 +43,18 @@ struct Units {
     double perBulk(double perTon) const;
     double storedPerBulk(double shownPerUnit) const;
 
+    // Stored feet of fencing as shown (metres in metric), and back; and per foot.
+    double length(double feet) const;
+    double storedLength(double shown) const;
+    double perLength(double perFoot) const;
+    double storedPerLength(double shownPerUnit) const;
+    // Stored square feet of a building as shown (square metres in metric), and back; and per
+    // square foot.
+    double floorArea(double squareFeet) const;
+    double storedFloorArea(double shown) const;
+    double perFloorArea(double perSquareFoot) const;
+    double storedPerFloorArea(double shownPerUnit) const;
+
     std::string weightUnit() const;  // "lb" | "kg"
     std::string areaUnit() const;    // "acres" | "ha"
     std::string bulkUnit() const;    // "tons" | "t"
@@ -50,6 +64,10 @@ struct Units {
     int weightDecimals(int imperialDecimals) const;
     // Decimals of a shown area. An acre is 0.40 ha: likewise one decimal more in hectares.
     int areaDecimals(int imperialDecimals) const;
+    // A metre is 3.3 ft: one decimal more. A square metre is 10.8 square feet: two more, or a
+    // typed figure could come back a square foot away.
+    int lengthDecimals(int imperialDecimals) const { return metric() ? imperialDecimals + 1 : imperialDecimals; }
+    int floorAreaDecimals(int imperialDecimals) const { return metric() ? imperialDecimals + 2 : imperialDecimals; }
     // Decimals of an amount per shown unit ($/kg is 2.2 times $/lb): cents stay cents.
     int perWeightDecimals(int imperialDecimals) const { return imperialDecimals; }
 };

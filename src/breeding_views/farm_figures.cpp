@@ -79,11 +79,11 @@ IncomeFigures incomeFigures(const FlockHistory& history) {
     return figures;
 }
 
-std::string incomeNote(const IncomeFigures& income) {
+std::string incomeNote(const IncomeFigures& income, const Conventions& conventions) {
     if (!income.last) return "No archived report states a net farm income.";
-    return "Net farm income of the last archived report (" + formatDate(*income.lastReportDate) +
-           "): " + centsText(*income.last) + "; mean of " + std::to_string(income.reports) + " archived report" +
-           (income.reports == 1 ? "" : "s") + ": " + centsText(*income.mean);
+    return "Net farm income of the last archived report (" + conventions.date(*income.lastReportDate) +
+           "): " + conventions.money(*income.last, 2) + "; mean of " + std::to_string(income.reports) +
+           " archived report" + (income.reports == 1 ? "" : "s") + ": " + conventions.money(*income.mean, 2);
 }
 
 FarmFigures farmFigures(const Evaluation& evaluation, const FlockHistory& history) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/conventions.h"
 #include "breeding_views/flock_history.h"
 #include "breeding_views/trend_charts.h"
 #include "evaluation/evaluation.h"
@@ -32,8 +33,9 @@ struct IncomeFigures {
     int reports = 0;
 };
 IncomeFigures incomeFigures(const FlockHistory& history);
-// "Net farm income of the last archived report (12/31/2008): $20,125.00; mean of 8 archived reports: ..."
-std::string incomeNote(const IncomeFigures& income);
+// "Net farm income of the last archived report (12/31/2008): $20,125.00; mean of 8 archived reports: ...",
+// its date and amounts as the conventions write them.
+std::string incomeNote(const IncomeFigures& income, const Conventions& conventions = {});
 
 struct FarmFigures {
     int sheepOnFarm = 0;

@@ -65,6 +65,7 @@ std::vector<TrendRow> trendRows(const Evaluation& evaluation, const FlockChoice&
 // no such value.
 using RowValue = std::function<std::optional<double>(const TrendRow&)>;
 struct SeriesRecipe {
+    std::string_view key;
     std::string name;
     RowValue value;
     bool drawn = true;
@@ -94,6 +95,8 @@ ChartTable trendTable(const std::vector<TrendRow>& rows, const FlockChoice& floc
         for (const SeriesRecipe& recipe : recipes) {
             ChartSeries series{prefix + recipe.name, std::vector<std::optional<double>>(years.size()), 0,
                                recipe.drawn, recipe.decimals, recipe.drawn ? countSeries : -1};
+            series.key = recipe.key;
+            if (flocks.kind == FlockChoice::Each) series.flockID = flockID;
             for (const TrendRow& row : rows)
                 if (row.flockID == flockID) series.values[rowOfYear[row.birthYear]] = recipe.value(row);
             table.series.push_back(std::move(series));
@@ -103,7 +106,8 @@ ChartTable trendTable(const std::vector<TrendRow>& rows, const FlockChoice& floc
 }
 
 SeriesRecipe sheepBornRecipe() {
-    return {"sheep born", [](const TrendRow& row) { return std::optional<double>(row.sheep); }, false, 0};
+    return {series_key::SheepBorn, "sheep born", [](const TrendRow& row) { return std::optional<double>(row.sheep); },
+            false, 0};
 }
 
 std::string withCapital(std::string text) {
@@ -288,11 +292,6 @@ std::string groupedDigits(long long whole) {
 
 }  // namespace
 
-std::string moneyText(double dollars) {
-    const long long whole = std::llround(std::fabs(dollars));
-    return (dollars < 0 && whole != 0 ? "-$" : "$") + groupedDigits(whole);
-}
-
 std::string centsText(double dollars) {
     const long long cents = std::llround(std::fabs(dollars) * 100);
     const std::string fraction = (cents % 100 < 10 ? ".0" : ".") + std::to_string(cents % 100);
@@ -399,11 +398,11 @@ void showWeights(ChartTable& table, const Units& units) {
 
 ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues,
                         const Units& units) {
-    std::vector<SeriesRecipe> recipes{{"mean EBV", [trait](const TrendRow& row) {
+    std::vector<SeriesRecipe> recipes{{series_key::MeanEbv, "mean EBV", [trait](const TrendRow& row) {
                                            return std::optional<double>(meanEbvOf(row, trait));
                                        }}};
     if (trueValues)
-        recipes.push_back({"mean true breeding value",
+        recipes.push_back({series_key::MeanTrueValue, "mean true breeding value",
                            [trait](const TrendRow& row) { return std::optional<double>(meanTruthOf(row, trait)); }});
     recipes.push_back(sheepBornRecipe());
     ChartTable table = trendTable(trendRows(evaluation, flocks), flocks, recipes);
@@ -420,12 +419,13 @@ ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flo
 ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, const Units& units) {
     const int shown = std::min(trait, kEvaluatedTraitCount - 1);
     const std::vector<SeriesRecipe> recipes{
-        {"mean record",
+        {series_key::MeanRecord, "mean record",
          [shown](const TrendRow& row) {
              return row.records[at(shown)] > 0 ? std::optional<double>(row.meanRecord[at(shown)]) : std::nullopt;
          },
          true, 2},
-        {"records", [shown](const TrendRow& row) { return std::optional<double>(row.records[at(shown)]); }, false, 0},
+        {series_key::Records, "records",
+         [shown](const TrendRow& row) { return std::optional<double>(row.records[at(shown)]); }, false, 0},
     };
     ChartTable table = trendTable(trendRows(evaluation, flocks), flocks, recipes);
     if (flocks.kind != FlockChoice::Each) capitaliseNames(table);
@@ -445,6 +445,9 @@ ChartTable inbreedingTrend(const PedigreeAnalysis& analysis) {
     ChartSeries mean{"Mean inbreeding (%)", {}, 0, true, 3};
     ChartSeries rate{"Rate of inbreeding per generation (%)", {}, 0, true, 3};
     ChartSeries born{"Sheep born", {}, 0, false, 0};
+    mean.key = series_key::MeanInbreeding;
+    rate.key = series_key::InbreedingRate;
+    born.key = series_key::SheepBorn;
     for (const BirthYearInbreeding& year : summary.byBirthYear) {
         table.x.push_back(year.birthYear);
         mean.values.push_back(year.meanInbreeding * 100);
@@ -461,7 +464,7 @@ ChartTable inbreedingTrend(const PedigreeAnalysis& analysis) {
     return table;
 }
 
-ChartTable censusAndIncome(const FlockHistory& history) {
+ChartTable censusAndIncome(const FlockHistory& history, const Conventions& conventions) {
     ChartTable table;
     table.title = "Flock at each period's end, and net farm income";
     table.xHeading = "Date";
@@ -474,11 +477,15 @@ ChartTable censusAndIncome(const FlockHistory& history) {
     table.x.assign(days.begin(), days.end());
     std::map<int, std::size_t> rowOfDay;
     for (std::size_t i = 0; i < table.x.size(); ++i) rowOfDay[static_cast<int>(table.x[i])] = i;
-    const auto column = [&](const char* name, int axis) {
-        return ChartSeries{name, std::vector<std::optional<double>>(days.size()), axis, true, 0};
+    const auto column = [&](std::string_view key, const char* name, int axis) {
+        ChartSeries series{name, std::vector<std::optional<double>>(days.size()), axis, true, 0};
+        series.key = key;
+        return series;
     };
-    ChartSeries rams = column("Rams", 0), ewes = column("Ewes", 0), lambs = column("Lambs", 0);
-    ChartSeries income = column("Net farm income", 1);
+    ChartSeries rams = column(series_key::Rams, "Rams", 0), ewes = column(series_key::Ewes, "Ewes", 0);
+    ChartSeries lambs = column(series_key::Lambs, "Lambs", 0);
+    ChartSeries income = column(series_key::NetFarmIncome, "Net farm income", 1);
+    income.money = true;
     for (const CensusPoint& point : history.census) {
         const std::size_t row = rowOfDay[point.day];
         rams.values[row] = point.rams;
@@ -488,7 +495,7 @@ ChartTable censusAndIncome(const FlockHistory& history) {
     for (const ArchivedIncome& report : history.incomes)
         if (report.dollars) income.values[rowOfDay[report.reportDate]] = static_cast<double>(*report.dollars);
     table.series = {std::move(rams), std::move(ewes), std::move(lambs), std::move(income)};
-    table.notes.push_back(incomeNote(incomeFigures(history)));
+    table.notes.push_back(incomeNote(incomeFigures(history), conventions));
     table.warnings = history.notes;
     return table;
 }

@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "breeding_views/flock_history.h"
+#include "base/conventions.h"
 #include "base/csv.h"
 #include "base/units.h"
 #include "evaluation/evaluation.h"
@@ -29,6 +31,21 @@ struct FlockChoice {
     int flockID = 0;  // for One
 };
 
+// What a series of a chart is, whatever language its name is shown in.
+namespace series_key {
+inline constexpr std::string_view MeanEbv = "mean-ebv";
+inline constexpr std::string_view MeanTrueValue = "mean-true-value";
+inline constexpr std::string_view SheepBorn = "sheep-born";
+inline constexpr std::string_view MeanRecord = "mean-record";
+inline constexpr std::string_view Records = "records";
+inline constexpr std::string_view MeanInbreeding = "mean-inbreeding";
+inline constexpr std::string_view InbreedingRate = "inbreeding-rate";
+inline constexpr std::string_view Rams = "rams";
+inline constexpr std::string_view Ewes = "ewes";
+inline constexpr std::string_view Lambs = "lambs";
+inline constexpr std::string_view NetFarmIncome = "net-farm-income";
+}  // namespace series_key
+
 // One line (or set of points) of a chart and its value on each row of the table.
 struct ChartSeries {
     std::string name;  // the legend's text and the CSV heading
@@ -38,6 +55,11 @@ struct ChartSeries {
     int decimals = 3;
     int countSeries = -1;  // the series of the table that counts the sheep behind each value
     bool compared = false;  // of the second project a chart compares, drawn in another style
+    // With compared and flockID, which series this is (one of series_key), for code to find it
+    // by; the name is for people.
+    std::string key;
+    int flockID = 0;  // of a trend drawn for each flock on its own line; 0 for all together
+    bool money = false;  // dollars, shown with the person's currency symbol
 
     int pointCount() const;
 };
@@ -77,8 +99,6 @@ std::pair<double, double> proportionateRange(double low, double high, double lea
 // Round tick values from at or below low to at or above high, at most `most` steps apart
 // by 1, 2 or 5 times a power of ten.
 std::vector<double> niceTicks(double low, double high, int most);
-// "-$1,000,000", "$25,300": whole dollars with their sign and thousands separators.
-std::string moneyText(double dollars);
 // "$1,234.56", "-$12.30": the same to the cent.
 std::string centsText(double dollars);
 // A day number as a year with its fraction: 1 July 2001 is about 2001.5.
@@ -105,8 +125,9 @@ ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flo
 ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, const Units& units = {});
 // Mean inbreeding and the rate of inbreeding per generation by birth year, in percent.
 ChartTable inbreedingTrend(const PedigreeAnalysis& analysis);
-// Rams, ewes and lambs at each period's end, and the net farm income of the archived reports.
-ChartTable censusAndIncome(const FlockHistory& history);
+// Rams, ewes and lambs at each period's end, and the net farm income of the archived reports;
+// the note under the chart dated and in money as the conventions write them.
+ChartTable censusAndIncome(const FlockHistory& history, const Conventions& conventions = {});
 
 // The sheep whose true and estimated breeding values are compared.
 struct Cohort {

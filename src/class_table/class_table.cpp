@@ -233,13 +233,15 @@ ChartTable classIncomeChart(const ClassTable& table) {
     std::vector<std::pair<std::string, std::map<double, double>>> lines;
     for (const ComparedProject& project : table.projects) {
         if (!project.hasFigures()) continue;
-        const auto income = std::find_if(project.income.series.begin(), project.income.series.end(),
-                                         [](const ChartSeries& series) { return series.axis == 1; });
+        const auto income =
+            std::find_if(project.income.series.begin(), project.income.series.end(),
+                         [](const ChartSeries& series) { return series.key == series_key::NetFarmIncome; });
         if (income == project.income.series.end()) continue;
         lines.emplace_back(projectLabel(project),
                            valuesOf(project.income, static_cast<int>(income - project.income.series.begin())));
     }
     ChartTable chart = overlay(lines, 0);
+    for (ChartSeries& series : chart.series) series.money = true;
     chart.title = "Net farm income, every project";
     chart.xHeading = "Date of the report";
     chart.xKind = ChartAxisKind::Day;

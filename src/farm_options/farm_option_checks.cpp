@@ -115,7 +115,9 @@ void replaceAll(std::string& text, std::string_view from, const std::string& to)
         text.replace(pos, from.size(), to);
 }
 
-std::string twoDecimalText(double value) { return plainDecimalText(std::nearbyint(value * 100) / 100); }
+std::string twoDecimalText(double value, const Conventions& conventions) {
+    return conventions.asTyped(plainDecimalText(std::nearbyint(value * 100) / 100));
+}
 
 CheckResult warn(Ui& ui, const std::string& text) {
     ui.message(text, Icon::Warning);
@@ -129,10 +131,11 @@ bool hasNameLength(std::string_view name) {
 
 // A range check with bounds already in imperial display units; the message speaks units.
 CheckResult checkRange(Ui& ui, std::string_view text, double min, double max, std::string_view messageTemplate,
-                       OptionQuantity quantity = OptionQuantity::Plain, const Units& units = {}) {
+                       OptionQuantity quantity = OptionQuantity::Plain, const Wording& wording = {}) {
     if (isInRange(text, min, max)) return CheckResult::Passed;
-    showRangeMessage(ui, messageInUnits(std::string(messageTemplate), units), shownOptionValue(quantity, min, units),
-                     shownOptionValue(quantity, max, units));
+    showRangeMessage(ui, messageInUnits(std::string(messageTemplate), wording.units),
+                     shownOptionValue(quantity, min, wording.units), shownOptionValue(quantity, max, wording.units),
+                     wording.conventions);
     return CheckResult::Failed;
 }
 
@@ -141,7 +144,7 @@ CheckResult checkOption(Ui& ui, const FarmOptionsRecord& record, const RangeChec
     const double divisor = displayDivisor(findOptionField(check.column)->scale);
     const OptionRange& range = record.option(check.column);
     return checkRange(ui, form.text(check.column), range.min / divisor, range.max / divisor, check.messageTemplate,
-                      optionQuantity(check.column), form.units);
+                      optionQuantity(check.column), {form.units, form.conventions});
 }
 
 CheckResult checkFarmName(Ui& ui, const FarmOptionsForm& form) {
@@ -153,7 +156,7 @@ CheckResult checkFarmName(Ui& ui, const FarmOptionsForm& form) {
 CheckResult checkPageFirst(Session& session, OptionsPage page, const FarmOptionsForm& form) {
     switch (page) {
     case P::Farm: return checkFarmName(session.ui, form);
-    case P::PastureTypes: return checkPastureGrid(session, form.pastures, form.units);
+    case P::PastureTypes: return checkPastureGrid(session, form.pastures, form.units, form.conventions);
     case P::Equipment: return checkEquipmentGrid(session.ui, form.equipment);
     case P::Fencing: return checkFenceLengthsAreNumbers(session.ui, form);
     case P::Expenses: return checkExpenseGrid(session.ui, form.expenses);
@@ -170,22 +173,24 @@ CheckResult checkCount(Ui& ui, std::string_view text, const std::string& prefix)
 }
 
 CheckResult checkPastureRanges(Ui& ui, const std::vector<std::string>& row, std::size_t rowNumber,
-                               const Recordset& ranges, const Units& units) {
+                               const Recordset& ranges, const Wording& wording) {
     namespace cell = pasture_cell;
     auto bound = [&](const char* column) { return ranges[column].toDouble(); };
     if (checkRange(ui, row[cell::Acres], bound("PastureSizeMin"), bound("PastureSizeMax"),
                    "The number of acres for all pastures must be\nbetween $Min and $Max", OptionQuantity::Area,
-                   units) == CheckResult::Failed)
+                   wording) == CheckResult::Failed)
         return CheckResult::Failed;
     if (checkRange(ui, row[cell::Hay], bound("HayEquivilantMin") / 100, bound("HayEquivilantMax") / 100,
                    "The hay equivilant for all pastures must be\nbetween Min and Max tons", OptionQuantity::BulkPerArea,
-                   units) == CheckResult::Failed)
+                   wording) == CheckResult::Failed)
         return CheckResult::Failed;
     if (checkRange(ui, row[cell::PastureDdm], bound("PastureDDMMin"), bound("PastureDDMMax"),
-                   "The DDM value for all pastures must be\nbetween %Min and %Max") == CheckResult::Failed)
+                   "The DDM value for all pastures must be\nbetween %Min and %Max", OptionQuantity::Plain,
+                   wording) == CheckResult::Failed)
         return CheckResult::Failed;
     return checkRange(ui, row[cell::HayDdm], bound("HayDDMMin"), bound("HayDDMMax"),
-                      "The DDM value hay in row " + std::to_string(rowNumber) + " must be\nbetween %Min and %Max");
+                      "The DDM value hay in row " + std::to_string(rowNumber) + " must be\nbetween %Min and %Max",
+                      OptionQuantity::Plain, wording);
 }
 
 }  // namespace
@@ -195,10 +200,11 @@ bool isInRange(std::string_view text, double min, double max) {
     return number && min - kRangeSlack <= *number && *number <= max + kRangeSlack;
 }
 
-void showRangeMessage(Ui& ui, std::string_view templateText, double min, double max) {
+void showRangeMessage(Ui& ui, std::string_view templateText, double min, double max,
+                      const Conventions& conventions) {
     std::string text(templateText);
-    replaceAll(text, "Max", twoDecimalText(max));
-    replaceAll(text, "Min", twoDecimalText(min));
+    replaceAll(text, "Max", twoDecimalText(max, conventions));
+    replaceAll(text, "Min", twoDecimalText(min, conventions));
     ui.message(text, Icon::Warning, Buttons::Ok, "Option out of range");
 }
 
@@ -211,7 +217,8 @@ CheckResult checkOptionsPage(Session& session, const FarmOptionsRecord& record, 
     return CheckResult::Passed;
 }
 
-CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const Units& units) {
+CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const Units& units,
+                             const Conventions& conventions) {
     for (std::size_t i = 0; i < pastures.size(); ++i) {
         const auto& row = pastures[i];
         if (!hasNameLength(row[pasture_cell::Name]))
@@ -219,7 +226,7 @@ CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const U
         try {
             const Recordset ranges = session.projectDb.OpenRecordset(
                 "SELECT * FROM FarmOptionsPasture WHERE PastureID = ?", {rowNumberValue(row)});
-            if (checkPastureRanges(session.ui, row, i + 1, ranges, units) == CheckResult::Failed)
+            if (checkPastureRanges(session.ui, row, i + 1, ranges, {units, conventions}) == CheckResult::Failed)
                 return CheckResult::Failed;
         } catch (const DbError& error) {
             session.ui.message(joinLines({"ERROR There has been an error opening the FarmOptionsPasture table.", "",

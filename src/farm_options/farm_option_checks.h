@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "base/conventions.h"
 #include "farm_options/check_result.h"
 #include "farm_options/farm_option_fields.h"
 #include "farm_options/farm_options_grids.h"
@@ -16,8 +17,9 @@ class Ui;
 bool isInRange(std::string_view text, double min, double max);
 
 // The template with every "Max" and then every "Min" replaced by the bound rounded to two
-// decimals, shown as a warning titled "Option out of range".
-void showRangeMessage(Ui& ui, std::string_view templateText, double min, double max);
+// decimals (as the person types numbers), shown as a warning titled "Option out of range".
+void showRangeMessage(Ui& ui, std::string_view templateText, double min, double max,
+                      const Conventions& conventions = {});
 
 // The checks of one page, in their order, up to the first that fails and shows its message.
 CheckResult checkOptionsPage(Session& session, const FarmOptionsRecord& record, OptionsPage page,
@@ -25,7 +27,8 @@ CheckResult checkOptionsPage(Session& session, const FarmOptionsRecord& record, 
 
 // The grid checks; each shows the message of the first bad cell. The pasture ranges are read
 // from the database row of each pasture.
-CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const Units& units = {});
+CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const Units& units = {},
+                             const Conventions& conventions = {});
 CheckResult checkEquipmentGrid(Ui& ui, const GridRows& equipment);
 CheckResult checkExpenseGrid(Ui& ui, const GridRows& expenses);
 

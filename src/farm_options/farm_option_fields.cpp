@@ -165,12 +165,9 @@ namespace {
 
 // A bound of a range as a figure in units: as the store keeps it in imperial, else at the
 // decimals the field shows.
-std::string boundText(const OptionField& field, double stored, const Units& units) {
+std::string boundText(const OptionField& field, double stored, const Units& units, const Conventions& conventions) {
     const double imperial = stored / displayDivisor(field.scale);
-    const OptionQuantity quantity = optionQuantity(field.column);
-    if (!units.metric() || quantity == OptionQuantity::Plain) return plainDecimalText(imperial);
-    const int decimals = shownOptionDecimals(quantity, displayDecimals(field.scale), units);
-    return fixedText(shownOptionValue(quantity, imperial, units), decimals);
+    return shownOptionText(field.column, plainDecimalText(imperial), displayDecimals(field.scale), units, conventions);
 }
 
 // The words after a range: " per pound" in imperial, the metric unit without its sign.
@@ -183,12 +180,13 @@ std::string toolTipUnit(const OptionField& field, const Units& units) {
 
 }  // namespace
 
-std::string fieldToolTip(const OptionField& field, const FarmOptionsRecord& record, const Units& units) {
+std::string fieldToolTip(const OptionField& field, const FarmOptionsRecord& record, const Units& units,
+                         const Conventions& conventions) {
     if (field.scale == FieldScale::Text) return "range: 1 to 50 characters";
     if (!columnHasRange(field.column)) return {};
     const OptionRange& range = record.option(field.column);
-    const std::string min = boundText(field, range.min, units);
-    const std::string max = boundText(field, range.max, units);
+    const std::string min = boundText(field, range.min, units, conventions);
+    const std::string max = boundText(field, range.max, units, conventions);
     std::string_view sign;
     if (field.unit.find('$') != std::string_view::npos) sign = "$";
     if (field.unit.find('%') != std::string_view::npos) sign = "%";

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/conventions.h"
 #include "base/units.h"
 
 namespace tarnwick {
@@ -51,8 +52,9 @@ double displayDivisor(FieldScale scale);
 std::string fieldDisplayText(const OptionField& field, const FarmOptionsRecord& record);
 
 // "range: $0.1 to $2 per pound" and its kin, from the option's Min and Max, in units ("range:
-// $0.22 to $4.41 per kg"); the empty text for the fencing lengths, whose tool tips come from the
-// fencing advice.
-std::string fieldToolTip(const OptionField& field, const FarmOptionsRecord& record, const Units& units = {});
+// $0.22 to $4.41 per kg") with the bounds as the person types numbers; the empty text for the
+// fencing lengths, whose tool tips come from the fencing advice.
+std::string fieldToolTip(const OptionField& field, const FarmOptionsRecord& record, const Units& units = {},
+                         const Conventions& conventions = {});
 
 }  // namespace tarnwick

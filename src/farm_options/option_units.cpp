@@ -18,9 +18,15 @@ struct ColumnQuantity {
     std::string_view metricUnit;
 };
 
-constexpr std::array<ColumnQuantity, 18> kQuantities = {{
+constexpr std::array<ColumnQuantity, 28> kQuantities = {{
     {"FarmValue", Q::PerArea, "Value of farm (total area):", "$ per ha"},
     {"LandTaxes", Q::PerArea, "Taxes per hectare of land:", "$ per ha"},
+    {"LambingBuildingSize", Q::FloorArea, "", "square metres"},
+    {"LambingBuildingCost", Q::PerFloorArea, "", "$ per square metre"},
+    {"FeedingBarnSize", Q::FloorArea, "", "square metres"},
+    {"FeedingBarnCost", Q::PerFloorArea, "", "$ per square metre"},
+    {"StorageShedSize", Q::FloorArea, "", "square metres"},
+    {"StorageShedCost", Q::PerFloorArea, "", "$ per square metre"},
     {"IntermediateLambsPrice", Q::PerWeight, "", "$ per kg"},
     {"HeavyweightLambsPrice", Q::PerWeight, "", "$ per kg"},
     {"HotelLambsPrice", Q::PerWeight, "", "$ per kg"},
@@ -38,6 +44,10 @@ constexpr std::array<ColumnQuantity, 18> kQuantities = {{
     {"HayPurchased", Q::Bulk, "Tonnes of purchased hay", "tonnes"},
     {"PricePurchasedHay", Q::PerBulk, "", "$ per tonne"},
     {"PriceSoldHay", Q::PerBulk, "", "$ per tonne"},
+    {"permanentFencingLength", Q::Length, "Metres of fencing\npermanent fencing:", "metres"},
+    {"TemporaryFencingLength", Q::Length, "", "metres"},
+    {"permanentFencingCost", Q::PerLength, "Value per metre of fencing:\npermanent fencing:", "$ per metre"},
+    {"TemporaryFencingCost", Q::PerLength, "", "$ per metre"},
 }};
 
 // The pasture grid's columns.
@@ -70,6 +80,10 @@ double shownOptionValue(OptionQuantity quantity, double imperial, const Units& u
     case Q::PerBulk: return units.perBulk(imperial);
     case Q::Area: return units.area(imperial);
     case Q::BulkPerArea: return units.perArea(units.bulk(imperial));
+    case Q::Length: return units.length(imperial);
+    case Q::PerLength: return units.perLength(imperial);
+    case Q::FloorArea: return units.floorArea(imperial);
+    case Q::PerFloorArea: return units.perFloorArea(imperial);
     case Q::Plain: break;
     }
     return imperial;
@@ -84,38 +98,45 @@ double imperialOptionValue(OptionQuantity quantity, double shown, const Units& u
     case Q::PerBulk: return units.storedPerBulk(shown);
     case Q::Area: return units.storedArea(shown);
     case Q::BulkPerArea: return units.storedBulk(units.storedPerArea(shown));
+    case Q::Length: return units.storedLength(shown);
+    case Q::PerLength: return units.storedPerLength(shown);
+    case Q::FloorArea: return units.storedFloorArea(shown);
+    case Q::PerFloorArea: return units.storedPerFloorArea(shown);
     case Q::Plain: break;
     }
     return shown;
 }
 
 // A shown step must be no coarser than the stored one, or a figure would not come back as it
-// was: a kilogram is 2.2 lb, a hectare 2.5 acres, a tonne 1.1 tons, so those show one decimal
-// more. Amounts per kilogram, hectare or tonne are finer than per pound, acre or ton already.
+// was: a kilogram is 2.2 lb, a hectare 2.5 acres, a tonne 1.1 tons, a metre 3.3 ft, so those show
+// one decimal more, and a square metre (10.8 square feet) two. Amounts per kilogram, hectare,
+// tonne, metre or square metre are finer than per pound, acre, ton, foot or square foot already.
 int shownOptionDecimals(OptionQuantity quantity, int imperialDecimals, const Units& units) {
     if (!units.metric()) return imperialDecimals;
     switch (quantity) {
     case Q::Weight: return units.weightDecimals(imperialDecimals);
     case Q::Area: return units.areaDecimals(imperialDecimals);
     case Q::Bulk: return imperialDecimals + 1;
+    case Q::Length: return units.lengthDecimals(imperialDecimals);
+    case Q::FloorArea: return units.floorAreaDecimals(imperialDecimals);
     default: return imperialDecimals;
     }
 }
 
 std::string shownOptionText(std::string_view column, const std::string& imperialText, int imperialDecimals,
-                            const Units& units) {
+                            const Units& units, const Conventions& conventions) {
     const OptionQuantity quantity = optionQuantity(column);
     const std::optional<double> imperial = parseNumber(imperialText);
-    if (!units.metric() || quantity == Q::Plain || !imperial) return imperialText;
-    return fixedText(shownOptionValue(quantity, *imperial, units),
-                     shownOptionDecimals(quantity, imperialDecimals, units));
+    if (!units.metric() || quantity == Q::Plain || !imperial) return conventions.asTyped(imperialText);
+    return conventions.asTyped(fixedText(shownOptionValue(quantity, *imperial, units),
+                                         shownOptionDecimals(quantity, imperialDecimals, units)));
 }
 
-std::string imperialOptionText(std::string_view column, const std::string& shownText, const Units& units) {
-    const OptionQuantity quantity = optionQuantity(column);
-    const std::optional<double> shown = parseNumber(shownText);
-    if (!units.metric() || quantity == Q::Plain || !shown) return shownText;
-    return plainDecimalText(imperialOptionValue(quantity, *shown, units));
+std::string imperialOptionText(std::string_view column, const std::string& shownText, const Units& units,
+                               const Conventions& conventions) {
+    const std::optional<double> shown = conventions.readNumber(shownText);
+    if (!shown) return shownText;
+    return plainDecimalText(imperialOptionValue(optionQuantity(column), *shown, units));
 }
 
 std::string shownFieldCaption(const OptionField& field, const Units& units) {
@@ -132,7 +153,7 @@ std::string shownFieldUnit(const OptionField& field, const Units& units) {
 
 std::string messageInUnits(std::string message, const Units& units) {
     if (!units.metric()) return message;
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kWords = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kWords = {{
         {"pounds of Grain Mix fed per pound", "kilograms of Grain Mix fed per kilogram"},
         {"pounds per day", "kg per day"},
         {"per pound", "per kg"},
@@ -140,6 +161,10 @@ std::string messageInUnits(std::string message, const Units& units) {
         {"per ton", "per tonne"},
         {"number of acres", "number of hectares"},
         {"Max tons", "Max tonnes per hectare"},
+        {"per square foot", "per square metre"},
+        {"square foot", "square metre"},
+        {"square feet", "square metres"},
+        {"per foot", "per metre"},
     }};
     for (const auto& [imperial, metric] : kWords)
         for (std::size_t at = message.find(imperial); at != std::string::npos; at = message.find(imperial, at)) {

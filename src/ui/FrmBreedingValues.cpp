@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -23,6 +22,7 @@
 #include "EvaluationService.h"
 #include "EvaluationStatus.h"
 #include "GridExport.h"
+#include "NumberSpinBox.h"
 #include "core_text.h"
 #include "shown_numbers.h"
 #include "genetics/flock_rules.h"
@@ -212,7 +212,7 @@ QWidget* FrmBreedingValues::buildWeights() {
     grid->addWidget(preset_, 1, 0);
     for (int trait = 0; trait <= kEvaluatedTraitCount; ++trait) {
         const bool litter = trait == kEvaluatedTraitCount;
-        auto* spin = new QDoubleSpinBox(box);
+        auto* spin = new NumberSpinBox(box);
         spin->setObjectName(QString("Weight%1").arg(
             QString::fromUtf8(kTraitNames[static_cast<std::size_t>(litter ? kLitterSize : trait)])));
         spin->setDecimals(2);
@@ -289,14 +289,13 @@ void FrmBreedingValues::update_Form() {
 // The grid, the bands and the index weights in the project's units and the person's conventions.
 void FrmBreedingValues::showUnits() {
     const Units units = session_.units();
-    const QLocale numbers = numberLocale(session_.conventions);
     const bool changed = units.system != shownUnits_.system;
     shownUnits_ = units;
     for (int trait = 0; trait <= kEvaluatedTraitCount; ++trait) {
         const bool litter = trait == kEvaluatedTraitCount;
-        QDoubleSpinBox* spin = weights_[static_cast<std::size_t>(trait)];
+        NumberSpinBox* spin = weights_[static_cast<std::size_t>(trait)];
         const QSignalBlocker quiet(spin);
-        spin->setLocale(numbers);
+        spin->setConventions(session_.conventions);
         const double largest = litter ? kLargestIndexWeight : units.perWeight(kLargestIndexWeight);
         spin->setRange(-largest, largest);
         spin->setPrefix(QString::fromStdString(session_.conventions.currency));

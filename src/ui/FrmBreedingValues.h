@@ -11,12 +11,13 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QTableView;
 class QTableWidget;
 
 namespace tarnwick {
+
+class NumberSpinBox;
 
 class BreedingValuesModel;
 class CsvExportSource;
@@ -92,7 +93,7 @@ private:
     QComboBox* drop_ = nullptr;
     QTableWidget* bands_ = nullptr;
     // The five weights in dollars per pound, then litter size in dollars per lamb per lambing.
-    std::array<QDoubleSpinBox*, kEvaluatedTraitCount + 1> weights_{};
+    std::array<NumberSpinBox*, kEvaluatedTraitCount + 1> weights_{};
     Units shownUnits_;  // the units the grid, bands and weights show
     QComboBox* preset_ = nullptr;
     QLabel* weightsSource_ = nullptr;

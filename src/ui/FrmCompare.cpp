@@ -214,7 +214,7 @@ void FrmCompare::showTable() {
     auto income = std::make_unique<ChartTable>(classIncomeChart(table_));
     for (auto [view, chart] : {std::pair{trendView_, trend.get()}, std::pair{incomeView_, income.get()}}) {
         QChart* old = view->chart();
-        view->setChart(lineChart(*chart));
+        view->setChart(lineChart(*chart, session_.conventions));
         delete old;
     }
     trendTable_ = std::move(trend);

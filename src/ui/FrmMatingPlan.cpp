@@ -1,7 +1,6 @@
 #include "FrmMatingPlan.h"
 
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -70,7 +69,8 @@ FrmMatingPlan::FrmMatingPlan(Session& session, EvaluationService& service, QWidg
 void FrmMatingPlan::buildLayout() {
     auto* column = new QVBoxLayout(this);
     auto* rateRow = new QHBoxLayout;
-    deltaF_ = new QDoubleSpinBox(this);
+    deltaF_ = new NumberSpinBox(this);
+    deltaF_->setConventions(session_.conventions);
     deltaF_->setObjectName("SpnDeltaF");
     deltaF_->setRange(0.1, 25);
     deltaF_->setDecimals(2);

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "NumberSpinBox.h"
 #include "flock_views/mating_plan.h"
 
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -25,7 +25,7 @@ class FrmMatingPlan : public QDialog {
 public:
     FrmMatingPlan(Session& session, EvaluationService& service, QWidget* parent = nullptr);
 
-    QDoubleSpinBox& deltaF() const { return *deltaF_; }
+    NumberSpinBox& deltaF() const { return *deltaF_; }
     QTableWidget& outlook() const { return *outlook_; }
     QTableWidget& rams() const { return *rams_; }
     QPushButton& applyButton() const { return *apply_; }
@@ -40,7 +40,7 @@ private:
     Session& session_;
     std::shared_ptr<const EvaluatedFlock> evaluated_;
     std::optional<MatingPlan> plan_;
-    QDoubleSpinBox* deltaF_ = nullptr;
+    NumberSpinBox* deltaF_ = nullptr;
     QLabel* status_ = nullptr;
     QTableWidget* outlook_ = nullptr;
     QTableWidget* rams_ = nullptr;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "base/number_text.h"
+#include "base/conventions.h"
 #include "classroom/option_locks.h"
 #include "classroom/teacher_lock.h"
 #include "core_text.h"
@@ -39,12 +39,13 @@ QTreeWidgetItem* checkItem(const QString& text, const std::string& name) {
     return item;
 }
 
-// The number typed in a box; nothing for an empty box; false when it is not a number.
-bool optionalNumber(const QLineEdit& box, std::optional<double>& value) {
+// The number typed in a box, as the person types numbers or in the plain machine form; nothing
+// for an empty box; false when it is not a number.
+bool optionalNumber(const QLineEdit& box, const Conventions& conventions, std::optional<double>& value) {
     const std::string text = box.text().trimmed().toStdString();
     value.reset();
     if (text.empty()) return true;
-    value = parseNumber(text);
+    value = conventions.readNumber(text);
     return value.has_value();
 }
 
@@ -138,7 +139,8 @@ QWidget* FrmSaveScenario::buildPassword() {
 bool FrmSaveScenario::readTargets() {
     ScenarioTargets& targets = record_.targets;
     std::optional<double> years;
-    if (!optionalNumber(*years_, years) || (years && (*years < 1 || *years > 100 || std::floor(*years) != *years))) {
+    if (!optionalNumber(*years_, session_.conventions, years) ||
+        (years && (*years < 1 || *years > 100 || std::floor(*years) != *years))) {
         session_.ui.message(tr("The years to run must be a whole number from 1 to 100, or left empty.").toStdString(),
                             Icon::Warning);
         years_->setFocus();
@@ -149,7 +151,7 @@ bool FrmSaveScenario::readTargets() {
          {std::tuple{trend_, &targets.indexTrendPerYear, tr("genetic trend")},
           std::tuple{inbreeding_, &targets.inbreedingPercentPerGeneration, tr("inbreeding")},
           std::tuple{income_, &targets.netFarmIncome, tr("net farm income")}})
-        if (!optionalNumber(*box, *target)) {
+        if (!optionalNumber(*box, session_.conventions, *target)) {
             session_.ui.message(tr("The target for the %1 must be a number, or left empty.").arg(what).toStdString(),
                                 Icon::Warning);
             box->setFocus();

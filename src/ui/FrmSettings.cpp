@@ -76,35 +76,40 @@ constexpr const char* kOpeningShown = "openingShown";
 constexpr const char* kOpeningStored = "openingStored";
 
 std::string imperialTextOf(std::string_view column, const QString& shown, const QVariant& openingShown,
-                           const QVariant& openingStored, const Units& units) {
+                           const QVariant& openingStored, const Wording& wording) {
     if (openingShown.isValid() && shown == openingShown.toString()) return openingStored.toString().toStdString();
-    return imperialOptionText(column, shown.toStdString(), units);
+    return imperialOptionText(column, shown.toStdString(), wording.units, wording.conventions);
 }
 
-// The pasture grid's figures in units; the other grids hold money and counts only.
-void showInUnits(QTableWidget& grid, const OptionsGridSpec& spec, int row, const Units& units) {
+// A grid row's figures in units and as the person types numbers (the pastures' areas and hay,
+// every grid's money and counts); names and the row number as they are.
+void showInUnits(QTableWidget& grid, const OptionsGridSpec& spec, int row, const Wording& wording) {
     for (int column = 0; column < grid.columnCount(); ++column) {
         const GridColumn& cell = spec.columns[static_cast<std::size_t>(column)];
         QTableWidgetItem* item = grid.item(row, column);
-        if (!item || optionQuantity(cell.column) == OptionQuantity::Plain || !units.metric()) continue;
+        if (!item || cell.kind != CellKind::Number) continue;
         const std::string stored = item->text().toStdString();
-        const QString shown = QString::fromStdString(shownOptionText(cell.column, stored, cell.decimals, units));
+        const QString shown = QString::fromStdString(
+            shownOptionText(cell.column, stored, cell.decimals, wording.units, wording.conventions));
         item->setData(kOpeningStoredRole, QString::fromStdString(stored));
         item->setData(kOpeningShownRole, shown);
         item->setText(shown);
     }
 }
 
-GridRows rowsOf(const QTableWidget& grid, const OptionsGridSpec& spec, const Units& units) {
+GridRows rowsOf(const QTableWidget& grid, const OptionsGridSpec& spec, const Wording& wording) {
     GridRows rows;
     for (int row = 0; row < grid.rowCount(); ++row) {
         std::vector<std::string> cells;
         for (int column = 0; column < grid.columnCount(); ++column) {
             const QTableWidgetItem* item = grid.item(row, column);
-            const std::string_view stored = spec.columns[static_cast<std::size_t>(column)].column;
-            cells.push_back(item ? imperialTextOf(stored, item->text(), item->data(kOpeningShownRole),
-                                                  item->data(kOpeningStoredRole), units)
-                                 : std::string());
+            const GridColumn& cell = spec.columns[static_cast<std::size_t>(column)];
+            if (item && cell.kind != CellKind::Number)
+                cells.push_back(item->text().toStdString());
+            else
+                cells.push_back(item ? imperialTextOf(cell.column, item->text(), item->data(kOpeningShownRole),
+                                                      item->data(kOpeningStoredRole), wording)
+                                     : std::string());
         }
         rows.push_back(std::move(cells));
     }
@@ -250,7 +255,7 @@ QWidget* FrmSettings::buildGridSection(OptionsGrid which, const GridRows& rows) 
         grid->horizontalHeaderItem(pasture_cell::Acres)->setText(tr("Hectares"));
     for (const auto& row : rows) {
         appendRow(*grid, row);
-        showInUnits(*grid, spec, grid->rowCount() - 1, session_.units());
+        showInUnits(*grid, spec, grid->rowCount() - 1, wording());
     }
     fitGridColumns(*grid, spec);
 
@@ -314,15 +319,19 @@ void FrmSettings::fillFieldsAndToolTips() {
     const Units units = session_.units();
     for (const auto& [field, edit] : fields_) {
         const std::string stored = fieldDisplayText(*field, data_.general);
-        const QString shown =
-            QString::fromStdString(shownOptionText(field->column, stored, displayDecimals(field->scale), units));
+        const QString shown = field->scale == FieldScale::Text
+                                  ? QString::fromStdString(stored)
+                                  : QString::fromStdString(shownOptionText(field->column, stored,
+                                                                           displayDecimals(field->scale), units,
+                                                                           session_.conventions));
         edit->setText(shown);
         edit->setProperty(kOpeningStored, QString::fromStdString(stored));
         edit->setProperty(kOpeningShown, shown);
         if (field->scale == FieldScale::Text)
             edit->setMinimumWidth(std::max(edit->minimumWidth(), lineEditWidthFor(*edit, {edit->text()})));
         if (!isFenceLength(*field))
-            edit->setToolTip(QString::fromStdString(fieldToolTip(*field, data_.general, units)));
+            edit->setToolTip(
+                QString::fromStdString(fieldToolTip(*field, data_.general, units, session_.conventions)));
     }
 }
 
@@ -368,7 +377,8 @@ void FrmSettings::onTabChanged(int index) {
 void FrmSettings::showPage(int index) {
     const OptionsPage page = pageAt(index);
     if (page == OptionsPage::PastureTypes)
-        pastureInfo_->setText(QString::fromStdString(pastureAdviceText(computeFencingAdvice(currentForm().pastures))));
+        pastureInfo_->setText(
+            QString::fromStdString(pastureAdviceText(computeFencingAdvice(currentForm().pastures), wording())));
     if (page == OptionsPage::Fencing) showFencingAdvice();
     pages_->setCurrentIndex(index);
     for (int other = 0; other < pages_->count(); ++other) pages_->widget(other)->setEnabled(other == index);
@@ -379,18 +389,18 @@ void FrmSettings::selectNextTab() { tabs_->setCurrentIndex((tabs_->currentIndex(
 
 void FrmSettings::showFencingAdvice() {
     const FencingAdvice advice = computeFencingAdvice(currentForm().pastures);
-    permanentSuggested_->setText(QString::fromStdString(suggestedPermanentText(advice)));
-    temporarySuggested_->setText(QString::fromStdString(suggestedTemporaryText(advice)));
-    const QString tip = QString::fromStdString(fenceLengthToolTip(advice));
+    permanentSuggested_->setText(QString::fromStdString(suggestedPermanentText(advice, wording())));
+    temporarySuggested_->setText(QString::fromStdString(suggestedTemporaryText(advice, wording())));
+    const QString tip = QString::fromStdString(fenceLengthToolTip(advice, wording()));
     fieldEdit(kPermanentFencingColumn)->setToolTip(tip);
     fieldEdit(kTemporaryFencingColumn)->setToolTip(tip);
 }
 
 void FrmSettings::onPastureCellEdited(int row, int column) {
     if (column != pasture_cell::Acres) return;
-    if (!parseNumber(pastures_.grid->item(row, column)->text().toStdString())) return;
+    if (!session_.conventions.readNumber(pastures_.grid->item(row, column)->text().toStdString())) return;
     const FencingAdvice advice = computeFencingAdvice(currentForm().pastures);
-    pastureInfo_->setText(QString::fromStdString(pastureAdviceWhileEditingText(advice)));
+    pastureInfo_->setText(QString::fromStdString(pastureAdviceWhileEditingText(advice, wording())));
 }
 
 void FrmSettings::addRow(OptionsGrid which) {
@@ -400,7 +410,7 @@ void FrmSettings::addRow(OptionsGrid which) {
     std::vector<std::string> cells(gridSpec(which).newRowCells.begin(), gridSpec(which).newRowCells.end());
     cells.push_back(std::to_string(number));
     appendRow(grid, cells);
-    showInUnits(grid, gridSpec(which), grid.rowCount() - 1, session_.units());
+    showInUnits(grid, gridSpec(which), grid.rowCount() - 1, wording());
     grid.setCurrentCell(grid.rowCount() - 1, 0);
 }
 
@@ -439,16 +449,21 @@ bool FrmSettings::eventFilter(QObject* watched, QEvent* event) {
 
 FarmOptionsForm FrmSettings::currentForm() const {
     FarmOptionsForm form;
-    const Units units = session_.units();
-    form.units = units;
+    const Wording read = wording();
+    form.units = read.units;
+    form.conventions = read.conventions;
     for (const auto& [field, edit] : fields_)
-        form.setText(field->column, imperialTextOf(field->column, edit->text(), edit->property(kOpeningShown),
-                                                   edit->property(kOpeningStored), units));
-    form.pastures = rowsOf(*pastures_.grid, gridSpec(OptionsGrid::Pastures), units);
-    form.equipment = rowsOf(*equipment_.grid, gridSpec(OptionsGrid::Equipment), units);
-    form.expenses = rowsOf(*expenses_.grid, gridSpec(OptionsGrid::Expenses), units);
+        form.setText(field->column, field->scale == FieldScale::Text
+                                        ? edit->text().toStdString()
+                                        : imperialTextOf(field->column, edit->text(), edit->property(kOpeningShown),
+                                                         edit->property(kOpeningStored), read));
+    form.pastures = rowsOf(*pastures_.grid, gridSpec(OptionsGrid::Pastures), read);
+    form.equipment = rowsOf(*equipment_.grid, gridSpec(OptionsGrid::Equipment), read);
+    form.expenses = rowsOf(*expenses_.grid, gridSpec(OptionsGrid::Expenses), read);
     return form;
 }
+
+Wording FrmSettings::wording() const { return {session_.units(), session_.conventions}; }
 
 QLineEdit* FrmSettings::fieldEdit(std::string_view column) const {
     for (const auto& [field, edit] : fields_)

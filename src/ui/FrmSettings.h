@@ -74,6 +74,8 @@ private:
     void addRow(OptionsGrid grid);
 
     FarmOptionsForm currentForm() const;
+    // The project's units and the person's conventions, in which the dialog shows and reads figures.
+    Wording wording() const;
     QLineEdit* fieldEdit(std::string_view column) const;
     GridSection& section(OptionsGrid grid);
 

@@ -47,7 +47,7 @@ FrmTrends::FrmTrends(Session& session, EvaluationService& service)
         {TrendPage::Accuracy, tr("True vs &estimated")}};
     for (const auto& [kind, caption] : kinds) {
         auto* page = new TrendPage(kind, tabs_);
-        page->setUnits(session_.units());
+        page->setDisplay(session_.units(), session_.conventions);
         pages_.push_back(page);
         tabs_->addTab(page, caption);
     }
@@ -157,7 +157,7 @@ void FrmTrends::updateTitle() {
 }
 
 void FrmTrends::update_Form() {
-    for (TrendPage* page : pages_) page->setUnits(session_.units());
+    for (TrendPage* page : pages_) page->setDisplay(session_.units(), session_.conventions);
     service_.refresh();
 }
 

@@ -22,6 +22,7 @@
 
 #include "base/numbers.h"
 #include "core_text.h"
+#include "shown_numbers.h"
 
 namespace tarnwick {
 namespace {
@@ -29,8 +30,22 @@ namespace {
 constexpr int kNotesMargin = 12;
 constexpr int kMostYearTicks = 12;
 constexpr const char* kNotesProperty = "chartNotes";
+constexpr const char* kSeriesKeyProperty = "seriesKey";
+
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// An axis title in the person's currency: "Net farm income ($)" reads "Net farm income (€)".
+QString titleText(const std::string& heading, const Conventions& conventions) {
+    return coreText(heading).replace('$', text(conventions.currency));
+}
+
+// Value axes write their numbers in the chart's locale: the person's decimal separator, and no
+// grouping, since a locale cannot take the person's own separator.
+void localise(QChart& chart, const Conventions& conventions) {
+    chart.setLocale(numberLocale(conventions));
+    chart.setLocalizeNumbers(true);
+}
 
 // Dates are drawn as years with their fraction, so that the ticks fall on new year's days.
 qreal plotX(const ChartTable& table, int row) {
@@ -80,8 +95,8 @@ void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* horizontal, Q
     series->attachAxis(vertical);
 }
 
-// Money on its own axis: labels with the sign and thousands separators at round values.
-QCategoryAxis* moneyAxis(const QString& title, double low, double high) {
+// Money on its own axis: labels with the sign, the currency and thousands separators at round values.
+QCategoryAxis* moneyAxis(const QString& title, double low, double high, const Conventions& conventions) {
     auto* axis = new QCategoryAxis;
     axis->setTitleText(title);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -91,7 +106,7 @@ QCategoryAxis* moneyAxis(const QString& title, double low, double high) {
     const std::vector<double> ticks = niceTicks(low, high, 6);
     axis->setRange(ticks.front(), ticks.back());
     axis->setStartValue(ticks.front());
-    for (const double tick : ticks) axis->append(text(moneyText(tick)), tick);
+    for (const double tick : ticks) axis->append(text(conventions.money(tick, 0)), tick);
     return axis;
 }
 
@@ -109,21 +124,6 @@ std::pair<double, double> rangeOf(const ChartTable& table, int axis) {
     return {low, high};
 }
 
-// The series' value at the row nearest x, with the counts the table keeps beside the means.
-QString pointTip(const ChartTable& table, const ChartSeries& series, qreal x) {
-    int nearest = 0;
-    for (int row = 1; row < table.rowCount(); ++row)
-        if (std::fabs(plotX(table, row) - x) < std::fabs(plotX(table, nearest) - x)) nearest = row;
-    const auto valueText = [nearest](const ChartSeries& of) {
-        const std::optional<double>& value = of.values[static_cast<std::size_t>(nearest)];
-        return value ? text(fixedText(*value, of.decimals)) : QCoreApplication::translate("TrendChart", "no value");
-    };
-    QString tip = QString("%1\n%2: %3").arg(text(series.name), text(table.xText(nearest)), valueText(series));
-    for (const ChartSeries& count : table.series)
-        if (!count.drawn) tip += QString("\n%1: %2").arg(text(count.name), valueText(count));
-    return tip;
-}
-
 void showTips(QXYSeries* series, std::function<QString(const QPointF&)> tip) {
     QObject::connect(series, &QXYSeries::hovered, series, [tip = std::move(tip)](const QPointF& point, bool state) {
         if (state)
@@ -134,8 +134,8 @@ void showTips(QXYSeries* series, std::function<QString(const QPointF&)> tip) {
 }
 
 // A true-value series is drawn dashed in the colour of the estimate before it.
-void matchEstimate(QLineSeries& series, const QLineSeries* estimate) {
-    if (!estimate || !series.name().endsWith("true breeding value", Qt::CaseInsensitive)) return;
+void matchEstimate(QLineSeries& series, const ChartSeries& drawn, const QLineSeries* estimate) {
+    if (!estimate || drawn.key != series_key::MeanTrueValue) return;
     QPen pen = estimate->pen();
     pen.setStyle(Qt::DashLine);
     pen.setColor(estimate->color().darker(150));
@@ -190,13 +190,14 @@ QChart* newChart(const QString& title) {
     return chart;
 }
 
-void drawEverySheep(QChart& chart, const AccuracyScatter& scatter, QAbstractAxis* horizontal, QAbstractAxis* vertical) {
+void drawEverySheep(QChart& chart, const AccuracyScatter& scatter, QAbstractAxis* horizontal, QAbstractAxis* vertical,
+                    const Conventions& conventions) {
     auto* sheep = new QScatterSeries;
     sheep->setName(QCoreApplication::translate("TrendChart", "Sheep"));
     sheep->setMarkerSize(7);
     for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) sheep->append(scatter.estimated[i], scatter.truth[i]);
     attach(chart, sheep, horizontal, vertical);
-    showTips(sheep, [&scatter](const QPointF& point) {
+    showTips(sheep, [&scatter, conventions](const QPointF& point) {
         std::size_t nearest = 0;
         double best = INFINITY;
         for (std::size_t i = 0; i < scatter.sheepIDs.size(); ++i) {
@@ -209,14 +210,15 @@ void drawEverySheep(QChart& chart, const AccuracyScatter& scatter, QAbstractAxis
         if (scatter.sheepIDs.empty()) return QString();
         return QCoreApplication::translate("TrendChart", "Sheep %1\nEBV %2, true value %3")
             .arg(scatter.sheepIDs[nearest])
-            .arg(text(fixedText(scatter.estimated[nearest], 2)), text(fixedText(scatter.truth[nearest], 2)));
+            .arg(text(conventions.number(scatter.estimated[nearest], 2)),
+                 text(conventions.number(scatter.truth[nearest], 2)));
     });
 }
 
 // Too many sheep for a dot each: a dot per small cell of the plot, larger and darker where
 // several sheep share the cell, the number of sheep in the tooltip.
 void drawCells(QChart& chart, const std::vector<ScatterCell>& cells, QAbstractAxis* horizontal,
-               QAbstractAxis* vertical) {
+               QAbstractAxis* vertical, const Conventions& conventions) {
     auto* single = new QScatterSeries;
     single->setName(QCoreApplication::translate("TrendChart", "One sheep"));
     single->setMarkerSize(5);
@@ -228,14 +230,14 @@ void drawCells(QChart& chart, const std::vector<ScatterCell>& cells, QAbstractAx
     for (QScatterSeries* series : {single, several}) {
         series->setBorderColor(Qt::transparent);
         attach(chart, series, horizontal, vertical);
-        showTips(series, [&cells](const QPointF& point) {
+        showTips(series, [&cells, conventions](const QPointF& point) {
             const auto nearest = std::min_element(cells.begin(), cells.end(), [&point](const auto& a, const auto& b) {
                 return std::hypot(a.x - point.x(), a.y - point.y()) < std::hypot(b.x - point.x(), b.y - point.y());
             });
             if (nearest == cells.end()) return QString();
             return QCoreApplication::translate("TrendChart", "%1 sheep here\nmean EBV %2, mean true value %3")
                 .arg(nearest->count)
-                .arg(text(fixedText(nearest->x, 2)), text(fixedText(nearest->y, 2)));
+                .arg(text(conventions.number(nearest->x, 2)), text(conventions.number(nearest->y, 2)));
         });
     }
 }
@@ -273,17 +275,45 @@ void markFewSheep(QChart& chart, const std::vector<std::pair<QPointF, int>>& poi
 
 }  // namespace
 
-QChart* lineChart(const ChartTable& table) {
+QString chartPointTip(const ChartTable& table, const ChartSeries& series, qreal x, const Conventions& conventions) {
+    int nearest = 0;
+    for (int row = 1; row < table.rowCount(); ++row)
+        if (std::fabs(plotX(table, row) - x) < std::fabs(plotX(table, nearest) - x)) nearest = row;
+    const auto valueText = [nearest, &conventions](const ChartSeries& of) {
+        const std::optional<double>& value = of.values[static_cast<std::size_t>(nearest)];
+        if (!value) return QCoreApplication::translate("TrendChart", "no value");
+        return text(of.money ? conventions.money(*value, of.decimals) : conventions.number(*value, of.decimals));
+    };
+    const std::string where = table.xKind == ChartAxisKind::Day
+                                  ? conventions.date(static_cast<int>(table.x[static_cast<std::size_t>(nearest)]))
+                                  : table.xText(nearest);
+    QString tip = QString("%1\n%2: %3").arg(text(series.name), text(where), valueText(series));
+    for (const ChartSeries& count : table.series)
+        if (!count.drawn) tip += QString("\n%1: %2").arg(text(count.name), valueText(count));
+    return tip;
+}
+
+QString chartSeriesKey(const ChartSeries& series) {
+    QString key = QString::fromStdString(series.key);
+    if (series.flockID != 0) key += QString(" flock %1").arg(series.flockID);
+    if (series.compared) key += " compared";
+    return key;
+}
+
+QString chartSeriesKey(const QAbstractSeries& series) { return series.property(kSeriesKeyProperty).toString(); }
+
+QChart* lineChart(const ChartTable& table, const Conventions& conventions) {
     QChart* chart = newChart(coreText(table.title));
+    localise(*chart, conventions);
     QAbstractAxis* horizontal = horizontalAxis(table);
     chart->addAxis(horizontal, Qt::AlignBottom);
     const auto [low, high] = rangeOf(table, 0);
-    QValueAxis* left = valueAxis(coreText(table.yHeading), low, high, table.leastSpan);
+    QValueAxis* left = valueAxis(titleText(table.yHeading, conventions), low, high, table.leastSpan);
     chart->addAxis(left, Qt::AlignLeft);
     QAbstractAxis* right = nullptr;
     if (!table.secondYHeading.empty()) {
         const auto [secondLow, secondHigh] = rangeOf(table, 1);
-        right = moneyAxis(coreText(table.secondYHeading), secondLow, secondHigh);
+        right = moneyAxis(titleText(table.secondYHeading, conventions), secondLow, secondHigh, conventions);
         chart->addAxis(right, Qt::AlignRight);
     }
     const QLineSeries* previous = nullptr;
@@ -295,16 +325,19 @@ QChart* lineChart(const ChartTable& table) {
         for (const std::vector<int>& run : lineRuns(table, *drawn)) {
             auto* series = new QLineSeries;
             series->setName(text(drawn->name));
+            series->setProperty(kSeriesKeyProperty, chartSeriesKey(*drawn));
             series->setPointsVisible(true);
             for (const int row : run) series->append(plotX(table, row), *drawn->values[static_cast<std::size_t>(row)]);
             attach(*chart, series, horizontal, vertical);
-            matchEstimate(*series, previous);
+            matchEstimate(*series, *drawn, previous);
             if (drawn->compared) drawAsCompared(*series);
             if (first) {
                 series->setPen(first->pen());
                 chart->legend()->markers(series).front()->setVisible(false);
             }
-            showTips(series, [&table, drawn](const QPointF& point) { return pointTip(table, *drawn, point.x()); });
+            showTips(series, [&table, drawn, conventions](const QPointF& point) {
+                return chartPointTip(table, *drawn, point.x(), conventions);
+            });
             if (!first) first = series;
         }
         if (first) previous = first;
@@ -316,8 +349,10 @@ QChart* lineChart(const ChartTable& table) {
     return chart;
 }
 
-QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCell>& cells) {
+QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCell>& cells,
+                     const Conventions& conventions) {
     QChart* chart = newChart(text(scatter.title));
+    localise(*chart, conventions);
     const auto spread = [](const std::vector<double>& values) {
         if (values.empty()) return std::pair{-1.0, 1.0};
         const auto [low, high] = std::minmax_element(values.begin(), values.end());
@@ -331,9 +366,9 @@ QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCe
     chart->addAxis(vertical, Qt::AlignLeft);
 
     if (cells.empty())
-        drawEverySheep(*chart, scatter, horizontal, vertical);
+        drawEverySheep(*chart, scatter, horizontal, vertical, conventions);
     else
-        drawCells(*chart, cells, horizontal, vertical);
+        drawCells(*chart, cells, horizontal, vertical, conventions);
 
     auto* equal = new QLineSeries;
     equal->setName(QCoreApplication::translate("TrendChart", "True value equal to EBV"));

@@ -53,6 +53,7 @@ struct DrawingRequest {
     std::string comparedName;
     bool comparedTrueValues = false;
     Units units;
+    Conventions conventions;
 };
 
 // The line chart of one evaluated flock.
@@ -62,7 +63,7 @@ ChartTable lineTableOf(const DrawingRequest& request, const EvaluatedFlock& floc
     case TrendPage::Genetic: return geneticTrend(evaluation, request.trait, request.flocks, trueValues, request.units);
     case TrendPage::Phenotypic: return phenotypicTrend(evaluation, request.trait, request.flocks, request.units);
     case TrendPage::Inbreeding: return inbreedingTrend(evaluation.analysis);
-    case TrendPage::Census: return censusAndIncome(flock.history);
+    case TrendPage::Census: return censusAndIncome(flock.history, request.conventions);
     case TrendPage::Accuracy: break;
     }
     return {};
@@ -174,9 +175,10 @@ void TrendPage::compareWith(std::shared_ptr<const EvaluatedFlock> other, const s
     redraw();
 }
 
-void TrendPage::setUnits(const Units& units) {
-    if (units.system == units_.system) return;
+void TrendPage::setDisplay(const Units& units, const Conventions& conventions) {
+    if (units.system == units_.system && conventions == conventions_) return;
     units_ = units;
+    conventions_ = conventions;
     redraw();
 }
 
@@ -209,7 +211,8 @@ void TrendPage::redraw() {
                            .compared = compared_,
                            .comparedName = comparedName_,
                            .comparedTrueValues = comparedTrueValues_,
-                           .units = units_};
+                           .units = units_,
+                           .conventions = conventions_};
     if (trait_) request.trait = trait_->currentData().toInt();
     if (choice_ && kind_ == Accuracy) request.cohort = cohortChoice();
     if (choice_ && kind_ != Accuracy) request.flocks = flockChoice();
@@ -228,8 +231,8 @@ void TrendPage::redraw() {
 
 void TrendPage::showDrawing(std::shared_ptr<TrendDrawing> drawing) {
     QChart* chart = std::holds_alternative<ChartTable>(drawing->table)
-                        ? lineChart(std::get<ChartTable>(drawing->table))
-                        : scatterChart(std::get<AccuracyScatter>(drawing->table), drawing->cells);
+                        ? lineChart(std::get<ChartTable>(drawing->table), conventions_)
+                        : scatterChart(std::get<AccuracyScatter>(drawing->table), drawing->cells, conventions_);
     // The old chart's tooltips read the old table, so the table goes only after its chart.
     QChart* old = view_->chart();
     view_->setChart(chart);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "breeding_views/scatter_bins.h"
+#include "base/conventions.h"
 #include "base/units.h"
 #include "breeding_views/trend_charts.h"
 
@@ -41,8 +42,9 @@ public:
     // Draws a second project's lines beside the open project's (none: stops). Its true values
     // only when trueValues and the teacher's view is on. The scatter page shows one project.
     void compareWith(std::shared_ptr<const EvaluatedFlock> other, const std::string& name, bool trueValues);
-    // Weights in these units from now on; the chart is drawn afresh when they change.
-    void setUnits(const Units& units);
+    // Weights in these units, and dates and amounts as these conventions write them, from now
+    // on; the chart is drawn afresh when they change.
+    void setDisplay(const Units& units, const Conventions& conventions);
     // A chart is being made on the worker thread.
     bool drawing() const { return lastJob_ != drawnJob_; }
 
@@ -76,6 +78,7 @@ private:
     std::string comparedName_;
     bool comparedTrueValues_ = false;
     Units units_;
+    Conventions conventions_;
     QComboBox* trait_ = nullptr;
     QComboBox* choice_ = nullptr;  // the flocks, or on the teachers' page the cohort
     QStackedWidget* stack_;

@@ -4,16 +4,13 @@
 #include <string>
 
 #include "base/conventions.h"
-#include "base/number_text.h"
 
 namespace tarnwick {
 
 // A figure the core wrote in machine form ("-1.25") with the decimal point of the conventions;
 // any other text as it is.
 inline QString shownFigure(const std::string& text, const Conventions& conventions) {
-    QString shown = QString::fromStdString(text);
-    if (conventions.decimalPoint != '.' && parseNumber(text)) shown.replace('.', QChar(conventions.decimalPoint));
-    return shown;
+    return QString::fromStdString(conventions.asTyped(text));
 }
 
 // The locale a spin box reads and writes numbers in: the decimal point of the conventions, and

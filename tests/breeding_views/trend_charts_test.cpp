@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "genetics/flock_rules.h"
 #include "breeding_views/farm_figures.h"
@@ -303,10 +304,21 @@ TEST(ChartSeriesLogic, TheGeneticAxisSpansTheSpreadOfTheEbvs) {
     EXPECT_NEAR(geneticTrend(evaluation, kWeaningWeight, {}, false).leastSpan, spread(weaning), 1e-9);
 }
 
-TEST(ChartSeriesLogic, MoneyHasItsSignAndThousandsSeparators) {
-    const std::vector<std::pair<double, std::string>> cases{
-        {-1000000, "-$1,000,000"}, {25300.4, "$25,300"}, {999, "$999"}, {-0.3, "$0"}, {-1234.5, "-$1,235"}};
-    for (const auto& [dollars, shown] : cases) EXPECT_EQ(moneyText(dollars), shown);
+TEST(ChartSeriesLogic, MoneyOnTheAxisHasItsSignCurrencyAndThousandsSeparators) {
+    Conventions euro;
+    euro.currency = "\xE2\x82\xAC";
+    euro.decimalPoint = ',';
+    euro.thousandsSeparator = ' ';
+    const std::vector<std::tuple<double, std::string, std::string>> cases{
+        {-1000000, "-$1,000,000", "-\xE2\x82\xAC" "1 000 000"},
+        {25300.4, "$25,300", "\xE2\x82\xAC" "25 300"},
+        {999, "$999", "\xE2\x82\xAC" "999"},
+        {-0.3, "$0", "\xE2\x82\xAC" "0"},
+        {-1234.6, "-$1,235", "-\xE2\x82\xAC" "1 235"}};
+    for (const auto& [dollars, us, european] : cases) {
+        EXPECT_EQ(Conventions{}.money(dollars, 0), us);
+        EXPECT_EQ(euro.money(dollars, 0), european);
+    }
 }
 
 TEST(ChartSeriesLogic, TicksAreRoundAndCoverTheRange) {

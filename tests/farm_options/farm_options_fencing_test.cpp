@@ -34,6 +34,30 @@ TEST(FencingAdvice, FiftyAcresAllowFourteenHundredFiftyToEightThousandEightHundr
               "range: 1450 and 8866 of total fencing feet (based on the total size of your pastures)");
 }
 
+// 50 acres are 20.2 ha; 1450 ft are 441.96 m, shown 442 (up, so that 442 m typed passes); 8866 ft are
+// 2702.36 m, shown 2702 (down, likewise).
+TEST(FencingAdvice, InMetricSpeaksHectaresAndWholeMetresWithinTheBoundsAsThePersonTypesNumbers) {
+    const FencingAdvice advice = computeFencingAdvice(pasturesOfAcres({"0", "0", "0", "50"}));
+    Wording comma{Units{UnitSystem::Metric}, {}};
+    comma.conventions.decimalPoint = ',';
+    comma.conventions.thousandsSeparator = ' ';
+    const Wording point{Units{UnitSystem::Metric}, {}};
+    EXPECT_EQ(pastureAdviceText(advice, point),
+              "You have a total of 20.2 hectares of land, which means you need between 442 and 2702 metres of total "
+              "(temporary + permanent) fencing.");
+    EXPECT_EQ(pastureAdviceWhileEditingText(advice, comma),
+              "You have a total of 20,2 hectares of land, which means you need between 442 and 2702 metres of "
+              "temporary and permanent fencing.");
+    EXPECT_EQ(suggestedPermanentText(advice, comma), "(suggested: 2702)");
+    EXPECT_EQ(suggestedTemporaryText(advice, comma), "(suggested: 442)");
+    EXPECT_EQ(fenceLengthToolTip(advice, comma),
+              "range: 442 and 2702 of total fencing metres (based on the total size of your pastures)");
+    // A thousands separator would make the figure one a person could not type back as it stands.
+    EXPECT_EQ(pastureAdviceText(computeFencingAdvice(pasturesOfAcres({"10000"}))),
+              "You have a total of 10000 acres of land, which means you need between 1450 and 125412 feet of total "
+              "(temporary + permanent) fencing.");
+}
+
 TEST(FencingAdvice, TheRunningSumIsRoundedAndCellsBeingTypedCountAsNothing) {
     // 0.5 -> 0, 0 + 1.5 -> 2, 2 + 0.5 -> 2: each sum rounded half to even.
     EXPECT_EQ(computeFencingAdvice(pasturesOfAcres({"0.5", "1.5", "0.5"})).totalAcres, 2);
@@ -75,6 +99,26 @@ TEST_F(FarmOptionsTest, TheDefaultFencingPassesAndTheTotalMustLieWithinTheAdvice
         EXPECT_EQ(ui.messages[0].text, c.message);
         EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
     }
+}
+
+TEST_F(FarmOptionsTest, InMetricTheBoundsShownPassAndTheMessagesSpeakMetres) {
+    form.units = Units{UnitSystem::Metric};
+    // The form holds feet: 442 m and 2702 m typed, as the dialog hands them on.
+    struct Case {
+        double permanentMetres, temporaryMetres;
+        CheckResult result;
+    };
+    for (const Case c : {Case{300, 142, CheckResult::Passed}, Case{2302, 400, CheckResult::Passed},
+                         Case{300, 141.5, CheckResult::Failed}, Case{2303, 400, CheckResult::Failed}}) {
+        form.setText("permanentFencingLength", std::to_string(c.permanentMetres / 0.3048));
+        form.setText("TemporaryFencingLength", std::to_string(c.temporaryMetres / 0.3048));
+        ui.messages.clear();
+        EXPECT_EQ(checkFencing(ui, form), c.result) << c.permanentMetres << " + " << c.temporaryMetres;
+    }
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "You have too much total fencing for the total size of your pasture.\nYou must have between 442 and "
+              "2702 metres of total fencing\nfor the amount of pasture you have selected.");
 }
 
 TEST_F(FarmOptionsTest, UnderTwoAcresNoFencingPasses) {

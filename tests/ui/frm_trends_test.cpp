@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QAbstractAxis>
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -44,23 +45,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->drawing(); }, 30000));
     }
 
-    // Each drawn series of the page's table is drawn as lines of its name (one per run of
-    // years with values) that together hold a point for each of its values.
+    // Each drawn series of the page's table is drawn as lines of its key (one per run of years
+    // with values) that together hold a point for each of its values.
     static void expectChartOfTable(const TrendPage& page) {
         const ChartTable* table = page.lineTable();
         ASSERT_TRUE(table);
-        std::map<std::string, int> points;
+        std::map<QString, int> points;
         const QList<QAbstractSeries*> all = page.chart()->series();
         for (QAbstractSeries* series : all)
-            if (const auto* line = qobject_cast<QLineSeries*>(series))
-                points[line->name().toStdString()] += line->count();
+            if (const auto* line = qobject_cast<QLineSeries*>(series)) points[chartSeriesKey(*line)] += line->count();
         const std::vector<const ChartSeries*> drawn = table->drawnSeries();
         ASSERT_EQ(points.size(), drawn.size()) << table->title;
         for (const ChartSeries* series : drawn) {
-            EXPECT_EQ(points[series->name], series->pointCount()) << series->name;
+            const QString key = chartSeriesKey(*series);
+            EXPECT_FALSE(series->key.empty()) << series->name;
+            EXPECT_EQ(points[key], series->pointCount()) << series->name;
             EXPECT_EQ(lineRuns(*table, *series).size(),
-                      static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&series](QAbstractSeries* one) {
-                          return one->name().toStdString() == series->name;
+                      static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&key](QAbstractSeries* one) {
+                          return chartSeriesKey(*one) == key;
                       })));
         }
     }
@@ -113,6 +115,46 @@ TEST_F(FrmTrendsTest, EveryChartDrawsTheTableBehindIt) {
     ASSERT_EQ(few.size(), 3);
     EXPECT_EQ(qobject_cast<QScatterSeries*>(few[0])->count(), static_cast<int>(scatterPage.scatter()->sheepIDs.size()));
     EXPECT_EQ(chartNotes(*scatterPage.chart()).join("").toStdString(), scatterPage.scatter()->summary());
+}
+
+TEST_F(FrmTrendsTest, TheFlockAndIncomeChartWritesDatesAndMoneyAsThePersonDoes) {
+    session.conventions.dateOrder = DateOrder::DayFirst;
+    session.conventions.currency = "\xE2\x82\xAC";
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = ' ';
+    open();
+    const TrendPage& page = window->page(TrendPage::Census);
+    const ChartTable& table = *page.lineTable();
+    const QChart& chart = *page.chart();
+    EXPECT_TRUE(chart.localizeNumbers());
+    EXPECT_EQ(chart.locale().decimalPoint(), ",");
+
+    const auto income = std::find_if(table.series.begin(), table.series.end(),
+                                     [](const ChartSeries& series) { return series.key == series_key::NetFarmIncome; });
+    ASSERT_NE(income, table.series.end());
+    const QCategoryAxis* money = nullptr;
+    for (QAbstractAxis* axis : chart.axes(Qt::Vertical))
+        if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) money = categories;
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->titleText(), "Net farm income (\xE2\x82\xAC)");
+    for (const QString& label : money->categoriesLabels()) {
+        EXPECT_TRUE(label.contains("\xE2\x82\xAC")) << label.toStdString();
+        EXPECT_FALSE(label.contains('$') || label.contains(',')) << label.toStdString();
+    }
+
+    // The last archived report, in the tooltip of its point and in the note under the chart.
+    int last = table.rowCount() - 1;
+    while (!income->values[static_cast<std::size_t>(last)]) --last;
+    const int day = static_cast<int>(table.x[static_cast<std::size_t>(last)]);
+    const double dollars = *income->values[static_cast<std::size_t>(last)];
+    const QString tip = chartPointTip(table, *income, fractionalYear(day), session.conventions);
+    EXPECT_EQ(tip.toStdString(), income->name + "\n" + session.conventions.date(day) + ": " +
+                                     session.conventions.money(dollars, 0));
+    EXPECT_EQ(session.conventions.date(day).substr(0, 5), Conventions{}.date(day).substr(3, 2) + "/" +
+                                                             Conventions{}.date(day).substr(0, 2));
+    const std::string note = "report (" + session.conventions.date(day) + "): " + session.conventions.money(dollars, 2);
+    EXPECT_TRUE(chartNotes(chart).join("\n").contains(QString::fromStdString(note)))
+        << chartNotes(chart).join("\n").toStdString();
 }
 
 TEST_F(FrmTrendsTest, TheTeachersViewShowsTrueValues) {

@@ -12,14 +12,18 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "base/day_number.h"
+#include "base/number_text.h"
 #include "base/numbers.h"
 #include "farm_options/farm_option_fields.h"
 #include "flock_views/info_fixture.h"
 #include "ui/FrmConventions.h"
 #include "ui/FrmEweInfo.h"
 #include "ui/FrmRamInfo.h"
+#include "ui/FrmSaveScenario.h"
+#include "ui/NumberSpinBox.h"
 #include "ui/FrmSettings.h"
 #include "ui/GridExport.h"
 #include "ui/SheepGridView.h"
@@ -137,6 +141,8 @@ struct OptionCase {
 constexpr double kLb = 0.45359237;
 constexpr double kAcre = 0.40468564224;
 constexpr double kTon = 2000 * kLb / 1000;
+constexpr double kFoot = 0.3048;
+constexpr double kSquareFoot = 0.09290304;
 
 const OptionCase kOptionCases[] = {
     {"TxtFarmValue", "FarmValue", 1 / kAcre, 0},
@@ -156,7 +162,23 @@ const OptionCase kOptionCases[] = {
     {"TxtHayPurchased", "HayPurchased", kTon, 1},
     {"TxtPricePurchasedHay", "PricePurchasedHay", 1 / kTon, 0},
     {"TxtPriceSoldHay", "PriceSoldHay", 1 / kTon, 0},
+    {"TxtLambingBuildingSize", "LambingBuildingSize", kSquareFoot, 2},
+    {"TxtLambingBuildingCost", "LambingBuildingCost", 1 / kSquareFoot, 2},
+    {"TxtFeedingBarnSize", "FeedingBarnSize", kSquareFoot, 2},
+    {"TxtFeedingBarnCost", "FeedingBarnCost", 1 / kSquareFoot, 2},
+    {"TxtStorageShedSize", "StorageShedSize", kSquareFoot, 2},
+    {"TxtStorageShedCost", "StorageShedCost", 1 / kSquareFoot, 2},
+    {"TxtPermanentFencingLength", "permanentFencingLength", kFoot, 1},
+    {"TxtTemporaryFencingLength", "TemporaryFencingLength", kFoot, 1},
+    {"TxtPermanentFencingCost", "permanentFencingCost", 1 / kFoot, 2},
+    {"TxtTemporaryFencingCost", "TemporaryFencingCost", 1 / kFoot, 2},
 };
+
+// A figure as a person with a decimal comma writes it.
+std::string withComma(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
 
 class UnitsFarmOptionsTest : public WindowTest {
 protected:
@@ -213,6 +235,116 @@ TEST_F(UnitsFarmOptionsTest, TypedMetricFiguresAreStoredInPoundsAndAcresWithinTh
     }
 }
 
+TEST_F(UnitsFarmOptionsTest, UnderADecimalCommaEveryFigureIsShownAndTypedWithTheCommaAndStoredAsTyped) {
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = ' ';
+    for (const UnitSystem system : {UnitSystem::Imperial, UnitSystem::Metric}) {
+        session.state.units.system = system;
+        const bool metric = system == UnitSystem::Metric;
+        const std::string before = optionTables();
+        auto dialog = open();
+        for (const OptionCase& option : kOptionCases) {
+            const double shown = displayed(option.column) * (metric ? option.toShown : 1);
+            const std::string expected = metric ? fixedText(shown, option.metricDecimals) : plainDecimalText(shown);
+            EXPECT_EQ(field(*dialog, option.control).text().toStdString(), withComma(expected)) << option.control;
+        }
+        child<QPushButton>(*dialog, "CmdOK").click();
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+        EXPECT_EQ(optionTables(), before) << "a figure left as shown is stored as it was";
+
+        // Each figure typed a step up, every other one in the plain machine form.
+        dialog = open();
+        std::vector<double> typed;
+        for (std::size_t i = 0; i < std::size(kOptionCases); ++i) {
+            const OptionCase& option = kOptionCases[i];
+            const int decimals = metric ? option.metricDecimals : 2;
+            typed.push_back(displayed(option.column) * (metric ? option.toShown : 1) + std::pow(10.0, -decimals));
+            const std::string text = fixedText(typed.back(), decimals);
+            field(*dialog, option.control).setText(QString::fromStdString(i % 2 ? text : withComma(text)));
+        }
+        child<QPushButton>(*dialog, "CmdOK").click();
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+        for (std::size_t i = 0; i < std::size(kOptionCases); ++i) {
+            const OptionCase& option = kOptionCases[i];
+            const double storedStep = 1 / displayDivisor(findOptionField(option.column)->scale);
+            EXPECT_NEAR(displayed(option.column), typed[i] / (metric ? option.toShown : 1), storedStep / 2 + 1e-9)
+                << option.control << (metric ? " in metric" : " in imperial");
+        }
+    }
+}
+
+TEST_F(UnitsFarmOptionsTest, UnderADecimalCommaTheGridsTakeTheCommaToo) {
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = '.';
+    auto dialog = open();
+    QTableWidget& pastures = child<QTableWidget>(*dialog, "FlexPasture");
+    QTableWidget& equipment = child<QTableWidget>(*dialog, "FlexEquipment");
+    const std::string pasture = cellText(pastures, 0, pasture_cell::Id).toStdString();
+    const std::string item = cellText(equipment, 0, equipment_cell::Id).toStdString();
+    const auto stored = [this](const std::string& query) { return session.projectDb.scalar(query).toDouble(); };
+    EXPECT_EQ(cellText(pastures, 0, pasture_cell::Hay).toStdString(),
+              withComma(plainDecimalText(
+                  stored("SELECT HayEquivilant FROM FarmOptionsPasture WHERE PastureID = " + pasture) / 100)));
+    const QString acres = cellText(pastures, 0, pasture_cell::Acres);
+    pastures.item(0, pasture_cell::Hay)->setText("1,25");
+    pastures.item(0, pasture_cell::Acres)->setText(acres + ",0");
+    equipment.item(0, equipment_cell::Cost)->setText("1.234,6");  // grouped
+    equipment.item(0, equipment_cell::Number)->setText("3.0");    // the machine form
+    child<QPushButton>(*dialog, "CmdOK").click();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    EXPECT_EQ(stored("SELECT HayEquivilant FROM FarmOptionsPasture WHERE PastureID = " + pasture), 125);
+    EXPECT_EQ(stored("SELECT PastureSize FROM FarmOptionsPasture WHERE PastureID = " + pasture), acres.toDouble());
+    EXPECT_EQ(stored("SELECT EquipmentCost FROM FarmOptionsEquipment WHERE EquipmentID = " + item), 1235);
+    EXPECT_EQ(stored("SELECT EquipmentNum FROM FarmOptionsEquipment WHERE EquipmentID = " + item), 3);
+}
+
+TEST_F(UnitsFarmOptionsTest, UnderADecimalCommaAFigureThatCannotBeReadIsRefusedWithItsRangeAndKept) {
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = '.';
+    session.state.units.system = UnitSystem::Metric;
+    const std::string before = optionTables();
+    auto dialog = open();
+    child<QTabBar>(*dialog, "TabStrip").setCurrentIndex(4);  // Flocks
+    EXPECT_EQ(field(*dialog, "TxtCullRamPrice").toolTip().toStdString().find('.'), std::string::npos)
+        << field(*dialog, "TxtCullRamPrice").toolTip().toStdString();
+    for (const char* bad : {"1,2,3", "0,5 kg", "1.50,5"}) {
+        field(*dialog, "TxtCullRamPrice").setText(bad);
+        ui.messages.clear();
+        child<QPushButton>(*dialog, "CmdOK").click();
+        ASSERT_EQ(ui.messages.size(), 1U) << bad;
+        const std::string& text = ui.messages[0].text;
+        EXPECT_NE(text.find("The price for cull rams must\nbe between $"), std::string::npos) << text;
+        EXPECT_NE(text.find(','), std::string::npos) << "the bounds as the person types them: " << text;
+        EXPECT_TRUE(dialog->isVisible()) << bad;
+        EXPECT_EQ(field(*dialog, "TxtCullRamPrice").text().toStdString(), bad) << "nothing typed is lost";
+    }
+    dialog->reject();
+    EXPECT_EQ(optionTables(), before);
+}
+
+TEST_F(UnitsFarmOptionsTest, TheFencingPageSpeaksMetresAndSquareMetres) {
+    session.state.units.system = UnitSystem::Metric;
+    session.conventions.decimalPoint = ',';
+    auto dialog = open();
+    child<QTabBar>(*dialog, "TabStrip").setCurrentIndex(1);  // Pasture Types
+    EXPECT_EQ(child<QLabel>(*dialog, "LblPastureInfo").text().toStdString(),
+              "You have a total of 20,2 hectares of land, which means you need between 442 and 2702 metres of total "
+              "(temporary + permanent) fencing.");
+    child<QTabBar>(*dialog, "TabStrip").setCurrentIndex(7);  // Fencing
+    EXPECT_EQ(child<QLabel>(*dialog, "LblPermanentSuggested").text(), "(suggested: 2702)");
+    EXPECT_EQ(child<QLabel>(*dialog, "LblTemporarySuggested").text(), "(suggested: 442)");
+    EXPECT_EQ(field(*dialog, "TxtPermanentFencingLength").toolTip(),
+              "range: 442 and 2702 of total fencing metres (based on the total size of your pastures)");
+    QStringList labels;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+    for (const char* caption : {"Metres of fencing\npermanent fencing:", "metres", "$ per metre",
+                                "Value per metre of fencing:\npermanent fencing:", "square metres",
+                                "$ per square metre"})
+        EXPECT_TRUE(labels.contains(caption)) << caption;
+    for (const char* imperial : {"feet", "$ per foot", "square feet", "$ per square feet"})
+        EXPECT_FALSE(labels.contains(imperial)) << imperial;
+}
+
 TEST_F(UnitsFarmOptionsTest, RangeMessagesSpeakTheShownUnits) {
     session.state.units.system = UnitSystem::Metric;
     auto dialog = open();
@@ -222,6 +354,70 @@ TEST_F(UnitsFarmOptionsTest, RangeMessagesSpeakTheShownUnits) {
     ASSERT_EQ(ui.messages.size(), 1U);
     EXPECT_NE(ui.messages[0].text.find("per kg"), std::string::npos) << ui.messages[0].text;
     EXPECT_EQ(ui.messages[0].text.find("per pound"), std::string::npos) << ui.messages[0].text;
+}
+
+TEST_F(UnitsFarmOptionsTest, ScenarioTargetsAreTypedAsThePersonTypesNumbers) {
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = '.';
+    struct Case {
+        const char* trend;
+        const char* income;
+        std::optional<double> readTrend, readIncome;  // none: refused
+    };
+    const std::optional<double> none;
+    for (const Case& c : {Case{"1,5", "12.345,6", 1.5, 12345.6}, Case{"-0,25", "2000.5", -0.25, 2000.5},
+                          Case{"1,2,5", "", none, none}, Case{"", "1,23,4", none, none}}) {
+        FrmSaveScenario dialog(session);
+        child<QLineEdit>(dialog, "TxtScenarioTitle").setText("Comma farm");
+        child<QLineEdit>(dialog, "TxtTargetTrend").setText(c.trend);
+        child<QLineEdit>(dialog, "TxtTargetIncome").setText(c.income);
+        child<QLineEdit>(dialog, "TxtNewPassword").setText("teach");
+        child<QLineEdit>(dialog, "TxtRepeatPassword").setText("teach");
+        ui.messages.clear();
+        dialog.accept();
+        const bool refused = !c.readTrend && !c.readIncome;
+        EXPECT_EQ(dialog.result(), refused ? QDialog::Rejected : QDialog::Accepted) << c.trend << " " << c.income;
+        if (refused) {
+            ASSERT_EQ(ui.messages.size(), 1U);
+            EXPECT_NE(ui.messages[0].text.find("must be a number, or left empty."), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(dialog.record().targets.indexTrendPerYear, c.readTrend);
+        EXPECT_EQ(dialog.record().targets.netFarmIncome, c.readIncome);
+    }
+}
+
+TEST(NumberSpinBoxes, WriteAndReadThePersonsDecimalSeparatorAndTakeTheMachineForm) {
+    Conventions comma;
+    comma.decimalPoint = ',';
+    comma.thousandsSeparator = ' ';
+    NumberSpinBox box;
+    box.setRange(-10, 10);
+    box.setDecimals(2);
+    box.setPrefix("$");
+    box.setSuffix(" /kg");
+    box.setValue(1.5);
+    box.setConventions(comma);
+    EXPECT_EQ(box.text(), "$1,50 /kg");
+    struct Case {
+        const char* typed;
+        QValidator::State state;
+        double value;  // after the text is taken
+    };
+    for (const Case& c : {Case{"$2,25 /kg", QValidator::Acceptable, 2.25},
+                          Case{"$-0.75 /kg", QValidator::Acceptable, -0.75},  // the machine form
+                          Case{"$12 /kg", QValidator::Intermediate, 10},     // beyond the range: its edge
+                          Case{"$1,2,3 /kg", QValidator::Intermediate, 1.5},  // unfinished: as it was
+                          Case{"$1x /kg", QValidator::Invalid, 1.5}}) {
+        box.setValue(1.5);
+        QString text = c.typed;
+        int position = 0;
+        EXPECT_EQ(box.validate(text, position), c.state) << c.typed;
+        if (c.state == QValidator::Invalid) continue;
+        box.lineEdit()->setText(c.typed);
+        box.interpretText();
+        EXPECT_DOUBLE_EQ(box.value(), c.value) << c.typed;
+    }
 }
 
 // ---- units and conventions
