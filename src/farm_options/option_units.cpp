@@ -5,6 +5,7 @@
 #include "base/column_name.h"
 #include "base/number_text.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 
 namespace tarnwick {
 namespace {
@@ -19,35 +20,41 @@ struct ColumnQuantity {
 };
 
 constexpr std::array<ColumnQuantity, 28> kQuantities = {{
-    {"FarmValue", Q::PerArea, "Value of farm (total area):", "$ per ha"},
-    {"LandTaxes", Q::PerArea, "Taxes per hectare of land:", "$ per ha"},
-    {"LambingBuildingSize", Q::FloorArea, "", "square metres"},
-    {"LambingBuildingCost", Q::PerFloorArea, "", "$ per square metre"},
-    {"FeedingBarnSize", Q::FloorArea, "", "square metres"},
-    {"FeedingBarnCost", Q::PerFloorArea, "", "$ per square metre"},
-    {"StorageShedSize", Q::FloorArea, "", "square metres"},
-    {"StorageShedCost", Q::PerFloorArea, "", "$ per square metre"},
-    {"IntermediateLambsPrice", Q::PerWeight, "", "$ per kg"},
-    {"HeavyweightLambsPrice", Q::PerWeight, "", "$ per kg"},
-    {"HotelLambsPrice", Q::PerWeight, "", "$ per kg"},
-    {"PriceFleece", Q::PerWeight, "", "$ per kg"},
-    {"BreedingRamValue", Q::PerWeight, "", "$ per kg"},
-    {"BreedingEweValue", Q::PerWeight, "", "$ per kg"},
-    {"CullRamPrice", Q::PerWeight, "", "$ per kg"},
-    {"CullEwePrice", Q::PerWeight, "", "$ per kg"},
-    {"EweGrainMixBreeding", Q::Weight, "", "kg per day"},
-    {"EweGrainMixLactating", Q::Weight, "", "kg per nursing lamb per day"},
-    {"DailyDDM", Q::Weight, "", "kg"},
+    {"FarmValue", Q::PerArea, QT_TRANSLATE_NOOP("Core", "Value of farm (total area):"),
+     QT_TRANSLATE_NOOP("Core", "$ per ha")},
+    {"LandTaxes", Q::PerArea, QT_TRANSLATE_NOOP("Core", "Taxes per hectare of land:"),
+     QT_TRANSLATE_NOOP("Core", "$ per ha")},
+    {"LambingBuildingSize", Q::FloorArea, "", QT_TRANSLATE_NOOP("Core", "square metres")},
+    {"LambingBuildingCost", Q::PerFloorArea, "", QT_TRANSLATE_NOOP("Core", "$ per square metre")},
+    {"FeedingBarnSize", Q::FloorArea, "", QT_TRANSLATE_NOOP("Core", "square metres")},
+    {"FeedingBarnCost", Q::PerFloorArea, "", QT_TRANSLATE_NOOP("Core", "$ per square metre")},
+    {"StorageShedSize", Q::FloorArea, "", QT_TRANSLATE_NOOP("Core", "square metres")},
+    {"StorageShedCost", Q::PerFloorArea, "", QT_TRANSLATE_NOOP("Core", "$ per square metre")},
+    {"IntermediateLambsPrice", Q::PerWeight, "", QT_TRANSLATE_NOOP("Core", "$ per kg")},
+    {"HeavyweightLambsPrice", Q::PerWeight, "", QT_TRANSLATE_NOOP("Core", "$ per kg")},
+    {"HotelLambsPrice", Q::PerWeight, "", QT_TRANSLATE_NOOP("Core", "$ per kg")},
+    {"PriceFleece", Q::PerWeight, "", QT_TRANSLATE_NOOP("Core", "$ per kg")},
+    {"BreedingRamValue", Q::PerWeight, "", QT_TRANSLATE_NOOP("Core", "$ per kg")},
+    {"BreedingEweValue", Q::PerWeight, "", QT_TRANSLATE_NOOP("Core", "$ per kg")},
+    {"CullRamPrice", Q::PerWeight, "", QT_TRANSLATE_NOOP("Core", "$ per kg")},
+    {"CullEwePrice", Q::PerWeight, "", QT_TRANSLATE_NOOP("Core", "$ per kg")},
+    {"EweGrainMixBreeding", Q::Weight, "", QT_TRANSLATE_NOOP("Core", "kg per day")},
+    {"EweGrainMixLactating", Q::Weight, "", QT_TRANSLATE_NOOP("Core", "kg per nursing lamb per day")},
+    {"DailyDDM", Q::Weight, "", QT_TRANSLATE_NOOP("Core", "kg")},
     // A ratio of weights: pounds of grain per pound of gain are kilograms per kilogram.
-    {"GrainMixPerPoundGain", Q::Plain, "Grain mix per kg of gain\nfor growing lambs", "kg"},
-    {"PricePurchasedGrain", Q::PerBulk, "", "$ per tonne"},
-    {"HayPurchased", Q::Bulk, "Tonnes of purchased hay", "tonnes"},
-    {"PricePurchasedHay", Q::PerBulk, "", "$ per tonne"},
-    {"PriceSoldHay", Q::PerBulk, "", "$ per tonne"},
-    {"permanentFencingLength", Q::Length, "Metres of fencing\npermanent fencing:", "metres"},
-    {"TemporaryFencingLength", Q::Length, "", "metres"},
-    {"permanentFencingCost", Q::PerLength, "Value per metre of fencing:\npermanent fencing:", "$ per metre"},
-    {"TemporaryFencingCost", Q::PerLength, "", "$ per metre"},
+    {"GrainMixPerPoundGain", Q::Plain, QT_TRANSLATE_NOOP("Core", "Grain mix per kg of gain\nfor growing lambs"),
+     QT_TRANSLATE_NOOP("Core", "kg")},
+    {"PricePurchasedGrain", Q::PerBulk, "", QT_TRANSLATE_NOOP("Core", "$ per tonne")},
+    {"HayPurchased", Q::Bulk, QT_TRANSLATE_NOOP("Core", "Tonnes of purchased hay"),
+     QT_TRANSLATE_NOOP("Core", "tonnes")},
+    {"PricePurchasedHay", Q::PerBulk, "", QT_TRANSLATE_NOOP("Core", "$ per tonne")},
+    {"PriceSoldHay", Q::PerBulk, "", QT_TRANSLATE_NOOP("Core", "$ per tonne")},
+    {"permanentFencingLength", Q::Length, QT_TRANSLATE_NOOP("Core", "Metres of fencing\npermanent fencing:"),
+     QT_TRANSLATE_NOOP("Core", "metres")},
+    {"TemporaryFencingLength", Q::Length, "", QT_TRANSLATE_NOOP("Core", "metres")},
+    {"permanentFencingCost", Q::PerLength, QT_TRANSLATE_NOOP("Core", "Value per metre of fencing:\npermanent fencing:"),
+     QT_TRANSLATE_NOOP("Core", "$ per metre")},
+    {"TemporaryFencingCost", Q::PerLength, "", QT_TRANSLATE_NOOP("Core", "$ per metre")},
 }};
 
 // The pasture grid's columns.

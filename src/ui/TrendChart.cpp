@@ -360,8 +360,9 @@ QChart* scatterChart(const AccuracyScatter& scatter, const std::vector<ScatterCe
     };
     const auto [xLow, xHigh] = spread(scatter.estimated);
     const auto [yLow, yHigh] = spread(scatter.truth);
-    QValueAxis* horizontal = valueAxis(coreText(scatter.xHeading), xLow, xHigh);
-    QValueAxis* vertical = valueAxis(coreText(scatter.yHeading), std::min(yLow, xLow), std::max(yHigh, xHigh));
+    QValueAxis* horizontal = valueAxis(titleText(scatter.xHeading, conventions), xLow, xHigh);
+    QValueAxis* vertical =
+        valueAxis(titleText(scatter.yHeading, conventions), std::min(yLow, xLow), std::max(yHigh, xHigh));
     chart->addAxis(horizontal, Qt::AlignBottom);
     chart->addAxis(vertical, Qt::AlignLeft);
 

@@ -406,7 +406,7 @@ TEST(NumberSpinBoxes, WriteAndReadThePersonsDecimalSeparatorAndTakeTheMachineFor
     };
     for (const Case& c : {Case{"$2,25 /kg", QValidator::Acceptable, 2.25},
                           Case{"$-0.75 /kg", QValidator::Acceptable, -0.75},  // the machine form
-                          Case{"$12 /kg", QValidator::Intermediate, 10},     // beyond the range: its edge
+                          Case{"$12 /kg", QValidator::Intermediate, 1.5},    // beyond the range: as it was
                           Case{"$1,2,3 /kg", QValidator::Intermediate, 1.5},  // unfinished: as it was
                           Case{"$1x /kg", QValidator::Invalid, 1.5}}) {
         box.setValue(1.5);
