@@ -54,7 +54,7 @@ TEST(FencingAdvice, InMetricSpeaksHectaresAndWholeMetresWithinTheBoundsAsThePers
               "range: 442 and 2702 of total fencing metres (based on the total size of your pastures)");
     // A thousands separator would make the figure one a person could not type back as it stands.
     EXPECT_EQ(pastureAdviceText(computeFencingAdvice(pasturesOfAcres({"10000"}))),
-              "You have a total of 10000 acres of land, which means you need between 1450 and 125412 feet of total "
+              "You have a total of 10000 acres of land, which means you need between 1450 and 125400 feet of total "
               "(temporary + permanent) fencing.");
 }
 

@@ -132,7 +132,7 @@ TEST_F(FrmTrendsTest, TheFlockAndIncomeChartWritesDatesAndMoneyAsThePersonDoes) 
     const auto income = std::find_if(table.series.begin(), table.series.end(),
                                      [](const ChartSeries& series) { return series.key == series_key::NetFarmIncome; });
     ASSERT_NE(income, table.series.end());
-    const QCategoryAxis* money = nullptr;
+    QCategoryAxis* money = nullptr;
     for (QAbstractAxis* axis : chart.axes(Qt::Vertical))
         if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) money = categories;
     ASSERT_TRUE(money);

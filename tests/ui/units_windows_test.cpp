@@ -258,8 +258,9 @@ TEST_F(UnitsFarmOptionsTest, UnderADecimalCommaEveryFigureIsShownAndTypedWithThe
         for (std::size_t i = 0; i < std::size(kOptionCases); ++i) {
             const OptionCase& option = kOptionCases[i];
             const int decimals = metric ? option.metricDecimals : 2;
-            typed.push_back(displayed(option.column) * (metric ? option.toShown : 1) + std::pow(10.0, -decimals));
-            const std::string text = fixedText(typed.back(), decimals);
+            const double shown = displayed(option.column) * (metric ? option.toShown : 1);
+            const std::string text = fixedText(shown + std::pow(10.0, -decimals), decimals);
+            typed.push_back(std::stod(text));
             field(*dialog, option.control).setText(QString::fromStdString(i % 2 ? text : withComma(text)));
         }
         child<QPushButton>(*dialog, "CmdOK").click();
@@ -414,7 +415,7 @@ TEST(NumberSpinBoxes, WriteAndReadThePersonsDecimalSeparatorAndTakeTheMachineFor
         int position = 0;
         EXPECT_EQ(box.validate(text, position), c.state) << c.typed;
         if (c.state == QValidator::Invalid) continue;
-        box.lineEdit()->setText(c.typed);
+        box.findChild<QLineEdit*>()->setText(c.typed);
         box.interpretText();
         EXPECT_DOUBLE_EQ(box.value(), c.value) << c.typed;
     }
