@@ -55,7 +55,8 @@ qreal plotX(const ChartTable& table, int row) {
 
 QAbstractAxis* horizontalAxis(const ChartTable& table) {
     auto* axis = new QValueAxis;
-    axis->setLabelFormat("%d");
+    // Whole years; "%d" writes nothing once the chart writes numbers in a locale.
+    axis->setLabelFormat("%.0f");
     axis->setTitleText(table.xKind == ChartAxisKind::Day ? QCoreApplication::translate("TrendChart", "Year")
                                                          : coreText(table.xHeading));
     double first = table.x.empty() ? 0 : plotX(table, 0);
