@@ -97,10 +97,10 @@ std::pair<Eigen::SparseMatrix<double>, Eigen::VectorXd> equations(std::span<cons
 
 // Each ewe's lambings as one record of her liability for the accuracy approximation: their
 // summed precision, in the group most of them belong to.
-std::vector<TraitMatrix> approximateErrorMatrices(std::span<const LiabilityRecord> records, int groups,
-                                                  const Pedigree& pedigree, std::span<const double> mendelian,
-                                                  std::span<const double> varianceMultiple, double geneticVariance,
-                                                  const std::stop_token& stop) {
+std::vector<TraitMatrix> approximateErrors(std::span<const LiabilityRecord> records, int groups,
+                                           const Pedigree& pedigree, std::span<const double> mendelian,
+                                           std::span<const double> varianceMultiple, double geneticVariance,
+                                           const std::stop_token& stop) {
     std::vector<double> precision(at(pedigree.size()), 0.0);
     std::vector<std::map<int, int>> groupsOfDam(at(pedigree.size()));
     for (const LiabilityRecord& record : records) {
@@ -139,18 +139,6 @@ std::vector<double> exactErrors(const Eigen::SparseMatrix<double>& coefficients,
     std::vector<double> errors(at(animals));
     for (int i = 0; i < animals; ++i) errors[at(i)] = inverse(groups + i, groups + i);
     return errors;
-}
-
-// The same from the approximation, as for the weights.
-std::vector<double> approximateErrors(std::span<const LiabilityRecord> records, int groups, const Pedigree& pedigree,
-                                      std::span<const double> mendelian, std::span<const double> varianceMultiple,
-                                      double geneticVariance, const std::stop_token& stop) {
-    const std::vector<TraitMatrix> errors =
-        approximateErrorMatrices(records, groups, pedigree, mendelian, varianceMultiple, geneticVariance, stop);
-    std::vector<double> diagonal;
-    diagonal.reserve(errors.size());
-    for (const TraitMatrix& error : errors) diagonal.push_back(error[0][0]);
-    return diagonal;
 }
 
 }  // namespace
@@ -230,10 +218,13 @@ LitterSizeEvaluation evaluateLitterSize(std::span<const HeldSheep> sheep, const 
     }
     for (std::size_t i = 0; i < n; ++i) evaluation.ebv[i] = solution(groups + static_cast<Eigen::Index>(i));
 
-    const std::vector<double> errors =
-        exactAccuracies ? exactErrors(coefficients, groups, pedigree.size(), stop)
-                        : approximateErrors(records, groups, pedigree, mendelian, varianceMultiple,
-                                            evaluation.geneticVariance, stop);
+    std::vector<double> errors;
+    if (exactAccuracies)
+        errors = exactErrors(coefficients, groups, pedigree.size(), stop);
+    else
+        for (const TraitMatrix& error : approximateErrors(records, groups, pedigree, mendelian, varianceMultiple,
+                                                          evaluation.geneticVariance, stop))
+            errors.push_back(error[0][0]);
     if (errors.empty()) {
         evaluation.cancelled = true;
         return evaluation;
