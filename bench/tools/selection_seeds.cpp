@@ -16,6 +16,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -430,56 +431,82 @@ double yearlyGain(const Years& years, std::size_t seed) {
     return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
-// The rate a generation of a measure of the lambs by year (their inbreeding or coancestry), of
-// one seed: the least-squares slope of ln(1 - F) over the birth years from the fourth of the
-// farm's own lambs (before it, the founders' unrelatedness still shows), a year's rate
-// (F_t - F_t-1) / (1 - F_t-1) = 1 - exp(slope), compounded over the generation interval.
+// The realised rate a generation of a measure of the lambs by year (their inbreeding or
+// coancestry), of one seed: the least-squares slope of ln(1 - F) on generations (birth year over
+// the measured generation interval), 1 - exp(slope) a generation. With a burn-in, the birth years
+// of the farm's first generation of lambs (less than a generation interval after its first
+// lambing year) are left out: their parents are the unrelated founders, so their inbreeding lags
+// by construction. firstYear, when given, gets the first birth year fitted.
 double lambsRatePerGeneration(const Years& years, Spread YearFigures::*measure, std::size_t seed,
-                              double generationInterval) {
-    constexpr int kFirstYearsLeftOut = 3;
+                              double generationInterval, bool burnIn, int* firstYear = nullptr) {
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    int farmYears = 0;
+    std::optional<int> firstLambing;
     for (const auto& [year, figures] : years) {
         const Spread& values = figures.*measure;
         if (figures.lambsPerLambing.values.empty() || seed >= values.values.size()) continue;
-        if (farmYears++ < kFirstYearsLeftOut) continue;
-        const double x = year, y = std::log(1 - values.values[seed]);
+        if (!firstLambing) firstLambing = year;
+        if (burnIn && year < *firstLambing + generationInterval) continue;
+        if (firstYear && n == 0) *firstYear = year;
+        const double x = year / generationInterval, y = std::log(1 - values.values[seed]);
         n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
     }
     if (n < 2) return 0;
-    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    return 1 - std::exp(slope * generationInterval);
+    return 1 - std::exp((n * sxy - sx * sy) / (n * sxx - sx * sx));
 }
+
+// The rates of one farm over seeds, in percent: the lambs' inbreeding fitted over every year of
+// the farm's own lambs and after the burn-in, and their coancestry after the burn-in.
+struct LambsRates {
+    Spread inbreedingAllYears, inbreeding, coancestry;
+    int firstFitted = 0, lastFirstFitted = 0;
+
+    void add(const Years& years, std::size_t seed, double generationInterval) {
+        int first = 0;
+        inbreedingAllYears.add(
+            100 * lambsRatePerGeneration(years, &YearFigures::inbreeding, seed, generationInterval, false));
+        inbreeding.add(
+            100 * lambsRatePerGeneration(years, &YearFigures::inbreeding, seed, generationInterval, true, &first));
+        coancestry.add(100 * lambsRatePerGeneration(years, &YearFigures::coancestry, seed, generationInterval, true));
+        firstFitted = firstFitted == 0 ? first : std::min(firstFitted, first);
+        lastFirstFitted = std::max(lastFirstFitted, first);
+    }
+
+    std::string fittedYears(int lastYear) const {
+        return (firstFitted == lastFirstFitted ? std::to_string(firstFitted)
+                                               : std::to_string(firstFitted) + " or " + std::to_string(lastFirstFitted)) +
+               " to " + std::to_string(lastYear);
+    }
+};
 
 void printPlanComparison(const Years& selected, const Years& planned, const Inbreeding& selectedInbreeding,
                          const Inbreeding& plannedInbreeding, std::size_t seeds) {
     Spread selectedGain, plannedGain, ratio, selectedRate, plannedRate;
-    Spread selectedLambsRate, plannedLambsRate, selectedCoancestryRate, plannedCoancestryRate;
+    LambsRates selectedLambs, plannedLambs;
     for (const double rate : selectedInbreeding.rate.values) selectedRate.add(100 * rate);
     for (const double rate : plannedInbreeding.rate.values) plannedRate.add(100 * rate);
     for (std::size_t s = 0; s < seeds; ++s) {
         selectedGain.add(yearlyGain(selected, s));
         plannedGain.add(yearlyGain(planned, s));
         ratio.add(plannedGain.values.back() / selectedGain.values.back());
-        const auto percentRate = [&](const Years& years, Spread YearFigures::*measure, const Inbreeding& inbreeding) {
-            return 100 * lambsRatePerGeneration(years, measure, s, inbreeding.generationInterval.values[s]);
-        };
-        selectedLambsRate.add(percentRate(selected, &YearFigures::inbreeding, selectedInbreeding));
-        plannedLambsRate.add(percentRate(planned, &YearFigures::inbreeding, plannedInbreeding));
-        selectedCoancestryRate.add(percentRate(selected, &YearFigures::coancestry, selectedInbreeding));
-        plannedCoancestryRate.add(percentRate(planned, &YearFigures::coancestry, plannedInbreeding));
+        selectedLambs.add(selected, s, selectedInbreeding.generationInterval.values[s]);
+        plannedLambs.add(planned, s, plannedInbreeding.generationInterval.values[s]);
     }
+    const int lastYear = planned.rbegin()->first;
     std::cout << std::setprecision(4) << "\nMating plan against the top rams (mean +- SE over seeds)\n"
-              << "rate of inbreeding a generation, sheep on the farm at the end (%): plan " << plannedRate
-              << ", top rams " << selectedRate
-              << "\nrate of inbreeding a generation from the lambs' mean inbreeding by year (%): plan "
-              << plannedLambsRate << ", top rams " << selectedLambsRate
-              << "\nrate of coancestry a generation from the lambs' mean coancestry by year (%): plan "
-              << plannedCoancestryRate << ", top rams " << selectedCoancestryRate
-              << "\ngeneration interval (years): plan "
+              << "realised rate of inbreeding a generation, slope of ln(1 - F) of the lambs by year on generations,"
+              << " after the first generation (%): plan " << plannedLambs.inbreeding << " (birth years "
+              << plannedLambs.fittedYears(lastYear) << "), top rams " << selectedLambs.inbreeding << " (birth years "
+              << selectedLambs.fittedYears(lastYear) << ")"
+              << "\nrate of coancestry a generation, the same from the lambs' mean coancestry (%): plan "
+              << plannedLambs.coancestry << ", top rams " << selectedLambs.coancestry
+              << "\nrate of inbreeding a generation, lambs by year, every year of the farm's lambs (%): plan "
+              << plannedLambs.inbreedingAllYears << ", top rams " << selectedLambs.inbreedingAllYears
+              << "\nrate of inbreeding a generation, sheep on the farm at the end (%): plan " << plannedRate
+              << ", top rams " << selectedRate << "\ngeneration interval (years): plan "
               << plannedInbreeding.generationInterval << ", top rams " << selectedInbreeding.generationInterval
               << "\ntrue index gain a year ($): plan " << plannedGain << ", top rams " << selectedGain
-              << "\nplan's gain over the top rams' " << ratio << "\n";
+              << "\nplan's gain over the top rams' " << ratio << "; ratio of the means "
+              << plannedGain.mean() / selectedGain.mean() << "\n";
 }
 
 void printYears(const std::string& farm, const Years& years) {
