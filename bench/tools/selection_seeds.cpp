@@ -194,8 +194,10 @@ struct Checks {
 };
 
 struct YearFigures {
-    // coancestry: the mean over pairs of distinct lambs of the year of a flock, flocks alike.
-    Spread trueIndex, lambsPerLambing, inbreeding, coancestry, netFarmIncome;
+    // coancestry: the mean over pairs of distinct lambs of the year of a flock, flocks alike;
+    // parentsCoancestry: the year's sires' with its dams, the lambs' mean inbreeding had the same
+    // parents been paired at random.
+    Spread trueIndex, lambsPerLambing, inbreeding, coancestry, parentsCoancestry, netFarmIncome;
     std::map<std::string, Spread> lines;  // the annual report's lines and the lambs born, by name
     std::array<Spread, kMeritCount> merit;
 };
@@ -220,6 +222,35 @@ std::map<int, double> lambsCoancestry(const PedigreeAnalysis& analysis) {
     return byYear;
 }
 
+// The mean coancestry of the sires with the dams of each birth year's lambs, each parent weighted
+// by its lambs of the year, flocks alike: the lambs' inbreeding had the same parents been paired
+// at random, so that the lambs' own inbreeding less it is what the pairing saved.
+std::map<int, double> parentsCoancestry(const PedigreeAnalysis& analysis) {
+    std::map<std::pair<int, int>, std::vector<int>> lambs;  // by year and flock, lambs with both parents
+    for (int i = 0; i < analysis.pedigree.size(); ++i)
+        if (analysis.pedigree.sire(i) >= 0 && analysis.pedigree.dam(i) >= 0)
+            lambs[{calendarDate(analysis.sheep[static_cast<std::size_t>(i)].birthdate).year,
+                   analysis.sheep[static_cast<std::size_t>(i)].flockID}]
+                .push_back(i);
+    const Relationships relationships = analysis.relationships();
+    std::map<int, std::pair<double, int>> sums;
+    for (const auto& [key, group] : lambs) {
+        std::map<int, int> lambsOfSire;
+        for (const int lamb : group) ++lambsOfSire[analysis.pedigree.sire(lamb)];
+        double total = 0;
+        for (const auto& [sire, count] : lambsOfSire) {
+            const std::vector<double> toSire = relationships.relationshipsTo(sire);
+            for (const int lamb : group) total += count * toSire[static_cast<std::size_t>(analysis.pedigree.dam(lamb))];
+        }
+        const double n = static_cast<double>(group.size());
+        sums[key.first].first += total / (n * n) / 2;
+        ++sums[key.first].second;
+    }
+    std::map<int, double> byYear;
+    for (const auto& [year, sum] : sums) byYear[year] = sum.first / sum.second;
+    return byYear;
+}
+
 void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
     const std::vector<TrendRow> trends = birthYearTrends(evaluation, false);
     std::map<int, std::pair<int, int>> lambings;  // by year: lambings, lambs
@@ -236,6 +267,7 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
             income[date.year - 1] = static_cast<double>(*report.dollars);
     }
     const std::map<int, double> coancestry = lambsCoancestry(evaluation.analysis);
+    const std::map<int, double> parents = parentsCoancestry(evaluation.analysis);
     std::map<int, ReportFigures> reports;
     for (Recordset report = farm.session().projectDb.OpenRecordset("SELECT ReportDate, ReportText FROM ReportArchive");
          !report.eof(); report.MoveNext()) {
@@ -260,6 +292,8 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
         year.inbreeding.add(row.meanInbreeding);
         if (const auto found = coancestry.find(row.birthYear); found != coancestry.end())
             year.coancestry.add(found->second);
+        if (const auto found = parents.find(row.birthYear); found != parents.end())
+            year.parentsCoancestry.add(found->second);
         if (const auto found = lambings.find(row.birthYear); found != lambings.end())
             year.lambsPerLambing.add(static_cast<double>(found->second.second) / found->second.first);
         if (const auto found = income.find(row.birthYear); found != income.end()) year.netFarmIncome.add(found->second);
@@ -455,9 +489,9 @@ double lambsRatePerGeneration(const Years& years, Spread YearFigures::*measure, 
 }
 
 // The rates of one farm over seeds, in percent: the lambs' inbreeding fitted over every year of
-// the farm's own lambs and after the burn-in, and their coancestry after the burn-in.
+// the farm's own lambs and after the burn-in, and their coancestry and their parents' after it.
 struct LambsRates {
-    Spread inbreedingAllYears, inbreeding, coancestry;
+    Spread inbreedingAllYears, inbreeding, coancestry, parentsCoancestry;
     int firstFitted = 0, lastFirstFitted = 0;
 
     void add(const Years& years, std::size_t seed, double generationInterval) {
@@ -467,6 +501,8 @@ struct LambsRates {
         inbreeding.add(
             100 * lambsRatePerGeneration(years, &YearFigures::inbreeding, seed, generationInterval, true, &first));
         coancestry.add(100 * lambsRatePerGeneration(years, &YearFigures::coancestry, seed, generationInterval, true));
+        parentsCoancestry.add(
+            100 * lambsRatePerGeneration(years, &YearFigures::parentsCoancestry, seed, generationInterval, true));
         firstFitted = firstFitted == 0 ? first : std::min(firstFitted, first);
         lastFirstFitted = std::max(lastFirstFitted, first);
     }
@@ -499,6 +535,9 @@ void printPlanComparison(const Years& selected, const Years& planned, const Inbr
               << selectedLambs.fittedYears(lastYear) << ")"
               << "\nrate of coancestry a generation, the same from the lambs' mean coancestry (%): plan "
               << plannedLambs.coancestry << ", top rams " << selectedLambs.coancestry
+              << "\nrate a generation of the sires' coancestry with the dams, the lambs' inbreeding under random"
+              << " pairing of the same parents (%): plan " << plannedLambs.parentsCoancestry << ", top rams "
+              << selectedLambs.parentsCoancestry
               << "\nrate of inbreeding a generation, lambs by year, every year of the farm's lambs (%): plan "
               << plannedLambs.inbreedingAllYears << ", top rams " << selectedLambs.inbreedingAllYears
               << "\nrate of inbreeding a generation, sheep on the farm at the end (%): plan " << plannedRate
@@ -512,12 +551,12 @@ void printPlanComparison(const Years& selected, const Years& planned, const Inbr
 void printYears(const std::string& farm, const Years& years) {
     std::cout << "\n" << farm << " (mean +- SE over seeds)\n"
               << "year     true index ($)        lambs/lambing          inbreeding          coancestry"
-                 "         net farm income ($)\n"
+                 "   parents' coancestry         net farm income ($)\n"
               << std::fixed;
     for (const auto& [year, figures] : years)
         std::cout << year << std::setprecision(2) << "  " << figures.trueIndex << std::setprecision(3) << "  "
                   << figures.lambsPerLambing << "  " << figures.inbreeding << "  " << figures.coancestry
-                  << std::setprecision(0) << "  " << figures.netFarmIncome << "\n";
+                  << "  " << figures.parentsCoancestry << std::setprecision(0) << "  " << figures.netFarmIncome << "\n";
 }
 
 }  // namespace
