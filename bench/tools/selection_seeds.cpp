@@ -1,7 +1,8 @@
 // Runs the two farms of selection-farms (the same founders and random numbers, one keeping
 // the sheep with the best index, one the youngest adults and random lambs) for several seeds
 // and prints, by year, the mean and standard error over seeds of the true index of the year's
-// lambs, lambs per lambing, the lambs' mean inbreeding and the net farm income of the year.
+// lambs, lambs per lambing, the lambs' mean inbreeding and coancestry, their sires' coancestry
+// with their dams, and the net farm income of the year.
 // Then, on the final selected farms, an independent check of the evaluation against the true
 // values: realised over reported prediction error variance by accuracy band, and the
 // regression of true on estimated values for the last three birth years, pooled over seeds.
@@ -10,8 +11,9 @@
 // coancestry, the open ewes mated by the mating plan); with mating-only as well it keeps by the
 // index and only mates by the plan. plan-rams=N keeps N adult rams a flock there, for the plan
 // to choose among (mating-only too: the extra rams' keep is then part of the difference). The
-// two are compared seed by seed: the realised rate of inbreeding, the yearly rise of the lambs'
-// true index, and every line of the annual report year by year.
+// two are compared seed by seed: the realised rate of inbreeding of the lambs after the farm's
+// first generation beside the rates of their coancestry and their parents', the yearly rise of
+// the lambs' true index, and every line of the annual report year by year.
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -508,9 +510,9 @@ struct LambsRates {
     }
 
     std::string fittedYears(int lastYear) const {
-        return (firstFitted == lastFirstFitted ? std::to_string(firstFitted)
-                                               : std::to_string(firstFitted) + " or " + std::to_string(lastFirstFitted)) +
-               " to " + std::to_string(lastYear);
+        const std::string first = std::to_string(firstFitted);
+        return (firstFitted == lastFirstFitted ? first : first + " or " + std::to_string(lastFirstFitted)) + " to " +
+               std::to_string(lastYear);
     }
 };
 
