@@ -37,14 +37,19 @@ void setRow(QTableWidget& table, int row, const QStringList& cells) {
     }
 }
 
-QString money(double dollars) { return QString::fromStdString(dollarsText(dollars)); }
+QString money(double dollars, const Conventions& conventions) {
+    return QString::fromStdString(conventions.money(dollars, 2));
+}
 
-QString percent(double fraction) { return QString::fromStdString(fixedText(100 * fraction, 2)); }
+QString percent(double fraction, const Conventions& conventions) {
+    return QString::fromStdString(conventions.number(100 * fraction, 2));
+}
 
-QStringList outlookCells(const FlockMatingPlan& flock, const QString& choice, const PlanOutlook& outlook) {
+QStringList outlookCells(const FlockMatingPlan& flock, const QString& choice, const PlanOutlook& outlook,
+                         const Conventions& conventions) {
     return {coreText(FlockName(flock.flockID)), choice, QString::number(flock.ewes),
-            QString::number(outlook.ramsUsed), money(outlook.lambsIndex), percent(outlook.ratePerGeneration),
-            percent(outlook.lambsInbreeding)};
+            QString::number(outlook.ramsUsed), money(outlook.lambsIndex, conventions),
+            percent(outlook.ratePerGeneration, conventions), percent(outlook.lambsInbreeding, conventions)};
 }
 
 }  // namespace
@@ -135,19 +140,19 @@ void FrmMatingPlan::showPlan() {
                          .arg(name);
         const int row = outlook_->rowCount();
         outlook_->setRowCount(row + 2);
-        setRow(*outlook_, row, outlookCells(flock, tr("Plan"), flock.plan));
-        setRow(*outlook_, row + 1, outlookCells(flock, tr("Top rams"), flock.topRams));
+        setRow(*outlook_, row, outlookCells(flock, tr("Plan"), flock.plan, session_.conventions));
+        setRow(*outlook_, row + 1, outlookCells(flock, tr("Top rams"), flock.topRams, session_.conventions));
         for (const PlannedRam& ram : flock.rams) {
             const int at = rams_->rowCount();
             rams_->setRowCount(at + 1);
-            setRow(*rams_, at, {name, QString::fromStdString(matingRamEntry(flock.flockID, ram.id)), money(ram.index),
-                                QString::number(ram.matings)});
+            setRow(*rams_, at, {name, QString::fromStdString(matingRamEntry(flock.flockID, ram.id)),
+                                money(ram.index, session_.conventions), QString::number(ram.matings)});
         }
     }
     if (plan_ && plan_->flocks.empty()) notes << tr("No ewe is waiting for a ram.");
     if (plan_)
         notes.prepend(tr("Generation interval %1 years, from the parents of the last lambs.")
-                          .arg(QString::fromStdString(fixedText(plan_->generationInterval, 1))));
+                          .arg(QString::fromStdString(session_.conventions.number(plan_->generationInterval, 1))));
     status_->setText(notes.join(' '));
     apply_->setEnabled(anyPairs);
 }

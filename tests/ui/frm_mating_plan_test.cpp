@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -52,6 +53,23 @@ protected:
         return window;
     }
 };
+
+TEST_F(BreedingChoiceWindowsTest, ThePlanWritesItsFiguresAndTakesItsRateAsThePersonDoes) {
+    session.conventions.currency = "NZ$";
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = ' ';
+    const auto window = open<FrmMatingPlan>();
+    ASSERT_TRUE(window->plan());
+    ASSERT_GT(window->outlook().rowCount(), 0);
+    const auto cell = [&window](int column) { return window->outlook().item(0, column)->text(); };
+    EXPECT_TRUE(cell(4).contains("NZ$")) << cell(4).toStdString();  // the lambs' index
+    for (const int column : {5, 6}) EXPECT_TRUE(cell(column).contains(',')) << cell(column).toStdString();
+    for (const int column : {4, 5, 6}) EXPECT_FALSE(cell(column).contains('.')) << cell(column).toStdString();
+    EXPECT_EQ(window->deltaF().text(), "1,00 %");
+    window->deltaF().findChild<QLineEdit*>()->setText("2,5 %");
+    window->deltaF().interpretText();
+    EXPECT_DOUBLE_EQ(window->plan()->deltaF, 0.025);
+}
 
 TEST_F(BreedingChoiceWindowsTest, ThePlanShowsEachFlockBesideTheTopRamsAndApplyMatesTheEwes) {
     ASSERT_GT(ewesWaiting(), 0);
