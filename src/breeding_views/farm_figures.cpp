@@ -9,10 +9,10 @@
 namespace tarnwick {
 namespace {
 
-std::string perYearText(double value, int trait, const Units& units) {
-    if (trait == kIndexTrend) return centsText(value) + " a year";
+std::string perYearText(double value, int trait, const Units& units, const Conventions& conventions) {
+    if (trait == kIndexTrend) return conventions.money(value, 2) + " a year";
     const int decimals = trait < kEvaluatedTraitCount ? units.weightDecimals(3) : 3;
-    return fixedText(value, decimals) + " " + trendTraitUnit(trait, units) + " a year";
+    return conventions.asTyped(fixedText(value, decimals)) + " " + trendTraitUnit(trait, units) + " a year";
 }
 
 // "mean EBV" of "Dorset mean EBV" or "Mean EBV": what a trend note names.
@@ -55,13 +55,13 @@ std::optional<int> firstYearBornOnFarm(const Evaluation& evaluation) {
 }
 
 std::vector<std::string> trendNotes(const ChartTable& table, int trait, std::optional<int> fromYear,
-                                    const Units& units) {
+                                    const Units& units, const Conventions& conventions) {
     std::vector<std::string> notes;
     if (!fromYear) return notes;
     for (const ChartSeries* series : table.drawnSeries())
         if (const std::optional<double> slope = trendPerYear(table, *series, *fromYear))
             notes.push_back("Trend of the " + seriesWords(series->name) + " since " + std::to_string(*fromYear) +
-                            ": " + perYearText(*slope, trait, units));
+                            ": " + perYearText(*slope, trait, units, conventions));
     return notes;
 }
 

@@ -20,9 +20,10 @@ std::optional<double> trendPerYear(const ChartTable& table, const ChartSeries& s
 // The first birth year of a lamb born on the farm (one with a known dam); the founders' years
 // before it would flatten the trend. None when no lamb has been born yet.
 std::optional<int> firstYearBornOnFarm(const Evaluation& evaluation);
-// "Trend of the mean EBV since 2002: $12.34 a year" for each drawn series of a genetic trend.
+// "Trend of the mean EBV since 2002: $12.34 a year" for each drawn series of a genetic trend,
+// its figure as the conventions write it.
 std::vector<std::string> trendNotes(const ChartTable& table, int trait, std::optional<int> fromYear,
-                                    const Units& units = {});
+                                    const Units& units = {}, const Conventions& conventions = {});
 
 // The net farm income of the archived reports (each of the twelve months up to its date): the
 // last and the mean of all that state one.

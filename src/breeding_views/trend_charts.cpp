@@ -397,7 +397,7 @@ void showWeights(ChartTable& table, const Units& units) {
 }  // namespace
 
 ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues,
-                        const Units& units) {
+                        const Units& units, const Conventions& conventions) {
     std::vector<SeriesRecipe> recipes{{series_key::MeanEbv, "mean EBV", [trait](const TrendRow& row) {
                                            return std::optional<double>(meanEbvOf(row, trait));
                                        }}};
@@ -412,7 +412,7 @@ ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flo
     table.title = "Genetic trend of " + trendTraitName(trait) + " (" + flockLabel(flocks) + ")";
     table.yHeading = "Mean breeding value (" + trendTraitUnit(trait, units) + ")";
     table.leastSpan = spreadOfEbvs(evaluation, trait) * (weight ? units.weight(1) : 1);
-    table.notes = trendNotes(table, trait, firstYearBornOnFarm(evaluation), units);
+    table.notes = trendNotes(table, trait, firstYearBornOnFarm(evaluation), units, conventions);
     return table;
 }
 

@@ -118,9 +118,9 @@ CsvTable chartCsv(const ChartTable& table);
 std::vector<int> flocksOf(const Evaluation& evaluation);
 
 // Mean EBV (and with trueValues the mean true breeding value) of the sheep born each year, a
-// weight's in units.
+// weight's in units; the notes under the chart written in the conventions.
 ChartTable geneticTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, bool trueValues,
-                        const Units& units = {});
+                        const Units& units = {}, const Conventions& conventions = {});
 // Mean of the records the program shows, by birth year, in units.
 ChartTable phenotypicTrend(const Evaluation& evaluation, int trait, FlockChoice flocks, const Units& units = {});
 // Mean inbreeding and the rate of inbreeding per generation by birth year, in percent.

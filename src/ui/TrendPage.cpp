@@ -60,7 +60,8 @@ struct DrawingRequest {
 ChartTable lineTableOf(const DrawingRequest& request, const EvaluatedFlock& flock, bool trueValues) {
     const Evaluation& evaluation = flock.evaluation;
     switch (request.kind) {
-    case TrendPage::Genetic: return geneticTrend(evaluation, request.trait, request.flocks, trueValues, request.units);
+    case TrendPage::Genetic:
+        return geneticTrend(evaluation, request.trait, request.flocks, trueValues, request.units, request.conventions);
     case TrendPage::Phenotypic: return phenotypicTrend(evaluation, request.trait, request.flocks, request.units);
     case TrendPage::Inbreeding: return inbreedingTrend(evaluation.analysis);
     case TrendPage::Census: return censusAndIncome(flock.history, request.conventions);

@@ -99,6 +99,23 @@ TEST(TrendCharts, TheGeneticTrendIsTheMeanOfEachBirthYear) {
     });
     EXPECT_NEAR(*index.series[0].values.back(), indexes.rbegin()->second.mean(), kClose);
     EXPECT_EQ(index.yHeading, "Mean breeding value ($)");
+
+    // The notes under the chart in the person's currency and decimal separator; the table as it was.
+    Conventions euro;
+    euro.currency = "EUR ";
+    euro.decimalPoint = ',';
+    euro.thousandsSeparator = ' ';
+    for (const int trait : {kIndexTrend, static_cast<int>(kWeaningWeight)}) {
+        const ChartTable plain = geneticTrend(evaluation, trait, {}, true);
+        const ChartTable theirs = geneticTrend(evaluation, trait, {}, true, Units{UnitSystem::Metric}, euro);
+        ASSERT_EQ(theirs.notes.size(), 2u);
+        for (std::size_t i = 0; i < theirs.notes.size(); ++i) {
+            EXPECT_NE(plain.notes[i].find('.'), std::string::npos) << plain.notes[i];
+            EXPECT_EQ(theirs.notes[i].find('.'), std::string::npos) << theirs.notes[i];
+            EXPECT_NE(theirs.notes[i].find(','), std::string::npos) << theirs.notes[i];
+            EXPECT_EQ(theirs.notes[i].find("EUR ") != std::string::npos, trait == kIndexTrend) << theirs.notes[i];
+        }
+    }
 }
 
 TEST(TrendCharts, EachFlockHasItsOwnLinesWithGapsWhereItHadNoLambs) {
@@ -163,7 +180,18 @@ TEST(TrendCharts, CensusAndIncomeShareOneTimeAxis) {
     EXPECT_EQ(table.series[2].values, (std::vector<std::optional<double>>{0, std::nullopt, 15, std::nullopt}));
     EXPECT_EQ(table.series[3].values, (std::vector<std::optional<double>>{std::nullopt, 1200, -50, std::nullopt}));
     EXPECT_EQ(table.series[3].axis, 1);
+    EXPECT_EQ(table.series[3].key, series_key::NetFarmIncome);
+    EXPECT_TRUE(table.series[3].money);
     EXPECT_EQ(table.warnings, history.notes);
+    EXPECT_EQ(table.notes, (std::vector<std::string>{"Net farm income of the last archived report (" + formatDate(173) +
+                                                     "): -$50.00; mean of 2 archived reports: $575.00"}));
+    Conventions dayFirst;
+    dayFirst.dateOrder = DateOrder::DayFirst;
+    dayFirst.currency = "NZ$";
+    dayFirst.decimalPoint = ',';
+    EXPECT_EQ(censusAndIncome(history, dayFirst).notes,
+              (std::vector<std::string>{"Net farm income of the last archived report (" + dayFirst.date(173) +
+                                        "): -NZ$50,00; mean of 2 archived reports: NZ$575,00"}));
 
     const CsvTable csv = chartCsv(table);
     EXPECT_EQ(csv.headings, (std::vector<std::string>{"Date", "Rams", "Ewes", "Lambs", "Net farm income"}));
