@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
 #include "farm_options/farm_option_fields.h"
 #include "farm_options/option_locks.h"
 #include "base/number_text.h"
@@ -81,8 +82,8 @@ std::optional<GridRows> loadGrid(Session& session, OptionsGrid grid) {
         Recordset rows = session.projectDb.OpenRecordset("SELECT * FROM " + std::string(spec.table));
         if (rows.RecordCount() > 0 || grid == OptionsGrid::Expenses) return readGridRows(rows, spec);
         const std::string first = "WARNING: No records found in " + std::string(spec.table) + " table.";
-        session.ui.message(joinLines({first, "This may cause Tarnwick to misbehave later.", "",
-                                      "It is recommended that you run 'Reset Options...'", "from the 'Tools' menu."}),
+        session.ui.message(joinLines({first, QT_TRANSLATE_NOOP("Core", "This may cause Tarnwick to misbehave later."), "",
+                                      QT_TRANSLATE_NOOP("Core", "It is recommended that you run 'Reset Options...'"), QT_TRANSLATE_NOOP("Core", "from the 'Tools' menu.")}),
                            Icon::Warning);
     } catch (const DbError& error) {
         showOpeningError(session.ui, spec.table, error);

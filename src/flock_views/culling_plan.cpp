@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/translatable.h"
 #include "flock_views/sell_buy.h"
 #include "flock_views/view_lists.h"
 #include "base/ui.h"
@@ -45,7 +46,7 @@ std::optional<Evaluation> currentEvaluation(Session& session, const std::optiona
         applyIndexWeights(*outcome.result,
                           presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));
     if (!outcome.result)
-        session.ui.message(joinLines({"The flocks could not be culled by their index.", "", outcome.problem}),
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled by their index."), "", outcome.problem}),
                            Icon::Error);
     return std::move(outcome.result);
 }
@@ -274,7 +275,7 @@ std::optional<std::size_t> Culling::apply(Session& session) {
         if (!matings || !applyMatingPlan(session, *matings)) return std::nullopt;
         return sale.sold();
     } catch (const DbError& error) {
-        session.ui.message(joinLines({"The flocks could not be culled.", "", error.description()}), Icon::Error);
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled."), "", error.description()}), Icon::Error);
         return std::nullopt;
     }
 }

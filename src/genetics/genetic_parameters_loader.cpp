@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ui.h"
+#include "base/translatable.h"
 #include "genetic_model/genetic_parameters.h"
 #include "genetics/genetic_parameters_loader.h"
 #include "genetics/traits.h"
@@ -175,8 +176,8 @@ int LoadGeneticParameters(Session& session) {
     try {
         return GeneticParameterLoad(session).run();
     } catch (const std::exception& error) {
-        session.ui.message(joinLines({"There has been a critical error reading in genetic",
-                                      "information in either the Genetics table or the", "ProjectVariables table.", "",
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "There has been a critical error reading in genetic"),
+                                      QT_TRANSLATE_NOOP("Core", "information in either the Genetics table or the"), QT_TRANSLATE_NOOP("Core", "ProjectVariables table."), "",
                                       error.what()}),
                            Icon::Error);
         return kInvalid;
