@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "base/translatable.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
@@ -52,7 +53,7 @@ int runCatalogueCommand(const CliArguments& arguments, std::ostream& out, std::o
         if (entries.size() < rams.size())
             errors << "tarnwick-cli: " << rams.size() - entries.size() << " of the rams named are not in the project\n";
         const std::string html = catalogueHtml(entries, formatDate(session.state.curDate), session.units());
-        return writeCommandOutput(request.output, html, out, session.ui, "ram catalogue") ? kSucceeded : kFailed;
+        return writeCommandOutput(request.output, html, out, session.ui, QT_TRANSLATE_NOOP("Core", "ram catalogue")) ? kSucceeded : kFailed;
     });
 }
 

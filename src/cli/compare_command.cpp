@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "base/translatable.h"
 #include "class_table/class_table.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
@@ -34,7 +35,7 @@ int runCompareCommand(const CliArguments& arguments, std::ostream& out, std::ost
     std::vector<std::string> paths;
     std::transform(arguments.files.begin(), arguments.files.end(), std::back_inserter(paths), absolutePath);
     const ClassTable table = compareProjects(paths, directory->path(), key);
-    if (!writeCommandOutput(output, csvText(classTableCsv(table)), out, ui, "class table")) return kFailed;
+    if (!writeCommandOutput(output, csvText(classTableCsv(table)), out, ui, QT_TRANSLATE_NOOP("Core", "class table"))) return kFailed;
     const auto withFigures = std::count_if(table.projects.begin(), table.projects.end(),
                                            [](const ComparedProject& project) { return project.hasFigures(); });
     (output.toStandardOutput() ? errors : out)

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/translatable.h"
 #include "breeding_views/breeding_values_table.h"
 #include "breeding_views/farm_figures.h"
 #include "breeding_views/flock_history.h"
@@ -280,10 +281,10 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     if (!evaluation) return kFailed;
     const Units units = session.units();
     if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly, units)), out,
-                            session.ui, "breeding values"))
+                            session.ui, QT_TRANSLATE_NOOP("Core", "breeding values")))
         return kFailed;
     const CsvTable bands = allDropBands(*evaluation, units);
-    if (request.bands && !writeCommandOutput(*request.bands, csvText(bands), out, session.ui, "band tables"))
+    if (request.bands && !writeCommandOutput(*request.bands, csvText(bands), out, session.ui, QT_TRANSLATE_NOOP("Core", "band tables")))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation, access == TrueValueAccess::Shown)
                                                        << std::flush;
@@ -332,7 +333,7 @@ int inbreedingCommand(Session& session, const EvaluationRequest& request, std::o
         return kFailed;
     }
     const std::string csv = csvText(inbreedingCsv(*analysis.result));
-    if (!writeCommandOutput(request.output, csv, out, session.ui, "inbreeding table"))
+    if (!writeCommandOutput(request.output, csv, out, session.ui, QT_TRANSLATE_NOOP("Core", "inbreeding table")))
         return kFailed;
     (toStandardOutput(request) ? errors : out)
         << inbreedingSummaryText(summariseInbreeding(*analysis.result)) << std::flush;
@@ -366,7 +367,7 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
     }
     const bool trueValues = access == TrueValueAccess::Shown;
     const CsvTable tables = trendsLongCsv(*evaluation, history, trueValues, session.units());
-    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
+    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, QT_TRANSLATE_NOOP("Core", "trend tables")))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history, trueValues) << std::flush;
     return kSucceeded;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 
+#include "base/translatable.h"
 #include "base/csv.h"
 #include "base/ui.h"
 #include "cli/cli_arguments.h"
@@ -61,7 +62,7 @@ int mateProject(const MateRequest& request, ConsoleUi& ui, const PrivateDirector
         if (const std::optional<MatingPlan> plan = planMatings(session, *evaluation, request.deltaF)) {
             const bool pairsWritten =
                 !request.pairs.outPath ||
-                writeCommandOutput(request.pairs, csvText(pairsCsv(*plan)), out, ui, "mating plan");
+                writeCommandOutput(request.pairs, csvText(pairsCsv(*plan)), out, ui, QT_TRANSLATE_NOOP("Core", "mating plan"));
             std::ostream& text = request.pairs.outPath && request.pairs.toStandardOutput() ? errors : out;
             for (const std::string& line : matingPlanLines(*plan)) text << line << '\n';
             const bool applied = !request.apply || (applyMatingPlan(session, *plan) && !saveProject(session, false));

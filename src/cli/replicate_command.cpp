@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "base/translatable.h"
 #include "project/open_project.h"
 #include "project/save_project.h"
 #include "project/shut_down.h"
@@ -170,7 +171,7 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
     }
     const CommandOutput output{request.outPath, {absolutePath(request.file)}};
     const std::string summary = replicateSummaryCsv(figures, access == TrueValueAccess::Shown);
-    const bool written = writeCommandOutput(output, summary, out, ui, "replicate summary");
+    const bool written = writeCommandOutput(output, summary, out, ui, QT_TRANSLATE_NOOP("Core", "replicate summary"));
     return written ? kSucceeded : kFailed;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "base/translatable.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/command_output.h"
@@ -45,13 +46,13 @@ int reportCommand(Session& session, const CommandOutput& output, std::ostream& o
         return kFailed;
     }
     const std::string text = shownReport(report.text, session.units(), session.conventions);
-    return writeCommandOutput(output, text, out, session.ui, "annual report") ? kSucceeded : kFailed;
+    return writeCommandOutput(output, text, out, session.ui, QT_TRANSLATE_NOOP("Core", "annual report")) ? kSucceeded : kFailed;
 }
 
 int exportArchiveCommand(Session& session, const CommandOutput& output, std::ostream& out) {
     std::string text;
     if (ReportArchiveText(session, text) != ExportOutcome::Written) return kFailed;
-    return writeCommandOutput(output, text, out, session.ui, "report archive") ? kSucceeded : kFailed;
+    return writeCommandOutput(output, text, out, session.ui, QT_TRANSLATE_NOOP("Core", "report archive")) ? kSucceeded : kFailed;
 }
 
 }  // namespace
