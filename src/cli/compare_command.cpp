@@ -7,6 +7,7 @@
 #include "class_table/class_table.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
+#include "cli/cli_text.h"
 #include "cli/command_output.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
@@ -22,9 +23,9 @@ int runCompareCommand(const CliArguments& arguments, std::ostream& out, std::ost
     TrueValueKey key;
     key.wanted = arguments.has("--teacher");
     if (key.wanted) {
-        std::optional<std::string> password = readTeacherPassword("Teacher's password: ", errors, std::cin);
+        std::optional<std::string> password = readTeacherPassword(cliText(QT_TRANSLATE_NOOP("Cli", "Teacher's password: ")), errors, std::cin);
         if (!password) {
-            errors << "tarnwick-cli: no teacher's password was given\n";
+            errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "no teacher's password was given")) << '\n';
             return kFailed;
         }
         key.password = std::move(*password);

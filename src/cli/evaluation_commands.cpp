@@ -12,6 +12,7 @@
 #include "breeding_views/breeding_values_table.h"
 #include "breeding_views/farm_figures.h"
 #include "breeding_views/flock_history.h"
+#include "cli/cli_text.h"
 #include "db/failure_cause.h"
 #include "genetics/flock_rules.h"
 #include "breeding_views/index_weights_store.h"
@@ -71,14 +72,14 @@ bool parseTraits(const std::string& list, EvaluationRequest& request, std::strin
             }
         if (word == kLitterWord || word == lowercase(std::string(kTraitNames[kLitterSize]))) litterSize = known = true;
         if (!known) {
-            problem = "unknown trait \"" + item +
-                      "\" in --traits; the traits are birth, weaning, yearling, mature, "
-                      "fleece and litter";
+            problem = cliText(QT_TRANSLATE_NOOP("Cli", "unknown trait \"%1\" in --traits; the traits are birth, weaning, "
+                                               "yearling, mature, fleece and litter"),
+                              {item});
             return false;
         }
     }
     if (std::none_of(chosen.begin(), chosen.end(), [](bool on) { return on; })) {
-        problem = "--traits needs at least one of the weight and fleece traits";
+        problem = cliText(QT_TRANSLATE_NOOP("Cli", "--traits needs at least one of the weight and fleece traits"));
         return false;
     }
     request.traits = chosen;
@@ -98,7 +99,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
     request.onFarmOnly = arguments.has("--on-farm");
     request.teacher = arguments.has("--teacher");
     if (const auto bands = arguments.value("--bands")) {
-        if (bands->empty()) return "--bands needs a path";
+        if (bands->empty()) return cliText(QT_TRANSLATE_NOOP("Cli", "--bands needs a path"));
         request.bands = CommandOutput{*bands, request.output.projectFiles};
     }
     return readUnitsSwitch(arguments, request.units);
@@ -361,7 +362,8 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
     try {
         history = readFlockHistory(session.projectDb, evaluation->analysis);
     } catch (const DbError& error) {
-        session.ui.message("The farm's history could not be read from the project.\n\n" + describeFailure(error),
+        session.ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "The farm's history could not be read from the project.\n\n%1"),
+                                   {describeFailure(error)}),
                            Icon::Error);
         return kFailed;
     }

@@ -8,6 +8,7 @@
 #include "base/ui.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
+#include "cli/cli_text.h"
 #include "cli/command_output.h"
 #include "cli/console_ui.h"
 #include "breeding_views/project_evaluation.h"
@@ -31,10 +32,10 @@ struct MateRequest {
 
 std::string readMateRequest(const CliArguments& arguments, MateRequest& request) {
     request.file = arguments.file;
-    if (!arguments.has("--plan")) return "mate needs --plan";
+    if (!arguments.has("--plan")) return cliText(QT_TRANSLATE_NOOP("Cli", "mate needs --plan"));
     if (const auto rate = arguments.value("--delta-f")) {
         const std::optional<double> deltaF = parsePlanDeltaF(*rate);
-        if (!deltaF) return "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)";
+        if (!deltaF) return cliText(QT_TRANSLATE_NOOP("Cli", "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)"));
         request.deltaF = *deltaF;
     }
     request.apply = arguments.has("--apply");

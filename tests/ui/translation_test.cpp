@@ -367,13 +367,31 @@ TEST(UntranslatedTexts, AreFoundInEveryCallThatShowsText) {
     for (const auto& [source, count] : cases) EXPECT_EQ(untranslatedTexts(source).size(), count) << source;
 }
 
-TEST(UntranslatedTexts, AreNoneInTheWindows) {
+// The texts of the files of a folder that reach a person without a translation, by file and line.
+std::vector<std::string> untranslatedTextsIn(const fs::path& folder) {
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(TARNWICK_UI_SOURCE_DIR)) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".cpp" && extension != ".h") continue;
         for (const std::string& text : untranslatedTexts(testing::readFile(entry.path().string())))
             found.push_back(entry.path().filename().string() + " " + text);
+    }
+    return found;
+}
+
+TEST(UntranslatedTexts, AreNoneInTheWindows) {
+    const std::vector<std::string> found = untranslatedTextsIn(TARNWICK_UI_SOURCE_DIR);
+    EXPECT_TRUE(found.empty()) << testing::joined(found);
+}
+
+// The core's messages to a person (Ui::message and its input boxes) are marked, or composed
+// through coreMessage, in every room.
+TEST(UntranslatedTexts, AreNoneInTheMessagesOfTheCore) {
+    std::vector<std::string> found;
+    for (const auto& room : fs::directory_iterator(fs::path(TARNWICK_UI_SOURCE_DIR).parent_path())) {
+        if (!room.is_directory() || room.path().filename() == "ui") continue;
+        for (const std::string& text : untranslatedTextsIn(room.path()))
+            found.push_back(room.path().filename().string() + "/" + text);
     }
     EXPECT_TRUE(found.empty()) << testing::joined(found);
 }
