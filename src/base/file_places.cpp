@@ -38,7 +38,8 @@ std::string nonRegularKind(const fs::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
     if (S_ISDIR(status.st_mode)) return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a folder"));
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a device"));
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a device"));
     if (S_ISFIFO(status.st_mode)) return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a named pipe"));
     if (S_ISSOCK(status.st_mode)) return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a socket"));
     return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "not a regular file"));

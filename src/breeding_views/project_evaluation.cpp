@@ -16,7 +16,8 @@ std::optional<Evaluation> evaluateOpenProject(Session& session, EvaluationSettin
         settings.indexWeights = stored.weights;
     } catch (const DbError& error) {
         session.ui.message(
-            coreMessage(QT_TRANSLATE_NOOP("Core", "The index weights could not be read from the project.\n\n%1"), {error.description()}),
+            coreMessage(QT_TRANSLATE_NOOP("Core", "The index weights could not be read from the project.\n\n%1"),
+                        {error.description()}),
             Icon::Error);
         return std::nullopt;
     }
@@ -26,8 +27,9 @@ std::optional<Evaluation> evaluateOpenProject(Session& session, EvaluationSettin
         return std::nullopt;
     }
     if (!outcome.result->solver.converged) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "The breeding values did not settle within %1 rounds of the "
-                                                             "solver, so none are given."),
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "The breeding values did not settle within %1 rounds of the "
+                                                         "solver, so none are given."),
                                        {std::to_string(settings.maxIterations)}),
                            Icon::Error);
         return std::nullopt;

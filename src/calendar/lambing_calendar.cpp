@@ -33,7 +33,8 @@ int OrbaPeriod(Session& session, int date) { return OrbaPeriod(session.ui, date)
 int nextOrbaPeriod(Ui& ui, int date) {
     const int year = calendarDate(date).year;
     const int newYearsDay = firstDayOfYear(year);
-    if (calendarDate(newYearsDay).day != 1) ui.message(QT_TRANSLATE_NOOP("Core", "ERROR in nextOrbaPeriod function"), Icon::Error);
+    if (calendarDate(newYearsDay).day != 1)
+        ui.message(QT_TRANSLATE_NOOP("Core", "ERROR in nextOrbaPeriod function"), Icon::Error);
     const int period = OrbaPeriod(ui, date);
     if (period == kPeriodsPerYear) return firstDayOfYear(year + 1);
     return newYearsDay + period * kOrbaPeriodDays;

@@ -30,10 +30,12 @@ std::string readCatalogueRequest(const CliArguments& arguments, CatalogueRequest
         std::stringstream items(*list);
         for (std::string item; std::getline(items, item, ',');) {
             const std::optional<std::int32_t> id = parseWholeNumber<std::int32_t>(item);
-            if (!id || *id <= 0) return cliText(QT_TRANSLATE_NOOP("Cli", "--rams needs SheepIDs separated by commas, as 315,586"));
+            if (!id || *id <= 0)
+                return cliText(QT_TRANSLATE_NOOP("Cli", "--rams needs SheepIDs separated by commas, as 315,586"));
             request.rams.push_back(*id);
         }
-        if (request.rams.empty()) return cliText(QT_TRANSLATE_NOOP("Cli", "--rams needs SheepIDs separated by commas, as 315,586"));
+        if (request.rams.empty())
+            return cliText(QT_TRANSLATE_NOOP("Cli", "--rams needs SheepIDs separated by commas, as 315,586"));
     }
     if (std::string problem = readUnitsSwitch(arguments, request.units); !problem.empty()) return problem;
     return readCommandOutput(arguments, request.output);
@@ -57,7 +59,9 @@ int runCatalogueCommand(const CliArguments& arguments, std::ostream& out, std::o
                               {std::to_string(rams.size() - entries.size())})
                    << '\n';
         const std::string html = catalogueHtml(entries, formatDate(session.state.curDate), session.units());
-        return writeCommandOutput(request.output, html, out, session.ui, QT_TRANSLATE_NOOP("Core", "ram catalogue")) ? kSucceeded : kFailed;
+        return writeCommandOutput(request.output, html, out, session.ui, QT_TRANSLATE_NOOP("Core", "ram catalogue"))
+                   ? kSucceeded
+                   : kFailed;
     });
 }
 

@@ -45,10 +45,12 @@ bool teacherConfirms(Database& db, std::ostream& errors) {
 std::optional<std::string> newPassword(std::string_view prompt, std::ostream& errors) {
     std::optional<std::string> password = readNewTeacherPassword(prompt, errors, std::cin);
     if (password && password->empty()) {
-        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "the teacher's password cannot be empty")) << '\n';
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "the teacher's password cannot be empty"))
+               << '\n';
         return std::nullopt;
     }
-    if (!password) errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "no teacher's password was given")) << '\n';
+    if (!password)
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "no teacher's password was given")) << '\n';
     return password;
 }
 
@@ -57,9 +59,10 @@ int guarded(Session& session, const std::function<int(Session&)>& command) {
     try {
         return command(session);
     } catch (const DbError& error) {
-        session.ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "The project's teacher's password or scenario could not be read.\n\n%1"),
-                                   {error.description()}),
-                           Icon::Error);
+        session.ui.message(
+            cliText(QT_TRANSLATE_NOOP("Cli", "The project's teacher's password or scenario could not be read.\n\n%1"),
+                    {error.description()}),
+            Icon::Error);
         return kFailed;
     }
 }
@@ -100,7 +103,8 @@ std::string readTargets(const std::string& text, ScenarioTargets& targets) {
         const std::string name = item.substr(0, equals);
         const std::optional<double> value =
             equals == std::string::npos ? std::nullopt : parseNumber(item.substr(equals + 1));
-        if (!value) return cliText(QT_TRANSLATE_NOOP("Cli", "--target needs NAME=NUMBER items, as in years=10,trend=2.5"));
+        if (!value)
+            return cliText(QT_TRANSLATE_NOOP("Cli", "--target needs NAME=NUMBER items, as in years=10,trend=2.5"));
         if (name == "years") {
             if (*value < 1 || *value > 100 || *value != static_cast<int>(*value))
                 return cliText(QT_TRANSLATE_NOOP("Cli", "--target years needs a whole number of years from 1 to 100"));
@@ -112,8 +116,9 @@ std::string readTargets(const std::string& text, ScenarioTargets& targets) {
         } else if (name == "income") {
             targets.netFarmIncome = value;
         } else {
-            return cliText(QT_TRANSLATE_NOOP("Cli", "unknown target \"%1\"; the targets are years, trend, inbreeding and income"),
-                           {name});
+            return cliText(
+                QT_TRANSLATE_NOOP("Cli", "unknown target \"%1\"; the targets are years, trend, inbreeding and income"),
+                {name});
         }
     }
     return {};
@@ -127,7 +132,8 @@ std::string readLocks(const CliArguments& arguments, std::vector<std::string>& l
             if (item.empty()) continue;
             const std::optional<std::string> name = lockableOptionName(item);
             if (!name)
-                return cliText(QT_TRANSLATE_NOOP("Cli", "--lock: \"%1\" is neither a page of the farm options (Farm, "
+                return cliText(QT_TRANSLATE_NOOP("Cli",
+                                                 "--lock: \"%1\" is neither a page of the farm options (Farm, "
                                                  "PastureTypes, Equipment, Buildings, Flocks, Feed, Supplies, "
                                                  "Fencing, Expenses), nor one of their fields (by its column, as "
                                                  "PriceFleece), nor AutoMate, ArchiveSheep or ArchiveReports"),
@@ -150,7 +156,8 @@ bool somethingAt(const std::string& path) {
 
 // The problem with writing a new file at target from the file at source; the empty text when none.
 std::string targetProblem(const std::string& source, const std::string& target, bool force) {
-    if (sameFile(source, target)) return cliText(QT_TRANSLATE_NOOP("Cli", "the new file cannot be the file it is made from"));
+    if (sameFile(source, target))
+        return cliText(QT_TRANSLATE_NOOP("Cli", "the new file cannot be the file it is made from"));
     if (!force && somethingAt(target)) return target + " exists already; give --force to replace it";
     return {};
 }
@@ -162,7 +169,8 @@ TrueValueAccess trueValueAccess(Database& db, bool teacherAsked, std::ostream& e
         if (!hasTeacherLock(db)) return TrueValueAccess::Shown;
     } catch (const DbError& error) {
         errors << "tarnwick-cli: "
-               << cliText(QT_TRANSLATE_NOOP("Cli", "the project's teacher's password could not be read: %1"), {error.description()})
+               << cliText(QT_TRANSLATE_NOOP("Cli", "the project's teacher's password could not be read: %1"),
+                          {error.description()})
                << '\n';
         return TrueValueAccess::Refused;
     }
@@ -178,14 +186,17 @@ int runLockCommand(const CliArguments& arguments, std::ostream& out, std::ostrea
     return changeProject(arguments, errors, [&](Session& session) {
         Database& db = session.projectDb;
         if (hasTeacherLock(db) && !teacherConfirms(db, errors)) return kFailed;
-        const std::optional<std::string> password = newPassword(cliText(QT_TRANSLATE_NOOP("Cli", "New teacher's password: ")), errors);
+        const std::optional<std::string> password =
+            newPassword(cliText(QT_TRANSLATE_NOOP("Cli", "New teacher's password: ")), errors);
         if (!password) return kFailed;
         try {
             setTeacherPassword(db, *password);
         } catch (const std::exception& error) {
-            return failure(session, cliText(QT_TRANSLATE_NOOP("Cli", "The teacher's password could not be set.")), error);
+            return failure(session, cliText(QT_TRANSLATE_NOOP("Cli", "The teacher's password could not be set.")),
+                           error);
         }
-        out << cliText(QT_TRANSLATE_NOOP("Cli", "The true breeding values of %1 now need the teacher's password."), {arguments.file})
+        out << cliText(QT_TRANSLATE_NOOP("Cli", "The true breeding values of %1 now need the teacher's password."),
+                       {arguments.file})
             << '\n';
         return kSucceeded;
     });
@@ -195,14 +206,16 @@ int runUnlockCommand(const CliArguments& arguments, std::ostream& out, std::ostr
     return changeProject(arguments, errors, [&](Session& session) {
         Database& db = session.projectDb;
         if (!hasTeacherLock(db)) {
-            errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "%1 has no teacher's password"), {arguments.file}) << '\n';
+            errors << "tarnwick-cli: "
+                   << cliText(QT_TRANSLATE_NOOP("Cli", "%1 has no teacher's password"), {arguments.file}) << '\n';
             return kFailed;
         }
         if (!teacherConfirms(db, errors)) return kFailed;
         try {
             removeTeacherLock(db);
         } catch (const DbError& error) {
-            return failure(session, cliText(QT_TRANSLATE_NOOP("Cli", "The teacher's password could not be removed.")), error);
+            return failure(session, cliText(QT_TRANSLATE_NOOP("Cli", "The teacher's password could not be removed.")),
+                           error);
         }
         out << cliText(QT_TRANSLATE_NOOP("Cli", "The teacher's password of %1 is removed."), {arguments.file}) << '\n';
         return kSucceeded;
@@ -243,7 +256,9 @@ int runScenarioCommand(const CliArguments& arguments, std::ostream& out, std::os
             record.scenarioId = newScenarioId();
             writeScenarioFile(db, absolutePath(*target), record, *password);
         } catch (const std::exception& error) {
-            return failure(session, cliText(QT_TRANSLATE_NOOP("Cli", "The scenario could not be written to %1."), {*target}), error);
+            return failure(session,
+                           cliText(QT_TRANSLATE_NOOP("Cli", "The scenario could not be written to %1."), {*target}),
+                           error);
         }
         out << cliText(QT_TRANSLATE_NOOP("Cli", "Scenario written: %1"), {*target}) << '\n';
         return kSucceeded;
@@ -267,7 +282,8 @@ int runNewFromScenarioCommand(const CliArguments& arguments, std::ostream& out, 
         const std::optional<ScenarioRecord> record = readScenarioRecord(session.projectDb);
         if (!record || !record->isScenario) {
             errors << "tarnwick-cli: "
-                   << cliText(QT_TRANSLATE_NOOP("Cli", "%1 is not a scenario; a teacher makes one with tarnwick-cli scenario "
+                   << cliText(QT_TRANSLATE_NOOP("Cli",
+                                                "%1 is not a scenario; a teacher makes one with tarnwick-cli scenario "
                                                 "PROJECT --out SCENARIO"),
                               {scenario})
                    << '\n';
@@ -276,7 +292,9 @@ int runNewFromScenarioCommand(const CliArguments& arguments, std::ostream& out, 
         try {
             writeProjectFromScenario(session.projectDb, absolutePath(arguments.file), student);
         } catch (const std::exception& error) {
-            return failure(session, cliText(QT_TRANSLATE_NOOP("Cli", "The project could not be written to %1."), {arguments.file}), error);
+            return failure(
+                session, cliText(QT_TRANSLATE_NOOP("Cli", "The project could not be written to %1."), {arguments.file}),
+                error);
         }
         out << cliText(QT_TRANSLATE_NOOP("Cli", "Project for %1 written: %2"), {student, arguments.file}) << '\n';
         return kSucceeded;

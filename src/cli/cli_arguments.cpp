@@ -36,7 +36,8 @@ CliParse parseCliArguments(const CliCommandHelp& command, const std::vector<std:
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return {std::nullopt, {}, true};
         if (!arg.starts_with("--")) {
-            if (!arguments.file.empty() && !severalFiles) return unusable(cliText(QT_TRANSLATE_NOOP("Cli", "only one project file can be named")));
+            if (!arguments.file.empty() && !severalFiles)
+                return unusable(cliText(QT_TRANSLATE_NOOP("Cli", "only one project file can be named")));
             if (arguments.file.empty()) arguments.file = arg;
             arguments.files.push_back(arg);
             continue;
@@ -44,7 +45,8 @@ CliParse parseCliArguments(const CliCommandHelp& command, const std::vector<std:
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const CliSwitchHelp* option = findSwitch(command, name);
-        if (!option || (!takesValue(*option) && equals != std::string::npos)) return unusable(cliText(QT_TRANSLATE_NOOP("Cli", "unknown option %1"), {name}));
+        if (!option || (!takesValue(*option) && equals != std::string::npos))
+            return unusable(cliText(QT_TRANSLATE_NOOP("Cli", "unknown option %1"), {name}));
         std::string value;  // a switch written alone gives the empty value
         if (takesValue(*option)) {
             if (equals != std::string::npos)

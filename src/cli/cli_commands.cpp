@@ -16,7 +16,8 @@ namespace {
 int printHelp(std::ostream& out, std::ostream& errors) {
     errno = 0;
     if (out << cliUsageText() << std::flush) return kSucceeded;
-    errors << cliText(QT_TRANSLATE_NOOP("Cli", "error")) << ": " << standardOutputFailedMessage(cliText(QT_TRANSLATE_NOOP("Cli", "The help")), errno) << '\n';
+    errors << cliText(QT_TRANSLATE_NOOP("Cli", "error")) << ": "
+           << standardOutputFailedMessage(cliText(QT_TRANSLATE_NOOP("Cli", "The help")), errno) << '\n';
     return kFailed;
 }
 
@@ -43,7 +44,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // The cause is known only when this last flush is the write that failed.
     errno = 0;
     if (result != kSucceeded || out << std::flush) return result;
-    errors << cliText(QT_TRANSLATE_NOOP("Cli", "error")) << ": " << standardOutputFailedMessage(cliText(QT_TRANSLATE_NOOP("Cli", "The output")), errno) << '\n';
+    errors << cliText(QT_TRANSLATE_NOOP("Cli", "error")) << ": "
+           << standardOutputFailedMessage(cliText(QT_TRANSLATE_NOOP("Cli", "The output")), errno) << '\n';
     return kFailed;
 }
 

@@ -28,12 +28,13 @@ std::string line(std::string_view indent, std::string_view syntax, std::string_v
 }  // namespace
 
 std::string cliUsageText() {
-    std::string text = translatedText(kCliTextContext, QT_TRANSLATE_NOOP("Cli",
-                                                                         "usage: tarnwick-cli COMMAND FILE [SWITCH VALUE]...\n"
-                                                                         "       tarnwick-cli --help | --version\n"
-                                                                         "Switches are written \"--name value\" or "
-                                                                         "\"--name=value\".\n\n"
-                                                                         "commands:\n"));
+    std::string text =
+        translatedText(kCliTextContext, QT_TRANSLATE_NOOP("Cli",
+                                                          "usage: tarnwick-cli COMMAND FILE [SWITCH VALUE]...\n"
+                                                          "       tarnwick-cli --help | --version\n"
+                                                          "Switches are written \"--name value\" or "
+                                                          "\"--name=value\".\n\n"
+                                                          "commands:\n"));
     for (const CliCommandHelp& command : cliCommands()) {
         text += line("  ", command.syntax, command.text);
         for (const CliSwitchHelp& option : command.switches) text += line("      ", option.syntax, option.text);

@@ -30,7 +30,8 @@ std::string standardOutputFailedMessage(const std::string& what, int error) {
 
 std::string readCommandOutput(const CliArguments& arguments, CommandOutput& output) {
     output = {arguments.value("--out"), arguments.files};
-    return output.outPath && output.outPath->empty() ? cliText(QT_TRANSLATE_NOOP("Cli", "--out needs a path")) : std::string();
+    return output.outPath && output.outPath->empty() ? cliText(QT_TRANSLATE_NOOP("Cli", "--out needs a path"))
+                                                     : std::string();
 }
 
 bool writeCommandOutput(const CommandOutput& output, const std::string& text, std::ostream& out, Ui& ui,
@@ -38,15 +39,17 @@ bool writeCommandOutput(const CommandOutput& output, const std::string& text, st
     if (output.toStandardOutput()) {
         errno = 0;
         if (out << text << std::flush) return true;
-        ui.message(standardOutputFailedMessage(
-                       cliText(QT_TRANSLATE_NOOP("Cli", "The %1"), {translatedText(kCoreTextContext, what.c_str())}), errno),
-                   Icon::Error);
+        ui.message(
+            standardOutputFailedMessage(
+                cliText(QT_TRANSLATE_NOOP("Cli", "The %1"), {translatedText(kCoreTextContext, what.c_str())}), errno),
+            Icon::Error);
         return false;
     }
     const std::string path = absolutePath(*output.outPath);
     for (const std::string& project : output.projectFiles)
         if (sameFile(path, absolutePath(project))) {
-            ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "Nothing was written: the file\n%1\nis the project itself."), {pathLine(path)}),
+            ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "Nothing was written: the file\n%1\nis the project itself."),
+                               {pathLine(path)}),
                        Icon::Error);
             return false;
         }

@@ -72,8 +72,9 @@ bool parseTraits(const std::string& list, EvaluationRequest& request, std::strin
             }
         if (word == kLitterWord || word == lowercase(std::string(kTraitNames[kLitterSize]))) litterSize = known = true;
         if (!known) {
-            problem = cliText(QT_TRANSLATE_NOOP("Cli", "unknown trait \"%1\" in --traits; the traits are birth, weaning, "
-                                               "yearling, mature, fleece and litter"),
+            problem = cliText(QT_TRANSLATE_NOOP("Cli",
+                                                "unknown trait \"%1\" in --traits; the traits are birth, weaning, "
+                                                "yearling, mature, fleece and litter"),
                               {item});
             return false;
         }
@@ -285,7 +286,8 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
                             session.ui, QT_TRANSLATE_NOOP("Core", "breeding values")))
         return kFailed;
     const CsvTable bands = allDropBands(*evaluation, units);
-    if (request.bands && !writeCommandOutput(*request.bands, csvText(bands), out, session.ui, QT_TRANSLATE_NOOP("Core", "band tables")))
+    if (request.bands &&
+        !writeCommandOutput(*request.bands, csvText(bands), out, session.ui, QT_TRANSLATE_NOOP("Core", "band tables")))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation, access == TrueValueAccess::Shown)
                                                        << std::flush;
@@ -362,14 +364,16 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
     try {
         history = readFlockHistory(session.projectDb, evaluation->analysis);
     } catch (const DbError& error) {
-        session.ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "The farm's history could not be read from the project.\n\n%1"),
-                                   {describeFailure(error)}),
-                           Icon::Error);
+        session.ui.message(
+            cliText(QT_TRANSLATE_NOOP("Cli", "The farm's history could not be read from the project.\n\n%1"),
+                    {describeFailure(error)}),
+            Icon::Error);
         return kFailed;
     }
     const bool trueValues = access == TrueValueAccess::Shown;
     const CsvTable tables = trendsLongCsv(*evaluation, history, trueValues, session.units());
-    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, QT_TRANSLATE_NOOP("Core", "trend tables")))
+    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui,
+                            QT_TRANSLATE_NOOP("Core", "trend tables")))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history, trueValues) << std::flush;
     return kSucceeded;

@@ -55,7 +55,8 @@ std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan) {
         if (const auto value = arguments.value(name)) {
             const std::optional<int> count = parseCount(*value, least);
             if (!count)
-                return cliText(QT_TRANSLATE_NOOP("Cli", "%1 needs a whole number of at least %2"), {name, std::to_string(least)});
+                return cliText(QT_TRANSLATE_NOOP("Cli", "%1 needs a whole number of at least %2"),
+                               {name, std::to_string(least)});
             *target = *count;
         }
     for (const auto& [name, target] : {std::pair{"--auto-mate", &plan.autoMate},
@@ -77,7 +78,9 @@ std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan) {
     }
     if (const auto rate = arguments.value("--delta-f")) {
         plan.deltaF = parsePlanDeltaF(*rate);
-        if (!plan.deltaF) return cliText(QT_TRANSLATE_NOOP("Cli", "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)"));
+        if (!plan.deltaF)
+            return cliText(
+                QT_TRANSLATE_NOOP("Cli", "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)"));
         if (plan.by != KeepOrder::Plan) return cliText(QT_TRANSLATE_NOOP("Cli", "--delta-f needs --by plan"));
     }
     return {};

@@ -81,12 +81,14 @@ bool keepWorkingCopy(Ui& ui, const fs::path& directory) {
     }
     if (rescueFailedBefore(workingCopy)) return false;
     noteRescueFailed(workingCopy);
-    ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "A tarnwick-cli run on the project\n%1\nwas killed before it ended, and its work "
-                                      "could not be kept beside the project.\nIt stays in the file\n%2\n\n%3\n\n"
-                                      "Mend the cause (make room, or free a backup name) and a later run keeps it "
-                                      "beside the\nproject; until then it stays, and this is not told again."),
-                       {pathLine(project), pathLine(workingCopy), problem}),
-               Icon::Warning);
+    ui.message(
+        cliText(QT_TRANSLATE_NOOP("Cli",
+                                  "A tarnwick-cli run on the project\n%1\nwas killed before it ended, and its work "
+                                  "could not be kept beside the project.\nIt stays in the file\n%2\n\n%3\n\n"
+                                  "Mend the cause (make room, or free a backup name) and a later run keeps it "
+                                  "beside the\nproject; until then it stays, and this is not told again."),
+                {pathLine(project), pathLine(workingCopy), problem}),
+        Icon::Warning);
     return false;
 }
 
@@ -125,7 +127,8 @@ std::unique_ptr<PrivateDirectory> makePrivateDirectory(Ui& ui) {
         removeLeftDirectories(ui);
         return std::make_unique<PrivateDirectory>();
     } catch (const std::exception& error) {
-        ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "tarnwick-cli could not make its working directory.\n\n%1"), {describe(error)}),
+        ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "tarnwick-cli could not make its working directory.\n\n%1"),
+                           {describe(error)}),
                    Icon::Error, Buttons::Ok, kAppTitle);
         return nullptr;
     }

@@ -53,7 +53,8 @@ std::string readFlock(const std::string& text, NewRequest& request) {
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const std::size_t comma = text.find(',', start);
         const bool last = i + 1 == counts.size();
-        if (last != (comma == std::string::npos)) return cliText(QT_TRANSLATE_NOOP("Cli", "--flock needs four counts: RAMS,EWES,RAMLAMBS,EWELAMBS"));
+        if (last != (comma == std::string::npos))
+            return cliText(QT_TRANSLATE_NOOP("Cli", "--flock needs four counts: RAMS,EWES,RAMLAMBS,EWELAMBS"));
         counts[i] = text.substr(start, last ? std::string::npos : comma - start);
         start = comma + 1;
     }
@@ -101,10 +102,12 @@ bool somethingAt(const std::string& path) {
 int newProjectFile(const NewRequest& request, ConsoleUi& ui, const PrivateDirectory& directory) {
     const std::string file = absolutePath(request.file);
     if (!request.force && somethingAt(file)) {
-        ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "Nothing was made: the file\n%1\nexists already. Give --force to replace it "
-                                          "with the new project."),
-                           {pathLine(file)}),
-                   Icon::Error, Buttons::Ok, kAppTitle);
+        ui.message(
+            cliText(QT_TRANSLATE_NOOP("Cli",
+                                      "Nothing was made: the file\n%1\nexists already. Give --force to replace it "
+                                      "with the new project."),
+                    {pathLine(file)}),
+            Icon::Error, Buttons::Ok, kAppTitle);
         return kFailed;
     }
     directory.recordProject(file);

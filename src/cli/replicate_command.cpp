@@ -55,7 +55,8 @@ std::string readReplicateRequest(const CliArguments& arguments, ReplicateRequest
     request.file = arguments.file;
     const auto seeds = arguments.value("--seeds");
     if (!seeds) return cliText(QT_TRANSLATE_NOOP("Cli", "replicate needs --seeds"));
-    if (!parseSeeds(*seeds, request)) return cliText(QT_TRANSLATE_NOOP("Cli", "--seeds needs A-B, whole numbers with A <= B, at most 100000 seeds"));
+    if (!parseSeeds(*seeds, request))
+        return cliText(QT_TRANSLATE_NOOP("Cli", "--seeds needs A-B, whole numbers with A <= B, at most 100000 seeds"));
     request.outPath = arguments.value("--out");
     if (!request.outPath) return cliText(QT_TRANSLATE_NOOP("Cli", "replicate needs --out"));
     request.keepRuns = arguments.value("--keep-runs");
@@ -134,7 +135,8 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         try {
             problem = lockedSwitchProblem(request.plan, session);
         } catch (const DbError& error) {
-            problem = cliText(QT_TRANSLATE_NOOP("Cli", "the project's scenario could not be read: %1"), {error.description()});
+            problem = cliText(QT_TRANSLATE_NOOP("Cli", "the project's scenario could not be read: %1"),
+                              {error.description()});
         }
         if (!problem.empty()) {
             errors << "tarnwick-cli: " << problem << '\n';
@@ -150,7 +152,8 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         std::filesystem::create_directories(*request.keepRuns, error);
         if (error) {
             errors << "tarnwick-cli: "
-                   << cliText(QT_TRANSLATE_NOOP("Cli", "the folder %1 could not be made: %2"), {*request.keepRuns, error.message()})
+                   << cliText(QT_TRANSLATE_NOOP("Cli", "the folder %1 could not be made: %2"),
+                              {*request.keepRuns, error.message()})
                    << '\n';
             return kFailed;
         }

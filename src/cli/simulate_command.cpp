@@ -44,10 +44,13 @@ std::string readSimulateRequest(const CliArguments& arguments, SimulateRequest& 
 
 // Tells why fewer periods than asked were simulated, and what the project file now holds.
 void reportShortRun(std::ostream& errors, int completed, int periods) {
-    const char* pattern = completed == 0 ? QT_TRANSLATE_NOOP("Cli", "the simulation stopped after %1 of %2 periods; the project "
-                                                            "file was not changed")
-                                         : QT_TRANSLATE_NOOP("Cli", "the simulation stopped after %1 of %2 periods; the project "
-                                                            "was saved as it stood after the last complete period");
+    const char* pattern = completed == 0
+                              ? QT_TRANSLATE_NOOP("Cli",
+                                                  "the simulation stopped after %1 of %2 periods; the project "
+                                                  "file was not changed")
+                              : QT_TRANSLATE_NOOP("Cli",
+                                                  "the simulation stopped after %1 of %2 periods; the project "
+                                                  "was saved as it stood after the last complete period");
     errors << "tarnwick-cli: " << cliText(pattern, {std::to_string(completed), std::to_string(periods)}) << '\n';
 }
 
@@ -56,8 +59,10 @@ void reportShortRun(std::ostream& errors, int completed, int periods) {
 std::string scenarioProblem(Session& session, const PeriodPlan& plan) {
     try {
         if (const auto record = readScenarioRecord(session.projectDb); record && record->isScenario)
-            return cliText(QT_TRANSLATE_NOOP("Cli", "the file is a scenario, which a class starts from; start a project from it with "
-                   "tarnwick-cli new FILE --from SCENARIO --student NAME"));
+            return cliText(
+                QT_TRANSLATE_NOOP("Cli",
+                                  "the file is a scenario, which a class starts from; start a project from it with "
+                                  "tarnwick-cli new FILE --from SCENARIO --student NAME"));
         return lockedSwitchProblem(plan, session);
     } catch (const DbError& error) {
         return cliText(QT_TRANSLATE_NOOP("Cli", "the project's scenario could not be read: %1"), {error.description()});

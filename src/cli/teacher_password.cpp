@@ -68,7 +68,8 @@ std::optional<std::string> readNewTeacherPassword(std::string_view prompt, std::
     if (!first) return std::nullopt;
     const std::optional<std::string> again = askOnTerminal("Type it again: ", errors, in);
     if (again != first) {
-        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "the two passwords differ; nothing was changed")) << '\n';
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "the two passwords differ; nothing was changed"))
+               << '\n';
         return std::nullopt;
     }
     return first;

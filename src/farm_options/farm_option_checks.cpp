@@ -223,9 +223,11 @@ CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const U
             if (checkPastureRanges(session.ui, row, i + 1, ranges, units) == CheckResult::Failed)
                 return CheckResult::Failed;
         } catch (const DbError& error) {
-            session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "ERROR There has been an error opening the FarmOptionsPasture table."), "",
-                                          error.description()}),
-                               Icon::Error);
+            session.ui.message(
+                joinLines(
+                    {QT_TRANSLATE_NOOP("Core", "ERROR There has been an error opening the FarmOptionsPasture table."),
+                     "", error.description()}),
+                Icon::Error);
             return CheckResult::Failed;
         }
     }

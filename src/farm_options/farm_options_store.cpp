@@ -82,9 +82,11 @@ std::optional<GridRows> loadGrid(Session& session, OptionsGrid grid) {
         Recordset rows = session.projectDb.OpenRecordset("SELECT * FROM " + std::string(spec.table));
         if (rows.RecordCount() > 0 || grid == OptionsGrid::Expenses) return readGridRows(rows, spec);
         const std::string first = "WARNING: No records found in " + std::string(spec.table) + " table.";
-        session.ui.message(joinLines({first, QT_TRANSLATE_NOOP("Core", "This may cause Tarnwick to misbehave later."), "",
-                                      QT_TRANSLATE_NOOP("Core", "It is recommended that you run 'Reset Options...'"), QT_TRANSLATE_NOOP("Core", "from the 'Tools' menu.")}),
-                           Icon::Warning);
+        session.ui.message(
+            joinLines({first, QT_TRANSLATE_NOOP("Core", "This may cause Tarnwick to misbehave later."), "",
+                       QT_TRANSLATE_NOOP("Core", "It is recommended that you run 'Reset Options...'"),
+                       QT_TRANSLATE_NOOP("Core", "from the 'Tools' menu.")}),
+            Icon::Warning);
     } catch (const DbError& error) {
         showOpeningError(session.ui, spec.table, error);
     }

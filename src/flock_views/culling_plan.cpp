@@ -46,7 +46,8 @@ std::optional<Evaluation> currentEvaluation(Session& session, const std::optiona
         applyIndexWeights(*outcome.result,
                           presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));
     if (!outcome.result)
-        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled by their index."), "", outcome.problem}),
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled by their index."), "",
+                                      outcome.problem}),
                            Icon::Error);
     return std::move(outcome.result);
 }
@@ -275,7 +276,9 @@ std::optional<std::size_t> Culling::apply(Session& session) {
         if (!matings || !applyMatingPlan(session, *matings)) return std::nullopt;
         return sale.sold();
     } catch (const DbError& error) {
-        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled."), "", error.description()}), Icon::Error);
+        session.ui.message(
+            joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled."), "", error.description()}),
+            Icon::Error);
         return std::nullopt;
     }
 }

@@ -132,15 +132,17 @@ void assignMate(Session& session, const SheepGrid& grid, const GridState& state,
         const Recordset ram = session.projectDb.OpenRecordset(
             R"(SELECT TotalMates FROM Rams WHERE ((Status = "A") AND (SheepID = ?)))", {*ramID});
         if (ram.RecordCount() == 0) {
-            session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: SheepID %1 not found."), {PadNumber(*ramID, 6)}),
-                               Icon::Warning);
+            session.ui.message(
+                coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: SheepID %1 not found."), {PadNumber(*ramID, 6)}),
+                Icon::Warning);
             return;
         }
         const int mates = ram["TotalMates"].toInt();
         if (mates == kMaxMates) {
             session.ui.message(
-                coreMessage(QT_TRANSLATE_NOOP("Core", "Unfortunately ram %1 already has the maximum number of mates (40)."),
-                            {PadNumber(*ramID, 6)}),
+                coreMessage(
+                    QT_TRANSLATE_NOOP("Core", "Unfortunately ram %1 already has the maximum number of mates (40)."),
+                    {PadNumber(*ramID, 6)}),
                 Icon::Warning);
             return;
         }
@@ -153,9 +155,10 @@ void assignMate(Session& session, const SheepGrid& grid, const GridState& state,
 }
 
 std::string mateInputPrompt(RowRange rows) {
-    return coreMessage(QT_TRANSLATE_NOOP("Core", "Please enter in the SheepID of the ram who you would wish\n"
-                                          "to mated to all adult ewes in rows %1 to %2:\n"
-                                          "(You do not need to include leading zeroes in the SheepID)"),
+    return coreMessage(QT_TRANSLATE_NOOP("Core",
+                                         "Please enter in the SheepID of the ram who you would wish\n"
+                                         "to mated to all adult ewes in rows %1 to %2:\n"
+                                         "(You do not need to include leading zeroes in the SheepID)"),
                        {std::to_string(rows.first), std::to_string(rows.last)});
 }
 
@@ -191,21 +194,23 @@ void assignMateToRows(Session& session, const SheepGrid& grid, std::int32_t ramI
     const std::string ram = ZeroPad(ramID, 6);
     if (skipped > 0)
         session.ui.message(
-            coreMessage(QT_TRANSLATE_NOOP("Core", "WARNING: %1 inelible ewes were selected.\n"
+            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                          "WARNING: %1 inelible ewes were selected.\n"
                                           "Ineligible ewes are ewe lambs, and ewes that have died or been sold.\n"
                                           "These sheep were skipped, other adult ewes were assigned to ram\n"
                                           "%2 successfully."),
                         {std::to_string(skipped), ram}),
             Icon::Warning);
     if (row <= lastRow)
-        session.ui.message(
-            coreMessage(QT_TRANSLATE_NOOP("Core", "Not all of the selected ewes could be mated because the\n"
-                                          "ram has reached his the maximum number of mates (40).\n\n"
-                                          "Ewes in row %1 to %2 were assigned\nto ram %3 successfully."),
-                        {std::to_string(firstRow), std::to_string(row - 1), ram}),
-            Icon::Warning);
-    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "%1 out of %2 adult ewes were\nassigned to ram %3 successfully."),
-                                   {std::to_string(assigned), std::to_string(lastRow - firstRow + 1), ram}));
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "Not all of the selected ewes could be mated because the\n"
+                                                         "ram has reached his the maximum number of mates (40).\n\n"
+                                                         "Ewes in row %1 to %2 were assigned\nto ram %3 successfully."),
+                                       {std::to_string(firstRow), std::to_string(row - 1), ram}),
+                           Icon::Warning);
+    session.ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "%1 out of %2 adult ewes were\nassigned to ram %3 successfully."),
+                    {std::to_string(assigned), std::to_string(lastRow - firstRow + 1), ram}));
 }
 
 std::string eweInfoTips() {

@@ -43,9 +43,10 @@ void clearMate(Session& session, std::int32_t eweID) {
 }
 
 void showSomeLeftUnmated(Ui& ui) {
-    ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "Not all sheep could be mated because some the current ram has reached"),
-                          QT_TRANSLATE_NOOP("Core", "the maximum of 40 mates allowed.")}),
-               Icon::Warning);
+    ui.message(
+        joinLines({QT_TRANSLATE_NOOP("Core", "Not all sheep could be mated because some the current ram has reached"),
+                   QT_TRANSLATE_NOOP("Core", "the maximum of 40 mates allowed.")}),
+        Icon::Warning);
 }
 
 void showRamAlreadyFull(Ui& ui) {

@@ -69,23 +69,27 @@ std::string card(const CatalogueEntry& entry, const Units& units) {
             escaped(translatedText(kCoreTextContext, entry.breed.c_str())) + " &nbsp; " +
             escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "%1 years"), {fixedText(entry.ageYears, 1)})) + "</th></tr>";
     html += "<tr><th align=\"left\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Breeding value"))) +
-            "</th><th align=\"right\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "EBV"))) + "</th><th align=\"right\">" +
-            escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Acc."))) + "</th><th align=\"left\">" +
-            escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Band in his drop"))) + "</th></tr>";
+            "</th><th align=\"right\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "EBV"))) +
+            "</th><th align=\"right\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Acc."))) +
+            "</th><th align=\"left\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Band in his drop"))) +
+            "</th></tr>";
     for (int measure = 0; measure < kRankedMeasureCount; ++measure) {
         const CatalogueValue& value = entry.values[at(measure)];
         if (!value.shown) continue;
         const bool index = measure == kRankedIndex;
         html += std::string("<tr>") + (index ? "<td><b>" : "<td>") + catalogueHeading(measure, units) +
                 (index ? "</b>" : "") + "</td><td align=\"right\">" + valueText(measure, value.value, units) +
-                "</td><td align=\"right\">" + fixedText(value.accuracy, 2) + "</td><td>" + escaped(value.band) + "</td></tr>";
+                "</td><td align=\"right\">" + fixedText(value.accuracy, 2) + "</td><td>" + escaped(value.band) +
+                "</td></tr>";
     }
     const std::string related = entry.relationshipToEwes ? fixedText(*entry.relationshipToEwes, 3) : "-";
-    html += "<tr><td colspan=\"4\">" +
-            escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Inbreeding %1 %"), {fixedText(100 * entry.inbreeding, 2)})) + " &nbsp; " +
-            escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Mean relationship to your ewes %1"), {related})) + " &nbsp; " +
-            escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Lambs recorded %1"), {std::to_string(entry.lambsRecorded)})) +
-            "</td></tr></table>";
+    html +=
+        "<tr><td colspan=\"4\">" +
+        escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Inbreeding %1 %"), {fixedText(100 * entry.inbreeding, 2)})) +
+        " &nbsp; " + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Mean relationship to your ewes %1"), {related})) +
+        " &nbsp; " +
+        escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Lambs recorded %1"), {std::to_string(entry.lambsRecorded)})) +
+        "</td></tr></table>";
     return html;
 }
 
@@ -93,8 +97,9 @@ std::string card(const CatalogueEntry& entry, const Units& units) {
 
 std::string catalogueHeading(int measure, const Units& units) {
     static constexpr std::array<const char*, kRankedMeasureCount> kNames = {
-        QT_TRANSLATE_NOOP("Core", "Birth wt (%1)"),  QT_TRANSLATE_NOOP("Core", "Weaning wt (%1)"), QT_TRANSLATE_NOOP("Core", "Yearling wt (%1)"),
-        QT_TRANSLATE_NOOP("Core", "Mature wt (%1)"), QT_TRANSLATE_NOOP("Core", "Fleece wt (%1)"),  QT_TRANSLATE_NOOP("Core", "Litter size (lambs)"),
+        QT_TRANSLATE_NOOP("Core", "Birth wt (%1)"),    QT_TRANSLATE_NOOP("Core", "Weaning wt (%1)"),
+        QT_TRANSLATE_NOOP("Core", "Yearling wt (%1)"), QT_TRANSLATE_NOOP("Core", "Mature wt (%1)"),
+        QT_TRANSLATE_NOOP("Core", "Fleece wt (%1)"),   QT_TRANSLATE_NOOP("Core", "Litter size (lambs)"),
         QT_TRANSLATE_NOOP("Core", "Index ($)")};
     return coreMessage(kNames[at(measure)], {units.weightUnit()});
 }
@@ -149,14 +154,16 @@ std::vector<CatalogueEntry> ramCatalogue(const Evaluation& evaluation, const std
 }
 
 std::string catalogueHtml(const std::vector<CatalogueEntry>& entries, const std::string& date, const Units& units) {
-    std::string html = "<html><body style=\"font-family: sans-serif; font-size: 9pt\"><h2>" +
-                       escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Ram catalogue"))) + "</h2><p>" +
-                       escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "%1. EBVs are estimated breeding values: half of each is passed to "
-                                                             "his lambs. Acc. is the accuracy (0 to 1); the band places "
-                                                             "the ram among the sheep born in his year. The index is in "
-                                                             "dollars a year per ewe."),
-                                           {date})) +
-                       "</p>";
+    std::string html =
+        "<html><body style=\"font-family: sans-serif; font-size: 9pt\"><h2>" +
+        escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Ram catalogue"))) + "</h2><p>" +
+        escaped(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                              "%1. EBVs are estimated breeding values: half of each is passed to "
+                                              "his lambs. Acc. is the accuracy (0 to 1); the band places "
+                                              "the ram among the sheep born in his year. The index is in "
+                                              "dollars a year per ewe."),
+                            {date})) +
+        "</p>";
     for (std::size_t c = 0; c < entries.size(); ++c) {
         if (c >= kCardsOnFirstPage && (c - kCardsOnFirstPage) % kCardsPerPage == 0)
             html += "<div style=\"page-break-before: always\"></div>";

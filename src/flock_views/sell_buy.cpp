@@ -32,9 +32,11 @@ EntryList readSaleEntries(Session& session, std::string_view sql, Params params,
 }
 
 void showUnexpectedStatus(Ui& ui, int sex) {
-    const char* pattern = sex == kSexRam ? QT_TRANSLATE_NOOP("Core", "Critical Error, a male sheep being sold has a status\r"
+    const char* pattern = sex == kSexRam ? QT_TRANSLATE_NOOP("Core",
+                                                             "Critical Error, a male sheep being sold has a status\r"
                                                              "  other then L for lamb or A for adult.")
-                                         : QT_TRANSLATE_NOOP("Core", "Critical Error, a female sheep being sold has a status\r"
+                                         : QT_TRANSLATE_NOOP("Core",
+                                                             "Critical Error, a female sheep being sold has a status\r"
                                                              "  other then L for lamb or A for adult.");
     ui.message(coreMessage(pattern), Icon::Error);
 }

@@ -16,8 +16,8 @@ namespace {
 
 // The warning for a selection that is not whole rows, when selling.
 std::string sellWholeRowWarning() {
-    return joinLines(
-        {QT_TRANSLATE_NOOP("Core", "To sell sheep you must click their SheepID (the leftmost"), QT_TRANSLATE_NOOP("Core", "column) to select the entire record.")});
+    return joinLines({QT_TRANSLATE_NOOP("Core", "To sell sheep you must click their SheepID (the leftmost"),
+                      QT_TRANSLATE_NOOP("Core", "column) to select the entire record.")});
 }
 
 // The weight once the sheep is minAge days old, else "-Unknown".
@@ -111,9 +111,10 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, const SheepKind& kind, 
         });
     } catch (const DbError& error) {
         const std::string table(kind.table);
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR There has been an error opening the %1 table.\n\n%2"),
-                                       {table, error.description()}),
-                           Icon::Error);
+        session.ui.message(
+            coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR There has been an error opening the %1 table.\n\n%2"),
+                        {table, error.description()}),
+            Icon::Error);
         return std::nullopt;
     }
     if (grid.rowCount() == 0) {
@@ -206,14 +207,16 @@ std::optional<SaleCount> sellGridRows(Session& session, const SheepKind& kind, c
 }
 
 void showSaleSummary(Ui& ui, const SheepKind& kind, const SaleCount& sale) {
-    if (sale.skipped > 0) ui.message(coreMessage(kind.ineligibleWarning, {std::to_string(sale.skipped)}), Icon::Warning);
+    if (sale.skipped > 0)
+        ui.message(coreMessage(kind.ineligibleWarning, {std::to_string(sale.skipped)}), Icon::Warning);
     ui.message(coreMessage(kind.saleSummary, {std::to_string(sale.sold()), std::to_string(sale.selected)}));
 }
 
 void showFlockChangeError(Ui& ui, const DbError& error) {
-    ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "There has been an error saving information to the database.\n\n%1"),
-                           {error.description()}),
-               Icon::Error);
+    ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "There has been an error saving information to the database.\n\n%1"),
+                    {error.description()}),
+        Icon::Error);
 }
 
 }  // namespace tarnwick

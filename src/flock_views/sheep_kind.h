@@ -25,33 +25,39 @@ struct SheepKind {
     const char* saleSummary;
 };
 
-inline constexpr SheepKind kRamKind{kSexRam,
-                                    "Rams",
-                                    "No Rams",
-                                    "TotalMates",
-                                    QT_TRANSLATE_NOOP("Core", "Total Mates"),
-                                    false,
-                                    QT_TRANSLATE_NOOP("Core", "There are currently no rams in the table above available to select."),
-                                    QT_TRANSLATE_NOOP("Core", "Are you sure you would like to sell all sheep that are\rin rows %1 "
-                                                      "through %2?"),
-                                    QT_TRANSLATE_NOOP("Core", "WARNING: %1 ineligible rams were selected.\n"
-                                                      "Ineligible rams are rams that have died or been sold.\n"
-                                                      "These sheep were skipped, other rams were sold successfully."),
-                                    QT_TRANSLATE_NOOP("Core", "%1 out of %2 rams were\nsold successfully.")};
-inline constexpr SheepKind kEweKind{kSexEwe,
-                                    "Ewes",
-                                    "No Ewes",
-                                    "LastLambed",
-                                    QT_TRANSLATE_NOOP("Core", "Last Lambed"),
-                                    true,
-                                    QT_TRANSLATE_NOOP("Core", "There are currently no ewes in the table above available to select."),
-                                    QT_TRANSLATE_NOOP("Core", "Are you sure you would like to sell all sheep that are\rin rows %1 "
-                                                      "through %2 and are still on the farm?"),
-                                    QT_TRANSLATE_NOOP("Core", "WARNING: %1 ineligible ewes were selected.\n"
-                                                      "Ineligible ewes are ewes that are detectably pregnant, have "
-                                                      "died or been sold.\n"
-                                                      "These ewes were skipped, other ewes were sold successfully."),
-                                    QT_TRANSLATE_NOOP("Core", "%1 out of %2 ewes were\nsold successfully.")};
+inline constexpr SheepKind kRamKind{
+    kSexRam,
+    "Rams",
+    "No Rams",
+    "TotalMates",
+    QT_TRANSLATE_NOOP("Core", "Total Mates"),
+    false,
+    QT_TRANSLATE_NOOP("Core", "There are currently no rams in the table above available to select."),
+    QT_TRANSLATE_NOOP("Core",
+                      "Are you sure you would like to sell all sheep that are\rin rows %1 "
+                      "through %2?"),
+    QT_TRANSLATE_NOOP("Core",
+                      "WARNING: %1 ineligible rams were selected.\n"
+                      "Ineligible rams are rams that have died or been sold.\n"
+                      "These sheep were skipped, other rams were sold successfully."),
+    QT_TRANSLATE_NOOP("Core", "%1 out of %2 rams were\nsold successfully.")};
+inline constexpr SheepKind kEweKind{
+    kSexEwe,
+    "Ewes",
+    "No Ewes",
+    "LastLambed",
+    QT_TRANSLATE_NOOP("Core", "Last Lambed"),
+    true,
+    QT_TRANSLATE_NOOP("Core", "There are currently no ewes in the table above available to select."),
+    QT_TRANSLATE_NOOP("Core",
+                      "Are you sure you would like to sell all sheep that are\rin rows %1 "
+                      "through %2 and are still on the farm?"),
+    QT_TRANSLATE_NOOP("Core",
+                      "WARNING: %1 ineligible ewes were selected.\n"
+                      "Ineligible ewes are ewes that are detectably pregnant, have "
+                      "died or been sold.\n"
+                      "These ewes were skipped, other ewes were sold successfully."),
+    QT_TRANSLATE_NOOP("Core", "%1 out of %2 ewes were\nsold successfully.")};
 
 // The kind of a sex code.
 constexpr const SheepKind& sheepKindOf(int sex) { return sex == kSexRam ? kRamKind : kEweKind; }

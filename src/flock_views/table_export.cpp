@@ -28,7 +28,8 @@ std::string exportFailedMessage(const std::string& what, const std::string& path
 }
 
 std::string exportTableToCsv(Session& session, const CsvTable& table, const std::string& suggestedName) {
-    const std::string path = askExportFileName(session, QT_TRANSLATE_NOOP("Core", "Export to CSV"), kCsvFileFilter, suggestedName);
+    const std::string path =
+        askExportFileName(session, QT_TRANSLATE_NOOP("Core", "Export to CSV"), kCsvFileFilter, suggestedName);
     if (path.empty()) return {};
     std::string description;
     if (writeTextFile(path, csvText(table), description)) return path;

@@ -51,7 +51,8 @@ int focusAfterRemoval(int focus, int removedAbove, int count) {
 }
 
 void showViewDatabaseError(Ui& ui, const DbError& error) {
-    ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The project database could not carry out this operation."), "", error.description()}),
+    ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The project database could not carry out this operation."), "",
+                          error.description()}),
                Icon::Error);
 }
 

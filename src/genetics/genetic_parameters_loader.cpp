@@ -177,8 +177,8 @@ int LoadGeneticParameters(Session& session) {
         return GeneticParameterLoad(session).run();
     } catch (const std::exception& error) {
         session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "There has been a critical error reading in genetic"),
-                                      QT_TRANSLATE_NOOP("Core", "information in either the Genetics table or the"), QT_TRANSLATE_NOOP("Core", "ProjectVariables table."), "",
-                                      error.what()}),
+                                      QT_TRANSLATE_NOOP("Core", "information in either the Genetics table or the"),
+                                      QT_TRANSLATE_NOOP("Core", "ProjectVariables table."), "", error.what()}),
                            Icon::Error);
         return kInvalid;
     }

@@ -140,8 +140,9 @@ std::string unopenableFileProblem(const std::string& path) {
     if (path.empty() || !std::filesystem::exists(path, ec))
         return coreMessage(QT_TRANSLATE_NOOP("Core", "Cannot open a file which does not exist."));
     if (const std::string kind = nonRegularKind(path); !kind.empty())
-        return coreMessage(QT_TRANSLATE_NOOP("Core", "Cannot open the following as a project: it is %1, not a file.\n%2"),
-                           {kind, pathLine(path)});
+        return coreMessage(
+            QT_TRANSLATE_NOOP("Core", "Cannot open the following as a project: it is %1, not a file.\n%2"),
+            {kind, pathLine(path)});
     if (!FileExists(path))
         return coreMessage(
             QT_TRANSLATE_NOOP("Core", "Cannot open the following file as a project: it is empty (0 bytes).\n%1"),
@@ -162,9 +163,10 @@ bool openInUseReadOnly(Session& session, const std::string& path, const LockHold
     }
     const Answer answer = session.ui.message(
         projectInUseMessage(path, holder,
-                            coreMessage(QT_TRANSLATE_NOOP("Core", "Would you like to open it read-only? You can look "
-                                                                  "at it and save it\nunder another name, but not "
-                                                                  "save over it."))),
+                            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                          "Would you like to open it read-only? You can look "
+                                                          "at it and save it\nunder another name, but not "
+                                                          "save over it."))),
         Icon::Question, Buttons::YesNo);
     return answer == Answer::Yes;
 }
@@ -182,8 +184,9 @@ std::string unguardedBecause(const std::string& cause) {
 // would save.
 void tellUnguarded(Session& session, const std::string& path, const std::string& because) {
     if (session.commandLine) return;
-    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "The following project opens read-only, because %1:\n"
-                                                             "%2\n\nSave it under another name to keep your work."),
+    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                     "The following project opens read-only, because %1:\n"
+                                                     "%2\n\nSave it under another name to keep your work."),
                                    {because, pathLine(path)}),
                        Icon::Warning);
 }
@@ -205,8 +208,9 @@ int openProject(Session& session, const std::string& path) {
         return kNotOpened;
     }
     if (isWorkingCopy(session, path)) {
-        ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "WARNING: This file is used by Tarnwick and cannot be "
-                                                         "opened normally.\n\n%1"),
+        ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                 "WARNING: This file is used by Tarnwick and cannot be "
+                                                 "opened normally.\n\n%1"),
                                {pathLine(workingCopy)}),
                    Icon::Error);
         return kNotOpened;

@@ -55,19 +55,23 @@ BeforeReplacing checkUnchanged(Session& session, const std::string& target) {
     if (!state.projectFileFingerprint || !sameFile(target, state.projectFileName)) return BeforeReplacing::Proceed;
     const std::optional<FileFingerprint> now = FileFingerprint::of(target);
     if (!now || *now == *state.projectFileFingerprint) return BeforeReplacing::Proceed;
-    const std::string changed = coreMessage(QT_TRANSLATE_NOOP("Core", "The following project file has been changed by another "
+    const std::string changed = coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                              "The following project file has been changed by another "
                                                               "program\nsince Tarnwick opened or last saved it:\n%1\n"),
                                             {pathLine(target)});
     if (session.commandLine) {
-        session.ui.message(changed + "\n" +
-                               coreMessage(QT_TRANSLATE_NOOP("Core", "Nothing was saved over it, so that the other program's work "
-                                                             "is not lost.")),
-                           Icon::Error);
+        session.ui.message(
+            changed + "\n" +
+                coreMessage(QT_TRANSLATE_NOOP("Core",
+                                              "Nothing was saved over it, so that the other program's work "
+                                              "is not lost.")),
+            Icon::Error);
         return BeforeReplacing::Cancel;
     }
     const Answer answer = session.ui.message(
         changed + "\n" +
-            coreMessage(QT_TRANSLATE_NOOP("Core", "Yes: save this project under another name.\n"
+            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                          "Yes: save this project under another name.\n"
                                           "No: save over the file, losing the other program's changes.\n"
                                           "Cancel: save nothing now.")),
         Icon::Warning, Buttons::YesNoCancel);
@@ -81,7 +85,8 @@ bool saveProject(Session& session, bool saveAs) {
     ProjectState& state = session.state;
     const std::string& workingCopy = session.paths.workingCopyPath;
     if (!state.modelComplete) {
-        session.ui.message(QT_TRANSLATE_NOOP("Core", "This project's genetic parameters are incomplete, so it cannot be "
+        session.ui.message(QT_TRANSLATE_NOOP("Core",
+                                             "This project's genetic parameters are incomplete, so it cannot be "
                                              "simulated\nand is not saved: the project file stays as it was."),
                            Icon::Error);
         return true;
@@ -103,9 +108,11 @@ bool saveProject(Session& session, bool saveAs) {
     const std::string target = askName ? askSaveFileName(session) : state.projectFileName;
     if (target.empty()) return true;
     if (isWorkingCopy(session, target)) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "WARNING: The following file is used by Tarnwick and cannot be "
-                                                         "overwritten.\n\n%1"),
-                                       {pathLine(workingCopy)}));
+        session.ui.message(
+            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                          "WARNING: The following file is used by Tarnwick and cannot be "
+                                          "overwritten.\n\n%1"),
+                        {pathLine(workingCopy)}));
         return true;
     }
     if (state.readOnly && sameFile(target, state.projectFileName)) {
@@ -115,7 +122,10 @@ bool saveProject(Session& session, bool saveAs) {
     ProjectLock targetLock(session.projectLock.program());
     if (!session.projectLock.holds(target)) {
         if (const std::optional<LockHolder> holder = targetLock.acquire(target)) {
-            session.ui.message(projectInUseMessage(target, *holder, coreMessage(QT_TRANSLATE_NOOP("Core", "Nothing was saved over it."))), Icon::Error);
+            session.ui.message(
+                projectInUseMessage(target, *holder,
+                                    coreMessage(QT_TRANSLATE_NOOP("Core", "Nothing was saved over it."))),
+                Icon::Error);
             return true;
         }
     }

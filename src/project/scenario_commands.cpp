@@ -27,7 +27,8 @@ std::optional<ScenarioRecord> readRecord(Session& session) {
     try {
         return readScenarioRecord(session.projectDb);
     } catch (const DbError& error) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "The file's scenario could not be read.\n\n%1"), {error.description()}),
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "The file's scenario could not be read.\n\n%1"),
+                                       {error.description()}),
                            Icon::Error);
         return std::nullopt;
     }
@@ -37,7 +38,7 @@ std::optional<ScenarioRecord> readRecord(Session& session) {
 std::optional<std::string> askStudentName(Session& session) {
     for (;;) {
         std::string name = session.ui.inputBox(QT_TRANSLATE_NOOP("Core", "Your name, which the new project keeps:"),
-                                                QT_TRANSLATE_NOOP("Core", "New from Scenario"));
+                                               QT_TRANSLATE_NOOP("Core", "New from Scenario"));
         if (name.empty()) return std::nullopt;
         name.erase(0, name.find_first_not_of(" \t"));
         name.erase(name.find_last_not_of(" \t") + 1);
@@ -53,7 +54,8 @@ bool startFromOpenScenario(Session& session, ScenarioRecord record, const std::s
         writeScenarioRecord(session.projectDb, record);
     } catch (const DbError& error) {
         session.ui.message(
-            coreMessage(QT_TRANSLATE_NOOP("Core", "The project could not be started from the scenario.\n\n%1"), {error.description()}),
+            coreMessage(QT_TRANSLATE_NOOP("Core", "The project could not be started from the scenario.\n\n%1"),
+                        {error.description()}),
             Icon::Error);
         return false;
     }
@@ -66,8 +68,8 @@ bool startFromOpenScenario(Session& session, ScenarioRecord record, const std::s
 }  // namespace
 
 FileCommandOutcome newFromScenarioCommand(Session& session) {
-    const Answer save =
-        session.ui.message(QT_TRANSLATE_NOOP("Core", "Would you like to save your current project?"), Icon::Warning, Buttons::YesNoCancel);
+    const Answer save = session.ui.message(QT_TRANSLATE_NOOP("Core", "Would you like to save your current project?"),
+                                           Icon::Warning, Buttons::YesNoCancel);
     if (save == Answer::Cancel) return FileCommandOutcome::Unchanged;
     if (save == Answer::Yes && saveProject(session, false)) return FileCommandOutcome::Unchanged;
     FileDialogRequest request = scenarioFileRequest(session, QT_TRANSLATE_NOOP("Core", "New from Scenario"));
@@ -80,8 +82,9 @@ FileCommandOutcome newFromScenarioCommand(Session& session) {
     if (opened != FileCommandOutcome::OpenedProject) return opened;
     const std::optional<ScenarioRecord> record = readRecord(session);
     if (!record || !record->isScenario) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "The file\n%1\nis a project, not a scenario, so it has been "
-                                                             "opened as it is."),
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "The file\n%1\nis a project, not a scenario, so it has been "
+                                                         "opened as it is."),
                                        {pathLine(path)}),
                            Icon::Information);
         return opened;
@@ -94,9 +97,10 @@ FileCommandOutcome offerScenarioStart(Session& session, FileCommandOutcome opene
     const std::optional<ScenarioRecord> record = readRecord(session);
     if (!record || !record->isScenario) return opened;
     const Answer start = session.ui.message(
-        QT_TRANSLATE_NOOP("Core", "This file is a scenario, which a class starts from, not a student's project.\n\n"
-                                  "Start a new project of your own from it?\n"
-                                  "(No opens the scenario itself to look at; it is saved only under another name.)"),
+        QT_TRANSLATE_NOOP("Core",
+                          "This file is a scenario, which a class starts from, not a student's project.\n\n"
+                          "Start a new project of your own from it?\n"
+                          "(No opens the scenario itself to look at; it is saved only under another name.)"),
         Icon::Question, Buttons::YesNo);
     if (start != Answer::Yes) {
         // A student who answers No must not save a term's work over the class's scenario.
@@ -117,7 +121,8 @@ bool saveAsScenarioCommand(Session& session, const ScenarioRecord& record, std::
     std::error_code ec;
     const std::string& project = session.state.projectFileName;
     if (!project.empty() && std::filesystem::equivalent(path, project, ec)) {
-        session.ui.message(QT_TRANSLATE_NOOP("Core", "A scenario cannot be saved over the project it is made from."), Icon::Warning);
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "A scenario cannot be saved over the project it is made from."),
+                           Icon::Warning);
         return false;
     }
     try {
@@ -131,9 +136,10 @@ bool saveAsScenarioCommand(Session& session, const ScenarioRecord& record, std::
                            Icon::Error);
         return false;
     }
-    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "The scenario has been saved to\n%1\n\n"
-                                                         "Students start from it with \"New from Scenario...\" in "
-                                                         "the File menu."),
+    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                     "The scenario has been saved to\n%1\n\n"
+                                                     "Students start from it with \"New from Scenario...\" in "
+                                                     "the File menu."),
                                    {pathLine(path)}));
     return true;
 }
@@ -143,7 +149,8 @@ bool refuseFixedOption(Session& session, std::string_view option, std::string_vi
         if (!optionLocked(lockedOptionsOf(session.projectDb), option)) return false;
         session.ui.message(scenarioFixesMessage(shown), Icon::Warning);
     } catch (const DbError& error) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "The project's scenario could not be read.\n\n%1"), {error.description()}),
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "The project's scenario could not be read.\n\n%1"),
+                                       {error.description()}),
                            Icon::Error);
     }
     return true;

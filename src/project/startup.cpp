@@ -35,7 +35,9 @@ std::string rescueText(const std::vector<std::string>& kept, bool askToOpen) {
                                "tech support if Tarnwick is malfunctioning.  Also if you",
                                "get an error try to write down how you got the error,", "and what the error message was."});
     const std::string told = joinLineList(lines);
-    return askToOpen ? joinLines({told, "", QT_TRANSLATE_NOOP("Core", "Would you like to try to open the backed up file now?")}) : told;
+    return askToOpen ? joinLines({told, "",
+                                  QT_TRANSLATE_NOOP("Core", "Would you like to try to open the backed up file now?")})
+                     : told;
 }
 
 // Moves the left-over working copy into the first free numbered backup; the files kept, the
@@ -45,11 +47,12 @@ std::vector<std::string> backUpLeftOverWorkingCopy(Session& session, bool quietO
     const std::string& workingCopy = session.paths.workingCopyPath;
     const std::string backupPath = firstFreeBackup(session.paths.appDir);
     if (backupPath.empty()) {
-        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "There was a temporary file located in your application"),
-                                      QT_TRANSLATE_NOOP("Core", "directory but Tarnwick was not able to back it up because"),
-                                      QT_TRANSLATE_NOOP("Core", "You already have 99 backups.  Please exit the program and"),
-                                      QT_TRANSLATE_NOOP("Core", "rename or delete these backup files (ex. backup01.mdb)")}),
-                           Icon::Error);
+        session.ui.message(
+            joinLines({QT_TRANSLATE_NOOP("Core", "There was a temporary file located in your application"),
+                       QT_TRANSLATE_NOOP("Core", "directory but Tarnwick was not able to back it up because"),
+                       QT_TRANSLATE_NOOP("Core", "You already have 99 backups.  Please exit the program and"),
+                       QT_TRANSLATE_NOOP("Core", "rename or delete these backup files (ex. backup01.mdb)")}),
+            Icon::Error);
         return {};
     }
 
@@ -76,8 +79,8 @@ std::vector<std::string> backUpLeftOverWorkingCopy(Session& session, bool quietO
 bool checkResourceFile(Session& session) {
     const std::string marker = session.paths.resourceMarker();
     if (FileExists(marker)) return true;
-    session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The following file could not be found:"), pathLine(marker), "",
-                                  QT_TRANSLATE_NOOP("Core", "This file must be in your application directory."),
+    session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The following file could not be found:"), pathLine(marker),
+                                  "", QT_TRANSLATE_NOOP("Core", "This file must be in your application directory."),
                                   QT_TRANSLATE_NOOP("Core", "Reinstall Tarnwick or call tech support if you"),
                                   QT_TRANSLATE_NOOP("Core", "need another copy of this file.")}),
                        Icon::Error);

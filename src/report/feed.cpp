@@ -27,7 +27,9 @@ struct HayTrade {
     std::int64_t tonsSoldShown = 0;
 };
 
-void reportMissingOptions(Session& session, const char* message) { session.ui.message(coreMessage(message), Icon::Error); }
+void reportMissingOptions(Session& session, const char* message) {
+    session.ui.message(coreMessage(message), Icon::Error);
+}
 
 // Settles the DDM balance (pounds) by selling the surplus as hay or buying the shortage.
 HayTrade tradeHay(const Recordset& options, const PastureYield& yield, std::int64_t balance, FeedResult& result) {
@@ -93,11 +95,14 @@ FeedResult WriteFeed(Session& session, ReportLines& out, const SheepCensus& cens
     Recordset pastures = db.OpenRecordset("SELECT * FROM FarmOptionsPasture");
     FeedResult result;
     if (options.eof()) {
-        reportMissingOptions(session, QT_TRANSLATE_NOOP("Core", "ERROR: there is no record in the FarmOptionsGeneral\rtable.\r\r"));
+        reportMissingOptions(
+            session, QT_TRANSLATE_NOOP("Core", "ERROR: there is no record in the FarmOptionsGeneral\rtable.\r\r"));
         return result;
     }
     if (pastures.eof()) {
-        reportMissingOptions(session, QT_TRANSLATE_NOOP("Core", "ERROR: There are no pasture records in the FarmOptionPasture\rtable.\r\r"));
+        reportMissingOptions(
+            session,
+            QT_TRANSLATE_NOOP("Core", "ERROR: There are no pasture records in the FarmOptionPasture\rtable.\r\r"));
         return result;
     }
 

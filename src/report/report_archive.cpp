@@ -14,19 +14,21 @@ namespace {
 constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
 
 void showArchiveReadError(Session& session, const std::string& description) {
-    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error reading from the ReportArchive\n"
-                                                         "table.  This error could occur if you manually delete "
-                                                         "records\nfrom the ReportArchive table.  Please use the "
-                                                         "'Erase Report Archive'\nmenu option to clear the "
-                                                         "ReportArchive table.\n\n%1"),
+    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                     "ERROR: There has been an error reading from the ReportArchive\n"
+                                                     "table.  This error could occur if you manually delete "
+                                                     "records\nfrom the ReportArchive table.  Please use the "
+                                                     "'Erase Report Archive'\nmenu option to clear the "
+                                                     "ReportArchive table.\n\n%1"),
                                    {description}),
                        Icon::Error);
 }
 
 void showExportWriteError(Session& session, const std::string& path, const std::string& description) {
-    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: The report archive could not be written to the file\n%1\n\n%2"),
-                                   {pathLine(path), description}),
-                       Icon::Error);
+    session.ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: The report archive could not be written to the file\n%1\n\n%2"),
+                    {pathLine(path), description}),
+        Icon::Error);
 }
 
 // The stored reports 1 to count, each followed by a line end; false with the reason when one
@@ -82,7 +84,8 @@ int reportsToExport(Session& session, ExportOutcome& outcome) {
     }
     if (count == 0) {
         session.ui.message(
-            QT_TRANSLATE_NOOP("Core", "You do not have any reports in the archive.\nThe export function has been canceled."),
+            QT_TRANSLATE_NOOP("Core",
+                              "You do not have any reports in the archive.\nThe export function has been canceled."),
             Icon::Warning);
         outcome = ExportOutcome::NothingToExport;
     }
@@ -110,8 +113,9 @@ int NextReportID(Session& session, bool& failed) {
         return ids.RecordCount() + 1;
     } catch (const DbError& error) {
         session.ui.message(
-            coreMessage(QT_TRANSLATE_NOOP("Core", "There has been an error reading from the ReportArchive table.\r\r%1"),
-                        {error.description()}),
+            coreMessage(
+                QT_TRANSLATE_NOOP("Core", "There has been an error reading from the ReportArchive table.\r\r%1"),
+                {error.description()}),
             Icon::Error);
         failed = true;
         return 0;
@@ -122,8 +126,9 @@ bool ArchiveReport(Session& session, const HeldSheepTables* held) {
     const int reportDate = session.state.curDate;
     const ReportRun run = WriteAnnualReport(session, held);
     if (!run.written) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: The annual report could not be made, so it was not "
-                                                             "stored in the\rReportArchive table.\r\r%1"),
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "ERROR: The annual report could not be made, so it was not "
+                                                         "stored in the\rReportArchive table.\r\r%1"),
                                        {run.errorDescription}),
                            Icon::Error);
         return false;
@@ -137,8 +142,9 @@ bool ArchiveReport(Session& session, const HeldSheepTables* held) {
         return true;
     } catch (const DbError& error) {
         session.ui.message(
-            coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error writing to the ReportArchive table.\r\r%1"),
-                        {error.description()}),
+            coreMessage(
+                QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error writing to the ReportArchive table.\r\r%1"),
+                {error.description()}),
             Icon::Error);
         return false;
     }
@@ -170,30 +176,34 @@ ExportOutcome ReportArchiveText(Session& session, std::string& text) {
 
 bool EraseReportArchive(Session& session) {
     return executeErase(session, {"DELETE * FROM ReportArchive"},
-                        QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error trying to delete records\nfrom the "
-                                                  "ReportArchive table."));
+                        QT_TRANSLATE_NOOP("Core",
+                                          "ERROR: There has been an error trying to delete records\nfrom the "
+                                          "ReportArchive table."));
 }
 
 bool EraseSheepArchive(Session& session) {
     return executeErase(session, {"DELETE * FROM EweArchive", "DELETE * FROM RamArchive"},
-                        QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error trying to delete records\n"
-                                                  "from the EweArchive or RamArchive tables."));
+                        QT_TRANSLATE_NOOP("Core",
+                                          "ERROR: There has been an error trying to delete records\n"
+                                          "from the EweArchive or RamArchive tables."));
 }
 
 void runEraseReportArchive(Session& session) {
-    const Answer answer = session.ui.message(
-        coreMessage(QT_TRANSLATE_NOOP("Core", "The report archive stores all reports for your farm.\r"
-                                      "If you want to see past reports then it is recommended\r"
-                                      "that you keep this archive.\r\r"
-                                      "Are you sure that you want to erase the report archive?")),
-        Icon::Warning, Buttons::YesNo);
+    const Answer answer =
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "The report archive stores all reports for your farm.\r"
+                                                         "If you want to see past reports then it is recommended\r"
+                                                         "that you keep this archive.\r\r"
+                                                         "Are you sure that you want to erase the report archive?")),
+                           Icon::Warning, Buttons::YesNo);
     if (answer == Answer::Yes && EraseReportArchive(session))
         session.ui.message(QT_TRANSLATE_NOOP("Core", "Report archive has been erased."));
 }
 
 void runEraseSheepArchive(Session& session) {
     const Answer answer = session.ui.message(
-        coreMessage(QT_TRANSLATE_NOOP("Core", "The sheep archive stores all non-recent dead/sold/culled sheep.\r"
+        coreMessage(QT_TRANSLATE_NOOP("Core",
+                                      "The sheep archive stores all non-recent dead/sold/culled sheep.\r"
                                       "If you want to analyze your database file with another program\r"
                                       "it is recommended that you keep this archive.\r\r"
                                       "Are you sure that you want to erase the sheep archive?")),

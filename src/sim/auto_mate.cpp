@@ -60,7 +60,8 @@ int assignOnePass(Ui& ui, FlockForMating& flock, std::vector<int>& mates, double
     for (std::size_t ram = 0; ram < flock.rams.size() && next < flock.ewes.size(); ++ram) {
         if (mates[ram] >= kMaxMates || mates[ram] >= target) continue;
         flock.assignments.push_back({flock.ewes[next], ram});
-        if (flock.rams[ram].sheepID.isNull()) ui.message(QT_TRANSLATE_NOOP("Core", "ERROR assigning null matedRamID's"));
+        if (flock.rams[ram].sheepID.isNull())
+            ui.message(QT_TRANSLATE_NOOP("Core", "ERROR assigning null matedRamID's"));
         ++next;
         ++mates[ram];
         ++assigned;

@@ -28,12 +28,9 @@ TEST(FilledText, PutsTheArgumentsInTheirPlacesAsTheyAre) {
         std::string expected;
     };
     const Case cases[] = {
-        {"No arguments, 100% sure", {}, "No arguments, 100% sure"},
-        {"%1 of %2", {"3", "7"}, "3 of 7"},
-        {"%2 then %1, %1 again", {"a", "b"}, "b then a, a again"},
-        {"%1", {"%2 stays as typed"}, "%2 stays as typed"},
-        {"%3 has no argument", {"a"}, "%3 has no argument"},
-        {"ends in %", {"a"}, "ends in %"},
+        {"No arguments, 100% sure", {}, "No arguments, 100% sure"}, {"%1 of %2", {"3", "7"}, "3 of 7"},
+        {"%2 then %1, %1 again", {"a", "b"}, "b then a, a again"},  {"%1", {"%2 stays as typed"}, "%2 stays as typed"},
+        {"%3 has no argument", {"a"}, "%3 has no argument"},        {"ends in %", {"a"}, "ends in %"},
     };
     for (const Case& c : cases) EXPECT_EQ(coreMessage(c.pattern, c.arguments), c.expected) << c.pattern;
 }

@@ -568,7 +568,8 @@ TEST_F(AnnualReportTest, TheShownReportHasItsFixedTextsTranslatedInTheirColumns)
     for (const auto& [prefix, line] : std::vector<std::pair<std::string, std::string>>{
              {"Inventaire des moutons", "Inventaire des moutons *********************"},
              {"Cat\u00e9gorie d'", "Cat\u00e9gorie d'! Number ! Final  ! Valeur  ! Valeur  !  Total  !"},
-             {"B\u00e9liers  ", row("B\u00e9liers", 14, {{"1", 8}, {"250", 9}, {"$2.00", 10}, {"$500", 10}, {"$500", 10}})},
+             {"B\u00e9liers  ",
+              row("B\u00e9liers", 14, {{"1", 8}, {"250", 9}, {"$2.00", 10}, {"$500", 10}, {"$500", 10}})},
              {"Rams ", row("Rams", 21) + row("International", 19, {{"1", 10}, {"$1500", 10}})},
              {"Foin vendu", row("Foin vendu (t) :", 40, {{"45", 10}, {"$3122", 10}})},
          }) {

@@ -137,7 +137,8 @@ TEST(ExtractedTexts, HoldTheTextsOfTheWindowsAndTheMarkedTextsOfTheCore) {
 // A text reaches its translation only under the name the program looks it up by: a window
 // class's qualified name, or one of the named contexts of free functions and the core.
 TEST(ExtractedTexts, ComeUnderTheNamesTheProgramLooksThemUpBy) {
-    const std::set<QString> free{"Core", "Report", "Cli", "About", "MainMenuBar", "TrendChart", "WebsiteTexts", "ChangeListeners"};
+    const std::set<QString> free{"Core",        "Report",     "Cli",          "About",
+                                 "MainMenuBar", "TrendChart", "WebsiteTexts", "ChangeListeners"};
     for (const auto& [context, texts] : extractedTexts())
         EXPECT_TRUE(context.startsWith("tarnwick::") || free.contains(context)) << context.toStdString();
 }
@@ -205,9 +206,10 @@ TEST_F(TranslatedCoreTest, AComposedMessageIsItsTranslatedPatternWithTheArgument
 }
 
 TEST_F(TranslatedCoreTest, TheShownReportHasItsHeadingsTranslatedInTheirColumns) {
-    const std::string stored = "Sheep Inventory ****************************\r\n"
-                               "Category    ! Number ! Final  !  Value  !  Value  !  Total  !\r\n"
-                               "Rams                2      156     $2.00      $311      $622\r\n";
+    const std::string stored =
+        "Sheep Inventory ****************************\r\n"
+        "Category    ! Number ! Final  !  Value  !  Value  !  Total  !\r\n"
+        "Rams                2      156     $2.00      $311      $622\r\n";
     EXPECT_EQ(shownReport(stored, Units{}, Conventions{}),
               "[[Sheep Inventory]] ************************\r\n"
               "[[Category]]![[Number![[Final]![[Value]]![[Value]]![[Total]]!\r\n"
