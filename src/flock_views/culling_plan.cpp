@@ -239,14 +239,16 @@ std::optional<KeepLimits> parseKeepLimits(const std::string& text, std::string& 
                                      : kind == "ewe-lambs" ? &limits.eweLambs
                                                            : nullptr;
         if (!target || !count) {
-            problem = "--keep needs KIND=COUNT separated by commas, KIND one of rams, ewes, ram-lambs, ewe-lambs "
-                      "and COUNT a whole number of at least 0 (\"" + part + "\" is not)";
+            problem = coreMessage(QT_TRANSLATE_NOOP("Core", "--keep needs KIND=COUNT separated by commas, KIND one of rams, ewes, "
+                                                  "ram-lambs, ewe-lambs and COUNT a whole number of at least 0 "
+                                                  "(\"%1\" is not)"),
+                                  {part});
             return std::nullopt;
         }
         *target = count;
     }
     if (!limits.rams && !limits.ewes && !limits.ramLambs && !limits.eweLambs) {
-        problem = "--keep needs at least one KIND=COUNT";
+        problem = coreMessage(QT_TRANSLATE_NOOP("Core", "--keep needs at least one KIND=COUNT"));
         return std::nullopt;
     }
     return limits;
