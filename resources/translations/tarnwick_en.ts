@@ -362,6 +362,257 @@ is the project itself.</source>
         <source>shows weights in kg or lb, areas in ha or acres, feed in tonnes or tons, prices per kg or lb (default: the project&apos;s choice)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--rams needs SheepIDs separated by commas, as 315,586</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the rams named are not in the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no teacher&apos;s password was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s password cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project&apos;s teacher&apos;s password or scenario could not be read.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--target needs NAME=NUMBER items, as in years=10,trend=2.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--target years needs a whole number of years from 1 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown target &quot;%1&quot;; the targets are years, trend, inbreeding and income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lock: &quot;%1&quot; is neither a page of the farm options (Farm, PastureTypes, Equipment, Buildings, Flocks, Feed, Supplies, Fencing, Expenses), nor one of their fields (by its column, as PriceFleece), nor AutoMate, ArchiveSheep or ArchiveReports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new file cannot be the file it is made from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project&apos;s teacher&apos;s password could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New teacher&apos;s password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s password could not be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The true breeding values of %1 now need the teacher&apos;s password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no teacher&apos;s password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s password could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s password of %1 is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s password for the scenario: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scenario could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a scenario; a teacher makes one with tarnwick-cli scenario PROJECT --out SCENARIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project for %1 written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown trait &quot;%1&quot; in --traits; the traits are birth, weaning, yearling, mature, fleece and litter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--traits needs at least one of the weight and fleece traits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bands needs a path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The farm&apos;s history could not be read from the project.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mate needs --plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of at least %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs on or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--by needs index, random, age or plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--by needs --keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--delta-f needs --by plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 99 backups beside the project already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tarnwick-cli run on the project
+%1
+was killed before it ended, and its work could not be kept beside the project.
+It stays in the file
+%2
+
+%3
+
+Mend the cause (make room, or free a backup name) and a later run keeps it beside the
+project; until then it stays, and this is not told again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarnwick-cli could not make its working directory.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--flock needs a FlockID from 1 to 6, as in --flock 1=1,10,0,0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--flock needs four counts: RAMS,EWES,RAMLAMBS,EWELAMBS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--year needs a whole year, such as 2001</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number of 0 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was made: the file
+%1
+exists already. Give --force to replace it with the new project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replicate needs --seeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seeds needs A-B, whole numbers with A &lt;= B, at most 100000 seeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replicate needs --out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project&apos;s scenario could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs failed; no summary was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out PATH is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The annual report could not be made.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the simulation stopped after %1 of %2 periods; the project file was not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the simulation stopped after %1 of %2 periods; the project was saved as it stood after the last complete period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is a scenario, which a class starts from; start a project from it with tarnwick-cli new FILE --from SCENARIO --student NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the two passwords differ; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--units needs metric or imperial</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1489,6 +1740,213 @@ sold successfully.</source>
     </message>
     <message>
         <source>The breeding values did not settle within %1 rounds of the solver, so none are given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written (read-only).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission to use the file was denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a project file (it may be a document of another program).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: open a backup of it instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is using the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system could not read or write the file (input/output error).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data are too large for the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$1 of index is $1 a year per ewe: a flock whose sheep carry $1 more earns about $1 more a year for each ewe, as the annual report counts it; the lambs of a ram $1 better earn $0.50 more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal (growth): $1 of index is $1 more for a lamb&apos;s weaning weight at the price of intermediate lambs and its fleece at the fleece price, whether or not this farm sells by the pound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maternal: $1 of index is $1 a year per ewe from more lambs per lambing and more wool; size costs nothing in this farm&apos;s feed budget, so mature weight weighs 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual-purpose: $1 of index is $1 more from growth and wool at their prices and from lambs per lambing at this farm&apos;s worth of a lamb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom weights: $1 of index is what these weights make it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SheepID %1 is held both as a ram and as a ewe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SheepID %1 is held both as a ewe and as a ram.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no current date (ProjectVariables).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scenario this project was started from fixes &quot;%1&quot;:
+your teacher set it for the whole class, so it cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The random-number library could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password library could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s password could not be hashed: the computer is short of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ewes or Rams, column SheepID: a sheep has no SheepID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ewes and Rams, column SheepID: SheepID %1 belongs to more than one sheep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current date (curDate) lies outside the years 1900 to 9999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start date (StartDate) lies outside the years 1900 to 9999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheep counter (curSheepID) is too near the largest number Tarnwick can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A date in %1 lies outside the years 1800 to 9999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start year must be a valid number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start year must be between 1900 and 2100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have a non-numeric answer in row %1, col %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of each flock must start between 0 and 1000 sheeps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep needs KIND=COUNT separated by commas, KIND one of rams, ewes, ram-lambs, ewe-lambs and COUNT a whole number of at least 0 (&quot;%1&quot; is not)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep needs at least one KIND=COUNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 adult more than the feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 adults more than the feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed for %1 adult</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed for %1 adults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flock has grown past what the farm can feed: %1 adult sheep, and the pastures with the hay bought feed %2.
+
+The feed the pastures lack is bought as hay, and the net farm income falls every year the flock stays this large. See &quot;Culling: keeping the flock to the farm&quot; in the guide (Help, F1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No archived report states a net farm income.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net farm income of the last archived report (%1): %2; mean of %3 archived report: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net farm income of the last archived report (%1): %2; mean of %3 archived reports: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index weight stored for %1 is not a number of dollars between -1000 and 1000, so the weights from the farm&apos;s economics are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realised accuracy %1, regression of true on estimated %2 (± one standard error; %3 sheep)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not started from the scenario &quot;%1&quot; of the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comes from another scenario, &quot;%1&quot;, not from &quot;%2&quot; of the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True values locked: the password does not open this project&apos;s lock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read: the comparison was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scenario &quot;%1&quot; itself, not a project started from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use by %1: try again once it has closed the project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened as a project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be read. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
