@@ -1949,6 +1949,70 @@ The feed the pastures lack is bought as hay, and the net farm income falls every
         <source>The project could not be read. %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There has been an error in the ProjectVariables table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trying to read in numTraits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error in the genetics table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trying to read the GV matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trying to read the EV matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error in the Genetics table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trying to read in the sex effect multiplier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trying to read in means.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trying to read the Fertility matrixes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: the EV matrix in the database is not a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variance co-variance matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: the GV matrix in the database is not a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error saving information to the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may need to clik on &apos;Reset Options...&apos; from the &apos;Tools&apos; menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to reset these options to their default values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: No records found in FarmOptionsGeneral table.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenuBar</name>

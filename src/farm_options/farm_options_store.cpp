@@ -40,9 +40,9 @@ void showOpeningError(Ui& ui, std::string_view table, const DbError& error) {
 }
 
 void showSaveError(Ui& ui, const DbError& error) {
-    showError(ui, {"There has been an error saving information to the database.",
-                   "You may need to clik on 'Reset Options...' from the 'Tools' menu",
-                   "to reset these options to their default values.", "", error.description()});
+    showError(ui, {QT_TRANSLATE_NOOP("Core", "There has been an error saving information to the database."),
+                   QT_TRANSLATE_NOOP("Core", "You may need to clik on 'Reset Options...' from the 'Tools' menu"),
+                   QT_TRANSLATE_NOOP("Core", "to reset these options to their default values."), "", error.description()});
 }
 
 // ---- loading
@@ -51,7 +51,7 @@ std::optional<FarmOptionsRecord> loadGeneral(Session& session) {
     try {
         const Recordset row = session.projectDb.OpenRecordset("SELECT * FROM FarmOptionsGeneral");
         if (row.RecordCount() > 0) return FarmOptionsRecord::fromRow(row);
-        showError(session.ui, {"ERROR: No records found in FarmOptionsGeneral table."});
+        showError(session.ui, {QT_TRANSLATE_NOOP("Core", "ERROR: No records found in FarmOptionsGeneral table.")});
     } catch (const DbError& error) {
         showOpeningError(session.ui, "FarmOptionsGeneral", error);
     }
