@@ -4,6 +4,7 @@
 
 #include "base/day_number.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 #include "evaluation/flock_summaries.h"
 
 namespace tarnwick {
@@ -80,10 +81,13 @@ IncomeFigures incomeFigures(const FlockHistory& history) {
 }
 
 std::string incomeNote(const IncomeFigures& income, const Conventions& conventions) {
-    if (!income.last) return "No archived report states a net farm income.";
-    return "Net farm income of the last archived report (" + conventions.date(*income.lastReportDate) +
-           "): " + conventions.money(*income.last, 2) + "; mean of " + std::to_string(income.reports) +
-           " archived report" + (income.reports == 1 ? "" : "s") + ": " + conventions.money(*income.mean, 2);
+    if (!income.last) return coreMessage(QT_TRANSLATE_NOOP("Core", "No archived report states a net farm income."));
+    const char* pattern = income.reports == 1 ? QT_TRANSLATE_NOOP("Core", "Net farm income of the last archived report (%1): %2; "
+                                                                  "mean of %3 archived report: %4")
+                                              : QT_TRANSLATE_NOOP("Core", "Net farm income of the last archived report (%1): %2; "
+                                                                  "mean of %3 archived reports: %4");
+    return coreMessage(pattern, {conventions.date(*income.lastReportDate), conventions.money(*income.last, 2),
+                                 std::to_string(income.reports), conventions.money(*income.mean, 2)});
 }
 
 FarmFigures farmFigures(const Evaluation& evaluation, const FlockHistory& history) {
