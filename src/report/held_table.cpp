@@ -15,9 +15,12 @@
 namespace tarnwick {
 namespace {
 
+// SQL folds the case of ASCII letters only.
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = lowerAscii(c);
     return lower;
 }
 
@@ -132,10 +135,10 @@ HeldTable HeldTable::load(Database& db, std::string_view table, const std::vecto
         const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
         if (!only.empty() && std::none_of(only.begin(), only.end(), [&](std::string_view wanted) {
-                return lowerCase(wanted) == lowerCase(name);
+                return CaselessEqual()(wanted, name);
             }))
             continue;
-        held.byName_.emplace(lowerCase(name), static_cast<int>(held.columns_.size()));
+        held.byName_.emplace(name, static_cast<int>(held.columns_.size()));
         held.columns_.push_back({name, affinityOf(type ? type : "")});
         list += ", " + identifier(name);
     }
@@ -185,9 +188,20 @@ HeldTable HeldTable::outboxFor(const HeldTable& source, std::string_view target)
 }
 
 int HeldTable::column(std::string_view name) const {
-    const auto found = byName_.find(lowerCase(name));
+    const auto found = byName_.find(name);
     if (found == byName_.end()) throw DbError("no such column: " + std::string(name));
     return found->second;
+}
+
+std::size_t HeldTable::CaselessHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211u;
+    return hash;
+}
+
+bool HeldTable::CaselessEqual::operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 std::int64_t HeldTable::integer(std::size_t row, int column) const {

@@ -2,10 +2,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "genetics/traits.h"
 #include "report/held_table.h"
 
 namespace tarnwick {
@@ -67,6 +69,18 @@ private:
                                                     RowIndex& index, std::int64_t number);
 
     void writeHealthRecords(Database& db);
+
+    // Where a new sheep's values go, found once a table.
+    struct NewSheepColumns {
+        NewSheepColumns(const HeldTable& table, bool ewe);
+        int sheepID, flockID, litterSize, status, birthdate, damID, sireID, currentWeight, exitDate, sixtyDayWeight,
+            trueWeaningWeight;
+        std::array<int, 5> eweOnly{};  // TotalBirths, TotalLambs, MatingStatus, MatedRamID, MatedRamID2
+        int totalMates = -1;
+        std::array<int, kTraitCount> bv{};
+        std::array<int, kPhenotypeCount> phe{};
+    };
+    std::optional<NewSheepColumns> newRamColumns_, newEweColumns_;
 
     std::vector<HealthRecord> health_;
     RowIndex matesOf_, ramRows_;
