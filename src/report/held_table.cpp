@@ -96,6 +96,17 @@ std::optional<Value> numberInText(const std::string& text) {
     throw DbError(sqlite3_errmsg(db), sqlite3_extended_errcode(db), sqlite3_system_errno(db));
 }
 
+class ConnectionMutex {
+public:
+    explicit ConnectionMutex(sqlite3* db) : mutex_(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex_); }
+    ~ConnectionMutex() { sqlite3_mutex_leave(mutex_); }
+    ConnectionMutex(const ConnectionMutex&) = delete;
+    ConnectionMutex& operator=(const ConnectionMutex&) = delete;
+
+private:
+    sqlite3_mutex* mutex_;
+};
+
 class Statement {
 public:
     Statement(sqlite3* db, const std::string& sql) : db_(db) {
@@ -146,29 +157,43 @@ HeldTable HeldTable::load(Database& db, std::string_view table, const std::vecto
     Statement rows(db.handle(), "SELECT " + held.rowKey_ + list + " FROM " + identifier(table) + " ORDER BY " +
                                     held.rowKey_);
     const int count = held.columnCount();
+    // Grown a row at a time, the columns would be copied over and over into new pages; the room
+    // left takes a period's lambs.
+    const auto stored = static_cast<std::size_t>(db.scalar("SELECT Count(*) FROM " + identifier(table)).toInt64());
+    const std::size_t expected = stored + stored / 4;
+    held.rowids_.reserve(expected);
+    held.state_.reserve(expected);
+    held.changed_.reserve(expected);
+    held.types_.reserve(expected * static_cast<std::size_t>(count));
+    held.payloads_.reserve(expected * static_cast<std::size_t>(count));
+    // Each value is read once through sqlite3_column_value. That object is "unprotected": it may be
+    // read as below only while the connection's mutex is held, which costs nothing on a
+    // connection opened without one, as Database opens them.
+    const ConnectionMutex lock(db.handle());
     while (rows.step()) {
-        held.rowids_.push_back(sqlite3_column_int64(rows.get(), 0));
+        sqlite3_stmt* row = rows.get();
+        held.rowids_.push_back(sqlite3_column_int64(row, 0));
         held.state_.push_back(0);
         held.changed_.push_back(0);
         for (int c = 1; c <= count; ++c) {
-            sqlite3_stmt* row = rows.get();
-            switch (sqlite3_column_type(row, c)) {
+            sqlite3_value* value = sqlite3_column_value(row, c);
+            switch (sqlite3_value_type(value)) {
             case SQLITE_INTEGER:
                 held.types_.push_back(Type::Integer);
-                held.payloads_.push_back(static_cast<std::uint64_t>(sqlite3_column_int64(row, c)));
+                held.payloads_.push_back(static_cast<std::uint64_t>(sqlite3_value_int64(value)));
                 break;
             case SQLITE_FLOAT:
                 held.types_.push_back(Type::Real);
-                held.payloads_.push_back(bitsOf(sqlite3_column_double(row, c)));
+                held.payloads_.push_back(bitsOf(sqlite3_value_double(value)));
                 break;
             case SQLITE_NULL:
                 held.types_.push_back(Type::Null);
                 held.payloads_.push_back(0);
                 break;
             default: {
-                const bool blob = sqlite3_column_type(row, c) == SQLITE_BLOB;
-                const auto* data = static_cast<const char*>(sqlite3_column_blob(row, c));
-                const std::string_view bytes(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(row, c)));
+                const bool blob = sqlite3_value_type(value) == SQLITE_BLOB;
+                const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+                const std::string_view bytes(data ? data : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
                 held.types_.push_back(blob ? Type::Blob : Type::Text);
                 held.payloads_.push_back(held.intern(bytes));
             }
