@@ -107,7 +107,11 @@ private:
     sqlite3_mutex* mutex_;
 };
 
-class Statement {
+}  // namespace
+
+// A prepared statement run once a row. A parameter keeps its value from the row before when
+// the row's cell is the same, which costs less than binding it again.
+class HeldTable::Statement {
 public:
     Statement(sqlite3* db, const std::string& sql) : db_(db) {
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) fail(db);
@@ -127,13 +131,29 @@ public:
         step();
         sqlite3_reset(stmt_);
     }
+    // Whether the parameter holds the value already; it is taken to hold it from now on.
+    bool holds(int parameter, Type type, std::uint64_t payload) {
+        const auto at = static_cast<std::size_t>(parameter);
+        if (bound_.size() <= at) bound_.resize(at + 1);
+        const Bound value{type, payload, true};
+        if (bound_[at] == value) return true;
+        bound_[at] = value;
+        return false;
+    }
 
 private:
+    struct Bound {
+        Type type = Type::Null;
+        std::uint64_t payload = 0;
+        bool set = false;
+        bool operator==(const Bound&) const = default;
+    };
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<Bound> bound_;
 };
 
-}  // namespace
+
 
 HeldTable HeldTable::load(Database& db, std::string_view table, const std::vector<std::string_view>& only) {
     HeldTable held;
@@ -393,8 +413,9 @@ void HeldTable::settle() {
     payloads_.resize(kept * width);
 }
 
-void HeldTable::bindCell(void* statement, int parameter, std::size_t at) const {
-    auto* stmt = static_cast<sqlite3_stmt*>(statement);
+void HeldTable::bindCell(Statement& statement, int parameter, std::size_t at) const {
+    if (statement.holds(parameter, types_[at], payloads_[at])) return;
+    sqlite3_stmt* stmt = statement.get();
     switch (types_[at]) {
     case Type::Null: sqlite3_bind_null(stmt, parameter); break;
     case Type::Integer: sqlite3_bind_int64(stmt, parameter, static_cast<sqlite3_int64>(payloads_[at])); break;
@@ -436,7 +457,7 @@ void HeldTable::write(Database& db) {
     for (std::size_t row = 0; row < rowids_.size(); ++row) {
         if (state_[row] & kAdded) {
             sqlite3_bind_int64(insert.get(), 1, rowids_[row]);
-            for (int c = 0; c < width; ++c) bindCell(insert.get(), c + 2, cell(row, c));
+            for (int c = 0; c < width; ++c) bindCell(insert, c + 2, cell(row, c));
             insert.run();
         } else if (state_[row] & kChanged) {
             const std::uint64_t changed = changed_[row];
@@ -444,7 +465,7 @@ void HeldTable::write(Database& db) {
             if (!update) update = std::make_unique<Statement>(handle, updateStatement(changed));
             int parameter = 0;
             for (int c = 0; c < width; ++c)
-                if (changed & columnBit(c)) bindCell(update->get(), ++parameter, cell(row, c));
+                if (changed & columnBit(c)) bindCell(*update, ++parameter, cell(row, c));
             sqlite3_bind_int64(update->get(), parameter + 1, rowids_[row]);
             update->run();
         }
@@ -473,7 +494,7 @@ void HeldTable::writeOutbox(Database& db) {
     for (std::size_t c = 0; c < columns_.size(); ++c) marks += c == 0 ? "?" : ", ?";
     Statement insert(db.handle(), "INSERT INTO " + identifier(name_) + " VALUES (" + marks + ")");
     for (std::size_t row = 0; row < rowids_.size(); ++row) {
-        for (int c = 0; c < columnCount(); ++c) bindCell(insert.get(), c + 1, cell(row, c));
+        for (int c = 0; c < columnCount(); ++c) bindCell(insert, c + 1, cell(row, c));
         insert.run();
     }
     rowids_.clear();

@@ -97,7 +97,8 @@ private:
     void store(std::size_t at, const Value& value, char affinity);
     std::uint32_t intern(std::string_view text);
     std::int64_t nextRowid() const;
-    void bindCell(void* statement, int parameter, std::size_t at) const;
+    class Statement;
+    void bindCell(Statement& statement, int parameter, std::size_t at) const;
     void writeOutbox(Database& db);
     // A column's bit in a row's changed columns; columns past the 64th share all bits.
     static std::uint64_t columnBit(int column);
