@@ -159,9 +159,15 @@ HeldTable HeldTable::load(Database& db, std::string_view table, const std::vecto
     HeldTable held;
     held.name_ = std::string(table);
     held.rowKey_ = rowKeyName(db, table);
+    held.readColumns(db, only);
+    held.reserveRows(db);
+    held.readRows(db);
+    return held;
+}
+
+void HeldTable::readColumns(Database& db, const std::vector<std::string_view>& only) {
     Statement info(db.handle(), "SELECT name, type FROM pragma_table_info(?)");
-    sqlite3_bind_text(info.get(), 1, held.name_.c_str(), -1, SQLITE_TRANSIENT);
-    std::string list;
+    sqlite3_bind_text(info.get(), 1, name_.c_str(), -1, SQLITE_TRANSIENT);
     while (info.step()) {
         const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
@@ -169,58 +175,64 @@ HeldTable HeldTable::load(Database& db, std::string_view table, const std::vecto
                 return CaselessEqual()(wanted, name);
             }))
             continue;
-        held.byName_.emplace(name, static_cast<int>(held.columns_.size()));
-        held.columns_.push_back({name, affinityOf(type ? type : "")});
-        list += ", " + identifier(name);
+        byName_.emplace(name, static_cast<int>(columns_.size()));
+        columns_.push_back({name, affinityOf(type ? type : "")});
     }
-    if (held.columns_.empty()) throw DbError("no such table: " + held.name_);
-    Statement rows(db.handle(), "SELECT " + held.rowKey_ + list + " FROM " + identifier(table) + " ORDER BY " +
-                                    held.rowKey_);
-    const int count = held.columnCount();
-    // Grown a row at a time, the columns would be copied over and over into new pages; the room
-    // left takes a period's lambs.
-    const auto stored = static_cast<std::size_t>(db.scalar("SELECT Count(*) FROM " + identifier(table)).toInt64());
-    const std::size_t expected = stored + stored / 4;
-    held.rowids_.reserve(expected);
-    held.state_.reserve(expected);
-    held.changed_.reserve(expected);
-    held.types_.reserve(expected * static_cast<std::size_t>(count));
-    held.payloads_.reserve(expected * static_cast<std::size_t>(count));
+    if (columns_.empty()) throw DbError("no such table: " + name_);
+}
+
+// Grown a row at a time, the columns would be copied over and over into new pages; the room
+// left takes a period's lambs.
+void HeldTable::reserveRows(Database& db) {
+    const auto stored = static_cast<std::size_t>(db.scalar("SELECT Count(*) FROM " + identifier(name_)).toInt64());
+    const std::size_t rows = stored + stored / 4;
+    rowids_.reserve(rows);
+    state_.reserve(rows);
+    changed_.reserve(rows);
+    types_.reserve(rows * columns_.size());
+    payloads_.reserve(rows * columns_.size());
+}
+
+void HeldTable::readRows(Database& db) {
+    std::string list;
+    for (const Column& column : columns_) list += ", " + identifier(column.name);
+    Statement rows(db.handle(),
+                   "SELECT " + rowKey_ + list + " FROM " + identifier(name_) + " ORDER BY " + rowKey_);
     // Each value is read once through sqlite3_column_value. That object is "unprotected": it may be
     // read as below only while the connection's mutex is held, which costs nothing on a
     // connection opened without one, as Database opens them.
     const ConnectionMutex lock(db.handle());
+    const int count = columnCount();
     while (rows.step()) {
-        sqlite3_stmt* row = rows.get();
-        held.rowids_.push_back(sqlite3_column_int64(row, 0));
-        held.state_.push_back(0);
-        held.changed_.push_back(0);
-        for (int c = 1; c <= count; ++c) {
-            sqlite3_value* value = sqlite3_column_value(row, c);
-            switch (sqlite3_value_type(value)) {
-            case SQLITE_INTEGER:
-                held.types_.push_back(Type::Integer);
-                held.payloads_.push_back(static_cast<std::uint64_t>(sqlite3_value_int64(value)));
-                break;
-            case SQLITE_FLOAT:
-                held.types_.push_back(Type::Real);
-                held.payloads_.push_back(bitsOf(sqlite3_value_double(value)));
-                break;
-            case SQLITE_NULL:
-                held.types_.push_back(Type::Null);
-                held.payloads_.push_back(0);
-                break;
-            default: {
-                const bool blob = sqlite3_value_type(value) == SQLITE_BLOB;
-                const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
-                const std::string_view bytes(data ? data : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
-                held.types_.push_back(blob ? Type::Blob : Type::Text);
-                held.payloads_.push_back(held.intern(bytes));
-            }
-            }
-        }
+        rowids_.push_back(sqlite3_column_int64(rows.get(), 0));
+        state_.push_back(0);
+        changed_.push_back(0);
+        for (int c = 1; c <= count; ++c) appendValue(sqlite3_column_value(rows.get(), c));
     }
-    return held;
+}
+
+void HeldTable::appendValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        types_.push_back(Type::Integer);
+        payloads_.push_back(static_cast<std::uint64_t>(sqlite3_value_int64(value)));
+        break;
+    case SQLITE_FLOAT:
+        types_.push_back(Type::Real);
+        payloads_.push_back(bitsOf(sqlite3_value_double(value)));
+        break;
+    case SQLITE_NULL:
+        types_.push_back(Type::Null);
+        payloads_.push_back(0);
+        break;
+    default: {
+        const bool blob = sqlite3_value_type(value) == SQLITE_BLOB;
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+        const std::string_view bytes(data ? data : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        types_.push_back(blob ? Type::Blob : Type::Text);
+        payloads_.push_back(intern(bytes));
+    }
+    }
 }
 
 HeldTable HeldTable::outboxFor(const HeldTable& source, std::string_view target) {

@@ -8,6 +8,8 @@
 
 #include "db/value.h"
 
+struct sqlite3_value;
+
 namespace tarnwick {
 
 class Database;
@@ -91,6 +93,10 @@ private:
         bool removal;  // of the row cell / columnCount
     };
 
+    void readColumns(Database& db, const std::vector<std::string_view>& only);
+    void reserveRows(Database& db);
+    void readRows(Database& db);
+    void appendValue(sqlite3_value* value);
     std::size_t cell(std::size_t row, int column) const {
         return row * columns_.size() + static_cast<std::size_t>(column);
     }
