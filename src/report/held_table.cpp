@@ -135,7 +135,6 @@ HeldTable HeldTable::load(Database& db, std::string_view table, const std::vecto
                 return lowerCase(wanted) == lowerCase(name);
             }))
             continue;
-        held.byName_.emplace(lowerCase(name), static_cast<int>(held.columns_.size()));
         held.columns_.push_back({name, affinityOf(type ? type : "")});
         list += ", " + identifier(name);
     }
@@ -179,15 +178,28 @@ HeldTable HeldTable::outboxFor(const HeldTable& source, std::string_view target)
     HeldTable outbox;
     outbox.name_ = std::string(target);
     outbox.columns_ = source.columns_;
-    outbox.byName_ = source.byName_;
     outbox.outbox_ = true;
     return outbox;
 }
 
+// A scan of the few columns, without the allocation a lower-case key would take: the stages
+// look columns up by name often.
 int HeldTable::column(std::string_view name) const {
-    const auto found = byName_.find(lowerCase(name));
-    if (found == byName_.end()) throw DbError("no such column: " + std::string(name));
-    return found->second;
+    const auto sameLetters = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const std::string& candidate = columns_[c].name;
+        if (candidate.size() == name.size() && std::equal(name.begin(), name.end(), candidate.begin(), sameLetters))
+            return static_cast<int>(c);
+    }
+    throw DbError("no such column: " + std::string(name));
+}
+
+std::optional<std::size_t> HeldTable::rowWithRowid(std::int64_t rowid) const {
+    const auto found = std::lower_bound(rowids_.begin(), rowids_.end(), rowid);
+    if (found == rowids_.end() || *found != rowid) return std::nullopt;
+    return static_cast<std::size_t>(found - rowids_.begin());
 }
 
 std::int64_t HeldTable::integer(std::size_t row, int column) const {

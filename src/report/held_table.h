@@ -41,6 +41,9 @@ public:
     std::size_t rowCount() const { return rowids_.size(); }
     bool removed(std::size_t row) const { return state_[row] & kRemoved; }
     std::int64_t rowid(std::size_t row) const { return rowids_[row]; }
+    // The row with the rowid, removed or not; nothing when there is none. Not for a table of
+    // rows copied to another (their rowids are new).
+    std::optional<std::size_t> rowWithRowid(std::int64_t rowid) const;
 
     Type type(std::size_t row, int column) const { return types_[cell(row, column)]; }
     std::int64_t integer(std::size_t row, int column) const;
@@ -105,7 +108,6 @@ private:
 
     std::string name_, rowKey_;
     std::vector<Column> columns_;
-    std::unordered_map<std::string, int> byName_;  // lower case
     std::vector<std::int64_t> rowids_;
     std::vector<std::uint8_t> state_;
     std::vector<std::uint64_t> changed_;  // the columns set since the last write, by columnBit

@@ -1,5 +1,7 @@
 #include "sim/held_flock.h"
 
+#include <algorithm>
+
 #include "db/database.h"
 #include "genetics/sheep_creation.h"
 #include "genetics/traits.h"
@@ -11,36 +13,37 @@ namespace {
 const std::vector<std::size_t> kNoRows;
 
 // The columns a new sheep's row is given, as insertSheep names them; the others stay null.
-void addNewSheepRow(HeldTable& table, const NewSheepRecord& record, bool ewe) {
+// Their numbers are looked up for the first row and kept in columns for the next ones.
+void addNewSheepRow(HeldTable& table, const NewSheepRecord& record, bool ewe, std::vector<int>& columns) {
     std::vector<std::pair<int, Value>> values;
     values.reserve(32);
-    const auto put = [&](std::string_view column, Value value) {
-        values.emplace_back(table.column(column), std::move(value));
+    std::size_t next = 0;
+    const auto put = [&](std::string_view prefix, std::string_view name, Value value) {
+        if (next == columns.size()) columns.push_back(table.column(std::string(prefix) + std::string(name)));
+        values.emplace_back(columns[next++], std::move(value));
     };
-    put("SheepID", record.sheep.newID);
-    put("FlockID", record.sheep.flockID);
-    put("LitterSize", record.litterSize);
-    put("Status", record.status);
-    put("Birthdate", record.birthday);
-    put("DamID", record.damID);
-    put("SireID", record.sireID);
+    put("", "SheepID", record.sheep.newID);
+    put("", "FlockID", record.sheep.flockID);
+    put("", "LitterSize", record.litterSize);
+    put("", "Status", record.status);
+    put("", "Birthdate", record.birthday);
+    put("", "DamID", record.damID);
+    put("", "SireID", record.sireID);
     if (ewe) {
-        put("TotalBirths", 0);
-        put("TotalLambs", 0);
-        put("MatingStatus", 1);
-        put("MatedRamID", Value());
-        put("MatedRamID2", Value());
+        put("", "TotalBirths", 0);
+        put("", "TotalLambs", 0);
+        put("", "MatingStatus", 1);
+        put("", "MatedRamID", Value());
+        put("", "MatedRamID2", Value());
     } else {
-        put("TotalMates", 0);
+        put("", "TotalMates", 0);
     }
-    for (std::size_t trait = 0; trait < kTraitCount; ++trait)
-        put("bv" + std::string(kTraitNames[trait]), record.bv[trait]);
-    for (std::size_t trait = 0; trait < kPhenotypeCount; ++trait)
-        put("phe" + std::string(kTraitNames[trait]), record.phe[trait]);
-    put("currentWeight", static_cast<long long>(record.currentWeight));
-    put("ExitDate", record.exitDate);
-    put("SixtyDayWeight", record.sixtyDayWeight);
-    put("TrueWeaningWeight", record.trueWeaningWeight);
+    for (std::size_t trait = 0; trait < kTraitCount; ++trait) put("bv", kTraitNames[trait], record.bv[trait]);
+    for (std::size_t trait = 0; trait < kPhenotypeCount; ++trait) put("phe", kTraitNames[trait], record.phe[trait]);
+    put("", "currentWeight", static_cast<long long>(record.currentWeight));
+    put("", "ExitDate", record.exitDate);
+    put("", "SixtyDayWeight", record.sixtyDayWeight);
+    put("", "TrueWeaningWeight", record.trueWeaningWeight);
     table.append(values);
 }
 
@@ -61,8 +64,26 @@ const std::vector<std::size_t>& HeldFlock::ewesMatedTo(std::int64_t ramID) {
     return rowsWith(ewes, "MatedRamID", matesIndexed_, matesOf_, ramID);
 }
 
-const std::vector<std::size_t>& HeldFlock::ramsWithID(std::int64_t sheepID) {
-    return rowsWith(rams, "SheepID", ramsIndexed_, ramRows_, sheepID);
+// By rowid, which the settling of removed rows does not change, so that the index of every
+// ram stays good through the periods of a run. A rowid freed by a removed row may be taken by
+// a new one: a row counts only while it still holds the SheepID.
+std::vector<std::size_t> HeldFlock::ramsWithID(std::int64_t sheepID) {
+    const int column = rams.column("SheepID");
+    if (!ramsIndexed_) {
+        ramRowids_.clear();
+        for (std::size_t row = 0; row < rams.rowCount(); ++row)
+            if (rams.type(row, column) == HeldTable::Type::Integer)
+                ramRowids_[rams.integer(row, column)].push_back(rams.rowid(row));
+        ramsIndexed_ = true;
+    }
+    std::vector<std::size_t> rows;
+    if (const auto found = ramRowids_.find(sheepID); found != ramRowids_.end())
+        for (const std::int64_t rowid : found->second)
+            if (const std::optional<std::size_t> row = rams.rowWithRowid(rowid);
+                row && rams.type(*row, column) == HeldTable::Type::Integer && rams.integer(*row, column) == sheepID)
+                rows.push_back(*row);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 // The rows whose column holds the whole number, from an index of the column built when first
@@ -82,8 +103,8 @@ const std::vector<std::size_t>& HeldFlock::rowsWith(const HeldTable& table, std:
 
 void HeldFlock::addSheep(const NewSheepRecord& record) {
     const bool ewe = record.sex == kSexEwe;
-    addNewSheepRow(ewe ? ewes : rams, record, ewe);
-    if (!ewe) ramsChanged();
+    addNewSheepRow(ewe ? ewes : rams, record, ewe, newRowColumns_[ewe ? 1 : 0]);
+    if (!ewe && ramsIndexed_) ramRowids_[record.sheep.newID].push_back(rams.rowid(rams.rowCount() - 1));
 }
 
 HeldFlock::Mark HeldFlock::mark() const {
@@ -97,14 +118,13 @@ void HeldFlock::undoTo(const Mark& mark) {
     eweArchive.undoTo(mark.eweArchive);
     health_.resize(mark.health);
     matesChanged();
-    ramsChanged();
+    ramsIndexed_ = false;  // the rowids of the rows undone may be given again
 }
 
 void HeldFlock::settle() {
     rams.settle();
     ewes.settle();
     matesChanged();
-    ramsChanged();
 }
 
 // In the order a period's statements reach the tables: the archives are filled before the
@@ -132,14 +152,20 @@ void HeldFlock::writeHealthRecords(Database& db) {
     health_.clear();
 }
 
-std::array<Value, 12> traitFieldsOf(const HeldTable& table, std::size_t row) {
-    std::array<Value, 12> fields;
+TraitColumns traitColumnsOf(const HeldTable& table) {
+    TraitColumns columns;
     std::string_view names = kTraitColumns;
-    for (Value& field : fields) {
+    for (int& column : columns) {
         const std::size_t comma = names.find(',');
-        field = table.value(row, table.column(names.substr(0, comma)));
+        column = table.column(names.substr(0, comma));
         names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 2);
     }
+    return columns;
+}
+
+std::array<Value, 12> traitFieldsOf(const HeldTable& table, std::size_t row, const TraitColumns& columns) {
+    std::array<Value, 12> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = table.value(row, columns[i]);
     return fields;
 }
 
