@@ -49,7 +49,7 @@ public:
 
 private:
     std::optional<std::size_t> firstRam(std::int64_t id) {
-        for (const std::size_t row : flock_.ramsWithID(id))
+        for (const std::size_t row : flock_.sheepWithID(kSexRam, id))
             if (!flock_.rams.removed(row)) return row;
         return std::nullopt;
     }

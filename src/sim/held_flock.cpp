@@ -65,22 +65,24 @@ const std::vector<std::size_t>& HeldFlock::ewesMatedTo(std::int64_t ramID) {
 }
 
 // By rowid, which the settling of removed rows does not change, so that the index of every
-// ram stays good through the periods of a run. A rowid freed by a removed row may be taken by
-// a new one: a row counts only while it still holds the SheepID.
-std::vector<std::size_t> HeldFlock::ramsWithID(std::int64_t sheepID) {
-    const int column = rams.column("SheepID");
-    if (!ramsIndexed_) {
-        ramRowids_.clear();
-        for (std::size_t row = 0; row < rams.rowCount(); ++row)
-            if (rams.type(row, column) == HeldTable::Type::Integer)
-                ramRowids_[rams.integer(row, column)].push_back(rams.rowid(row));
-        ramsIndexed_ = true;
+// sheep stays good through the periods of a run. A rowid freed by a removed row may be taken
+// by a new one: a row counts only while it still holds the SheepID.
+std::vector<std::size_t> HeldFlock::sheepWithID(int sex, std::int64_t sheepID) {
+    const HeldTable& sheep = table(sex);
+    RowidsByID& index = byID_[sex == kSexRam ? 0 : 1];
+    const int column = sheep.column("SheepID");
+    if (!index.built) {
+        index.rowids.clear();
+        for (std::size_t row = 0; row < sheep.rowCount(); ++row)
+            if (sheep.type(row, column) == HeldTable::Type::Integer)
+                index.rowids[sheep.integer(row, column)].push_back(sheep.rowid(row));
+        index.built = true;
     }
     std::vector<std::size_t> rows;
-    if (const auto found = ramRowids_.find(sheepID); found != ramRowids_.end())
+    if (const auto found = index.rowids.find(sheepID); found != index.rowids.end())
         for (const std::int64_t rowid : found->second)
-            if (const std::optional<std::size_t> row = rams.rowWithRowid(rowid);
-                row && rams.type(*row, column) == HeldTable::Type::Integer && rams.integer(*row, column) == sheepID)
+            if (const std::optional<std::size_t> row = sheep.rowWithRowid(rowid);
+                row && sheep.type(*row, column) == HeldTable::Type::Integer && sheep.integer(*row, column) == sheepID)
                 rows.push_back(*row);
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -103,8 +105,10 @@ const std::vector<std::size_t>& HeldFlock::rowsWith(const HeldTable& table, std:
 
 void HeldFlock::addSheep(const NewSheepRecord& record) {
     const bool ewe = record.sex == kSexEwe;
-    addNewSheepRow(ewe ? ewes : rams, record, ewe, newRowColumns_[ewe ? 1 : 0]);
-    if (!ewe && ramsIndexed_) ramRowids_[record.sheep.newID].push_back(rams.rowid(rams.rowCount() - 1));
+    HeldTable& sheep = ewe ? ewes : rams;
+    addNewSheepRow(sheep, record, ewe, newRowColumns_[ewe ? 1 : 0]);
+    if (RowidsByID& index = byID_[ewe ? 1 : 0]; index.built)
+        index.rowids[record.sheep.newID].push_back(sheep.rowid(sheep.rowCount() - 1));
 }
 
 HeldFlock::Mark HeldFlock::mark() const {
@@ -118,7 +122,7 @@ void HeldFlock::undoTo(const Mark& mark) {
     eweArchive.undoTo(mark.eweArchive);
     health_.resize(mark.health);
     matesChanged();
-    ramsIndexed_ = false;  // the rowids of the rows undone may be given again
+    for (RowidsByID& index : byID_) index.built = false;  // the rowids of the rows undone may be given again
 }
 
 void HeldFlock::settle() {

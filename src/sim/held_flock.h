@@ -34,11 +34,12 @@ public:
 
     HeldTable& table(int sex);
     // The ewes whose MatedRamID is the ram's (whole-number IDs only: no other value equals an
-    // ID), and the rows of Rams with this SheepID, in the order of the tables.
+    // ID), and the rows of Rams (sex 1) or Ewes (sex 2) with this SheepID, in the order of the
+    // tables.
     const std::vector<std::size_t>& ewesMatedTo(std::int64_t ramID);
-    std::vector<std::size_t> ramsWithID(std::int64_t sheepID);
-    // Tells the lookups above that MatedRamID changed. The rams need no word: they are found by
-    // rowid, which neither rows added by addSheep nor removed rows move.
+    std::vector<std::size_t> sheepWithID(int sex, std::int64_t sheepID);
+    // Tells the lookups above that MatedRamID changed. The SheepIDs need no word: they are
+    // found by rowid, which neither rows added by addSheep nor removed rows move.
     void matesChanged() { matesIndexed_ = false; }
     // The ram's ewes were all released.
     void forgetMates(std::int64_t ramID) { matesOf_.erase(ramID); }
@@ -70,9 +71,14 @@ private:
 
     std::vector<HealthRecord> health_;
     RowIndex matesOf_;
-    std::unordered_map<std::int64_t, std::vector<std::int64_t>> ramRowids_;  // by SheepID
+    // The rowids of each SheepID in Rams and in Ewes, each built when first needed.
+    struct RowidsByID {
+        std::unordered_map<std::int64_t, std::vector<std::int64_t>> rowids;
+        bool built = false;
+    };
+    std::array<RowidsByID, 2> byID_;
     std::array<std::vector<int>, 2> newRowColumns_;  // of a new ram's and a new ewe's row, found once
-    bool matesIndexed_ = false, ramsIndexed_ = false;
+    bool matesIndexed_ = false;
 };
 
 // The twelve trait columns of a table, in the order of kTraitColumns, and their fields in a row.
