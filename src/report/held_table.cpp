@@ -202,15 +202,7 @@ std::optional<std::size_t> HeldTable::rowWithRowid(std::int64_t rowid) const {
     return static_cast<std::size_t>(found - rowids_.begin());
 }
 
-std::int64_t HeldTable::integer(std::size_t row, int column) const {
-    return static_cast<std::int64_t>(payloads_[cell(row, column)]);
-}
-
 double HeldTable::real(std::size_t row, int column) const { return doubleOf(payloads_[cell(row, column)]); }
-
-std::string_view HeldTable::text(std::size_t row, int column) const {
-    return texts_[static_cast<std::size_t>(payloads_[cell(row, column)])];
-}
 
 Value HeldTable::value(std::size_t row, int column) const {
     switch (type(row, column)) {

@@ -46,9 +46,14 @@ public:
     std::optional<std::size_t> rowWithRowid(std::int64_t rowid) const;
 
     Type type(std::size_t row, int column) const { return types_[cell(row, column)]; }
-    std::int64_t integer(std::size_t row, int column) const;
+    // Inline: the stages read them for every sheep of every period.
+    std::int64_t integer(std::size_t row, int column) const {
+        return static_cast<std::int64_t>(payloads_[cell(row, column)]);
+    }
     double real(std::size_t row, int column) const;
-    std::string_view text(std::size_t row, int column) const;  // Text and Blob
+    std::string_view text(std::size_t row, int column) const {  // Text and Blob
+        return texts_[static_cast<std::size_t>(payloads_[cell(row, column)])];
+    }
     Value value(std::size_t row, int column) const;
     bool isText(std::size_t row, int column, std::string_view text) const {
         return type(row, column) == Type::Text && this->text(row, column) == text;
