@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/held_table.h"
+#include "report/sheep_census.h"
 
 namespace tarnwick {
 
@@ -31,6 +32,9 @@ public:
         std::string description, type;
     };
     void addHealthRecord(HealthRecord record) { health_.push_back(std::move(record)); }
+
+    // The census of the last report composed from this flock, whose memory the next takes.
+    SheepCensus spentCensus{ReportDays(0), {}, {}};
 
     HeldTable& table(int sex);
     // The ewes whose MatedRamID is the ram's (whole-number IDs only: no other value equals an
