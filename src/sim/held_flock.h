@@ -2,10 +2,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "genetics/traits.h"
 #include "report/held_table.h"
 #include "report/sheep_census.h"
 
@@ -73,6 +75,18 @@ private:
 
     void writeHealthRecords(Database& db);
 
+    // Where a new sheep's values go, found once a table.
+    struct NewSheepColumns {
+        NewSheepColumns(const HeldTable& table, bool ewe);
+        int sheepID, flockID, litterSize, status, birthdate, damID, sireID, currentWeight, exitDate, sixtyDayWeight,
+            trueWeaningWeight;
+        std::array<int, 5> eweOnly{};  // TotalBirths, TotalLambs, MatingStatus, MatedRamID, MatedRamID2
+        int totalMates = -1;
+        std::array<int, kTraitCount> bv{};
+        std::array<int, kPhenotypeCount> phe{};
+    };
+    std::optional<NewSheepColumns> newRamColumns_, newEweColumns_;
+
     std::vector<HealthRecord> health_;
     RowIndex matesOf_;
     // The rowids of each SheepID in Rams and in Ewes, each built when first needed.
@@ -81,7 +95,6 @@ private:
         bool built = false;
     };
     std::array<RowidsByID, 2> byID_;
-    std::array<std::vector<int>, 2> newRowColumns_;  // of a new ram's and a new ewe's row, found once
     bool matesIndexed_ = false;
 };
 

@@ -194,6 +194,9 @@ void PeriodRun::undoPeriod() {
 
 void PeriodRun::finish(RunOutcome outcome) {
     outcome_ = outcome;
+    const HeldFlock* left = outcome == RunOutcome::Completed ? flock_ : nullptr;
+    if (!left && run_ && run_->holdsFlock()) left = &run_->flock();
+    if (left) adultSuffolkOffspring_ = anyAdultSuffolkOffspring(*left);
     period_.reset();
     ownFlock_.reset();
     flock_ = nullptr;
@@ -210,13 +213,17 @@ void PeriodRun::reportStageFailure(const std::string& description) {
                         Icon::Error);
 }
 
+void SuffolkOffspringReminder(Session& session, const PeriodRun& period) {
+    if (const std::optional<bool> anyAdults = period.adultSuffolkOffspring())
+        SuffolkOffspringReminder(session, *anyAdults);
+    else
+        SuffolkOffspringReminder(session);
+}
+
 RunOutcome simulateOnePeriod(Session& session, RunOfPeriods* run) {
     PeriodRun period(session, run);
     while (!period.done()) period.runNextStage();
-    if (run && run->holdsFlock())
-        SuffolkOffspringReminder(session, run->flock());
-    else
-        SuffolkOffspringReminder(session);
+    SuffolkOffspringReminder(session, period);
     return period.outcome();
 }
 

@@ -15,15 +15,15 @@ bool anyAdultSuffolkOffspring(const HeldTable& sheep) {
     return false;
 }
 
-void remind(Session& session, bool anyAdults) {
+}  // namespace
+
+void SuffolkOffspringReminder(Session& session, bool anyAdults) {
     if (anyAdults)
         session.ui.message(joinLines({"REMINDER: You have adult Suffolk offspring (FlockID 7)", "",
                                       "In this simulation suffolk offspring can't be mated",
                                       "so it is strongly suggested that you sell them as lambs."}),
                            Icon::Warning);
 }
-
-}  // namespace
 
 void SuffolkOffspringReminder(Session& session) {
     bool anyAdults = false;
@@ -37,11 +37,15 @@ void SuffolkOffspringReminder(Session& session) {
                            Icon::Error);
         return;
     }
-    remind(session, anyAdults);
+    SuffolkOffspringReminder(session, anyAdults);
 }
 
 void SuffolkOffspringReminder(Session& session, const HeldFlock& flock) {
-    remind(session, anyAdultSuffolkOffspring(flock.rams) || anyAdultSuffolkOffspring(flock.ewes));
+    SuffolkOffspringReminder(session, anyAdultSuffolkOffspring(flock));
+}
+
+bool anyAdultSuffolkOffspring(const HeldFlock& flock) {
+    return anyAdultSuffolkOffspring(flock.rams) || anyAdultSuffolkOffspring(flock.ewes);
 }
 
 }  // namespace tarnwick
