@@ -15,9 +15,12 @@
 namespace tarnwick {
 namespace {
 
+// SQL folds the case of ASCII letters only.
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = lowerAscii(c);
     return lower;
 }
 
@@ -150,6 +153,8 @@ private:
     std::vector<Bound> bound_;
 };
 
+
+
 HeldTable HeldTable::load(Database& db, std::string_view table, const std::vector<std::string_view>& only) {
     HeldTable held;
     held.name_ = std::string(table);
@@ -167,9 +172,10 @@ void HeldTable::readColumns(Database& db, const std::vector<std::string_view>& o
         const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
         if (!only.empty() && std::none_of(only.begin(), only.end(), [&](std::string_view wanted) {
-                return lowerCase(wanted) == lowerCase(name);
+                return CaselessEqual()(wanted, name);
             }))
             continue;
+        byName_.emplace(name, static_cast<int>(columns_.size()));
         columns_.push_back({name, affinityOf(type ? type : "")});
     }
     if (columns_.empty()) throw DbError("no such table: " + name_);
@@ -233,22 +239,26 @@ HeldTable HeldTable::outboxFor(const HeldTable& source, std::string_view target)
     HeldTable outbox;
     outbox.name_ = std::string(target);
     outbox.columns_ = source.columns_;
+    outbox.byName_ = source.byName_;
     outbox.outbox_ = true;
     return outbox;
 }
 
-// A scan of the few columns, without the allocation a lower-case key would take: the stages
-// look columns up by name often.
 int HeldTable::column(std::string_view name) const {
-    const auto sameLetters = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
-        const std::string& candidate = columns_[c].name;
-        if (candidate.size() == name.size() && std::equal(name.begin(), name.end(), candidate.begin(), sameLetters))
-            return static_cast<int>(c);
-    }
-    throw DbError("no such column: " + std::string(name));
+    const auto found = byName_.find(name);
+    if (found == byName_.end()) throw DbError("no such column: " + std::string(name));
+    return found->second;
+}
+
+std::size_t HeldTable::CaselessHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211u;
+    return hash;
+}
+
+bool HeldTable::CaselessEqual::operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 std::optional<std::size_t> HeldTable::rowWithRowid(std::int64_t rowid) const {

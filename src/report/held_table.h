@@ -120,6 +120,16 @@ private:
 
     std::string name_, rowKey_;
     std::vector<Column> columns_;
+    // Column names as SQL matches them: ASCII letters in either case.
+    struct CaselessHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct CaselessEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string, int, CaselessHash, CaselessEqual> byName_;
     std::vector<std::int64_t> rowids_;
     std::vector<std::uint8_t> state_;
     std::vector<std::uint64_t> changed_;  // the columns set since the last write, by columnBit

@@ -12,39 +12,8 @@ namespace {
 
 const std::vector<std::size_t> kNoRows;
 
-// The columns a new sheep's row is given, as insertSheep names them; the others stay null.
-// Their numbers are looked up for the first row and kept in columns for the next ones.
-void addNewSheepRow(HeldTable& table, const NewSheepRecord& record, bool ewe, std::vector<int>& columns) {
-    std::vector<std::pair<int, Value>> values;
-    values.reserve(32);
-    std::size_t next = 0;
-    const auto put = [&](std::string_view prefix, std::string_view name, Value value) {
-        if (next == columns.size()) columns.push_back(table.column(std::string(prefix) + std::string(name)));
-        values.emplace_back(columns[next++], std::move(value));
-    };
-    put("", "SheepID", record.sheep.newID);
-    put("", "FlockID", record.sheep.flockID);
-    put("", "LitterSize", record.litterSize);
-    put("", "Status", record.status);
-    put("", "Birthdate", record.birthday);
-    put("", "DamID", record.damID);
-    put("", "SireID", record.sireID);
-    if (ewe) {
-        put("", "TotalBirths", 0);
-        put("", "TotalLambs", 0);
-        put("", "MatingStatus", 1);
-        put("", "MatedRamID", Value());
-        put("", "MatedRamID2", Value());
-    } else {
-        put("", "TotalMates", 0);
-    }
-    for (std::size_t trait = 0; trait < kTraitCount; ++trait) put("bv", kTraitNames[trait], record.bv[trait]);
-    for (std::size_t trait = 0; trait < kPhenotypeCount; ++trait) put("phe", kTraitNames[trait], record.phe[trait]);
-    put("", "currentWeight", static_cast<long long>(record.currentWeight));
-    put("", "ExitDate", record.exitDate);
-    put("", "SixtyDayWeight", record.sixtyDayWeight);
-    put("", "TrueWeaningWeight", record.trueWeaningWeight);
-    table.append(values);
+std::string traitColumn(std::string_view prefix, std::size_t trait) {
+    return std::string(prefix) + std::string(kTraitNames[trait]);
 }
 
 }  // namespace
@@ -103,12 +72,52 @@ const std::vector<std::size_t>& HeldFlock::rowsWith(const HeldTable& table, std:
     return found == index.end() ? kNoRows : found->second;
 }
 
+HeldFlock::NewSheepColumns::NewSheepColumns(const HeldTable& table, bool ewe)
+    : sheepID(table.column("SheepID")), flockID(table.column("FlockID")), litterSize(table.column("LitterSize")),
+      status(table.column("Status")), birthdate(table.column("Birthdate")), damID(table.column("DamID")),
+      sireID(table.column("SireID")), currentWeight(table.column("currentWeight")),
+      exitDate(table.column("ExitDate")), sixtyDayWeight(table.column("SixtyDayWeight")),
+      trueWeaningWeight(table.column("TrueWeaningWeight")) {
+    if (ewe) {
+        eweOnly = {table.column("TotalBirths"), table.column("TotalLambs"), table.column("MatingStatus"),
+                   table.column("MatedRamID"), table.column("MatedRamID2")};
+    } else {
+        totalMates = table.column("TotalMates");
+    }
+    for (std::size_t trait = 0; trait < kTraitCount; ++trait) bv[trait] = table.column(traitColumn("bv", trait));
+    for (std::size_t trait = 0; trait < kPhenotypeCount; ++trait) phe[trait] = table.column(traitColumn("phe", trait));
+}
+
+// A new sheep's row is given the columns insertSheep names, in its order; the others stay null.
 void HeldFlock::addSheep(const NewSheepRecord& record) {
     const bool ewe = record.sex == kSexEwe;
-    HeldTable& sheep = ewe ? ewes : rams;
-    addNewSheepRow(sheep, record, ewe, newRowColumns_[ewe ? 1 : 0]);
+    HeldTable& table = ewe ? ewes : rams;
+    std::optional<NewSheepColumns>& found = ewe ? newEweColumns_ : newRamColumns_;
+    if (!found) found.emplace(table, ewe);
+    const NewSheepColumns& columns = *found;
+    std::vector<std::pair<int, Value>> values = {
+        {columns.sheepID, record.sheep.newID}, {columns.flockID, record.sheep.flockID},
+        {columns.litterSize, record.litterSize}, {columns.status, record.status},
+        {columns.birthdate, record.birthday},    {columns.damID, record.damID},
+        {columns.sireID, record.sireID},
+    };
+    values.reserve(values.size() + 5 + kTraitCount + kPhenotypeCount + 4);
+    if (ewe) {
+        const std::array<Value, 5> eweValues = {0, 0, 1, Value(), Value()};
+        for (std::size_t i = 0; i < eweValues.size(); ++i) values.emplace_back(columns.eweOnly[i], eweValues[i]);
+    } else {
+        values.emplace_back(columns.totalMates, 0);
+    }
+    for (std::size_t trait = 0; trait < kTraitCount; ++trait) values.emplace_back(columns.bv[trait], record.bv[trait]);
+    for (std::size_t trait = 0; trait < kPhenotypeCount; ++trait)
+        values.emplace_back(columns.phe[trait], record.phe[trait]);
+    values.emplace_back(columns.currentWeight, static_cast<long long>(record.currentWeight));
+    values.emplace_back(columns.exitDate, record.exitDate);
+    values.emplace_back(columns.sixtyDayWeight, record.sixtyDayWeight);
+    values.emplace_back(columns.trueWeaningWeight, record.trueWeaningWeight);
+    table.append(values);
     if (RowidsByID& index = byID_[ewe ? 1 : 0]; index.built)
-        index.rowids[record.sheep.newID].push_back(sheep.rowid(sheep.rowCount() - 1));
+        index.rowids[record.sheep.newID].push_back(table.rowid(table.rowCount() - 1));
 }
 
 HeldFlock::Mark HeldFlock::mark() const {

@@ -2,11 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "genetics/traits.h"
 #include "report/held_table.h"
+#include "report/sheep_census.h"
 
 namespace tarnwick {
 
@@ -31,6 +34,9 @@ public:
         std::string description, type;
     };
     void addHealthRecord(HealthRecord record) { health_.push_back(std::move(record)); }
+
+    // The census of the last report composed from this flock, whose memory the next takes.
+    SheepCensus spentCensus{ReportDays(0), {}, {}};
 
     HeldTable& table(int sex);
     // The ewes whose MatedRamID is the ram's (whole-number IDs only: no other value equals an
@@ -69,6 +75,18 @@ private:
 
     void writeHealthRecords(Database& db);
 
+    // Where a new sheep's values go, found once a table.
+    struct NewSheepColumns {
+        NewSheepColumns(const HeldTable& table, bool ewe);
+        int sheepID, flockID, litterSize, status, birthdate, damID, sireID, currentWeight, exitDate, sixtyDayWeight,
+            trueWeaningWeight;
+        std::array<int, 5> eweOnly{};  // TotalBirths, TotalLambs, MatingStatus, MatedRamID, MatedRamID2
+        int totalMates = -1;
+        std::array<int, kTraitCount> bv{};
+        std::array<int, kPhenotypeCount> phe{};
+    };
+    std::optional<NewSheepColumns> newRamColumns_, newEweColumns_;
+
     std::vector<HealthRecord> health_;
     RowIndex matesOf_;
     // The rowids of each SheepID in Rams and in Ewes, each built when first needed.
@@ -77,7 +95,6 @@ private:
         bool built = false;
     };
     std::array<RowidsByID, 2> byID_;
-    std::array<std::vector<int>, 2> newRowColumns_;  // of a new ram's and a new ewe's row, found once
     bool matesIndexed_ = false;
 };
 

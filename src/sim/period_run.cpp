@@ -125,7 +125,7 @@ void PeriodRun::runStage(int stage) {
         // A failure that made SQLite give up the transaction must not let the report be
         // stored on its own.
         requirePeriodOpen();
-        const HeldSheepTables tables{flock.ewes, flock.rams};
+        const HeldSheepTables tables{flock.ewes, flock.rams, &flock.spentCensus};
         if (state.reportsAvailable && state.archiveReports) ArchiveReport(session_, &tables);
         break;
     }
