@@ -106,7 +106,8 @@ bool disposeSheep(Session& session, HeldFlock& flock, std::int32_t sheepID, int 
                 break;
             }
     if (!found) {
-        session.ui.message("Error culling sheep, no sheep with ID " + std::to_string(sheepID) + ".");
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "Error culling sheep, no sheep with ID %1."),
+                                       {std::to_string(sheepID)}));
         return false;
     }
     HeldTable& sheep = flock.table(sex);
