@@ -302,7 +302,9 @@ std::optional<std::size_t> Culling::apply(Session& session) {
     }
     try {
         std::optional<std::size_t> sold;
-        workOnFlock(session, [&](HeldFlock& flock) { sold = sellSurplus(session, flock, evaluation ? &*evaluation : nullptr); });
+        workOnFlock(session, [&](HeldFlock& flock) {
+            sold = sellSurplus(session, flock, evaluation ? &*evaluation : nullptr);
+        });
         if (!sold || plan_.by != KeepOrder::Plan) return sold;
         return mateByPlan(session, *evaluation) ? sold : std::nullopt;
     } catch (const DbError& error) {
@@ -316,9 +318,11 @@ std::optional<std::size_t> Culling::apply(Session& session) {
 std::optional<std::size_t> Culling::apply(Session& session, RunOfPeriods& run) {
     std::optional<Evaluation> evaluation;
     try {
-        if (evaluates()) run.writeFlock();
-        if (evaluates()) evaluation = currentEvaluation(session, plan_.preset);
-        if (evaluates() && !evaluation) return std::nullopt;
+        if (evaluates()) {
+            run.writeFlock();
+            evaluation = currentEvaluation(session, plan_.preset);
+            if (!evaluation) return std::nullopt;
+        }
         HeldFlock& flock = run.flock();
         const HeldFlock::Mark beforeSale = flock.mark();
         std::optional<std::size_t> sold;

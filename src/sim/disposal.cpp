@@ -77,6 +77,11 @@ void decrementTotalMates(HeldFlock& flock, std::int32_t ramID) {
     }
 }
 
+void showNoSuchSheep(Session& session, std::int32_t sheepID) {
+    session.ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "Error culling sheep, no sheep with ID %1."), {std::to_string(sheepID)}));
+}
+
 }  // namespace
 
 bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate, std::string_view status) {
@@ -86,8 +91,7 @@ bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate,
     const std::string rowKey = rowKeyName(db, table);
     Recordset sheep = openSheepForDisposal(db, sheepID, sex, rowKey);
     if (sheep.RecordCount() == 0) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "Error culling sheep, no sheep with ID %1."),
-                                       {std::to_string(sheepID)}));
+        showNoSuchSheep(session, sheepID);
         return false;
     }
     RowWriter(db, table, rowKey, {"Status", "ExitDate"}).write(sheep["RowKey"].toInt64(), {status, exitDate});
@@ -106,8 +110,7 @@ bool disposeSheep(Session& session, HeldFlock& flock, std::int32_t sheepID, int 
                 break;
             }
     if (!found) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "Error culling sheep, no sheep with ID %1."),
-                                       {std::to_string(sheepID)}));
+        showNoSuchSheep(session, sheepID);
         return false;
     }
     HeldTable& sheep = flock.table(sex);
