@@ -241,10 +241,7 @@ void runPeriod(Session& session, CountingUi& ui, StageTimes& times, RunOfPeriods
         times[static_cast<std::size_t>(stage)] += watch.elapsed();
     }
     const Stopwatch watch;
-    if (ofRun)
-        SuffolkOffspringReminder(session, ofRun->flock());
-    else
-        SuffolkOffspringReminder(session);
+    SuffolkOffspringReminder(session, run);
     times[0] += watch.elapsed();
     if (run.outcome() != RunOutcome::Completed || ui.unexpected != 0)
         throw std::runtime_error("the period run did not complete silently: " + ui.last);

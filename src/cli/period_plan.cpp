@@ -39,8 +39,7 @@ Stretch runStretch(Session& session, int periods, std::optional<Culling>& cullin
     for (int period = 0; period < periods && !stop; ++period) {
         if (simulateOnePeriod(session, &run) != RunOutcome::Completed) break;
         // A failed culling is undone by itself; the period before it stays.
-        if (culling) run.releaseFlock();
-        stop = culling && !culling->apply(session);
+        stop = culling && !culling->apply(session, run);
         run.periodCompleted();
     }
     const bool written = run.finish();

@@ -17,6 +17,8 @@
 #include "evaluation/optimum_contribution.h"
 #include "genetics/traits.h"
 #include "session/session.h"
+#include "sim/held_flock.h"
+#include "sim/run_of_periods.h"
 
 namespace tarnwick {
 namespace {
@@ -55,6 +57,12 @@ std::optional<Evaluation> currentEvaluation(Session& session, const std::optiona
     return std::move(outcome.result);
 }
 
+void showCullingFailure(Session& session, const DbError& error) {
+    session.ui.message(
+        joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled."), "", error.description()}),
+        Icon::Error);
+}
+
 IndexBySheep indexesOf(const Evaluation& evaluation) {
     IndexBySheep index;
     for (int i = 0; i < evaluation.size(); ++i)
@@ -62,17 +70,22 @@ IndexBySheep indexesOf(const Evaluation& evaluation) {
     return index;
 }
 
-std::vector<Candidate> candidates(Session& session, const char* table, int flock, const char* status,
-                                  const IndexBySheep& index) {
+// The sheep of the flock with the status, as "SELECT SheepID, Birthdate FROM table WHERE
+// FlockID = flock AND Status = status ORDER BY SheepID" lists them, from the flock in memory.
+std::vector<Candidate> candidates(const HeldTable& table, int flock, const char* status, const IndexBySheep& index) {
+    const int sheepID = table.column("SheepID"), flockID = table.column("FlockID");
+    const int statusColumn = table.column("Status"), birthdate = table.column("Birthdate");
     std::vector<Candidate> found;
-    Recordset rows = session.projectDb.OpenRecordset(std::string("SELECT SheepID, Birthdate FROM ") + table +
-                                                         " WHERE FlockID = ? AND Status = ? ORDER BY SheepID",
-                                                     {flock, std::string(status)});
-    for (; !rows.eof(); rows.MoveNext()) {
-        const std::int32_t id = rows.field(0).toInt();
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+        if (table.removed(row) || !table.equals(row, flockID, flock) || !table.isText(row, statusColumn, status))
+            continue;
+        const std::int32_t id = table.value(row, sheepID).toInt();
         const auto value = index.find(id);
-        found.push_back({{{}, id, flock, status}, rows.field(1).toInt(), value == index.end() ? 0.0 : value->second});
+        found.push_back({{{}, id, flock, status}, table.value(row, birthdate).toInt(),
+                         value == index.end() ? 0.0 : value->second});
     }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.entry.sheepID < b.entry.sheepID; });
     return found;
 }
 
@@ -156,7 +169,6 @@ std::array<EntryList, 2> surplusByPlan(const std::array<std::vector<Candidate>, 
 
 struct Kind {
     const std::optional<int>& limit;
-    const char* table;
     int sex;
     const char* status;
 };
@@ -164,8 +176,9 @@ struct Kind {
 // Keeping the farm within limits on the sheep of each kind, flock by flock.
 class SurplusSale {
 public:
-    SurplusSale(Session& session, const CullingPlan& plan, std::uint64_t seed, const Evaluation* evaluation)
-        : session_(session), plan_(plan), seed_(seed), evaluation_(evaluation),
+    SurplusSale(Session& session, HeldFlock& flock, const CullingPlan& plan, std::uint64_t seed,
+                const Evaluation* evaluation)
+        : session_(session), flock_(flock), plan_(plan), seed_(seed), evaluation_(evaluation),
           index_(evaluation ? indexesOf(*evaluation) : IndexBySheep{}) {
         if (plan.by == KeepOrder::Plan) relationships_.emplace(evaluation->analysis.relationships());
     }
@@ -173,10 +186,10 @@ public:
     // Each kind in its order, or by the plan the rams and ewes together, adults then lambs.
     bool sellFlock(int flock, std::array<std::optional<KeptGroup>, 2>& keptByPlan) {
         const KeepLimits& keep = plan_.keep;
-        const std::array<Kind, 4> kinds = {{{keep.rams, "Rams", kSexRam, "A"},
-                                            {keep.ewes, "Ewes", kSexEwe, "A"},
-                                            {keep.ramLambs, "Rams", kSexRam, "L"},
-                                            {keep.eweLambs, "Ewes", kSexEwe, "L"}}};
+        const std::array<Kind, 4> kinds = {{{keep.rams, kSexRam, "A"},
+                                            {keep.ewes, kSexEwe, "A"},
+                                            {keep.ramLambs, kSexRam, "L"},
+                                            {keep.eweLambs, kSexEwe, "L"}}};
         if (plan_.by != KeepOrder::Plan) {
             for (const Kind& kind : kinds)
                 if (!sellKind(flock, kind)) return false;
@@ -191,14 +204,14 @@ public:
 
 private:
     bool sell(int sex, const EntryList& surplus) {
-        const std::size_t handled = sellSheep(session_, sex, surplus);
+        const std::size_t handled = sellSheep(session_, flock_, sex, surplus);
         sold_ += handled;
         return handled == surplus.size();
     }
 
     bool sellKind(int flock, const Kind& kind) {
         if (!kind.limit) return true;
-        std::vector<Candidate> sheep = candidates(session_, kind.table, flock, kind.status, index_);
+        std::vector<Candidate> sheep = candidates(flock_.table(kind.sex), flock, kind.status, index_);
         if (static_cast<int>(sheep.size()) <= *kind.limit) return true;
         putKeptFirst(sheep, plan_.by, *kind.status == 'A', seed_);
         return sell(kind.sex, surplusOf(std::move(sheep), *kind.limit));
@@ -206,8 +219,8 @@ private:
 
     bool sellByPlan(int flock, const Kind& rams, const Kind& ewes, std::optional<KeptGroup>& last) {
         const std::array<std::vector<Candidate>, 2> sheep = {
-            candidates(session_, rams.table, flock, rams.status, index_),
-            candidates(session_, ewes.table, flock, ewes.status, index_)};
+            candidates(flock_.table(rams.sex), flock, rams.status, index_),
+            candidates(flock_.table(ewes.sex), flock, ewes.status, index_)};
         const auto over = [](const Kind& kind, const std::vector<Candidate>& found) {
             return kind.limit && static_cast<int>(found.size()) > *kind.limit;
         };
@@ -218,6 +231,7 @@ private:
     }
 
     Session& session_;
+    HeldFlock& flock_;
     const CullingPlan& plan_;
     std::uint64_t seed_;
     const Evaluation* evaluation_;
@@ -265,25 +279,65 @@ std::optional<KeepOrder> parseKeepOrder(const std::string& text) {
     return std::nullopt;
 }
 
+bool Culling::evaluates() const { return plan_.by == KeepOrder::Index || plan_.by == KeepOrder::Plan; }
+
+std::optional<std::size_t> Culling::sellSurplus(Session& session, HeldFlock& flock, const Evaluation* evaluation) {
+    SurplusSale sale(session, flock, plan_, seed_, evaluation);
+    for (int flockID = kFirstFlock; flockID <= kLastFlock; ++flockID)
+        if (!sale.sellFlock(flockID, keptByPlan_[static_cast<std::size_t>(flockID - kFirstFlock)]))
+            return std::nullopt;
+    return sale.sold();
+}
+
+bool Culling::mateByPlan(Session& session, const Evaluation& evaluation) const {
+    const std::optional<MatingPlan> matings = planMatings(session, evaluation, plan_.deltaF);
+    return matings && applyMatingPlan(session, *matings);
+}
+
 std::optional<std::size_t> Culling::apply(Session& session) {
     std::optional<Evaluation> evaluation;
-    if (plan_.by == KeepOrder::Index || plan_.by == KeepOrder::Plan) {
+    if (evaluates()) {
         evaluation = currentEvaluation(session, plan_.preset);
         if (!evaluation) return std::nullopt;
     }
     try {
-        SurplusSale sale(session, plan_, seed_, evaluation ? &*evaluation : nullptr);
-        for (int flock = kFirstFlock; flock <= kLastFlock; ++flock)
-            if (!sale.sellFlock(flock, keptByPlan_[static_cast<std::size_t>(flock - kFirstFlock)]))
-                return std::nullopt;
-        if (plan_.by != KeepOrder::Plan) return sale.sold();
-        const std::optional<MatingPlan> matings = planMatings(session, *evaluation, plan_.deltaF);
-        if (!matings || !applyMatingPlan(session, *matings)) return std::nullopt;
-        return sale.sold();
+        std::optional<std::size_t> sold;
+        workOnFlock(session, [&](HeldFlock& flock) {
+            sold = sellSurplus(session, flock, evaluation ? &*evaluation : nullptr);
+        });
+        if (!sold || plan_.by != KeepOrder::Plan) return sold;
+        return mateByPlan(session, *evaluation) ? sold : std::nullopt;
     } catch (const DbError& error) {
-        session.ui.message(
-            joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled."), "", error.description()}),
-            Icon::Error);
+        showCullingFailure(session, error);
+        return std::nullopt;
+    }
+}
+
+// The evaluation reads the database, so the run writes its flock first; the sale works on the
+// flock in memory, and the plan's matings, made in the database, have the run let it go.
+std::optional<std::size_t> Culling::apply(Session& session, RunOfPeriods& run) {
+    std::optional<Evaluation> evaluation;
+    try {
+        if (evaluates()) {
+            run.writeFlock();
+            evaluation = currentEvaluation(session, plan_.preset);
+            if (!evaluation) return std::nullopt;
+        }
+        HeldFlock& flock = run.flock();
+        const HeldFlock::Mark beforeSale = flock.mark();
+        std::optional<std::size_t> sold;
+        try {
+            sold = sellSurplus(session, flock, evaluation ? &*evaluation : nullptr);
+        } catch (const DbError&) {
+            flock.undoTo(beforeSale);
+            throw;
+        }
+        flock.settle();
+        if (!sold || plan_.by != KeepOrder::Plan) return sold;
+        run.releaseFlock();
+        return mateByPlan(session, *evaluation) ? sold : std::nullopt;
+    } catch (const DbError& error) {
+        showCullingFailure(session, error);
         return std::nullopt;
     }
 }

@@ -9,6 +9,8 @@
 
 namespace tarnwick {
 
+class HeldFlock;
+class RunOfPeriods;
 class Session;
 
 // How many sheep of each kind every flock keeps; a kind left out is not culled.
@@ -59,10 +61,17 @@ public:
     Culling(CullingPlan plan, std::uint64_t seed) : plan_(std::move(plan)), seed_(seed) {}
 
     // The sheep sold; nothing when the index could not be evaluated, or a sale or the mating
-    // failed (the reason has been shown).
+    // failed (the reason has been shown). Alone, in one transaction of the project's tables;
+    // after a period of a run, on the flock the run holds (a failed sale is undone there).
     std::optional<std::size_t> apply(Session& session);
+    std::optional<std::size_t> apply(Session& session, RunOfPeriods& run);
 
 private:
+    bool evaluates() const;
+    // Throws DbError.
+    std::optional<std::size_t> sellSurplus(Session& session, HeldFlock& flock, const Evaluation* evaluation);
+    bool mateByPlan(Session& session, const Evaluation& evaluation) const;
+
     CullingPlan plan_;
     std::uint64_t seed_;
     KeptGroups keptByPlan_;

@@ -10,6 +10,7 @@
 #include "session/session.h"
 #include "sim/auto_mate.h"
 #include "sim/disposal.h"
+#include "sim/held_flock.h"
 
 namespace tarnwick {
 namespace {
@@ -127,20 +128,24 @@ std::optional<std::string_view> exitStatusOfSale(std::string_view status) {
 std::size_t sellSheep(Session& session, int sex, const EntryList& entries) {
     std::size_t handled = 0;
     try {
-        Transaction transaction(session.projectDb);
-        for (const ListEntry& entry : entries) {
-            const std::optional<std::string_view> exitStatus = exitStatusOfSale(entry.status);
-            if (!exitStatus) {
-                showUnexpectedStatus(session.ui, sex);
-                break;
-            }
-            DisposeSheep(session, entry.sheepID, sex, session.state.curDate, *exitStatus);
-            ++handled;
-        }
-        transaction.commit();
+        workOnFlock(session, [&](HeldFlock& flock) { handled = sellSheep(session, flock, sex, entries); });
     } catch (const DbError& error) {
         showViewDatabaseError(session.ui, error);
         return 0;
+    }
+    return handled;
+}
+
+std::size_t sellSheep(Session& session, HeldFlock& flock, int sex, const EntryList& entries) {
+    std::size_t handled = 0;
+    for (const ListEntry& entry : entries) {
+        const std::optional<std::string_view> exitStatus = exitStatusOfSale(entry.status);
+        if (!exitStatus) {
+            showUnexpectedStatus(session.ui, sex);
+            break;
+        }
+        disposeSheep(session, flock, entry.sheepID, sex, session.state.curDate, *exitStatus);
+        ++handled;
     }
     return handled;
 }

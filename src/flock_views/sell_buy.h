@@ -12,6 +12,7 @@
 
 namespace tarnwick {
 
+class HeldFlock;
 class Session;
 class Ui;
 
@@ -42,6 +43,8 @@ std::optional<std::string_view> exitStatusOfSale(std::string_view status);
 // the sale there; the sheep before it stay sold. Returns how many entries were dealt with,
 // always the first ones.
 std::size_t sellSheep(Session& session, int sex, const EntryList& entries);
+// The same sale on the flock held in memory, whose writing the caller sees to; throws DbError.
+std::size_t sellSheep(Session& session, HeldFlock& flock, int sex, const EntryList& entries);
 
 // The five kinds of sheep on offer, in the order of the option buttons' indexes.
 struct BuyChoice {

@@ -37,7 +37,7 @@ namespace {
 AnnualReport composeReport(Session& session, const HeldSheepTables* held) {
     ReportLines out;
     ReportValues v;
-    const SheepCensus census = takeSheepCensus(session, held);
+    SheepCensus census = takeSheepCensus(session, held);
     v.adultEwes = census.ewes.onFarm.adults.count;
     WriteReportHeader(session, out);
     WriteFlockStatistics(out, census);
@@ -63,6 +63,7 @@ AnnualReport composeReport(Session& session, const HeldSheepTables* held) {
     v.rolcm = bottomLine;
     WriteROLM(session, out, bottomLine, v.financing.equity, v.adultEwes);
     v.rolm = bottomLine;
+    if (held && held->spent) *held->spent = std::move(census);
     return {out.text(), v};
 }
 

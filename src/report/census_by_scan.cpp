@@ -138,32 +138,31 @@ private:
     std::array<std::array<ClassSum, kLambClasses + 1>, 2> sums_{};
 };
 
-// A ewe's SheepID and FlockID, in the order of the table.
-struct EweFlock {
-    std::int64_t sheepID;
-    Value flockID;
-};
-
 // The period lambs' dams by SheepID, with the FlockID of each once it is found.
 using DamFlocks = std::unordered_map<std::int64_t, std::optional<Value>>;
 
 // Each dam's FlockID as "SELECT FlockID FROM Ewes WHERE Ewes.SheepID = DamID LIMIT 1" finds
 // it: from the first ewe in the table with her SheepID. Only the few dams asked for are
-// looked up, instead of keeping every ewe of a large table in a map.
-void findDamFlocks(const std::vector<EweFlock>& ewes, DamFlocks& dams) {
-    for (const EweFlock& ewe : ewes)
-        if (const auto found = dams.find(ewe.sheepID); found != dams.end() && !found->second)
-            found->second = ewe.flockID;
+// looked up, in a second pass over the ewes' IDs, instead of keeping every ewe of a large
+// table in a map.
+void findDamFlocks(const HeldTable& ewes, DamFlocks& dams) {
+    if (dams.empty()) return;
+    const int sheepID = ewes.column("SheepID"), flockID = ewes.column("FlockID");
+    for (std::size_t row = 0; row < ewes.rowCount(); ++row) {
+        if (ewes.removed(row) || ewes.type(row, sheepID) != HeldTable::Type::Integer) continue;
+        if (const auto found = dams.find(ewes.integer(row, sheepID)); found != dams.end() && !found->second)
+            found->second = ewes.value(row, flockID);
+    }
 }
 
-// Reads one table into its census. Ewes' IDs and flocks are gathered for the lambs' dams;
-// each period lamb's DamID is kept for looking up once both tables are read.
+// Reads one table into its census; each period lamb's DamID is kept for looking up once both
+// tables are read.
 class TableScan {
 public:
     TableScan(const ReportDays& days, bool ewes, SheepTableCensus& census)
         : days_(days), ewes_(ewes), census_(census) {}
 
-    void read(const HeldTable& table, std::vector<EweFlock>& eweFlocks) {
+    void read(const HeldTable& table) {
         std::array<int, kColumnCount> columns{};
         for (int column = 0; column < (ewes_ ? kColumnCount : kFlockID); ++column)
             columns[static_cast<std::size_t>(column)] = table.column(kColumnNames[static_cast<std::size_t>(column)]);
@@ -173,7 +172,6 @@ public:
             if (const std::optional<int> column = readFields(row, ewes_, fields_))
                 throw DbError(
                     unusableSheepValueProblem(table.name(), row.field(kSheepID).toText(), row.columnName(*column)));
-            if (ewes_ && fields_.sheepID) eweFlocks.push_back({*fields_.sheepID, row.field(kFlockID)});
             take(row);
         }
         tallies_.store(census_);
@@ -244,15 +242,14 @@ void countByScan(Database& db, SheepCensus& census) {
 }
 
 void countByScan(const HeldTable& eweTable, const HeldTable& ramTable, SheepCensus& census) {
-    std::vector<EweFlock> eweFlocks;
     TableScan ewes(census.days, true, census.ewes);
     TableScan rams(census.days, false, census.rams);
-    ewes.read(eweTable, eweFlocks);
-    rams.read(ramTable, eweFlocks);
+    ewes.read(eweTable);
+    rams.read(ramTable);
     DamFlocks dams;
     ewes.wantDams(dams);
     rams.wantDams(dams);
-    findDamFlocks(eweFlocks, dams);
+    findDamFlocks(eweTable, dams);
     ewes.placeLambs(dams);
     rams.placeLambs(dams);
 }

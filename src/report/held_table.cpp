@@ -15,9 +15,12 @@
 namespace tarnwick {
 namespace {
 
+// SQL folds the case of ASCII letters only.
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = lowerAscii(c);
     return lower;
 }
 
@@ -93,7 +96,22 @@ std::optional<Value> numberInText(const std::string& text) {
     throw DbError(sqlite3_errmsg(db), sqlite3_extended_errcode(db), sqlite3_system_errno(db));
 }
 
-class Statement {
+class ConnectionMutex {
+public:
+    explicit ConnectionMutex(sqlite3* db) : mutex_(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(mutex_); }
+    ~ConnectionMutex() { sqlite3_mutex_leave(mutex_); }
+    ConnectionMutex(const ConnectionMutex&) = delete;
+    ConnectionMutex& operator=(const ConnectionMutex&) = delete;
+
+private:
+    sqlite3_mutex* mutex_;
+};
+
+}  // namespace
+
+// A prepared statement run once a row. A parameter keeps its value from the row before when
+// the row's cell is the same, which costs less than binding it again.
+class HeldTable::Statement {
 public:
     Statement(sqlite3* db, const std::string& sql) : db_(db) {
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) fail(db);
@@ -113,66 +131,108 @@ public:
         step();
         sqlite3_reset(stmt_);
     }
+    // Whether the parameter holds the value already; it is taken to hold it from now on.
+    bool holds(int parameter, Type type, std::uint64_t payload) {
+        const auto at = static_cast<std::size_t>(parameter);
+        if (bound_.size() <= at) bound_.resize(at + 1);
+        const Bound value{type, payload, true};
+        if (bound_[at] == value) return true;
+        bound_[at] = value;
+        return false;
+    }
 
 private:
+    struct Bound {
+        Type type = Type::Null;
+        std::uint64_t payload = 0;
+        bool set = false;
+        bool operator==(const Bound&) const = default;
+    };
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<Bound> bound_;
 };
 
-}  // namespace
+
 
 HeldTable HeldTable::load(Database& db, std::string_view table, const std::vector<std::string_view>& only) {
     HeldTable held;
     held.name_ = std::string(table);
     held.rowKey_ = rowKeyName(db, table);
+    held.readColumns(db, only);
+    held.reserveRows(db);
+    held.readRows(db);
+    return held;
+}
+
+void HeldTable::readColumns(Database& db, const std::vector<std::string_view>& only) {
     Statement info(db.handle(), "SELECT name, type FROM pragma_table_info(?)");
-    sqlite3_bind_text(info.get(), 1, held.name_.c_str(), -1, SQLITE_TRANSIENT);
-    std::string list;
+    sqlite3_bind_text(info.get(), 1, name_.c_str(), -1, SQLITE_TRANSIENT);
     while (info.step()) {
         const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
         if (!only.empty() && std::none_of(only.begin(), only.end(), [&](std::string_view wanted) {
-                return lowerCase(wanted) == lowerCase(name);
+                return CaselessEqual()(wanted, name);
             }))
             continue;
-        held.byName_.emplace(lowerCase(name), static_cast<int>(held.columns_.size()));
-        held.columns_.push_back({name, affinityOf(type ? type : "")});
-        list += ", " + identifier(name);
+        byName_.emplace(name, static_cast<int>(columns_.size()));
+        columns_.push_back({name, affinityOf(type ? type : "")});
     }
-    if (held.columns_.empty()) throw DbError("no such table: " + held.name_);
-    Statement rows(db.handle(), "SELECT " + held.rowKey_ + list + " FROM " + identifier(table) + " ORDER BY " +
-                                    held.rowKey_);
-    const int count = held.columnCount();
+    if (columns_.empty()) throw DbError("no such table: " + name_);
+}
+
+// Grown a row at a time, the columns would be copied over and over into new pages; the room
+// left takes a period's lambs.
+void HeldTable::reserveRows(Database& db) {
+    const auto stored = static_cast<std::size_t>(db.scalar("SELECT Count(*) FROM " + identifier(name_)).toInt64());
+    const std::size_t rows = stored + stored / 4;
+    rowids_.reserve(rows);
+    state_.reserve(rows);
+    changed_.reserve(rows);
+    types_.reserve(rows * columns_.size());
+    payloads_.reserve(rows * columns_.size());
+}
+
+void HeldTable::readRows(Database& db) {
+    std::string list;
+    for (const Column& column : columns_) list += ", " + identifier(column.name);
+    Statement rows(db.handle(),
+                   "SELECT " + rowKey_ + list + " FROM " + identifier(name_) + " ORDER BY " + rowKey_);
+    // Each value is read once through sqlite3_column_value. That object is "unprotected": it may be
+    // read as below only while the connection's mutex is held, which costs nothing on a
+    // connection opened without one, as Database opens them.
+    const ConnectionMutex lock(db.handle());
+    const int count = columnCount();
     while (rows.step()) {
-        held.rowids_.push_back(sqlite3_column_int64(rows.get(), 0));
-        held.state_.push_back(0);
-        held.changed_.push_back(0);
-        for (int c = 1; c <= count; ++c) {
-            sqlite3_stmt* row = rows.get();
-            switch (sqlite3_column_type(row, c)) {
-            case SQLITE_INTEGER:
-                held.types_.push_back(Type::Integer);
-                held.payloads_.push_back(static_cast<std::uint64_t>(sqlite3_column_int64(row, c)));
-                break;
-            case SQLITE_FLOAT:
-                held.types_.push_back(Type::Real);
-                held.payloads_.push_back(bitsOf(sqlite3_column_double(row, c)));
-                break;
-            case SQLITE_NULL:
-                held.types_.push_back(Type::Null);
-                held.payloads_.push_back(0);
-                break;
-            default: {
-                const bool blob = sqlite3_column_type(row, c) == SQLITE_BLOB;
-                const auto* data = static_cast<const char*>(sqlite3_column_blob(row, c));
-                const std::string_view bytes(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(row, c)));
-                held.types_.push_back(blob ? Type::Blob : Type::Text);
-                held.payloads_.push_back(held.intern(bytes));
-            }
-            }
-        }
+        rowids_.push_back(sqlite3_column_int64(rows.get(), 0));
+        state_.push_back(0);
+        changed_.push_back(0);
+        for (int c = 1; c <= count; ++c) appendValue(sqlite3_column_value(rows.get(), c));
     }
-    return held;
+}
+
+void HeldTable::appendValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        types_.push_back(Type::Integer);
+        payloads_.push_back(static_cast<std::uint64_t>(sqlite3_value_int64(value)));
+        break;
+    case SQLITE_FLOAT:
+        types_.push_back(Type::Real);
+        payloads_.push_back(bitsOf(sqlite3_value_double(value)));
+        break;
+    case SQLITE_NULL:
+        types_.push_back(Type::Null);
+        payloads_.push_back(0);
+        break;
+    default: {
+        const bool blob = sqlite3_value_type(value) == SQLITE_BLOB;
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+        const std::string_view bytes(data ? data : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        types_.push_back(blob ? Type::Blob : Type::Text);
+        payloads_.push_back(intern(bytes));
+    }
+    }
 }
 
 HeldTable HeldTable::outboxFor(const HeldTable& source, std::string_view target) {
@@ -185,20 +245,29 @@ HeldTable HeldTable::outboxFor(const HeldTable& source, std::string_view target)
 }
 
 int HeldTable::column(std::string_view name) const {
-    const auto found = byName_.find(lowerCase(name));
+    const auto found = byName_.find(name);
     if (found == byName_.end()) throw DbError("no such column: " + std::string(name));
     return found->second;
 }
 
-std::int64_t HeldTable::integer(std::size_t row, int column) const {
-    return static_cast<std::int64_t>(payloads_[cell(row, column)]);
+std::size_t HeldTable::CaselessHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211u;
+    return hash;
+}
+
+bool HeldTable::CaselessEqual::operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+std::optional<std::size_t> HeldTable::rowWithRowid(std::int64_t rowid) const {
+    const auto found = std::lower_bound(rowids_.begin(), rowids_.end(), rowid);
+    if (found == rowids_.end() || *found != rowid) return std::nullopt;
+    return static_cast<std::size_t>(found - rowids_.begin());
 }
 
 double HeldTable::real(std::size_t row, int column) const { return doubleOf(payloads_[cell(row, column)]); }
-
-std::string_view HeldTable::text(std::size_t row, int column) const {
-    return texts_[static_cast<std::size_t>(payloads_[cell(row, column)])];
-}
 
 Value HeldTable::value(std::size_t row, int column) const {
     switch (type(row, column)) {
@@ -354,8 +423,9 @@ void HeldTable::settle() {
     payloads_.resize(kept * width);
 }
 
-void HeldTable::bindCell(void* statement, int parameter, std::size_t at) const {
-    auto* stmt = static_cast<sqlite3_stmt*>(statement);
+void HeldTable::bindCell(Statement& statement, int parameter, std::size_t at) const {
+    if (statement.holds(parameter, types_[at], payloads_[at])) return;
+    sqlite3_stmt* stmt = statement.get();
     switch (types_[at]) {
     case Type::Null: sqlite3_bind_null(stmt, parameter); break;
     case Type::Integer: sqlite3_bind_int64(stmt, parameter, static_cast<sqlite3_int64>(payloads_[at])); break;
@@ -397,7 +467,7 @@ void HeldTable::write(Database& db) {
     for (std::size_t row = 0; row < rowids_.size(); ++row) {
         if (state_[row] & kAdded) {
             sqlite3_bind_int64(insert.get(), 1, rowids_[row]);
-            for (int c = 0; c < width; ++c) bindCell(insert.get(), c + 2, cell(row, c));
+            for (int c = 0; c < width; ++c) bindCell(insert, c + 2, cell(row, c));
             insert.run();
         } else if (state_[row] & kChanged) {
             const std::uint64_t changed = changed_[row];
@@ -405,7 +475,7 @@ void HeldTable::write(Database& db) {
             if (!update) update = std::make_unique<Statement>(handle, updateStatement(changed));
             int parameter = 0;
             for (int c = 0; c < width; ++c)
-                if (changed & columnBit(c)) bindCell(update->get(), ++parameter, cell(row, c));
+                if (changed & columnBit(c)) bindCell(*update, ++parameter, cell(row, c));
             sqlite3_bind_int64(update->get(), parameter + 1, rowids_[row]);
             update->run();
         }
@@ -434,7 +504,7 @@ void HeldTable::writeOutbox(Database& db) {
     for (std::size_t c = 0; c < columns_.size(); ++c) marks += c == 0 ? "?" : ", ?";
     Statement insert(db.handle(), "INSERT INTO " + identifier(name_) + " VALUES (" + marks + ")");
     for (std::size_t row = 0; row < rowids_.size(); ++row) {
-        for (int c = 0; c < columnCount(); ++c) bindCell(insert.get(), c + 1, cell(row, c));
+        for (int c = 0; c < columnCount(); ++c) bindCell(insert, c + 1, cell(row, c));
         insert.run();
     }
     rowids_.clear();

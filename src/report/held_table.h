@@ -8,6 +8,8 @@
 
 #include "db/value.h"
 
+struct sqlite3_value;
+
 namespace tarnwick {
 
 class Database;
@@ -41,11 +43,19 @@ public:
     std::size_t rowCount() const { return rowids_.size(); }
     bool removed(std::size_t row) const { return state_[row] & kRemoved; }
     std::int64_t rowid(std::size_t row) const { return rowids_[row]; }
+    // The row with the rowid, removed or not; nothing when there is none. Not for a table of
+    // rows copied to another (their rowids are new).
+    std::optional<std::size_t> rowWithRowid(std::int64_t rowid) const;
 
     Type type(std::size_t row, int column) const { return types_[cell(row, column)]; }
-    std::int64_t integer(std::size_t row, int column) const;
+    // Inline: the stages read them for every sheep of every period.
+    std::int64_t integer(std::size_t row, int column) const {
+        return static_cast<std::int64_t>(payloads_[cell(row, column)]);
+    }
     double real(std::size_t row, int column) const;
-    std::string_view text(std::size_t row, int column) const;  // Text and Blob
+    std::string_view text(std::size_t row, int column) const {  // Text and Blob
+        return texts_[static_cast<std::size_t>(payloads_[cell(row, column)])];
+    }
     Value value(std::size_t row, int column) const;
     bool isText(std::size_t row, int column, std::string_view text) const {
         return type(row, column) == Type::Text && this->text(row, column) == text;
@@ -91,13 +101,18 @@ private:
         bool removal;  // of the row cell / columnCount
     };
 
+    void readColumns(Database& db, const std::vector<std::string_view>& only);
+    void reserveRows(Database& db);
+    void readRows(Database& db);
+    void appendValue(sqlite3_value* value);
     std::size_t cell(std::size_t row, int column) const {
         return row * columns_.size() + static_cast<std::size_t>(column);
     }
     void store(std::size_t at, const Value& value, char affinity);
     std::uint32_t intern(std::string_view text);
     std::int64_t nextRowid() const;
-    void bindCell(void* statement, int parameter, std::size_t at) const;
+    class Statement;
+    void bindCell(Statement& statement, int parameter, std::size_t at) const;
     void writeOutbox(Database& db);
     // A column's bit in a row's changed columns; columns past the 64th share all bits.
     static std::uint64_t columnBit(int column);
@@ -105,7 +120,16 @@ private:
 
     std::string name_, rowKey_;
     std::vector<Column> columns_;
-    std::unordered_map<std::string, int> byName_;  // lower case
+    // Column names as SQL matches them: ASCII letters in either case.
+    struct CaselessHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct CaselessEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string, int, CaselessHash, CaselessEqual> byName_;
     std::vector<std::int64_t> rowids_;
     std::vector<std::uint8_t> state_;
     std::vector<std::uint64_t> changed_;  // the columns set since the last write, by columnBit

@@ -16,13 +16,29 @@ ReportDays::ReportDays(int d)
       growthStart(d - 584),
       growthEnd(d - 73) {}
 
+void SheepTableCensus::clear() {
+    onFarm = {};
+    soldInYear = {};
+    periodLambs.clear();
+    fleeceWeights.clear();
+    growingLambs.clear();
+    lambingFlocks.clear();
+    eligibleFlocks.clear();
+    lambingsInYear = 0;
+}
+
 SheepCensus takeSheepCensus(Session& session, const HeldSheepTables* held) {
     const ReportDays days(session.state.curDate);
-    SheepCensus census{days, {}, {}};
-    if (held)
-        countByScan(held->ewes, held->rams, census);
-    else
+    if (!held) {
+        SheepCensus census{days, {}, {}};
         countByScan(session.projectDb, census);
+        return census;
+    }
+    SheepCensus census = held->spent ? std::move(*held->spent) : SheepCensus{days, {}, {}};
+    census.days = days;
+    census.rams.clear();
+    census.ewes.clear();
+    countByScan(held->ewes, held->rams, census);
     return census;
 }
 

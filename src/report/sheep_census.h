@@ -10,10 +10,15 @@ namespace tarnwick {
 class HeldTable;
 class Session;
 
-// The sheep tables as a run of periods holds them in memory, for a report made in the run.
+struct SheepCensus;
+
+// The sheep tables as a run of periods holds them in memory, for a report made in the run, and
+// a census of an earlier report whose memory the next census takes over: a census of a large
+// farm is megabytes, which fresh memory would otherwise have to supply every period.
 struct HeldSheepTables {
     const HeldTable& ewes;
     const HeldTable& rams;
+    SheepCensus* spent = nullptr;
 };
 
 // The days the report's sheep sections count from, all before the report date d.
@@ -55,6 +60,9 @@ struct SheepTableCensus {
     std::vector<Value> lambingFlocks;
     std::vector<Value> eligibleFlocks;
     std::int64_t lambingsInYear = 0;
+
+    // Empty, with the vectors' memory kept.
+    void clear();
 };
 
 // Everything the report's sheep sections read from Rams and Ewes, gathered with one pass

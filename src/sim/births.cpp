@@ -32,29 +32,32 @@ struct Sire {
 // ID, as a lookup by SheepID finds it.
 class Sires {
 public:
-    explicit Sires(HeldFlock& flock) : flock_(flock), flockID_(flock.rams.column("FlockID")) {}
+    explicit Sires(HeldFlock& flock)
+        : flock_(flock), flockID_(flock.rams.column("FlockID")), traits_(traitColumnsOf(flock.rams)) {}
 
     // The sire a ewe's MatedRamID2 names; one that cannot be found throws DbError.
     Sire find(const Value& sireID) {
         const std::int64_t id = sireID.isInteger() ? sireID.toInt64() : 0;
         if (const auto found = byID_.find(id); sireID.isInteger() && found != byID_.end()) return found->second;
         const std::optional<std::size_t> row = sireID.isInteger() ? firstRam(id) : std::nullopt;
+        if (!row) throw DbError("No current record.");  // as reading the missing ram's traits says
         Sire sire;
-        sire.flockID = (row ? flock_.rams.value(*row, flockID_) : Value()).toInt();
-        traitsFromFields(traitFieldsOf(flock_.rams, *row), sire.bv, sire.phe);
+        sire.flockID = flock_.rams.value(*row, flockID_).toInt();
+        traitsFromFields(traitFieldsOf(flock_.rams, *row, traits_), sire.bv, sire.phe);
         byID_.emplace(id, sire);
         return sire;
     }
 
 private:
     std::optional<std::size_t> firstRam(std::int64_t id) {
-        for (const std::size_t row : flock_.ramsWithID(id))
+        for (const std::size_t row : flock_.sheepWithID(kSexRam, id))
             if (!flock_.rams.removed(row)) return row;
         return std::nullopt;
     }
 
     HeldFlock& flock_;
     int flockID_;
+    TraitColumns traits_;
     std::unordered_map<std::int64_t, Sire> byID_;
 };
 
@@ -65,15 +68,15 @@ struct EweColumns {
           nextLambing(t.column("NextLambing")), sheepID(t.column("SheepID")), flockID(t.column("FlockID")),
           totalLambs(t.column("TotalLambs")), totalBirths(t.column("TotalBirths")),
           matedRamID2(t.column("MatedRamID2")), matingStatus(t.column("MatingStatus")),
-          bvLitterSize(t.column("bvLitterSize")) {}
+          bvLitterSize(t.column("bvLitterSize")), traits(traitColumnsOf(t)) {}
     int lastLambed, lastLambed2, nextLambing, sheepID, flockID, totalLambs, totalBirths, matedRamID2, matingStatus,
         bvLitterSize;
+    TraitColumns traits;
 };
 
 // One ewe's lambing: her litter is drawn and stored (or kept), and her row changed.
-void lamb(Session& session, HeldFlock& flock, std::size_t row, Sires& sires, Newborns* kept) {
+void lamb(Session& session, HeldFlock& flock, std::size_t row, const EweColumns& c, Sires& sires, Newborns* kept) {
     HeldTable& ewes = flock.ewes;
-    const EweColumns c(ewes);
     const std::int32_t damID = ewes.value(row, c.sheepID).toInt();
     const int damFlock = ewes.value(row, c.flockID).toInt();
     const Value sireID = ewes.value(row, c.matedRamID2);
@@ -90,7 +93,7 @@ void lamb(Session& session, HeldFlock& flock, std::size_t row, Sires& sires, New
     const std::int64_t totalLambs = checkedSum(ewes.value(row, c.totalLambs).toInt64(), litterSize);
 
     ParentTraits parents;
-    traitsFromFields(traitFieldsOf(ewes, row), parents.damBv, parents.damPhe);
+    traitsFromFields(traitFieldsOf(ewes, row, c.traits), parents.damBv, parents.damPhe);
     parents.sireBv = sire.bv;
     parents.sirePhe = sire.phe;
     const std::int32_t sireNumber = sireID.toInt();
@@ -132,8 +135,9 @@ void processBirths(Session& session, HeldFlock& flock, const std::vector<DueEwe>
     session.debug.write({std::string("Process Births")});
     session.debug.emptyLine();
     Sires sires(flock);
+    const EweColumns columns(flock.ewes);
     const std::int32_t counterBefore = session.state.curSheepID;
-    for (const DueEwe& ewe : ewes) lamb(session, flock, ewe.row, sires, kept);
+    for (const DueEwe& ewe : ewes) lamb(session, flock, ewe.row, columns, sires, kept);
     warnOfSheepIDOverflow(session, counterBefore);
 }
 

@@ -1,5 +1,6 @@
 #include "sim/disposal.h"
 
+#include <optional>
 #include <string>
 
 #include "base/translatable.h"
@@ -56,7 +57,7 @@ void releaseEwesOfRam(HeldFlock& flock, std::int32_t ramID) {
 void decrementTotalMates(HeldFlock& flock, std::int32_t ramID) {
     HeldTable& rams = flock.rams;
     const int mates = rams.column("TotalMates");
-    for (const std::size_t row : flock.ramsWithID(ramID)) {
+    for (const std::size_t row : flock.sheepWithID(kSexRam, ramID)) {
         if (rams.removed(row)) continue;
         switch (rams.type(row, mates)) {
         case HeldTable::Type::Null: break;
@@ -76,6 +77,11 @@ void decrementTotalMates(HeldFlock& flock, std::int32_t ramID) {
     }
 }
 
+void showNoSuchSheep(Session& session, std::int32_t sheepID) {
+    session.ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "Error culling sheep, no sheep with ID %1."), {std::to_string(sheepID)}));
+}
+
 }  // namespace
 
 bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate, std::string_view status) {
@@ -85,13 +91,33 @@ bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate,
     const std::string rowKey = rowKeyName(db, table);
     Recordset sheep = openSheepForDisposal(db, sheepID, sex, rowKey);
     if (sheep.RecordCount() == 0) {
-        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "Error culling sheep, no sheep with ID %1."),
-                                       {std::to_string(sheepID)}));
+        showNoSuchSheep(session, sheepID);
         return false;
     }
     RowWriter(db, table, rowKey, {"Status", "ExitDate"}).write(sheep["RowKey"].toInt64(), {status, exitDate});
     recordDeparture(session, sheepID, sex, sex == kSexEwe ? sheep["MatedRamID"] : Value(), status);
     transaction.commit();
+    return true;
+}
+
+bool disposeSheep(Session& session, HeldFlock& flock, std::int32_t sheepID, int sex, int exitDate,
+                  std::string_view status) {
+    std::optional<std::size_t> found;
+    if (sex == kSexRam || sex == kSexEwe)
+        for (const std::size_t row : flock.sheepWithID(sex, sheepID))
+            if (!flock.table(sex).removed(row)) {
+                found = row;
+                break;
+            }
+    if (!found) {
+        showNoSuchSheep(session, sheepID);
+        return false;
+    }
+    HeldTable& sheep = flock.table(sex);
+    const Value mate = sex == kSexEwe ? sheep.value(*found, sheep.column("MatedRamID")) : Value();
+    sheep.set(*found, sheep.column("Status"), std::string(status));
+    sheep.set(*found, sheep.column("ExitDate"), exitDate);
+    recordDeparture(session, flock, sheepID, sex, mate, status);
     return true;
 }
 

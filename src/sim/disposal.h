@@ -16,6 +16,9 @@ class Value;
 // changes nothing; the result says whether the sheep was disposed of. Runs as one
 // transaction; database errors throw DbError.
 bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate, std::string_view status);
+// The same on the flock held in memory, whose writing the caller sees to.
+bool disposeSheep(Session& session, HeldFlock& flock, std::int32_t sheepID, int sex, int exitDate,
+                  std::string_view status);
 
 // What DisposeSheep does besides writing the sheep's status and exit day: a departing ram's
 // ewes are released, a departing ewe's ram (matedRamID, which may be null) has one mate fewer,

@@ -103,6 +103,11 @@ private:
     // A day of the row: a whole number or nothing, as Tarnwick stores days; any other value is
     // refused, naming it.
     std::optional<std::int64_t> wholeNumber(std::size_t row, int column) const {
+        if (sheep_.type(row, column) == HeldTable::Type::Null) return std::nullopt;
+        if (const std::int64_t number = sheep_.integer(row, column);
+            sheep_.type(row, column) == HeldTable::Type::Integer && number > -kWholeNumberLimit &&
+            number < kWholeNumberLimit)
+            return number;
         const Value value = sheep_.value(row, column);
         if (!isStoredWholeNumber(value))
             throw DbError(unusableSheepValueProblem(sheep_.name(), sheep_.value(row, sheepID_).toText(),

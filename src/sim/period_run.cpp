@@ -126,7 +126,7 @@ void PeriodRun::runStage(int stage) {
         // A failure that made SQLite give up the transaction must not let the report be
         // stored on its own.
         requirePeriodOpen();
-        const HeldSheepTables tables{flock.ewes, flock.rams};
+        const HeldSheepTables tables{flock.ewes, flock.rams, &flock.spentCensus};
         if (state.reportsAvailable && state.archiveReports) ArchiveReport(session_, &tables);
         break;
     }
@@ -195,6 +195,9 @@ void PeriodRun::undoPeriod() {
 
 void PeriodRun::finish(RunOutcome outcome) {
     outcome_ = outcome;
+    const HeldFlock* left = outcome == RunOutcome::Completed ? flock_ : nullptr;
+    if (!left && run_ && run_->holdsFlock()) left = &run_->flock();
+    if (left) adultSuffolkOffspring_ = anyAdultSuffolkOffspring(*left);
     period_.reset();
     ownFlock_.reset();
     flock_ = nullptr;
@@ -213,13 +216,17 @@ void PeriodRun::reportStageFailure(const std::string& description) {
         Icon::Error);
 }
 
+void SuffolkOffspringReminder(Session& session, const PeriodRun& period) {
+    if (const std::optional<bool> anyAdults = period.adultSuffolkOffspring())
+        SuffolkOffspringReminder(session, *anyAdults);
+    else
+        SuffolkOffspringReminder(session);
+}
+
 RunOutcome simulateOnePeriod(Session& session, RunOfPeriods* run) {
     PeriodRun period(session, run);
     while (!period.done()) period.runNextStage();
-    if (run && run->holdsFlock())
-        SuffolkOffspringReminder(session, run->flock());
-    else
-        SuffolkOffspringReminder(session);
+    SuffolkOffspringReminder(session, period);
     return period.outcome();
 }
 

@@ -50,6 +50,9 @@ public:
     const std::string& caption() const { return caption_; }
     // Milliseconds until the next tick: 1 when there is no new caption to paint, else 100.
     int tickInterval() const { return tickInterval_; }
+    // Whether adult Suffolk offspring are on the farm the period left, counted in the flock it
+    // held; nothing when it did not end with that flock in memory.
+    std::optional<bool> adultSuffolkOffspring() const { return adultSuffolkOffspring_; }
 
 private:
     // What a period changes in the project state held in memory.
@@ -83,7 +86,12 @@ private:
     int tickInterval_ = kQuickTickMs;
     bool autoMateFailed_ = false;
     bool busy_ = false;
+    std::optional<bool> adultSuffolkOffspring_;
 };
+
+// The reminder after the period, from what the period counted when it could, else from the
+// project.
+void SuffolkOffspringReminder(Session& session, const PeriodRun& period);
 
 // A whole run without a window, as the command-line tool clicks the simulate control: the
 // stages in a loop, then the reminder about adult Suffolk offspring. Given a run of several

@@ -51,9 +51,12 @@ HeldFlock& RunOfPeriods::flock() {
     return *flock_;
 }
 
+void RunOfPeriods::writeFlock() {
+    if (flock_) flock_->write(session_.projectDb);
+}
+
 void RunOfPeriods::releaseFlock() {
-    if (!flock_) return;
-    flock_->write(session_.projectDb);
+    writeFlock();
     flock_.reset();
 }
 

@@ -35,9 +35,11 @@ public:
     // Throws DbError when it cannot be read.
     HeldFlock& flock();
     bool holdsFlock() const { return flock_.has_value(); }
-    // Puts the flock into the run's transaction and lets it go, for work between periods that
-    // reads or changes the sheep tables (a culling); the next period loads it again. Throws
-    // DbError.
+    // Puts the flock into the run's transaction and keeps holding it, for work between periods
+    // that reads the sheep tables (an evaluation). Throws DbError.
+    void writeFlock();
+    // The same, and lets the flock go, for work between periods that changes the sheep tables
+    // in the database (mating by the plan); the next period loads it again. Throws DbError.
     void releaseFlock();
 
     int periodsCompleted() const { return completed_; }

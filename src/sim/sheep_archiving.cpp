@@ -82,13 +82,11 @@ void ArchiveOldSheep(Session& session, HeldFlock& flock) {
     } catch (const DbError& error) {
         showArchiveFailure(session, error);
     }
-    flock.ramsChanged();
 }
 
 void DeleteOldSheep(Session& session, HeldFlock& flock) {
     removeRows(flock.rams, oldRows(flock.rams, cutoff(session)));
     removeRows(flock.ewes, oldRows(flock.ewes, cutoff(session)));
-    flock.ramsChanged();
 }
 
 void ArchiveOldSheep(Session& session) {

@@ -16,7 +16,9 @@ bool anyAdultSuffolkOffspring(const HeldTable& sheep) {
     return false;
 }
 
-void remind(Session& session, bool anyAdults) {
+}  // namespace
+
+void SuffolkOffspringReminder(Session& session, bool anyAdults) {
     if (anyAdults)
         session.ui.message(
             joinLines({QT_TRANSLATE_NOOP("Core", "REMINDER: You have adult Suffolk offspring (FlockID 7)"), "",
@@ -24,8 +26,6 @@ void remind(Session& session, bool anyAdults) {
                        QT_TRANSLATE_NOOP("Core", "so it is strongly suggested that you sell them as lambs.")}),
             Icon::Warning);
 }
-
-}  // namespace
 
 void SuffolkOffspringReminder(Session& session) {
     bool anyAdults = false;
@@ -40,11 +40,15 @@ void SuffolkOffspringReminder(Session& session) {
             Icon::Error);
         return;
     }
-    remind(session, anyAdults);
+    SuffolkOffspringReminder(session, anyAdults);
 }
 
 void SuffolkOffspringReminder(Session& session, const HeldFlock& flock) {
-    remind(session, anyAdultSuffolkOffspring(flock.rams) || anyAdultSuffolkOffspring(flock.ewes));
+    SuffolkOffspringReminder(session, anyAdultSuffolkOffspring(flock));
+}
+
+bool anyAdultSuffolkOffspring(const HeldFlock& flock) {
+    return anyAdultSuffolkOffspring(flock.rams) || anyAdultSuffolkOffspring(flock.ewes);
 }
 
 }  // namespace tarnwick

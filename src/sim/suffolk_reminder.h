@@ -10,5 +10,9 @@ class Session;
 void SuffolkOffspringReminder(Session& session);
 // The same for a run that holds the flock in memory.
 void SuffolkOffspringReminder(Session& session, const HeldFlock& flock);
+// The same when it is already known whether there are any.
+void SuffolkOffspringReminder(Session& session, bool anyAdults);
+
+bool anyAdultSuffolkOffspring(const HeldFlock& flock);
 
 }  // namespace tarnwick

@@ -99,6 +99,11 @@ bool FrmSimProgress::startNextPeriod() {
     return true;
 }
 
+std::optional<bool> FrmSimProgress::adultSuffolkOffspring() const {
+    if (series_ && series_->lastWriteFailed()) return std::nullopt;
+    return run_->adultSuffolkOffspring();
+}
+
 QString FrmSimProgress::captionText() const {
     const QString caption = coreText(run_->caption());
     if (periodCount_ == 1) return caption;

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "sim/period_run.h"
 #include "sim/run_of_periods.h"
@@ -30,6 +31,9 @@ public:
     RunOutcome outcome() const { return run_->outcome(); }
     // The periods that ran to the end.
     int periodsCompleted() const { return periodsCompleted_; }
+    // Whether adult Suffolk offspring are on the farm the run left, when the last period counted
+    // them in a flock that reached the working copy.
+    std::optional<bool> adultSuffolkOffspring() const;
 
 signals:
     // The caption changed to name the next stage's work.

@@ -477,11 +477,16 @@ void MDISheep::simulateSeveralPeriods() {
 
 // The follow-up comes once, after the last period.
 void MDISheep::simulatePeriods(int count) {
+    std::optional<bool> adultSuffolkOffspring;
     {
         FrmSimProgress progress(session_, count, this);
         progress.exec();
+        adultSuffolkOffspring = progress.adultSuffolkOffspring();
     }
-    SuffolkOffspringReminder(session_);
+    if (adultSuffolkOffspring)
+        SuffolkOffspringReminder(session_, *adultSuffolkOffspring);
+    else
+        SuffolkOffspringReminder(session_);
     Update_Menu(-1, true);
     projectChanged(ProjectChange::Date | ProjectChange::Sheep | ProjectChange::Matings | ProjectChange::Reports);
     takeFocus();

@@ -209,6 +209,33 @@ TEST_F(PeriodRunTest, AdultSuffolkOffspringBringTheReminderAfterTheRun) {
     EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
 }
 
+// The reminder after a period is answered from the flock the period wrote; a period that did
+// not complete leaves the question to the project.
+TEST_F(PeriodRunTest, APeriodCountsTheAdultSuffolkOffspringOfTheFlockItWrote) {
+    switches(false, false, false);
+    struct Case {
+        const char* status;
+        bool failing;
+        std::optional<bool> counted;
+    };
+    for (const Case& c : {Case{"A", false, true}, Case{"S", false, false}, Case{"A", true, std::nullopt}}) {
+        session.projectDb.ExecuteScript("DELETE FROM Rams; DELETE FROM Ewes; DROP TRIGGER IF EXISTS refuse;");
+        addRam(kDorset);
+        addEwe(kSuffolkOffspring, 1000, c.status);
+        if (c.failing)
+            session.projectDb.ExecuteScript(
+                "CREATE TRIGGER refuse BEFORE UPDATE ON Rams BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        ui.messages.clear();
+        PeriodRun period(session);
+        while (!period.done()) period.runNextStage();
+        EXPECT_EQ(period.outcome(), c.failing ? RunOutcome::Stopped : RunOutcome::Completed);
+        EXPECT_EQ(period.adultSuffolkOffspring(), c.counted) << c.status;
+        ui.messages.clear();
+        SuffolkOffspringReminder(session, period);
+        EXPECT_EQ(ui.messages.size(), c.status == std::string("A") ? 1u : 0u) << c.status << c.failing;
+    }
+}
+
 TEST_F(PeriodRunTest, OnlyAdultSuffolkOffspringOnTheFarmAreReminded) {
     struct Case {
         int sex;

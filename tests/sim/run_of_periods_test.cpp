@@ -161,12 +161,10 @@ constexpr int kWriteEvery = 3;
     _exit(run.finish() ? 0 : 4);
 }
 
-// The same periods one by one, with the digest after each written to a file and the time
-// the whole took on its last line.
+// The same periods one by one, with the digest after each written to a file.
 [[noreturn]] void recordSinglePeriods(Session& session, const std::filesystem::path& out) {
     session.projectDb = Database::OpenDatabase(session.paths.workingCopyPath);
     std::ofstream file(out);
-    const auto start = std::chrono::steady_clock::now();
     const auto line = [&] {
         for (const auto& [table, digest] : projectDigest(session.projectDb)) file << table << ' ' << digest << ' ';
         file << '\n';
@@ -176,7 +174,6 @@ constexpr int kWriteEvery = 3;
         if (simulateOnePeriod(session) != RunOutcome::Completed) _exit(3);
         line();
     }
-    file << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << '\n';
     file.close();
     _exit(0);
 }
@@ -210,9 +207,13 @@ TEST_F(RunOfPeriodsTest, ARunKilledAtAnyInstantLeavesTheWorkingCopyAtAWrittenPer
     std::vector<std::string> afterPeriod;
     std::ifstream in(recorded);
     for (std::string line; std::getline(in, line);) afterPeriod.push_back(line);
-    ASSERT_EQ(afterPeriod.size(), kPeriods + 2u);
-    const double seconds = std::stod(afterPeriod.back());
-    afterPeriod.pop_back();
+    ASSERT_EQ(afterPeriod.size(), kPeriods + 1u);
+    // The kills are spread over the time a whole run takes, the run in memory being much
+    // quicker than the periods one by one.
+    std::filesystem::copy_file(pristine, workingCopy, std::filesystem::copy_options::overwrite_existing);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(runChild([&] { runAndExit(session); }), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::copy_file(pristine, workingCopy, std::filesystem::copy_options::overwrite_existing);
 
     std::mt19937 random(std::random_device{}());
