@@ -106,13 +106,15 @@ SelectedFarm& farmHolding(int sheep) {
     return *farm;
 }
 
-void BM_EvaluateFarm(benchmark::State& state) {
+void evaluateFarm(benchmark::State& state, AccuracyMethod accuracies) {
     SelectedFarm& farm = farmHolding(static_cast<int>(state.range(0)));
     const double residentBefore = bench::peakResidentMiB();
     EvaluationOutcome outcome;
+    EvaluationSettings settings;
+    settings.accuracies = accuracies;
     for (auto _ : state) {
         Database db = Database::OpenReadOnly(farm.session().paths.workingCopyPath);
-        outcome = evaluateProject(db, farm.session().genetics);
+        outcome = evaluateProject(db, farm.session().genetics, settings);
         if (!outcome.result || !outcome.result->solver.converged) state.SkipWithError("the evaluation failed");
     }
     if (!outcome.result) return;
@@ -130,6 +132,14 @@ void BM_EvaluateFarm(benchmark::State& state) {
     state.counters["peak_MiB_before"] = residentBefore;
     state.counters["peak_MiB"] = bench::peakResidentMiB();
 }
+
+// The evaluation as a window runs it: exact accuracies up to kExactAccuracySheep sheep (the
+// farm of 20,000), approximate ones above (the farm of 100,000).
+void BM_EvaluateFarm(benchmark::State& state) { evaluateFarm(state, AccuracyMethod::BySize); }
+
+// Exact accuracies whatever the farm's size: what they cost as the flock grows, the measure of
+// where the approximation takes over.
+void BM_EvaluateFarmExactly(benchmark::State& state) { evaluateFarm(state, AccuracyMethod::Exact); }
 
 // The percentiles, drop averages and band tables of every EBV and the index, over an
 // evaluation of the farm made once beforehand.
@@ -197,4 +207,5 @@ void BM_MatingPlan(benchmark::State& state) {
 
 BENCHMARK(BM_MatingPlan)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropStanding)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvaluateFarmExactly)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_EvaluateFarm)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

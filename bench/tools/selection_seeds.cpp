@@ -1,7 +1,8 @@
 // Runs the two farms of selection-farms (the same founders and random numbers, one keeping
 // the sheep with the best index, one the youngest adults and random lambs) for several seeds
 // and prints, by year, the mean and standard error over seeds of the true index of the year's
-// lambs, lambs per lambing, the lambs' mean inbreeding and the net farm income of the year.
+// lambs, lambs per lambing, the lambs' mean inbreeding and coancestry, their sires' coancestry
+// with their dams, and the net farm income of the year.
 // Then, on the final selected farms, an independent check of the evaluation against the true
 // values: realised over reported prediction error variance by accuracy band, and the
 // regression of true on estimated values for the last three birth years, pooled over seeds.
@@ -10,12 +11,14 @@
 // coancestry, the open ewes mated by the mating plan); with mating-only as well it keeps by the
 // index and only mates by the plan. plan-rams=N keeps N adult rams a flock there, for the plan
 // to choose among (mating-only too: the extra rams' keep is then part of the difference). The
-// two are compared seed by seed: the realised rate of inbreeding, the yearly rise of the lambs'
-// true index, and every line of the annual report year by year.
+// two are compared seed by seed: the realised rate of inbreeding of the lambs after the farm's
+// first generation beside the rates of their coancestry and their parents', the yearly rise of
+// the lambs' true index, and every line of the annual report year by year.
 #include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,8 +215,10 @@ struct Checks {
 };
 
 struct YearFigures {
-    // coancestry: the mean over pairs of distinct lambs of the year of a flock, flocks alike.
-    Spread trueIndex, lambsPerLambing, inbreeding, coancestry, netFarmIncome;
+    // coancestry: the mean over pairs of distinct lambs of the year of a flock, flocks alike;
+    // parentsCoancestry: the year's sires' with its dams, the lambs' mean inbreeding had the same
+    // parents been paired at random.
+    Spread trueIndex, lambsPerLambing, inbreeding, coancestry, parentsCoancestry, netFarmIncome;
     std::map<std::string, Spread> lines;  // the annual report's lines and the lambs born, by name
     std::array<Spread, kMeritCount> merit;
 };
@@ -238,6 +243,35 @@ std::map<int, double> lambsCoancestry(const PedigreeAnalysis& analysis) {
     return byYear;
 }
 
+// The mean coancestry of the sires with the dams of each birth year's lambs, each parent weighted
+// by its lambs of the year, flocks alike: the lambs' inbreeding had the same parents been paired
+// at random, so that the lambs' own inbreeding less it is what the pairing saved.
+std::map<int, double> parentsCoancestry(const PedigreeAnalysis& analysis) {
+    std::map<std::pair<int, int>, std::vector<int>> lambs;  // by year and flock, lambs with both parents
+    for (int i = 0; i < analysis.pedigree.size(); ++i)
+        if (analysis.pedigree.sire(i) >= 0 && analysis.pedigree.dam(i) >= 0)
+            lambs[{calendarDate(analysis.sheep[static_cast<std::size_t>(i)].birthdate).year,
+                   analysis.sheep[static_cast<std::size_t>(i)].flockID}]
+                .push_back(i);
+    const Relationships relationships = analysis.relationships();
+    std::map<int, std::pair<double, int>> sums;
+    for (const auto& [key, group] : lambs) {
+        std::map<int, int> lambsOfSire;
+        for (const int lamb : group) ++lambsOfSire[analysis.pedigree.sire(lamb)];
+        double total = 0;
+        for (const auto& [sire, count] : lambsOfSire) {
+            const std::vector<double> toSire = relationships.relationshipsTo(sire);
+            for (const int lamb : group) total += count * toSire[static_cast<std::size_t>(analysis.pedigree.dam(lamb))];
+        }
+        const double n = static_cast<double>(group.size());
+        sums[key.first].first += total / (n * n) / 2;
+        ++sums[key.first].second;
+    }
+    std::map<int, double> byYear;
+    for (const auto& [year, sum] : sums) byYear[year] = sum.first / sum.second;
+    return byYear;
+}
+
 void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
     const std::vector<TrendRow> trends = birthYearTrends(evaluation, false);
     std::map<int, std::pair<int, int>> lambings;  // by year: lambings, lambs
@@ -254,6 +288,7 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
             income[date.year - 1] = static_cast<double>(*report.dollars);
     }
     const std::map<int, double> coancestry = lambsCoancestry(evaluation.analysis);
+    const std::map<int, double> parents = parentsCoancestry(evaluation.analysis);
     std::map<int, ReportFigures> reports;
     for (Recordset report = farm.session().projectDb.OpenRecordset("SELECT ReportDate, ReportText FROM ReportArchive");
          !report.eof(); report.MoveNext()) {
@@ -278,6 +313,8 @@ void addYears(SelectionFarm& farm, const Evaluation& evaluation, Years& years) {
         year.inbreeding.add(row.meanInbreeding);
         if (const auto found = coancestry.find(row.birthYear); found != coancestry.end())
             year.coancestry.add(found->second);
+        if (const auto found = parents.find(row.birthYear); found != parents.end())
+            year.parentsCoancestry.add(found->second);
         if (const auto found = lambings.find(row.birthYear); found != lambings.end())
             year.lambsPerLambing.add(static_cast<double>(found->second.second) / found->second.first);
         if (const auto found = income.find(row.birthYear); found != income.end()) year.netFarmIncome.add(found->second);
@@ -449,67 +486,98 @@ double yearlyGain(const Years& years, std::size_t seed) {
     return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
-// The rate a generation of a measure of the lambs by year (their inbreeding or coancestry), of
-// one seed: the least-squares slope of ln(1 - F) over the birth years from the fourth of the
-// farm's own lambs (before it, the founders' unrelatedness still shows), a year's rate
-// (F_t - F_t-1) / (1 - F_t-1) = 1 - exp(slope), compounded over the generation interval.
+// The realised rate a generation of a measure of the lambs by year (their inbreeding or
+// coancestry), of one seed: the least-squares slope of ln(1 - F) on generations (birth year over
+// the measured generation interval), 1 - exp(slope) a generation. With a burn-in, the birth years
+// of the farm's first generation of lambs (less than a generation interval after its first
+// lambing year) are left out: their parents are the unrelated founders, so their inbreeding lags
+// by construction. firstYear, when given, gets the first birth year fitted.
 double lambsRatePerGeneration(const Years& years, Spread YearFigures::*measure, std::size_t seed,
-                              double generationInterval) {
-    constexpr int kFirstYearsLeftOut = 3;
+                              double generationInterval, bool burnIn, int* firstYear = nullptr) {
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    int farmYears = 0;
+    std::optional<int> firstLambing;
     for (const auto& [year, figures] : years) {
         const Spread& values = figures.*measure;
         if (figures.lambsPerLambing.values.empty() || seed >= values.values.size()) continue;
-        if (farmYears++ < kFirstYearsLeftOut) continue;
-        const double x = year, y = std::log(1 - values.values[seed]);
+        if (!firstLambing) firstLambing = year;
+        if (burnIn && year < *firstLambing + generationInterval) continue;
+        if (firstYear && n == 0) *firstYear = year;
+        const double x = year / generationInterval, y = std::log(1 - values.values[seed]);
         n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
     }
     if (n < 2) return 0;
-    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    return 1 - std::exp(slope * generationInterval);
+    return 1 - std::exp((n * sxy - sx * sy) / (n * sxx - sx * sx));
 }
+
+// The rates of one farm over seeds, in percent: the lambs' inbreeding fitted over every year of
+// the farm's own lambs and after the burn-in, and their coancestry and their parents' after it.
+struct LambsRates {
+    Spread inbreedingAllYears, inbreeding, coancestry, parentsCoancestry;
+    int firstFitted = 0, lastFirstFitted = 0;
+
+    void add(const Years& years, std::size_t seed, double generationInterval) {
+        int first = 0;
+        inbreedingAllYears.add(
+            100 * lambsRatePerGeneration(years, &YearFigures::inbreeding, seed, generationInterval, false));
+        inbreeding.add(
+            100 * lambsRatePerGeneration(years, &YearFigures::inbreeding, seed, generationInterval, true, &first));
+        coancestry.add(100 * lambsRatePerGeneration(years, &YearFigures::coancestry, seed, generationInterval, true));
+        parentsCoancestry.add(
+            100 * lambsRatePerGeneration(years, &YearFigures::parentsCoancestry, seed, generationInterval, true));
+        firstFitted = firstFitted == 0 ? first : std::min(firstFitted, first);
+        lastFirstFitted = std::max(lastFirstFitted, first);
+    }
+
+    std::string fittedYears(int lastYear) const {
+        const std::string first = std::to_string(firstFitted);
+        return (firstFitted == lastFirstFitted ? first : first + " or " + std::to_string(lastFirstFitted)) + " to " +
+               std::to_string(lastYear);
+    }
+};
 
 void printPlanComparison(const Years& selected, const Years& planned, const Inbreeding& selectedInbreeding,
                          const Inbreeding& plannedInbreeding, std::size_t seeds) {
     Spread selectedGain, plannedGain, ratio, selectedRate, plannedRate;
-    Spread selectedLambsRate, plannedLambsRate, selectedCoancestryRate, plannedCoancestryRate;
+    LambsRates selectedLambs, plannedLambs;
     for (const double rate : selectedInbreeding.rate.values) selectedRate.add(100 * rate);
     for (const double rate : plannedInbreeding.rate.values) plannedRate.add(100 * rate);
     for (std::size_t s = 0; s < seeds; ++s) {
         selectedGain.add(yearlyGain(selected, s));
         plannedGain.add(yearlyGain(planned, s));
         ratio.add(plannedGain.values.back() / selectedGain.values.back());
-        const auto percentRate = [&](const Years& years, Spread YearFigures::*measure, const Inbreeding& inbreeding) {
-            return 100 * lambsRatePerGeneration(years, measure, s, inbreeding.generationInterval.values[s]);
-        };
-        selectedLambsRate.add(percentRate(selected, &YearFigures::inbreeding, selectedInbreeding));
-        plannedLambsRate.add(percentRate(planned, &YearFigures::inbreeding, plannedInbreeding));
-        selectedCoancestryRate.add(percentRate(selected, &YearFigures::coancestry, selectedInbreeding));
-        plannedCoancestryRate.add(percentRate(planned, &YearFigures::coancestry, plannedInbreeding));
+        selectedLambs.add(selected, s, selectedInbreeding.generationInterval.values[s]);
+        plannedLambs.add(planned, s, plannedInbreeding.generationInterval.values[s]);
     }
+    const int lastYear = planned.rbegin()->first;
     std::cout << std::setprecision(4) << "\nMating plan against the top rams (mean +- SE over seeds)\n"
-              << "rate of inbreeding a generation, sheep on the farm at the end (%): plan " << plannedRate
-              << ", top rams " << selectedRate
-              << "\nrate of inbreeding a generation from the lambs' mean inbreeding by year (%): plan "
-              << plannedLambsRate << ", top rams " << selectedLambsRate
-              << "\nrate of coancestry a generation from the lambs' mean coancestry by year (%): plan "
-              << plannedCoancestryRate << ", top rams " << selectedCoancestryRate
-              << "\ngeneration interval (years): plan "
+              << "realised rate of inbreeding a generation, slope of ln(1 - F) of the lambs by year on generations,"
+              << " after the first generation (%): plan " << plannedLambs.inbreeding << " (birth years "
+              << plannedLambs.fittedYears(lastYear) << "), top rams " << selectedLambs.inbreeding << " (birth years "
+              << selectedLambs.fittedYears(lastYear) << ")"
+              << "\nrate of coancestry a generation, the same from the lambs' mean coancestry (%): plan "
+              << plannedLambs.coancestry << ", top rams " << selectedLambs.coancestry
+              << "\nrate a generation of the sires' coancestry with the dams, the lambs' inbreeding under random"
+              << " pairing of the same parents (%): plan " << plannedLambs.parentsCoancestry << ", top rams "
+              << selectedLambs.parentsCoancestry
+              << "\nrate of inbreeding a generation, lambs by year, every year of the farm's lambs (%): plan "
+              << plannedLambs.inbreedingAllYears << ", top rams " << selectedLambs.inbreedingAllYears
+              << "\nrate of inbreeding a generation, sheep on the farm at the end (%): plan " << plannedRate
+              << ", top rams " << selectedRate << "\ngeneration interval (years): plan "
               << plannedInbreeding.generationInterval << ", top rams " << selectedInbreeding.generationInterval
               << "\ntrue index gain a year ($): plan " << plannedGain << ", top rams " << selectedGain
-              << "\nplan's gain over the top rams' " << ratio << "\n";
+              << "\nplan's gain over the top rams' " << ratio << "; ratio of the means "
+              << plannedGain.mean() / selectedGain.mean() << "\n";
 }
 
 void printYears(const std::string& farm, const Years& years) {
     std::cout << "\n" << farm << " (mean +- SE over seeds)\n"
               << "year     true index ($)        lambs/lambing          inbreeding          coancestry"
-                 "         net farm income ($)\n"
+                 "   parents' coancestry         net farm income ($)\n"
               << std::fixed;
     for (const auto& [year, figures] : years)
         std::cout << year << std::setprecision(2) << "  " << figures.trueIndex << std::setprecision(3) << "  "
                   << figures.lambsPerLambing << "  " << figures.inbreeding << "  " << figures.coancestry
-                  << std::setprecision(0) << "  " << figures.netFarmIncome << "\n";
+                  << "  " << figures.parentsCoancestry << std::setprecision(0) << "  " << figures.netFarmIncome << "\n";
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ std::string number(double value) {
 }  // namespace
 
 std::optional<ReplicateFigures> replicateFigures(Session& session, std::string& problem) {
-    const EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics);
+    // No reported accuracy is among the figures: the quick ones do.
+    EvaluationSettings settings;
+    settings.accuracies = AccuracyMethod::Approximate;
+    const EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
     if (!outcome.result) {
         problem = outcome.problem;
         return std::nullopt;

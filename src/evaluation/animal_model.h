@@ -84,4 +84,11 @@ AnimalModelSolution solveAnimalModel(const AnimalModelInput& model, const Solver
 std::vector<TraitMatrix> approximatePredictionErrorVariances(const AnimalModelInput& model,
                                                              const std::stop_token& stop = {});
 
+// The exact prediction error covariance matrices, laid out as the approximate ones: each
+// animal's block of the inverse of the mixed model equations, from their sparse Cholesky
+// factor. Its work grows with the fill-in of the factor, far faster than the flock. Empty when
+// stopped; throws std::domain_error when the equations are not positive definite.
+std::vector<TraitMatrix> exactPredictionErrorVariances(const AnimalModelInput& model,
+                                                       const std::stop_token& stop = {});
+
 }  // namespace tarnwick

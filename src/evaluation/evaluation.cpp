@@ -60,6 +60,10 @@ double accuracyOf(double predictionError, double geneticVariance, double varianc
     return std::sqrt(std::clamp(1 - predictionError / priorVariance, 0.0, 1.0));
 }
 
+bool exactAccuracies(AccuracyMethod method, int sheep) {
+    return method == AccuracyMethod::Exact || (method == AccuracyMethod::BySize && sheep <= kExactAccuracySheep);
+}
+
 // The evaluation of an analysed flock; cancelled or failed outcomes carry no result.
 EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const GeneticParameters& geneticModel,
                                    const TraitMatrix& genetic, const TraitMatrix& environmental,
@@ -104,7 +108,9 @@ EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const GeneticParam
 
     report(hooks, EvaluationStep::Accuracies, 0);
     Stopwatch approximating;
-    evaluation.predictionErrorVariance = approximatePredictionErrorVariances(model, hooks.stop);
+    const bool exact = exactAccuracies(settings.accuracies, flock.pedigree.size());
+    evaluation.predictionErrorVariance = exact ? exactPredictionErrorVariances(model, hooks.stop)
+                                               : approximatePredictionErrorVariances(model, hooks.stop);
     if (evaluation.predictionErrorVariance.empty() && !flock.sheep.empty()) return EvaluationOutcome::stopped();
     evaluation.results.resize(flock.sheep.size());
     for (std::size_t i = 0; i < flock.sheep.size(); ++i)
@@ -121,7 +127,7 @@ EvaluationOutcome evaluateAnalysed(PedigreeAnalysis analysis, const GeneticParam
         Stopwatch reproduction;
         evaluation.litterSize = evaluateLitterSize(flock.sheep, flock.pedigree, flock.mendelianVariance,
                                                    flock.geneticVarianceMultiple, geneticModel, flock.today,
-                                                   settings.tolerance, hooks.stop);
+                                                   settings.tolerance, exact, hooks.stop);
         if (evaluation.litterSize.cancelled) return EvaluationOutcome::stopped();
         evaluation.evaluatesLitterSize = true;
         seconds.reproduction = reproduction.seconds();

@@ -66,8 +66,17 @@ struct EvaluationHooks {
     std::stop_token stop;
 };
 
+// How the accuracies are found: exactly, from the inverse of the equations, for a flock of up
+// to kExactAccuracySheep sheep, approximately for a larger one (BySize); either way for tools
+// and tests that compare the two.
+enum class AccuracyMethod { BySize, Exact, Approximate };
+// Exact accuracies of 20,000 sheep cost about a second of CPU and 100 MiB, growing a little
+// faster than the flock; 100,000 would take far longer than the rest of the evaluation.
+inline constexpr int kExactAccuracySheep = 25000;
+
 struct EvaluationSettings {
     TraitSelection traits = kAllEvaluatedTraits;
+    AccuracyMethod accuracies = AccuracyMethod::BySize;
     bool litterSize = true;
     // The index weights; those of this farm's economics (economic_weights.h) when empty.
     std::optional<IndexWeights> indexWeights;

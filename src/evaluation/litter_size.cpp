@@ -15,6 +15,7 @@
 #include "calendar/period_date.h"
 #include "base/day_number.h"
 #include "evaluation/animal_model.h"
+#include "evaluation/selected_inverse.h"
 #include "genetic_model/genetic_parameters.h"
 #include "genetics/traits.h"
 
@@ -162,6 +163,17 @@ std::vector<TraitMatrix> approximateErrors(std::span<const LiabilityRecord> reco
     return approximatePredictionErrorVariances(input, stop);
 }
 
+// Each animal's prediction error variance: its diagonal entry of the inverse of the equations.
+// Empty when stopped.
+std::vector<double> exactErrors(const Eigen::SparseMatrix<double>& coefficients, int groups, int animals,
+                                const std::stop_token& stop) {
+    const SelectedInverse inverse(coefficients, stop);
+    if (!inverse.complete()) return {};
+    std::vector<double> errors(at(animals));
+    for (int i = 0; i < animals; ++i) errors[at(i)] = inverse(groups + i, groups + i);
+    return errors;
+}
+
 }  // namespace
 
 std::vector<Lambing> shownLambings(std::span<const HeldSheep> sheep, const Pedigree& pedigree, int today) {
@@ -221,7 +233,7 @@ LitterScale litterScaleAt(std::span<const double> thresholds, double spread, dou
 LitterSizeEvaluation evaluateLitterSize(std::span<const HeldSheep> sheep, const Pedigree& pedigree,
                                         std::span<const double> mendelian, std::span<const double> varianceMultiple,
                                         const GeneticParameters& model, int today, double tolerance,
-                                        const std::stop_token& stop) {
+                                        bool exactAccuracies, const std::stop_token& stop) {
     LitterSizeEvaluation evaluation;
     const auto n = at(pedigree.size());
     evaluation.ebv.assign(n, 0.0);
@@ -264,15 +276,20 @@ LitterSizeEvaluation evaluateLitterSize(std::span<const HeldSheep> sheep, const 
     }
     for (std::size_t i = 0; i < n; ++i) evaluation.ebv[i] = solution(groups + static_cast<Eigen::Index>(i));
 
-    const std::vector<TraitMatrix> errors =
-        approximateErrors(records, groups, pedigree, mendelian, varianceMultiple, evaluation.geneticVariance, stop);
+    std::vector<double> errors;
+    if (exactAccuracies)
+        errors = exactErrors(coefficients, groups, pedigree.size(), stop);
+    else
+        for (const TraitMatrix& error : approximateErrors(records, groups, pedigree, mendelian, varianceMultiple,
+                                                          evaluation.geneticVariance, stop))
+            errors.push_back(error[0][0]);
     if (errors.empty()) {
         evaluation.cancelled = true;
         return evaluation;
     }
     for (std::size_t i = 0; i < n; ++i) {
         const double prior = varianceMultiple[i] * evaluation.geneticVariance;
-        evaluation.accuracy[i] = std::sqrt(std::clamp(1 - errors[i][0][0] / prior, 0.0, 1.0));
+        evaluation.accuracy[i] = std::sqrt(std::clamp(1 - errors[i] / prior, 0.0, 1.0));
     }
     return evaluation;
 }

@@ -74,13 +74,13 @@ struct LitterSizeEvaluation {
 
 // The repeated-records animal model with contemporary groups of the dam's flock and lambing
 // run, each read at the level its mean litter shows, under the genetic model's litter-size
-// variances and thresholds, solved
-// by conjugate gradients; accuracies approximated as for the weights. mendelian and
-// varianceMultiple are the pedigree's Mendelian sampling variances and genetic variances as
-// multiples of the genetic variance.
+// variances and thresholds, solved by conjugate gradients; accuracies exact (from the inverse
+// of the equations) or approximated as for the weights. mendelian and varianceMultiple are the
+// pedigree's Mendelian sampling variances and genetic variances as multiples of the genetic
+// variance.
 LitterSizeEvaluation evaluateLitterSize(std::span<const HeldSheep> sheep, const Pedigree& pedigree,
                                         std::span<const double> mendelian, std::span<const double> varianceMultiple,
                                         const GeneticParameters& model, int today, double tolerance,
-                                        const std::stop_token& stop = {});
+                                        bool exactAccuracies, const std::stop_token& stop = {});
 
 }  // namespace tarnwick

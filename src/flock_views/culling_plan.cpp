@@ -40,7 +40,10 @@ std::optional<int> parseCount(std::string_view text) {
 }
 
 std::optional<Evaluation> currentEvaluation(Session& session, const std::optional<IndexPreset>& preset) {
-    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics);
+    // Only the index is used: the quick accuracies keep a run that culls every period quick.
+    EvaluationSettings settings;
+    settings.accuracies = AccuracyMethod::Approximate;
+    EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
     if (outcome.result && preset)
         applyIndexWeights(*outcome.result,
                           presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));

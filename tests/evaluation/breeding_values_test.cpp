@@ -159,9 +159,14 @@ protected:
         // compared is the equations, not where the iteration stops.
         EvaluationSettings settings;
         settings.tolerance = 1e-11;
+        settings.accuracies = AccuracyMethod::Approximate;
         EvaluationOutcome outcome = evaluateFlock(*records, genetics, settings);
         ASSERT_TRUE(outcome.result) << outcome.problem;
         evaluation = std::make_unique<Evaluation>(std::move(*outcome.result));
+        settings.accuracies = AccuracyMethod::Exact;
+        outcome = evaluateFlock(*records, genetics, settings);
+        ASSERT_TRUE(outcome.result) << outcome.problem;
+        exactEvaluation = std::make_unique<Evaluation>(std::move(*outcome.result));
         const DenseEquations equations = denseEquations(*evaluation);
         groups = equations.groups;
         inverse = std::make_unique<Eigen::MatrixXd>(equations.coefficients.inverse());
@@ -170,6 +175,7 @@ protected:
     static void TearDownTestSuite() {
         records.reset();
         evaluation.reset();
+        exactEvaluation.reset();
         inverse.reset();
         solution.reset();
     }
@@ -179,7 +185,8 @@ protected:
 
     static inline std::unique_ptr<FlockRecords> records;
     static inline GeneticParameters genetics;
-    static inline std::unique_ptr<Evaluation> evaluation;
+    static inline std::unique_ptr<Evaluation> evaluation;  // with approximate accuracies
+    static inline std::unique_ptr<Evaluation> exactEvaluation;
     static inline std::unique_ptr<Eigen::MatrixXd> inverse;
     static inline std::unique_ptr<Eigen::VectorXd> solution;
     static inline int groups = 0;
@@ -240,6 +247,45 @@ TEST_F(SmallFarmEvaluation, ApproximateAccuraciesStayCloseToTheExactOnes) {
     EXPECT_LT(sumError / (evaluation->size() * K), 0.05);
     EXPECT_LT(largestError, 0.3);
     EXPECT_LT(largestIndexError, 0.3);
+}
+
+TEST_F(SmallFarmEvaluation, ExactPredictionErrorsAreTheBlocksOfTheInverse) {
+    const Eigen::MatrixXd genetic = matrixOf(evaluation->geneticCovariance);
+    const Evaluation& exact = *exactEvaluation;
+    double largestError = 0, largestAccuracyError = 0;
+    for (int i = 0; i < exact.size(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const Eigen::MatrixXd error = matrixOf(exact.predictionErrorVariance[at]);
+        largestError = std::max(largestError, (error - inverse->block(unknown(i, 0), unknown(i, 0), K, K)).norm());
+        const double variance = exact.analysis.geneticVarianceMultiple[at];
+        for (int t = 0; t < K; ++t) {
+            const double accuracy = exactAccuracy(*inverse, unknown(i, 0), Eigen::VectorXd::Unit(K, t), genetic, variance);
+            largestAccuracyError =
+                std::max(largestAccuracyError, std::abs(exact.results[at].accuracy[static_cast<std::size_t>(t)] - accuracy));
+        }
+    }
+    EXPECT_LT(largestError, 1e-9);
+    // The square root magnifies the rounding near an accuracy of 0.
+    EXPECT_LT(largestAccuracyError, 1e-6);
+}
+
+// The farm's litter sizes: the approximation against the exact accuracies. It never flatters
+// by much: measured, 0.025 at most. It undersells founder ewes of these small flocks, whose
+// lambings it puts in the one group most of them fall in, where few other ewes are: 0.052 on
+// average, up to 0.41 (on the selection farms its error variance is within 2 % of the exact
+// one in every band).
+TEST_F(SmallFarmEvaluation, ApproximateLitterSizeAccuraciesDoNotFlatter) {
+    const LitterSizeEvaluation& approximate = evaluation->litterSize;
+    const LitterSizeEvaluation& exact = exactEvaluation->litterSize;
+    ASSERT_GT(exact.records, 20);
+    ASSERT_EQ(approximate.ebv, exact.ebv);
+    double sumError = 0, mostFlattered = 0;
+    for (std::size_t i = 0; i < exact.accuracy.size(); ++i) {
+        sumError += std::abs(approximate.accuracy[i] - exact.accuracy[i]);
+        mostFlattered = std::max(mostFlattered, approximate.accuracy[i] - exact.accuracy[i]);
+    }
+    EXPECT_LT(sumError / static_cast<double>(exact.accuracy.size()), 0.06);
+    EXPECT_LT(mostFlattered, 0.05);
 }
 
 // Four rams used for three years, ten lambs each a year by unrelated ewes, one contemporary

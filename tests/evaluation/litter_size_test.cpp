@@ -106,7 +106,7 @@ TEST(LitterSizeTest, AFlockAboveItsBreedsThresholdsIsReadAtItsOwnLevel) {
     for (int lamb = kEwes; lamb < 2 * kEwes; ++lamb) mendelian[static_cast<std::size_t>(lamb)] = 0.75;
 
     const LitterSizeEvaluation evaluation =
-        evaluateLitterSize(sheep, pedigree, mendelian, multiple, model, lambingDay, 1e-10);
+        evaluateLitterSize(sheep, pedigree, mendelian, multiple, model, lambingDay, 1e-10, false);
     ASSERT_EQ(evaluation.records, kEwes);
     ASSERT_TRUE(evaluation.converged);
     // The whole liability's spread is 1: at the level 1 both thresholds lie half a unit off.
