@@ -1,4 +1,5 @@
 #include "base/file_places.h"
+#include "base/translatable.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -36,11 +37,12 @@ bool isStreamFile(const fs::path& path) {
 std::string nonRegularKind(const fs::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
-    if (S_ISDIR(status.st_mode)) return "a folder";
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
-    if (S_ISFIFO(status.st_mode)) return "a named pipe";
-    if (S_ISSOCK(status.st_mode)) return "a socket";
-    return "not a regular file";
+    if (S_ISDIR(status.st_mode)) return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a folder"));
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a device"));
+    if (S_ISFIFO(status.st_mode)) return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a named pipe"));
+    if (S_ISSOCK(status.st_mode)) return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "a socket"));
+    return translatedText(kCoreTextContext, QT_TRANSLATE_NOOP("Core", "not a regular file"));
 }
 
 bool processIsGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }

@@ -4,6 +4,7 @@
 
 #include "base/day_number.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 #include "evaluation/flock_summaries.h"
 
 namespace tarnwick {
@@ -80,10 +81,13 @@ IncomeFigures incomeFigures(const FlockHistory& history) {
 }
 
 std::string incomeNote(const IncomeFigures& income) {
-    if (!income.last) return "No archived report states a net farm income.";
-    return "Net farm income of the last archived report (" + formatDate(*income.lastReportDate) +
-           "): " + centsText(*income.last) + "; mean of " + std::to_string(income.reports) + " archived report" +
-           (income.reports == 1 ? "" : "s") + ": " + centsText(*income.mean);
+    if (!income.last) return coreMessage(QT_TRANSLATE_NOOP("Core", "No archived report states a net farm income."));
+    const char* pattern = income.reports == 1 ? QT_TRANSLATE_NOOP("Core", "Net farm income of the last archived report (%1): %2; "
+                                                                  "mean of %3 archived report: %4")
+                                              : QT_TRANSLATE_NOOP("Core", "Net farm income of the last archived report (%1): %2; "
+                                                                  "mean of %3 archived reports: %4");
+    return coreMessage(pattern, {formatDate(*income.lastReportDate), centsText(*income.last),
+                                 std::to_string(income.reports), centsText(*income.mean)});
 }
 
 FarmFigures farmFigures(const Evaluation& evaluation, const FlockHistory& history) {

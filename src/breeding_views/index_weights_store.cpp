@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/translatable.h"
 #include "db/database.h"
 #include "genetics/traits.h"
 
@@ -45,9 +46,10 @@ StoredIndexWeights loadIndexWeights(Database& db) {
             if (trait != kTraitNames[static_cast<std::size_t>(i)]) continue;
             const std::optional<double> weight = usableWeight(rows["DollarsPerPound"]);
             if (!weight) {
-                stored.problem = "The index weight stored for " + trait +
-                                 " is not a number of dollars between -1000 and 1000, so the "
-                                 "weights from the farm's economics are used.";
+                stored.problem = coreMessage(QT_TRANSLATE_NOOP("Core", "The index weight stored for %1 is not a number of dollars "
+                                                              "between -1000 and 1000, so the weights from the farm's "
+                                                              "economics are used."),
+                                             {trait});
                 return stored;
             }
             weightOf(weights, i) = *weight;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/translatable.h"
 #include "breeding_views/index_weights_store.h"
 #include "db/database.h"
 #include "session/session.h"
@@ -14,8 +15,10 @@ std::optional<Evaluation> evaluateOpenProject(Session& session, EvaluationSettin
         if (!stored.problem.empty()) session.ui.message(stored.problem, Icon::Warning);
         settings.indexWeights = stored.weights;
     } catch (const DbError& error) {
-        session.ui.message("The index weights could not be read from the project.\n\n" + error.description(),
-                           Icon::Error);
+        session.ui.message(
+            coreMessage(QT_TRANSLATE_NOOP("Core", "The index weights could not be read from the project.\n\n%1"),
+                        {error.description()}),
+            Icon::Error);
         return std::nullopt;
     }
     EvaluationOutcome outcome = evaluateProject(session.projectDb, session.genetics, settings);
@@ -24,8 +27,10 @@ std::optional<Evaluation> evaluateOpenProject(Session& session, EvaluationSettin
         return std::nullopt;
     }
     if (!outcome.result->solver.converged) {
-        session.ui.message("The breeding values did not settle within " + std::to_string(settings.maxIterations) +
-                               " rounds of the solver, so none are given.",
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "The breeding values did not settle within %1 rounds of the "
+                                                         "solver, so none are given."),
+                                       {std::to_string(settings.maxIterations)}),
                            Icon::Error);
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "base/translatable.h"
 #include "breeding_views/farm_figures.h"
 #include "genetics/flock_rules.h"
 #include "base/day_number.h"
@@ -513,9 +514,10 @@ std::string AccuracyScatter::summary() const {
         if (!value) return std::string("-");
         return fixedText(*value, 3) + (error ? " \u00b1 " + fixedText(*error, 3) : std::string());
     };
-    return "Realised accuracy " + shown(accuracy.correlation, accuracy.correlationError) +
-           ", regression of true on estimated " + shown(accuracy.regression, accuracy.regressionError) +
-           " (\u00b1 one standard error; " + std::to_string(accuracy.sheep) + " sheep)";
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "Realised accuracy %1, regression of true on estimated %2 (\u00b1 one standard "
+                                          "error; %3 sheep)"),
+                       {shown(accuracy.correlation, accuracy.correlationError),
+                        shown(accuracy.regression, accuracy.regressionError), std::to_string(accuracy.sheep)});
 }
 
 AccuracyScatter accuracyScatter(const Evaluation& evaluation, int trait, const Cohort& cohort, const Units& units) {

@@ -1,5 +1,6 @@
 #include "calendar/lambing_calendar.h"
 
+#include "base/translatable.h"
 #include "base/day_number.h"
 #include "base/ui.h"
 #include "session/session.h"
@@ -23,7 +24,7 @@ int orbaPeriodOf(int date) {
 
 int OrbaPeriod(Ui& ui, int date) {
     const int period = orbaPeriodOf(date);
-    if (period < 1) ui.message("ERROR: Error in retrieving Orba Period.", Icon::Error);
+    if (period < 1) ui.message(QT_TRANSLATE_NOOP("Core", "ERROR: Error in retrieving Orba Period."), Icon::Error);
     return period;
 }
 
@@ -32,7 +33,8 @@ int OrbaPeriod(Session& session, int date) { return OrbaPeriod(session.ui, date)
 int nextOrbaPeriod(Ui& ui, int date) {
     const int year = calendarDate(date).year;
     const int newYearsDay = firstDayOfYear(year);
-    if (calendarDate(newYearsDay).day != 1) ui.message("ERROR in nextOrbaPeriod function", Icon::Error);
+    if (calendarDate(newYearsDay).day != 1)
+        ui.message(QT_TRANSLATE_NOOP("Core", "ERROR in nextOrbaPeriod function"), Icon::Error);
     const int period = OrbaPeriod(ui, date);
     if (period == kPeriodsPerYear) return firstDayOfYear(year + 1);
     return newYearsDay + period * kOrbaPeriodDays;

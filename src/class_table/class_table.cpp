@@ -8,6 +8,7 @@
 
 #include "base/day_number.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 
 namespace tarnwick {
 namespace {
@@ -69,16 +70,18 @@ void markOtherScenarios(ClassTable& table) {
     for (ComparedProject& project : table.projects) {
         if (!project.hasFigures()) continue;
         if (!project.origin)
-            project.problem = "Not started from the scenario \"" + scenario.title + "\" of the others.";
+            project.problem =
+                coreMessage(QT_TRANSLATE_NOOP("Core", "Not started from the scenario \"%1\" of the others."), {scenario.title});
         else if (project.origin->scenarioId != scenario.scenarioId)
-            project.problem = "Comes from another scenario, \"" + project.origin->title +
-                              "\", not from \"" + scenario.title + "\" of the others.";
+            project.problem = coreMessage(QT_TRANSLATE_NOOP("Core", "Comes from another scenario, \"%1\", not from \"%2\" of the "
+                                                            "others."),
+                                          {project.origin->title, scenario.title});
     }
 }
 
 std::string noteOf(const ComparedProject& project) {
     if (!project.hasFigures()) return project.problem;
-    if (project.trueValuesLocked) return "True values locked: the password does not open this project's lock.";
+    if (project.trueValuesLocked) return coreMessage(QT_TRANSLATE_NOOP("Core", "True values locked: the password does not open this project's lock."));
     return {};
 }
 
@@ -122,7 +125,7 @@ ClassTable compareProjects(const std::vector<std::string>& paths, const std::fil
         for (std::size_t i = next++; i < paths.size(); i = next++) {
             if (hooks.stop.stop_requested()) {
                 table.projects[i].path = paths[i];
-                table.projects[i].problem = "Not read: the comparison was stopped.";
+                table.projects[i].problem = coreMessage(QT_TRANSLATE_NOOP("Core", "Not read: the comparison was stopped."));
             } else {
                 table.projects[i] = readComparedProject(paths[i], scratch / std::to_string(i), key);
             }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/translatable.h"
 #include "breeding_views/project_evaluation.h"
 #include "class_table/message_log.h"
 #include "classroom/teacher_lock.h"
@@ -27,7 +28,8 @@ std::string readOpenProject(Session& session, const MessageLog& log, const TrueV
     project.dateReached = session.state.curDate;
     project.origin = readScenarioRecord(session.projectDb);
     if (project.origin && project.origin->isScenario)
-        return "The scenario \"" + project.origin->title + "\" itself, not a project started from it.";
+        return coreMessage(QT_TRANSLATE_NOOP("Core", "The scenario \"%1\" itself, not a project started from it."),
+                           {project.origin->title});
     project.trueValuesShown = key.wanted && teacherPasswordMatches(session.projectDb, key.password);
     project.trueValuesLocked = key.wanted && !project.trueValuesShown;
     std::optional<Evaluation> evaluation = evaluateOpenProject(session);
@@ -57,7 +59,8 @@ ComparedProject readComparedProject(const std::string& path, const std::filesyst
     // holds the project as last saved, as with any other.
     const std::optional<LockHolder> holder = ProjectLock::holderOf(path);
     if (holder && !holder->isThisProcess()) {
-        project.problem = "In use by " + holder->describe() + ": try again once it has closed the project.";
+        project.problem =
+            coreMessage(QT_TRANSLATE_NOOP("Core", "In use by %1: try again once it has closed the project."), {holder->describe()});
         return project;
     }
     MessageLog log;
@@ -68,17 +71,17 @@ ComparedProject readComparedProject(const std::string& path, const std::filesyst
         session.commandLine = true;
         session.readsOnly = true;
         if (openProject(session, path) == kNotOpened) {
-            project.problem = problemOr(log, "The file could not be opened as a project.");
+            project.problem = problemOr(log, coreMessage(QT_TRANSLATE_NOOP("Core", "The file could not be opened as a project.")));
         } else {
             try {
                 project.problem = readOpenProject(session, log, key, keepEvaluation, project);
             } catch (const DbError& error) {
-                project.problem = "The project could not be read. " + error.description();
+                project.problem = coreMessage(QT_TRANSLATE_NOOP("Core", "The project could not be read. %1"), {error.description()});
             }
         }
         shutDown(session);
     } catch (const std::exception& error) {
-        project.problem = "The project could not be read. " + std::string(error.what());
+        project.problem = coreMessage(QT_TRANSLATE_NOOP("Core", "The project could not be read. %1"), {error.what()});
     }
     std::error_code ignored;
     std::filesystem::remove_all(workFolder, ignored);

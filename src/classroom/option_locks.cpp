@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/translatable.h"
 #include "classroom/scenario_record.h"
 
 namespace tarnwick {
@@ -22,8 +23,9 @@ bool optionLocked(std::span<const std::string> locked, std::string_view name) {
 }
 
 std::string scenarioFixesMessage(std::string_view option) {
-    return "The scenario this project was started from fixes \"" + std::string(option) +
-           "\":\nyour teacher set it for the whole class, so it cannot be changed.";
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "The scenario this project was started from fixes \"%1\":\nyour teacher set it "
+                                          "for the whole class, so it cannot be changed."),
+                       {option});
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "base/translatable.h"
 #include "db/database.h"
 
 namespace tarnwick {
@@ -71,7 +72,7 @@ void writeScenarioRecord(Database& db, const ScenarioRecord& record) {
 }
 
 std::string newScenarioId() {
-    if (sodium_init() < 0) throw std::runtime_error("The random-number library could not be started.");
+    if (sodium_init() < 0) throw std::runtime_error(coreMessage(QT_TRANSLATE_NOOP("Core", "The random-number library could not be started.")));
     std::array<unsigned char, 16> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
     std::array<char, 2 * bytes.size() + 1> hex{};

@@ -5,13 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/translatable.h"
 #include "db/database.h"
 
 namespace tarnwick {
 namespace {
 
 void startSodium() {
-    if (sodium_init() < 0) throw std::runtime_error("The password library could not be started.");
+    if (sodium_init() < 0) throw std::runtime_error(coreMessage(QT_TRANSLATE_NOOP("Core", "The password library could not be started.")));
 }
 
 bool lockTableExists(Database& db) {
@@ -42,7 +43,7 @@ void setTeacherPassword(Database& db, std::string_view password) {
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("The teacher's password could not be hashed: the computer is short of memory.");
+        throw std::runtime_error(coreMessage(QT_TRANSLATE_NOOP("Core", "The teacher's password could not be hashed: the computer is short of memory.")));
     Transaction transaction(db);
     db.Execute("CREATE TABLE IF NOT EXISTS TeacherLock (PasswordHash TEXT NOT NULL)");
     db.Execute("DELETE FROM TeacherLock");

@@ -2,9 +2,11 @@
 
 #include <sstream>
 
+#include "base/translatable.h"
 #include "base/day_number.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
+#include "cli/cli_text.h"
 #include "cli/command_output.h"
 #include "breeding_views/project_evaluation.h"
 #include "cli/project_session.h"
@@ -28,10 +30,12 @@ std::string readCatalogueRequest(const CliArguments& arguments, CatalogueRequest
         std::stringstream items(*list);
         for (std::string item; std::getline(items, item, ',');) {
             const std::optional<std::int32_t> id = parseWholeNumber<std::int32_t>(item);
-            if (!id || *id <= 0) return "--rams needs SheepIDs separated by commas, as 315,586";
+            if (!id || *id <= 0)
+                return cliText(QT_TRANSLATE_NOOP("Cli", "--rams needs SheepIDs separated by commas, as 315,586"));
             request.rams.push_back(*id);
         }
-        if (request.rams.empty()) return "--rams needs SheepIDs separated by commas, as 315,586";
+        if (request.rams.empty())
+            return cliText(QT_TRANSLATE_NOOP("Cli", "--rams needs SheepIDs separated by commas, as 315,586"));
     }
     if (std::string problem = readUnitsSwitch(arguments, request.units); !problem.empty()) return problem;
     return readCommandOutput(arguments, request.output);
@@ -50,9 +54,14 @@ int runCatalogueCommand(const CliArguments& arguments, std::ostream& out, std::o
         const std::vector<std::int32_t> rams = request.rams.empty() ? catalogueRams(*evaluation) : request.rams;
         const std::vector<CatalogueEntry> entries = ramCatalogue(*evaluation, rams);
         if (entries.size() < rams.size())
-            errors << "tarnwick-cli: " << rams.size() - entries.size() << " of the rams named are not in the project\n";
+            errors << "tarnwick-cli: "
+                   << cliText(QT_TRANSLATE_NOOP("Cli", "%1 of the rams named are not in the project"),
+                              {std::to_string(rams.size() - entries.size())})
+                   << '\n';
         const std::string html = catalogueHtml(entries, formatDate(session.state.curDate), session.units());
-        return writeCommandOutput(request.output, html, out, session.ui, "ram catalogue") ? kSucceeded : kFailed;
+        return writeCommandOutput(request.output, html, out, session.ui, QT_TRANSLATE_NOOP("Core", "ram catalogue"))
+                   ? kSucceeded
+                   : kFailed;
     });
 }
 

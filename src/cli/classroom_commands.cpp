@@ -7,7 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/translatable.h"
 #include "base/number_text.h"
+#include "cli/cli_text.h"
 #include "project/scenario_file.h"
 #include "classroom/teacher_lock.h"
 #include "cli/cli_arguments.h"
@@ -25,17 +27,17 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::string_view kPasswordPrompt = "Teacher's password: ";
+constexpr const char* kPasswordPrompt = QT_TRANSLATE_NOOP("Cli", "Teacher's password: ");
 
 // The teacher's password of a locked project, checked; false after saying why not.
 bool teacherConfirms(Database& db, std::ostream& errors) {
-    const std::optional<std::string> password = readTeacherPassword(kPasswordPrompt, errors, std::cin);
+    const std::optional<std::string> password = readTeacherPassword(cliText(kPasswordPrompt), errors, std::cin);
     if (!password) {
-        errors << "tarnwick-cli: no teacher's password was given\n";
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "no teacher's password was given")) << '\n';
         return false;
     }
     if (teacherPasswordMatches(db, *password)) return true;
-    errors << "tarnwick-cli: " << kWrongTeacherPassword << '\n';
+    errors << "tarnwick-cli: " << translatedText(kCoreTextContext, kWrongTeacherPassword.data()) << '\n';
     return false;
 }
 
@@ -43,10 +45,12 @@ bool teacherConfirms(Database& db, std::ostream& errors) {
 std::optional<std::string> newPassword(std::string_view prompt, std::ostream& errors) {
     std::optional<std::string> password = readNewTeacherPassword(prompt, errors, std::cin);
     if (password && password->empty()) {
-        errors << "tarnwick-cli: the teacher's password cannot be empty\n";
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "the teacher's password cannot be empty"))
+               << '\n';
         return std::nullopt;
     }
-    if (!password) errors << "tarnwick-cli: no teacher's password was given\n";
+    if (!password)
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "no teacher's password was given")) << '\n';
     return password;
 }
 
@@ -55,9 +59,10 @@ int guarded(Session& session, const std::function<int(Session&)>& command) {
     try {
         return command(session);
     } catch (const DbError& error) {
-        session.ui.message("The project's teacher's password or scenario could not be read.\n\n" +
-                               error.description(),
-                           Icon::Error);
+        session.ui.message(
+            cliText(QT_TRANSLATE_NOOP("Cli", "The project's teacher's password or scenario could not be read.\n\n%1"),
+                    {error.description()}),
+            Icon::Error);
         return kFailed;
     }
 }
@@ -98,10 +103,11 @@ std::string readTargets(const std::string& text, ScenarioTargets& targets) {
         const std::string name = item.substr(0, equals);
         const std::optional<double> value =
             equals == std::string::npos ? std::nullopt : parseNumber(item.substr(equals + 1));
-        if (!value) return "--target needs NAME=NUMBER items, as in years=10,trend=2.5";
+        if (!value)
+            return cliText(QT_TRANSLATE_NOOP("Cli", "--target needs NAME=NUMBER items, as in years=10,trend=2.5"));
         if (name == "years") {
             if (*value < 1 || *value > 100 || *value != static_cast<int>(*value))
-                return "--target years needs a whole number of years from 1 to 100";
+                return cliText(QT_TRANSLATE_NOOP("Cli", "--target years needs a whole number of years from 1 to 100"));
             targets.years = static_cast<int>(*value);
         } else if (name == "trend") {
             targets.indexTrendPerYear = value;
@@ -110,7 +116,9 @@ std::string readTargets(const std::string& text, ScenarioTargets& targets) {
         } else if (name == "income") {
             targets.netFarmIncome = value;
         } else {
-            return "unknown target \"" + name + "\"; the targets are years, trend, inbreeding and income";
+            return cliText(
+                QT_TRANSLATE_NOOP("Cli", "unknown target \"%1\"; the targets are years, trend, inbreeding and income"),
+                {name});
         }
     }
     return {};
@@ -124,9 +132,12 @@ std::string readLocks(const CliArguments& arguments, std::vector<std::string>& l
             if (item.empty()) continue;
             const std::optional<std::string> name = lockableOptionName(item);
             if (!name)
-                return "--lock: \"" + item + "\" is neither a page of the farm options (Farm, PastureTypes, "
-                       "Equipment, Buildings, Flocks, Feed, Supplies, Fencing, Expenses), nor one of their fields "
-                       "(by its column, as PriceFleece), nor AutoMate, ArchiveSheep or ArchiveReports";
+                return cliText(QT_TRANSLATE_NOOP("Cli",
+                                                 "--lock: \"%1\" is neither a page of the farm options (Farm, "
+                                                 "PastureTypes, Equipment, Buildings, Flocks, Feed, Supplies, "
+                                                 "Fencing, Expenses), nor one of their fields (by its column, as "
+                                                 "PriceFleece), nor AutoMate, ArchiveSheep or ArchiveReports"),
+                               {item});
             locked.push_back(*name);
         }
     }
@@ -145,7 +156,8 @@ bool somethingAt(const std::string& path) {
 
 // The problem with writing a new file at target from the file at source; the empty text when none.
 std::string targetProblem(const std::string& source, const std::string& target, bool force) {
-    if (sameFile(source, target)) return "the new file cannot be the file it is made from";
+    if (sameFile(source, target))
+        return cliText(QT_TRANSLATE_NOOP("Cli", "the new file cannot be the file it is made from"));
     if (!force && somethingAt(target)) return target + " exists already; give --force to replace it";
     return {};
 }
@@ -156,7 +168,10 @@ TrueValueAccess trueValueAccess(Database& db, bool teacherAsked, std::ostream& e
     try {
         if (!hasTeacherLock(db)) return TrueValueAccess::Shown;
     } catch (const DbError& error) {
-        errors << "tarnwick-cli: the project's teacher's password could not be read: " << error.description() << '\n';
+        errors << "tarnwick-cli: "
+               << cliText(QT_TRANSLATE_NOOP("Cli", "the project's teacher's password could not be read: %1"),
+                          {error.description()})
+               << '\n';
         return TrueValueAccess::Refused;
     }
     if (!teacherAsked) {
@@ -171,14 +186,18 @@ int runLockCommand(const CliArguments& arguments, std::ostream& out, std::ostrea
     return changeProject(arguments, errors, [&](Session& session) {
         Database& db = session.projectDb;
         if (hasTeacherLock(db) && !teacherConfirms(db, errors)) return kFailed;
-        const std::optional<std::string> password = newPassword("New teacher's password: ", errors);
+        const std::optional<std::string> password =
+            newPassword(cliText(QT_TRANSLATE_NOOP("Cli", "New teacher's password: ")), errors);
         if (!password) return kFailed;
         try {
             setTeacherPassword(db, *password);
         } catch (const std::exception& error) {
-            return failure(session, "The teacher's password could not be set.", error);
+            return failure(session, cliText(QT_TRANSLATE_NOOP("Cli", "The teacher's password could not be set.")),
+                           error);
         }
-        out << "The true breeding values of " << arguments.file << " now need the teacher's password.\n";
+        out << cliText(QT_TRANSLATE_NOOP("Cli", "The true breeding values of %1 now need the teacher's password."),
+                       {arguments.file})
+            << '\n';
         return kSucceeded;
     });
 }
@@ -187,16 +206,18 @@ int runUnlockCommand(const CliArguments& arguments, std::ostream& out, std::ostr
     return changeProject(arguments, errors, [&](Session& session) {
         Database& db = session.projectDb;
         if (!hasTeacherLock(db)) {
-            errors << "tarnwick-cli: " << arguments.file << " has no teacher's password\n";
+            errors << "tarnwick-cli: "
+                   << cliText(QT_TRANSLATE_NOOP("Cli", "%1 has no teacher's password"), {arguments.file}) << '\n';
             return kFailed;
         }
         if (!teacherConfirms(db, errors)) return kFailed;
         try {
             removeTeacherLock(db);
         } catch (const DbError& error) {
-            return failure(session, "The teacher's password could not be removed.", error);
+            return failure(session, cliText(QT_TRANSLATE_NOOP("Cli", "The teacher's password could not be removed.")),
+                           error);
         }
-        out << "The teacher's password of " << arguments.file << " is removed.\n";
+        out << cliText(QT_TRANSLATE_NOOP("Cli", "The teacher's password of %1 is removed."), {arguments.file}) << '\n';
         return kSucceeded;
     });
 }
@@ -213,7 +234,7 @@ int runScenarioCommand(const CliArguments& arguments, std::ostream& out, std::os
     if (std::string problem = readLocks(arguments, record.lockedOptions); !problem.empty())
         return usageError(errors, problem);
     if (std::string problem = targetProblem(arguments.file, *target, arguments.has("--force")); !problem.empty()) {
-        errors << "tarnwick-cli: nothing was made: " << problem << '\n';
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "nothing was made: %1"), {problem}) << '\n';
         return kFailed;
     }
     return runGuarded(arguments.file, errors, [&](Session& session) {
@@ -222,22 +243,24 @@ int runScenarioCommand(const CliArguments& arguments, std::ostream& out, std::os
         // of their own to read the true values.
         std::optional<std::string> password;
         if (hasTeacherLock(db)) {
-            password = readTeacherPassword(kPasswordPrompt, errors, std::cin);
+            password = readTeacherPassword(cliText(kPasswordPrompt), errors, std::cin);
             if (!password || !teacherPasswordMatches(db, *password)) {
-                errors << "tarnwick-cli: " << kWrongTeacherPassword << '\n';
+                errors << "tarnwick-cli: " << translatedText(kCoreTextContext, kWrongTeacherPassword.data()) << '\n';
                 return kFailed;
             }
         } else {
-            password = newPassword("Teacher's password for the scenario: ", errors);
+            password = newPassword(cliText(QT_TRANSLATE_NOOP("Cli", "Teacher's password for the scenario: ")), errors);
             if (!password) return kFailed;
         }
         try {
             record.scenarioId = newScenarioId();
             writeScenarioFile(db, absolutePath(*target), record, *password);
         } catch (const std::exception& error) {
-            return failure(session, "The scenario could not be written to " + *target + ".", error);
+            return failure(session,
+                           cliText(QT_TRANSLATE_NOOP("Cli", "The scenario could not be written to %1."), {*target}),
+                           error);
         }
-        out << "Scenario written: " << *target << '\n';
+        out << cliText(QT_TRANSLATE_NOOP("Cli", "Scenario written: %1"), {*target}) << '\n';
         return kSucceeded;
     });
 }
@@ -252,22 +275,28 @@ int runNewFromScenarioCommand(const CliArguments& arguments, std::ostream& out, 
         if (arguments.has(other))
             return usageError(errors, std::string(other) + " cannot be given with --from: the scenario sets the farm");
     if (std::string problem = targetProblem(scenario, arguments.file, arguments.has("--force")); !problem.empty()) {
-        errors << "tarnwick-cli: nothing was made: " << problem << '\n';
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "nothing was made: %1"), {problem}) << '\n';
         return kFailed;
     }
     return runGuarded(scenario, errors, [&](Session& session) {
         const std::optional<ScenarioRecord> record = readScenarioRecord(session.projectDb);
         if (!record || !record->isScenario) {
-            errors << "tarnwick-cli: " << scenario << " is not a scenario; a teacher makes one with "
-                   << "tarnwick-cli scenario PROJECT --out SCENARIO\n";
+            errors << "tarnwick-cli: "
+                   << cliText(QT_TRANSLATE_NOOP("Cli",
+                                                "%1 is not a scenario; a teacher makes one with tarnwick-cli scenario "
+                                                "PROJECT --out SCENARIO"),
+                              {scenario})
+                   << '\n';
             return kFailed;
         }
         try {
             writeProjectFromScenario(session.projectDb, absolutePath(arguments.file), student);
         } catch (const std::exception& error) {
-            return failure(session, "The project could not be written to " + arguments.file + ".", error);
+            return failure(
+                session, cliText(QT_TRANSLATE_NOOP("Cli", "The project could not be written to %1."), {arguments.file}),
+                error);
         }
-        out << "Project for " << student << " written: " << arguments.file << '\n';
+        out << cliText(QT_TRANSLATE_NOOP("Cli", "Project for %1 written: %2"), {student, arguments.file}) << '\n';
         return kSucceeded;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/cli_text.h"
 #include "cli/command_table.h"
 
 namespace tarnwick {
@@ -35,7 +36,8 @@ CliParse parseCliArguments(const CliCommandHelp& command, const std::vector<std:
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return {std::nullopt, {}, true};
         if (!arg.starts_with("--")) {
-            if (!arguments.file.empty() && !severalFiles) return unusable("only one project file can be named");
+            if (!arguments.file.empty() && !severalFiles)
+                return unusable(cliText(QT_TRANSLATE_NOOP("Cli", "only one project file can be named")));
             if (arguments.file.empty()) arguments.file = arg;
             arguments.files.push_back(arg);
             continue;
@@ -43,7 +45,8 @@ CliParse parseCliArguments(const CliCommandHelp& command, const std::vector<std:
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const CliSwitchHelp* option = findSwitch(command, name);
-        if (!option || (!takesValue(*option) && equals != std::string::npos)) return unusable("unknown option " + name);
+        if (!option || (!takesValue(*option) && equals != std::string::npos))
+            return unusable(cliText(QT_TRANSLATE_NOOP("Cli", "unknown option %1"), {name}));
         std::string value;  // a switch written alone gives the empty value
         if (takesValue(*option)) {
             if (equals != std::string::npos)
@@ -51,11 +54,11 @@ CliParse parseCliArguments(const CliCommandHelp& command, const std::vector<std:
             else if (i + 1 < args.size())
                 value = args[++i];
             else
-                return unusable(name + " needs a value");
+                return unusable(cliText(QT_TRANSLATE_NOOP("Cli", "%1 needs a value"), {name}));
         }
         arguments.given[name].push_back(std::move(value));
     }
-    if (arguments.file.empty()) return unusable("a project file is needed");
+    if (arguments.file.empty()) return unusable(cliText(QT_TRANSLATE_NOOP("Cli", "a project file is needed")));
     return {std::move(arguments), {}};
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
+#include "cli/cli_text.h"
 #include "cli/command_output.h"
 
 namespace tarnwick {
@@ -15,7 +16,8 @@ namespace {
 int printHelp(std::ostream& out, std::ostream& errors) {
     errno = 0;
     if (out << cliUsageText() << std::flush) return kSucceeded;
-    errors << "error: " << standardOutputFailedMessage("The help", errno) << '\n';
+    errors << cliText(QT_TRANSLATE_NOOP("Cli", "error")) << ": "
+           << standardOutputFailedMessage(cliText(QT_TRANSLATE_NOOP("Cli", "The help")), errno) << '\n';
     return kFailed;
 }
 
@@ -24,10 +26,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << "tarnwick-cli " << TARNWICK_VERSION << '\n';
         return kSucceeded;
     }
-    if (args.empty()) return usageError(errors, "a command is needed");
+    if (args.empty()) return usageError(errors, cliText(QT_TRANSLATE_NOOP("Cli", "a command is needed")));
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return printHelp(out, errors);
     const CliCommand* command = findCliCommand(args[0]);
-    if (!command) return usageError(errors, "unknown command " + args[0]);
+    if (!command) return usageError(errors, cliText(QT_TRANSLATE_NOOP("Cli", "unknown command %1"), {args[0]}));
     const CliParse parse = parseCliArguments(*command, {args.begin() + 1, args.end()});
     if (parse.help) return printHelp(out, errors);
     if (!parse.arguments) return usageError(errors, parse.usageProblem);
@@ -42,7 +44,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // The cause is known only when this last flush is the write that failed.
     errno = 0;
     if (result != kSucceeded || out << std::flush) return result;
-    errors << "error: " << standardOutputFailedMessage("The output", errno) << '\n';
+    errors << cliText(QT_TRANSLATE_NOOP("Cli", "error")) << ": "
+           << standardOutputFailedMessage(cliText(QT_TRANSLATE_NOOP("Cli", "The output")), errno) << '\n';
     return kFailed;
 }
 

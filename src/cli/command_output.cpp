@@ -5,6 +5,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "cli/cli_text.h"
 #include "flock_views/table_export.h"
 #include "base/ui.h"
 #include "cli/cli_arguments.h"
@@ -23,13 +24,14 @@ bool sameFile(const std::string& first, const std::string& second) {
 }  // namespace
 
 std::string standardOutputFailedMessage(const std::string& what, int error) {
-    const std::string failed = what + " could not be written to standard output.";
+    const std::string failed = cliText(QT_TRANSLATE_NOOP("Cli", "%1 could not be written to standard output."), {what});
     return error == 0 ? failed : joinLines({failed, "", std::generic_category().message(error)});
 }
 
 std::string readCommandOutput(const CliArguments& arguments, CommandOutput& output) {
     output = {arguments.value("--out"), arguments.files};
-    return output.outPath && output.outPath->empty() ? "--out needs a path" : std::string();
+    return output.outPath && output.outPath->empty() ? cliText(QT_TRANSLATE_NOOP("Cli", "--out needs a path"))
+                                                     : std::string();
 }
 
 bool writeCommandOutput(const CommandOutput& output, const std::string& text, std::ostream& out, Ui& ui,
@@ -37,13 +39,17 @@ bool writeCommandOutput(const CommandOutput& output, const std::string& text, st
     if (output.toStandardOutput()) {
         errno = 0;
         if (out << text << std::flush) return true;
-        ui.message(standardOutputFailedMessage("The " + what, errno), Icon::Error);
+        ui.message(
+            standardOutputFailedMessage(
+                cliText(QT_TRANSLATE_NOOP("Cli", "The %1"), {translatedText(kCoreTextContext, what.c_str())}), errno),
+            Icon::Error);
         return false;
     }
     const std::string path = absolutePath(*output.outPath);
     for (const std::string& project : output.projectFiles)
         if (sameFile(path, absolutePath(project))) {
-            ui.message(joinLines({"Nothing was written: the file", pathLine(path), "is the project itself."}),
+            ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "Nothing was written: the file\n%1\nis the project itself."),
+                               {pathLine(path)}),
                        Icon::Error);
             return false;
         }

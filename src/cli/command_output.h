@@ -29,7 +29,8 @@ std::string standardOutputFailedMessage(const std::string& what, int error);
 // Writes text where output says. A file is replaced only once the whole text is written (a
 // symbolic link keeps leading to it), a pipe or a device such as /dev/stdout is written as
 // it stands, and the project itself is refused. A failure is told to the person, naming
-// what (as in "The annual report could not be written..."). Returns whether it succeeded.
+// what, a text marked in the context "Core" (as in "The annual report could not be written...").
+// Returns whether it succeeded.
 bool writeCommandOutput(const CommandOutput& output, const std::string& text, std::ostream& out, Ui& ui,
                         const std::string& what);
 

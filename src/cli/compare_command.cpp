@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iostream>
 
+#include "base/translatable.h"
 #include "class_table/class_table.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
+#include "cli/cli_text.h"
 #include "cli/command_output.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
@@ -21,9 +23,10 @@ int runCompareCommand(const CliArguments& arguments, std::ostream& out, std::ost
     TrueValueKey key;
     key.wanted = arguments.has("--teacher");
     if (key.wanted) {
-        std::optional<std::string> password = readTeacherPassword("Teacher's password: ", errors, std::cin);
+        std::optional<std::string> password =
+            readTeacherPassword(cliText(QT_TRANSLATE_NOOP("Cli", "Teacher's password: ")), errors, std::cin);
         if (!password) {
-            errors << "tarnwick-cli: no teacher's password was given\n";
+            errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "no teacher's password was given")) << '\n';
             return kFailed;
         }
         key.password = std::move(*password);
@@ -34,7 +37,8 @@ int runCompareCommand(const CliArguments& arguments, std::ostream& out, std::ost
     std::vector<std::string> paths;
     std::transform(arguments.files.begin(), arguments.files.end(), std::back_inserter(paths), absolutePath);
     const ClassTable table = compareProjects(paths, directory->path(), key);
-    if (!writeCommandOutput(output, csvText(classTableCsv(table)), out, ui, "class table")) return kFailed;
+    if (!writeCommandOutput(output, csvText(classTableCsv(table)), out, ui, QT_TRANSLATE_NOOP("Core", "class table")))
+        return kFailed;
     const auto withFigures = std::count_if(table.projects.begin(), table.projects.end(),
                                            [](const ComparedProject& project) { return project.hasFigures(); });
     (output.toStandardOutput() ? errors : out)

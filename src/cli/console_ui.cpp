@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/translatable.h"
 #include "project/startup_options.h"
 
 namespace tarnwick {
@@ -9,9 +10,9 @@ namespace {
 
 const char* iconWord(Icon icon) {
     switch (icon) {
-    case Icon::Error: return "error";
-    case Icon::Warning: return "warning";
-    default: return "information";
+    case Icon::Error: return QT_TRANSLATE_NOOP("Cli", "error");
+    case Icon::Warning: return QT_TRANSLATE_NOOP("Cli", "warning");
+    default: return QT_TRANSLATE_NOOP("Cli", "information");
     }
 }
 
@@ -33,7 +34,7 @@ std::string terminalLines(const std::string& text) {
 }  // namespace
 
 Answer ConsoleUi::message(const std::string& text, Icon icon, Buttons buttons, std::string_view) {
-    errors_ << iconWord(icon) << ": " << terminalLines(text) << '\n';
+    errors_ << translatedText(kCliTextContext, iconWord(icon)) << ": " << terminalLines(text) << '\n';
     switch (buttons) {
     case Buttons::Ok: return Answer::Ok;
     case Buttons::OkCancel: return questionAnswer == Answer::Yes ? Answer::Ok : Answer::Cancel;

@@ -8,9 +8,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/translatable.h"
 #include "breeding_views/breeding_values_table.h"
 #include "breeding_views/farm_figures.h"
 #include "breeding_views/flock_history.h"
+#include "cli/cli_text.h"
 #include "db/failure_cause.h"
 #include "genetics/flock_rules.h"
 #include "breeding_views/index_weights_store.h"
@@ -70,14 +72,15 @@ bool parseTraits(const std::string& list, EvaluationRequest& request, std::strin
             }
         if (word == kLitterWord || word == lowercase(std::string(kTraitNames[kLitterSize]))) litterSize = known = true;
         if (!known) {
-            problem = "unknown trait \"" + item +
-                      "\" in --traits; the traits are birth, weaning, yearling, mature, "
-                      "fleece and litter";
+            problem = cliText(QT_TRANSLATE_NOOP("Cli",
+                                                "unknown trait \"%1\" in --traits; the traits are birth, weaning, "
+                                                "yearling, mature, fleece and litter"),
+                              {item});
             return false;
         }
     }
     if (std::none_of(chosen.begin(), chosen.end(), [](bool on) { return on; })) {
-        problem = "--traits needs at least one of the weight and fleece traits";
+        problem = cliText(QT_TRANSLATE_NOOP("Cli", "--traits needs at least one of the weight and fleece traits"));
         return false;
     }
     request.traits = chosen;
@@ -97,7 +100,7 @@ std::string readRequest(const CliArguments& arguments, EvaluationRequest& reques
     request.onFarmOnly = arguments.has("--on-farm");
     request.teacher = arguments.has("--teacher");
     if (const auto bands = arguments.value("--bands")) {
-        if (bands->empty()) return "--bands needs a path";
+        if (bands->empty()) return cliText(QT_TRANSLATE_NOOP("Cli", "--bands needs a path"));
         request.bands = CommandOutput{*bands, request.output.projectFiles};
     }
     return readUnitsSwitch(arguments, request.units);
@@ -280,10 +283,11 @@ int evaluateCommand(Session& session, const EvaluationRequest& request, std::ost
     if (!evaluation) return kFailed;
     const Units units = session.units();
     if (!writeCommandOutput(request.output, csvText(evaluationCsv(*evaluation, request.onFarmOnly, units)), out,
-                            session.ui, "breeding values"))
+                            session.ui, QT_TRANSLATE_NOOP("Core", "breeding values")))
         return kFailed;
     const CsvTable bands = allDropBands(*evaluation, units);
-    if (request.bands && !writeCommandOutput(*request.bands, csvText(bands), out, session.ui, "band tables"))
+    if (request.bands &&
+        !writeCommandOutput(*request.bands, csvText(bands), out, session.ui, QT_TRANSLATE_NOOP("Core", "band tables")))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << evaluationSummary(*evaluation, access == TrueValueAccess::Shown)
                                                        << std::flush;
@@ -332,7 +336,7 @@ int inbreedingCommand(Session& session, const EvaluationRequest& request, std::o
         return kFailed;
     }
     const std::string csv = csvText(inbreedingCsv(*analysis.result));
-    if (!writeCommandOutput(request.output, csv, out, session.ui, "inbreeding table"))
+    if (!writeCommandOutput(request.output, csv, out, session.ui, QT_TRANSLATE_NOOP("Core", "inbreeding table")))
         return kFailed;
     (toStandardOutput(request) ? errors : out)
         << inbreedingSummaryText(summariseInbreeding(*analysis.result)) << std::flush;
@@ -360,13 +364,16 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
     try {
         history = readFlockHistory(session.projectDb, evaluation->analysis);
     } catch (const DbError& error) {
-        session.ui.message("The farm's history could not be read from the project.\n\n" + describeFailure(error),
-                           Icon::Error);
+        session.ui.message(
+            cliText(QT_TRANSLATE_NOOP("Cli", "The farm's history could not be read from the project.\n\n%1"),
+                    {describeFailure(error)}),
+            Icon::Error);
         return kFailed;
     }
     const bool trueValues = access == TrueValueAccess::Shown;
     const CsvTable tables = trendsLongCsv(*evaluation, history, trueValues, session.units());
-    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui, "trend tables"))
+    if (!writeCommandOutput(request.output, csvText(tables), out, session.ui,
+                            QT_TRANSLATE_NOOP("Core", "trend tables")))
         return kFailed;
     (toStandardOutput(request) ? errors : out) << trendsSummary(*evaluation, history, trueValues) << std::flush;
     return kSucceeded;

@@ -3,10 +3,12 @@
 #include <memory>
 #include <ostream>
 
+#include "base/translatable.h"
 #include "base/csv.h"
 #include "base/ui.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
+#include "cli/cli_text.h"
 #include "cli/command_output.h"
 #include "cli/console_ui.h"
 #include "breeding_views/project_evaluation.h"
@@ -30,10 +32,12 @@ struct MateRequest {
 
 std::string readMateRequest(const CliArguments& arguments, MateRequest& request) {
     request.file = arguments.file;
-    if (!arguments.has("--plan")) return "mate needs --plan";
+    if (!arguments.has("--plan")) return cliText(QT_TRANSLATE_NOOP("Cli", "mate needs --plan"));
     if (const auto rate = arguments.value("--delta-f")) {
         const std::optional<double> deltaF = parsePlanDeltaF(*rate);
-        if (!deltaF) return "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)";
+        if (!deltaF)
+            return cliText(
+                QT_TRANSLATE_NOOP("Cli", "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)"));
         request.deltaF = *deltaF;
     }
     request.apply = arguments.has("--apply");
@@ -60,8 +64,8 @@ int mateProject(const MateRequest& request, ConsoleUi& ui, const PrivateDirector
     if (const std::optional<Evaluation> evaluation = evaluateOpenProject(session))
         if (const std::optional<MatingPlan> plan = planMatings(session, *evaluation, request.deltaF)) {
             const bool pairsWritten =
-                !request.pairs.outPath ||
-                writeCommandOutput(request.pairs, csvText(pairsCsv(*plan)), out, ui, "mating plan");
+                !request.pairs.outPath || writeCommandOutput(request.pairs, csvText(pairsCsv(*plan)), out, ui,
+                                                             QT_TRANSLATE_NOOP("Core", "mating plan"));
             std::ostream& text = request.pairs.outPath && request.pairs.toStandardOutput() ? errors : out;
             for (const std::string& line : matingPlanLines(*plan)) text << line << '\n';
             const bool applied = !request.apply || (applyMatingPlan(session, *plan) && !saveProject(session, false));

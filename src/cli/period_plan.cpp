@@ -5,6 +5,7 @@
 
 #include "classroom/option_locks.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_text.h"
 #include "session/session.h"
 #include "sim/period_run.h"
 #include "sim/run_of_periods.h"
@@ -53,7 +54,9 @@ std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan) {
                                               std::tuple{"--checkpoint", &plan.checkpoint, 0}})
         if (const auto value = arguments.value(name)) {
             const std::optional<int> count = parseCount(*value, least);
-            if (!count) return std::string(name) + " needs a whole number of at least " + std::to_string(least);
+            if (!count)
+                return cliText(QT_TRANSLATE_NOOP("Cli", "%1 needs a whole number of at least %2"),
+                               {name, std::to_string(least)});
             *target = *count;
         }
     for (const auto& [name, target] : {std::pair{"--auto-mate", &plan.autoMate},
@@ -61,7 +64,7 @@ std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan) {
                                        std::pair{"--archive-reports", &plan.archiveReports}})
         if (const auto value = arguments.value(name)) {
             *target = parseSwitch(*value);
-            if (!*target) return std::string(name) + " needs on or off";
+            if (!*target) return cliText(QT_TRANSLATE_NOOP("Cli", "%1 needs on or off"), {name});
         }
     std::string problem;
     if (const auto keep = arguments.value("--keep")) {
@@ -70,13 +73,15 @@ std::string readPeriodPlan(const CliArguments& arguments, PeriodPlan& plan) {
     }
     if (const auto by = arguments.value("--by")) {
         plan.by = parseKeepOrder(*by);
-        if (!plan.by) return "--by needs index, random, age or plan";
-        if (!plan.keep) return "--by needs --keep";
+        if (!plan.by) return cliText(QT_TRANSLATE_NOOP("Cli", "--by needs index, random, age or plan"));
+        if (!plan.keep) return cliText(QT_TRANSLATE_NOOP("Cli", "--by needs --keep"));
     }
     if (const auto rate = arguments.value("--delta-f")) {
         plan.deltaF = parsePlanDeltaF(*rate);
-        if (!plan.deltaF) return "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)";
-        if (plan.by != KeepOrder::Plan) return "--delta-f needs --by plan";
+        if (!plan.deltaF)
+            return cliText(
+                QT_TRANSLATE_NOOP("Cli", "--delta-f needs a rate of inbreeding above 0 and at most 0.25 (or 25%)"));
+        if (plan.by != KeepOrder::Plan) return cliText(QT_TRANSLATE_NOOP("Cli", "--delta-f needs --by plan"));
     }
     return {};
 }

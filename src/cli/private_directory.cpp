@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/cli_text.h"
 #include "project/backup_files.h"
 #include "project/project_messages.h"
 #include "project/startup.h"
@@ -63,7 +64,7 @@ bool keepWorkingCopy(Ui& ui, const fs::path& directory) {
     const std::string project = recordedProject(directory);
     if (!FileExists(workingCopy) || project.empty()) return true;
     const std::string backup = firstFreeBackup(fs::path(project).parent_path());
-    std::string problem = "There are 99 backups beside the project already.";
+    std::string problem = cliText(QT_TRANSLATE_NOOP("Cli", "There are 99 backups beside the project already."));
     if (!backup.empty()) {
         try {
             const std::vector<std::string> kept = copyLeftWorkingCopy(workingCopy, backup);
@@ -80,12 +81,14 @@ bool keepWorkingCopy(Ui& ui, const fs::path& directory) {
     }
     if (rescueFailedBefore(workingCopy)) return false;
     noteRescueFailed(workingCopy);
-    ui.message(joinLines({"A tarnwick-cli run on the project", pathLine(project),
-                          "was killed before it ended, and its work could not be kept beside the project.",
-                          "It stays in the file", pathLine(workingCopy), "", problem, "",
-                          "Mend the cause (make room, or free a backup name) and a later run keeps it beside the",
-                          "project; until then it stays, and this is not told again."}),
-               Icon::Warning);
+    ui.message(
+        cliText(QT_TRANSLATE_NOOP("Cli",
+                                  "A tarnwick-cli run on the project\n%1\nwas killed before it ended, and its work "
+                                  "could not be kept beside the project.\nIt stays in the file\n%2\n\n%3\n\n"
+                                  "Mend the cause (make room, or free a backup name) and a later run keeps it "
+                                  "beside the\nproject; until then it stays, and this is not told again."),
+                {pathLine(project), pathLine(workingCopy), problem}),
+        Icon::Warning);
     return false;
 }
 
@@ -124,8 +127,9 @@ std::unique_ptr<PrivateDirectory> makePrivateDirectory(Ui& ui) {
         removeLeftDirectories(ui);
         return std::make_unique<PrivateDirectory>();
     } catch (const std::exception& error) {
-        ui.message("tarnwick-cli could not make its working directory.\n\n" + describe(error), Icon::Error,
-                   Buttons::Ok, kAppTitle);
+        ui.message(cliText(QT_TRANSLATE_NOOP("Cli", "tarnwick-cli could not make its working directory.\n\n%1"),
+                           {describe(error)}),
+                   Icon::Error, Buttons::Ok, kAppTitle);
         return nullptr;
     }
 }

@@ -11,6 +11,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/classroom_commands.h"
 #include "cli/cli_help.h"
+#include "cli/cli_text.h"
 #include "cli/console_ui.h"
 #include "cli/private_directory.h"
 #include "cli/project_session.h"
@@ -46,13 +47,14 @@ std::string readFlock(const std::string& text, NewRequest& request) {
     const std::size_t equals = text.find('=');
     const auto flock = parseWholeNumber<std::uint64_t>(text.substr(0, equals));
     if (equals == std::string::npos || !flock || *flock < 1 || *flock > kLastFounderFlock)
-        return "--flock needs a FlockID from 1 to 6, as in --flock 1=1,10,0,0";
+        return cliText(QT_TRANSLATE_NOOP("Cli", "--flock needs a FlockID from 1 to 6, as in --flock 1=1,10,0,0"));
     std::array<std::string, 4> counts;
     std::size_t start = equals + 1;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const std::size_t comma = text.find(',', start);
         const bool last = i + 1 == counts.size();
-        if (last != (comma == std::string::npos)) return "--flock needs four counts: RAMS,EWES,RAMLAMBS,EWELAMBS";
+        if (last != (comma == std::string::npos))
+            return cliText(QT_TRANSLATE_NOOP("Cli", "--flock needs four counts: RAMS,EWES,RAMLAMBS,EWELAMBS"));
         counts[i] = text.substr(start, last ? std::string::npos : comma - start);
         start = comma + 1;
     }
@@ -66,13 +68,13 @@ std::string readNewRequest(const CliArguments& arguments, NewRequest& request) {
     request.yearText = arguments.value("--year");
     // The dialog rounds what a person types; a command line that says 2001.5 has a mistake in it.
     if (request.yearText && request.yearText->find_first_of(".,") != std::string::npos)
-        return "--year needs a whole year, such as 2001";
+        return cliText(QT_TRANSLATE_NOOP("Cli", "--year needs a whole year, such as 2001"));
     request.force = arguments.has("--force");
     for (const std::string& flock : arguments.values("--flock"))
         if (std::string problem = readFlock(flock, request); !problem.empty()) return problem;
     if (const auto seed = arguments.value("--seed")) {
         request.seed = parseWholeNumber<std::uint64_t>(*seed);
-        if (!request.seed) return "--seed needs a whole number of 0 or more";
+        if (!request.seed) return cliText(QT_TRANSLATE_NOOP("Cli", "--seed needs a whole number of 0 or more"));
     }
     return readUnitsSwitch(arguments, request.units);
 }
@@ -100,9 +102,12 @@ bool somethingAt(const std::string& path) {
 int newProjectFile(const NewRequest& request, ConsoleUi& ui, const PrivateDirectory& directory) {
     const std::string file = absolutePath(request.file);
     if (!request.force && somethingAt(file)) {
-        ui.message(joinLines({"Nothing was made: the file", pathLine(file),
-                              "exists already. Give --force to replace it with the new project."}),
-                   Icon::Error, Buttons::Ok, kAppTitle);
+        ui.message(
+            cliText(QT_TRANSLATE_NOOP("Cli",
+                                      "Nothing was made: the file\n%1\nexists already. Give --force to replace it "
+                                      "with the new project."),
+                    {pathLine(file)}),
+            Icon::Error, Buttons::Ok, kAppTitle);
         return kFailed;
     }
     directory.recordProject(file);

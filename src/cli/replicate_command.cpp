@@ -9,6 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include "base/translatable.h"
+#include "cli/cli_text.h"
 #include "project/open_project.h"
 #include "project/save_project.h"
 #include "project/shut_down.h"
@@ -52,10 +54,11 @@ bool parseSeeds(const std::string& text, ReplicateRequest& request) {
 std::string readReplicateRequest(const CliArguments& arguments, ReplicateRequest& request) {
     request.file = arguments.file;
     const auto seeds = arguments.value("--seeds");
-    if (!seeds) return "replicate needs --seeds";
-    if (!parseSeeds(*seeds, request)) return "--seeds needs A-B, whole numbers with A <= B, at most 100000 seeds";
+    if (!seeds) return cliText(QT_TRANSLATE_NOOP("Cli", "replicate needs --seeds"));
+    if (!parseSeeds(*seeds, request))
+        return cliText(QT_TRANSLATE_NOOP("Cli", "--seeds needs A-B, whole numbers with A <= B, at most 100000 seeds"));
     request.outPath = arguments.value("--out");
-    if (!request.outPath) return "replicate needs --out";
+    if (!request.outPath) return cliText(QT_TRANSLATE_NOOP("Cli", "replicate needs --out"));
     request.keepRuns = arguments.value("--keep-runs");
     return readPeriodPlan(arguments, request.plan);
 }
@@ -132,7 +135,8 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         try {
             problem = lockedSwitchProblem(request.plan, session);
         } catch (const DbError& error) {
-            problem = "the project's scenario could not be read: " + error.description();
+            problem = cliText(QT_TRANSLATE_NOOP("Cli", "the project's scenario could not be read: %1"),
+                              {error.description()});
         }
         if (!problem.empty()) {
             errors << "tarnwick-cli: " << problem << '\n';
@@ -147,7 +151,9 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         std::error_code error;
         std::filesystem::create_directories(*request.keepRuns, error);
         if (error) {
-            errors << "tarnwick-cli: the folder " << *request.keepRuns << " could not be made: " << error.message()
+            errors << "tarnwick-cli: "
+                   << cliText(QT_TRANSLATE_NOOP("Cli", "the folder %1 could not be made: %2"),
+                              {*request.keepRuns, error.message()})
                    << '\n';
             return kFailed;
         }
@@ -164,13 +170,15 @@ int runReplicateCommand(const CliArguments& arguments, std::ostream& out, std::o
         if (result.figures) figures.push_back(*result.figures);
     }
     if (figures.size() < results.size()) {
-        errors << "tarnwick-cli: " << results.size() - figures.size() << " of " << results.size()
-               << " runs failed; no summary was written\n";
+        errors << "tarnwick-cli: "
+               << cliText(QT_TRANSLATE_NOOP("Cli", "%1 of %2 runs failed; no summary was written"),
+                          {std::to_string(results.size() - figures.size()), std::to_string(results.size())})
+               << '\n';
         return kFailed;
     }
     const CommandOutput output{request.outPath, {absolutePath(request.file)}};
     const std::string summary = replicateSummaryCsv(figures, access == TrueValueAccess::Shown);
-    const bool written = writeCommandOutput(output, summary, out, ui, "replicate summary");
+    const bool written = writeCommandOutput(output, summary, out, ui, QT_TRANSLATE_NOOP("Core", "replicate summary"));
     return written ? kSucceeded : kFailed;
 }
 

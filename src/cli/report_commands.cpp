@@ -5,8 +5,10 @@
 #include <optional>
 #include <ostream>
 
+#include "base/translatable.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
+#include "cli/cli_text.h"
 #include "cli/command_output.h"
 #include "cli/project_session.h"
 #include "cli/units_switch.h"
@@ -27,7 +29,8 @@ int withProject(const CliArguments& arguments, bool outRequired, std::ostream& e
     CommandOutput output;
     std::optional<UnitSystem> units;
     std::string problem = readCommandOutput(arguments, output);
-    if (problem.empty() && outRequired && !output.outPath) problem = "--out PATH is needed";
+    if (problem.empty() && outRequired && !output.outPath)
+        problem = cliText(QT_TRANSLATE_NOOP("Cli", "--out PATH is needed"));
     if (problem.empty()) problem = readUnitsSwitch(arguments, units);
     if (!problem.empty()) return usageError(errors, problem);
     return runOnProject(arguments.file, errors, [&](Session& session) {
@@ -41,17 +44,21 @@ int reportCommand(Session& session, const CommandOutput& output, std::ostream& o
     try {
         report = composeAnnualReport(session);
     } catch (const DbError& error) {
-        session.ui.message("The annual report could not be made.\n\n" + describeFailure(error), Icon::Error);
+        session.ui.message(
+            cliText(QT_TRANSLATE_NOOP("Cli", "The annual report could not be made.\n\n%1"), {describeFailure(error)}),
+            Icon::Error);
         return kFailed;
     }
     const std::string text = shownReport(report.text, session.units(), session.conventions);
-    return writeCommandOutput(output, text, out, session.ui, "annual report") ? kSucceeded : kFailed;
+    return writeCommandOutput(output, text, out, session.ui, QT_TRANSLATE_NOOP("Core", "annual report")) ? kSucceeded
+                                                                                                         : kFailed;
 }
 
 int exportArchiveCommand(Session& session, const CommandOutput& output, std::ostream& out) {
     std::string text;
     if (ReportArchiveText(session, text) != ExportOutcome::Written) return kFailed;
-    return writeCommandOutput(output, text, out, session.ui, "report archive") ? kSucceeded : kFailed;
+    return writeCommandOutput(output, text, out, session.ui, QT_TRANSLATE_NOOP("Core", "report archive")) ? kSucceeded
+                                                                                                          : kFailed;
 }
 
 }  // namespace

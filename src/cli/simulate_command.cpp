@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/cli_text.h"
 #include "project/open_project.h"
 #include "project/project_messages.h"
 #include "project/save_project.h"
@@ -36,17 +37,21 @@ std::string readSimulateRequest(const CliArguments& arguments, SimulateRequest& 
     if (std::string problem = readPeriodPlan(arguments, request.plan); !problem.empty()) return problem;
     if (const auto seed = arguments.value("--seed")) {
         request.seed = parseWholeNumber<std::uint64_t>(*seed);
-        if (!request.seed) return "--seed needs a whole number";
+        if (!request.seed) return cliText(QT_TRANSLATE_NOOP("Cli", "--seed needs a whole number"));
     }
     return {};
 }
 
 // Tells why fewer periods than asked were simulated, and what the project file now holds.
 void reportShortRun(std::ostream& errors, int completed, int periods) {
-    errors << "tarnwick-cli: the simulation stopped after " << completed << " of " << periods << " periods; "
-           << (completed == 0 ? "the project file was not changed"
-                              : "the project was saved as it stood after the last complete period")
-           << '\n';
+    const char* pattern = completed == 0
+                              ? QT_TRANSLATE_NOOP("Cli",
+                                                  "the simulation stopped after %1 of %2 periods; the project "
+                                                  "file was not changed")
+                              : QT_TRANSLATE_NOOP("Cli",
+                                                  "the simulation stopped after %1 of %2 periods; the project "
+                                                  "was saved as it stood after the last complete period");
+    errors << "tarnwick-cli: " << cliText(pattern, {std::to_string(completed), std::to_string(periods)}) << '\n';
 }
 
 // Why the open project may not be run with the plan: it is a scenario, not a student's project,
@@ -54,11 +59,13 @@ void reportShortRun(std::ostream& errors, int completed, int periods) {
 std::string scenarioProblem(Session& session, const PeriodPlan& plan) {
     try {
         if (const auto record = readScenarioRecord(session.projectDb); record && record->isScenario)
-            return "the file is a scenario, which a class starts from; start a project from it with "
-                   "tarnwick-cli new FILE --from SCENARIO --student NAME";
+            return cliText(
+                QT_TRANSLATE_NOOP("Cli",
+                                  "the file is a scenario, which a class starts from; start a project from it with "
+                                  "tarnwick-cli new FILE --from SCENARIO --student NAME"));
         return lockedSwitchProblem(plan, session);
     } catch (const DbError& error) {
-        return "the project's scenario could not be read: " + error.description();
+        return cliText(QT_TRANSLATE_NOOP("Cli", "the project's scenario could not be read: %1"), {error.description()});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cli/teacher_password.h"
+#include "cli/cli_text.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -67,7 +68,8 @@ std::optional<std::string> readNewTeacherPassword(std::string_view prompt, std::
     if (!first) return std::nullopt;
     const std::optional<std::string> again = askOnTerminal("Type it again: ", errors, in);
     if (again != first) {
-        errors << "tarnwick-cli: the two passwords differ; nothing was changed\n";
+        errors << "tarnwick-cli: " << cliText(QT_TRANSLATE_NOOP("Cli", "the two passwords differ; nothing was changed"))
+               << '\n';
         return std::nullopt;
     }
     return first;

@@ -1,6 +1,7 @@
 #include "cli/units_switch.h"
 
 #include "cli/cli_arguments.h"
+#include "cli/cli_text.h"
 
 namespace tarnwick {
 
@@ -8,7 +9,7 @@ std::string readUnitsSwitch(const CliArguments& arguments, std::optional<UnitSys
     const auto name = arguments.value("--units");
     if (!name) return {};
     UnitSystem system = UnitSystem::Imperial;
-    if (!parseUnitSystem(*name, system)) return "--units needs metric or imperial";
+    if (!parseUnitSystem(*name, system)) return cliText(QT_TRANSLATE_NOOP("Cli", "--units needs metric or imperial"));
     units = system;
     return {};
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/units.h"
+#include "base/translatable.h"
 #include "cli/command_table.h"
 
 namespace tarnwick {
@@ -13,8 +14,9 @@ struct CliArguments;
 // project file keeps its choice, which the command follows without the switch.
 inline constexpr CliSwitchHelp kUnitsSwitch = {
     "--units metric|imperial",
-    "shows weights in kg or lb, areas in ha or acres, feed in tonnes or tons, prices per kg or lb (default: the "
-    "project's choice)"};
+    QT_TRANSLATE_NOOP("Cli",
+                      "shows weights in kg or lb, areas in ha or acres, feed in tonnes or tons, prices per kg "
+                      "or lb (default: the project's choice)")};
 
 // The units --units names, when given; the problem when its value names none.
 std::string readUnitsSwitch(const CliArguments& arguments, std::optional<UnitSystem>& units);

@@ -5,6 +5,7 @@
 
 #include "base/day_number.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 #include "calendar/period_date.h"
 #include "db/database.h"
 #include "evaluation/economic_weights.h"
@@ -117,8 +118,6 @@ HeldSheep sheepOfRow(const RowView& row, const SheepTable& table, int today) {
     return sheep;
 }
 
-std::string sexWord(int sex) { return sex == kSexRam ? "ram" : "ewe"; }
-
 // Reads one table into records, a row at a time: a whole table held as values would take
 // more memory than the records. False with records.problem set when a row is unusable.
 bool readTable(Database& db, const SheepTable& table, FlockRecords& records,
@@ -135,8 +134,10 @@ bool readTable(Database& db, const SheepTable& table, FlockRecords& records,
         const auto [held, added] = sexOfID.try_emplace(id, table.sex);
         if (!added) {
             if (held->second == table.sex) return;  // the same sheep, in its table and its archive
-            records.problem = "SheepID " + std::to_string(id) + " is held both as a " + sexWord(held->second) +
-                              " and as a " + sexWord(table.sex) + ".";
+            records.problem = coreMessage(held->second == kSexRam
+                                              ? QT_TRANSLATE_NOOP("Core", "SheepID %1 is held both as a ram and as a ewe.")
+                                              : QT_TRANSLATE_NOOP("Core", "SheepID %1 is held both as a ewe and as a ram."),
+                                          {std::to_string(id)});
             return;
         }
         records.sheep.push_back(sheepOfRow(row, table, records.today));
@@ -189,7 +190,7 @@ FlockRecords readFlockRecords(Database& db) {
     Transaction readTogether(db);
     const Value today = db.scalar("SELECT curDate FROM ProjectVariables");
     if (today.isNull()) {
-        records.problem = "The project has no current date (ProjectVariables).";
+        records.problem = coreMessage(QT_TRANSLATE_NOOP("Core", "The project has no current date (ProjectVariables)."));
         return records;
     }
     records.today = today.toInt();

@@ -1,5 +1,6 @@
 #include "farm_options/farm_option_checks.h"
 
+#include "base/translatable.h"
 #include "farm_options/option_units.h"
 
 #include <array>
@@ -199,7 +200,7 @@ void showRangeMessage(Ui& ui, std::string_view templateText, double min, double 
     std::string text(templateText);
     replaceAll(text, "Max", twoDecimalText(max));
     replaceAll(text, "Min", twoDecimalText(min));
-    ui.message(text, Icon::Warning, Buttons::Ok, "Option out of range");
+    ui.message(text, Icon::Warning, Buttons::Ok, QT_TRANSLATE_NOOP("Core", "Option out of range"));
 }
 
 CheckResult checkOptionsPage(Session& session, const FarmOptionsRecord& record, OptionsPage page,
@@ -222,9 +223,11 @@ CheckResult checkPastureGrid(Session& session, const GridRows& pastures, const U
             if (checkPastureRanges(session.ui, row, i + 1, ranges, units) == CheckResult::Failed)
                 return CheckResult::Failed;
         } catch (const DbError& error) {
-            session.ui.message(joinLines({"ERROR There has been an error opening the FarmOptionsPasture table.", "",
-                                          error.description()}),
-                               Icon::Error);
+            session.ui.message(
+                joinLines(
+                    {QT_TRANSLATE_NOOP("Core", "ERROR There has been an error opening the FarmOptionsPasture table."),
+                     "", error.description()}),
+                Icon::Error);
             return CheckResult::Failed;
         }
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
 #include "farm_options/farm_option_fields.h"
 #include "farm_options/option_locks.h"
 #include "base/number_text.h"
@@ -39,9 +40,9 @@ void showOpeningError(Ui& ui, std::string_view table, const DbError& error) {
 }
 
 void showSaveError(Ui& ui, const DbError& error) {
-    showError(ui, {"There has been an error saving information to the database.",
-                   "You may need to clik on 'Reset Options...' from the 'Tools' menu",
-                   "to reset these options to their default values.", "", error.description()});
+    showError(ui, {QT_TRANSLATE_NOOP("Core", "There has been an error saving information to the database."),
+                   QT_TRANSLATE_NOOP("Core", "You may need to clik on 'Reset Options...' from the 'Tools' menu"),
+                   QT_TRANSLATE_NOOP("Core", "to reset these options to their default values."), "", error.description()});
 }
 
 // ---- loading
@@ -50,7 +51,7 @@ std::optional<FarmOptionsRecord> loadGeneral(Session& session) {
     try {
         const Recordset row = session.projectDb.OpenRecordset("SELECT * FROM FarmOptionsGeneral");
         if (row.RecordCount() > 0) return FarmOptionsRecord::fromRow(row);
-        showError(session.ui, {"ERROR: No records found in FarmOptionsGeneral table."});
+        showError(session.ui, {QT_TRANSLATE_NOOP("Core", "ERROR: No records found in FarmOptionsGeneral table.")});
     } catch (const DbError& error) {
         showOpeningError(session.ui, "FarmOptionsGeneral", error);
     }
@@ -81,9 +82,11 @@ std::optional<GridRows> loadGrid(Session& session, OptionsGrid grid) {
         Recordset rows = session.projectDb.OpenRecordset("SELECT * FROM " + std::string(spec.table));
         if (rows.RecordCount() > 0 || grid == OptionsGrid::Expenses) return readGridRows(rows, spec);
         const std::string first = "WARNING: No records found in " + std::string(spec.table) + " table.";
-        session.ui.message(joinLines({first, "This may cause Tarnwick to misbehave later.", "",
-                                      "It is recommended that you run 'Reset Options...'", "from the 'Tools' menu."}),
-                           Icon::Warning);
+        session.ui.message(
+            joinLines({first, QT_TRANSLATE_NOOP("Core", "This may cause Tarnwick to misbehave later."), "",
+                       QT_TRANSLATE_NOOP("Core", "It is recommended that you run 'Reset Options...'"),
+                       QT_TRANSLATE_NOOP("Core", "from the 'Tools' menu.")}),
+            Icon::Warning);
     } catch (const DbError& error) {
         showOpeningError(session.ui, spec.table, error);
     }

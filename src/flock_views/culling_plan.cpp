@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/translatable.h"
 #include "flock_views/sell_buy.h"
 #include "flock_views/view_lists.h"
 #include "base/ui.h"
@@ -48,7 +49,8 @@ std::optional<Evaluation> currentEvaluation(Session& session, const std::optiona
         applyIndexWeights(*outcome.result,
                           presetWeights(*preset, outcome.result->economics, outcome.result->salePriceWeights));
     if (!outcome.result)
-        session.ui.message(joinLines({"The flocks could not be culled by their index.", "", outcome.problem}),
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled by their index."), "",
+                                      outcome.problem}),
                            Icon::Error);
     return std::move(outcome.result);
 }
@@ -240,14 +242,16 @@ std::optional<KeepLimits> parseKeepLimits(const std::string& text, std::string& 
                                      : kind == "ewe-lambs" ? &limits.eweLambs
                                                            : nullptr;
         if (!target || !count) {
-            problem = "--keep needs KIND=COUNT separated by commas, KIND one of rams, ewes, ram-lambs, ewe-lambs "
-                      "and COUNT a whole number of at least 0 (\"" + part + "\" is not)";
+            problem = coreMessage(QT_TRANSLATE_NOOP("Core", "--keep needs KIND=COUNT separated by commas, KIND one of rams, ewes, "
+                                                  "ram-lambs, ewe-lambs and COUNT a whole number of at least 0 "
+                                                  "(\"%1\" is not)"),
+                                  {part});
             return std::nullopt;
         }
         *target = count;
     }
     if (!limits.rams && !limits.ewes && !limits.ramLambs && !limits.eweLambs) {
-        problem = "--keep needs at least one KIND=COUNT";
+        problem = coreMessage(QT_TRANSLATE_NOOP("Core", "--keep needs at least one KIND=COUNT"));
         return std::nullopt;
     }
     return limits;
@@ -277,7 +281,9 @@ std::optional<std::size_t> Culling::apply(Session& session) {
         if (!matings || !applyMatingPlan(session, *matings)) return std::nullopt;
         return sale.sold();
     } catch (const DbError& error) {
-        session.ui.message(joinLines({"The flocks could not be culled.", "", error.description()}), Icon::Error);
+        session.ui.message(
+            joinLines({QT_TRANSLATE_NOOP("Core", "The flocks could not be culled."), "", error.description()}),
+            Icon::Error);
         return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/translatable.h"
 #include "genetics/flock_rules.h"
 #include "base/numbers.h"
 #include "genetics/traits.h"
@@ -116,14 +117,14 @@ std::optional<SheepGrid> loadEweGrid(Session& session, const EweFilters& filters
 void assignMate(Session& session, const SheepGrid& grid, const GridState& state, std::optional<RowRange> selection) {
     const std::optional<RowRange> rows = checkedRowRange(
         session.ui, kEweKind, grid, state, selection,
-        joinLines({"To select a mate for sheep you must click their SheepID (the",
-                   "leftmost column) to select the entire record."}));
+        joinLines({QT_TRANSLATE_NOOP("Core", "To select a mate for sheep you must click their SheepID (the"),
+                   QT_TRANSLATE_NOOP("Core", "leftmost column) to select the entire record.")}));
     if (!rows) return;
     const std::string answer = session.ui.inputBox(mateInputPrompt(*rows));
     const std::optional<std::int32_t> ramID = parseWholeNumber(answer);
     if (!ramID) {
-        session.ui.message(joinLines({"The SheepID you entered is not a valid number,",
-                                      "please enter a valid number for the SheepID."}),
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The SheepID you entered is not a valid number,"),
+                                      QT_TRANSLATE_NOOP("Core", "please enter a valid number for the SheepID.")}),
                            Icon::Warning);
         return;
     }
@@ -131,13 +132,17 @@ void assignMate(Session& session, const SheepGrid& grid, const GridState& state,
         const Recordset ram = session.projectDb.OpenRecordset(
             R"(SELECT TotalMates FROM Rams WHERE ((Status = "A") AND (SheepID = ?)))", {*ramID});
         if (ram.RecordCount() == 0) {
-            session.ui.message("ERROR: SheepID " + PadNumber(*ramID, 6) + " not found.", Icon::Warning);
+            session.ui.message(
+                coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: SheepID %1 not found."), {PadNumber(*ramID, 6)}),
+                Icon::Warning);
             return;
         }
         const int mates = ram["TotalMates"].toInt();
         if (mates == kMaxMates) {
             session.ui.message(
-                "Unfortunately ram " + PadNumber(*ramID, 6) + " already has the maximum number of mates (40).",
+                coreMessage(
+                    QT_TRANSLATE_NOOP("Core", "Unfortunately ram %1 already has the maximum number of mates (40)."),
+                    {PadNumber(*ramID, 6)}),
                 Icon::Warning);
             return;
         }
@@ -150,9 +155,11 @@ void assignMate(Session& session, const SheepGrid& grid, const GridState& state,
 }
 
 std::string mateInputPrompt(RowRange rows) {
-    return joinLines({"Please enter in the SheepID of the ram who you would wish",
-                      "to mated to all adult ewes in rows " + rowsText(rows, " to ") + ":",
-                      "(You do not need to include leading zeroes in the SheepID)"});
+    return coreMessage(QT_TRANSLATE_NOOP("Core",
+                                         "Please enter in the SheepID of the ram who you would wish\n"
+                                         "to mated to all adult ewes in rows %1 to %2:\n"
+                                         "(You do not need to include leading zeroes in the SheepID)"),
+                       {std::to_string(rows.first), std::to_string(rows.last)});
 }
 
 void assignMateToRows(Session& session, const SheepGrid& grid, std::int32_t ramID, int ramMates, int firstRow,
@@ -186,21 +193,24 @@ void assignMateToRows(Session& session, const SheepGrid& grid, std::int32_t ramI
 
     const std::string ram = ZeroPad(ramID, 6);
     if (skipped > 0)
-        session.ui.message(joinLines({"WARNING: " + std::to_string(skipped) + " inelible ewes were selected.",
-                                      "Ineligible ewes are ewe lambs, and ewes that have died or been sold.",
-                                      "These sheep were skipped, other adult ewes were assigned to ram",
-                                      ram + " successfully."}),
-                           Icon::Warning);
+        session.ui.message(
+            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                          "WARNING: %1 inelible ewes were selected.\n"
+                                          "Ineligible ewes are ewe lambs, and ewes that have died or been sold.\n"
+                                          "These sheep were skipped, other adult ewes were assigned to ram\n"
+                                          "%2 successfully."),
+                        {std::to_string(skipped), ram}),
+            Icon::Warning);
     if (row <= lastRow)
-        session.ui.message(joinLines({"Not all of the selected ewes could be mated because the",
-                                      "ram has reached his the maximum number of mates (40).", "",
-                                      "Ewes in row " + std::to_string(firstRow) + " to " + std::to_string(row - 1) +
-                                          " were assigned",
-                                      "to ram " + ram + " successfully."}),
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "Not all of the selected ewes could be mated because the\n"
+                                                         "ram has reached his the maximum number of mates (40).\n\n"
+                                                         "Ewes in row %1 to %2 were assigned\nto ram %3 successfully."),
+                                       {std::to_string(firstRow), std::to_string(row - 1), ram}),
                            Icon::Warning);
-    session.ui.message(joinLines({std::to_string(assigned) + " out of " + std::to_string(lastRow - firstRow + 1) +
-                                      " adult ewes were",
-                                  "assigned to ram " + ram + " successfully."}));
+    session.ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "%1 out of %2 adult ewes were\nassigned to ram %3 successfully."),
+                    {std::to_string(assigned), std::to_string(lastRow - firstRow + 1), ram}));
 }
 
 std::string eweInfoTips() {

@@ -1,5 +1,6 @@
 #include "flock_views/matings.h"
 
+#include "base/translatable.h"
 #include "base/number_text.h"
 #include "base/numbers.h"
 #include "flock_views/index_cells.h"
@@ -42,15 +43,16 @@ void clearMate(Session& session, std::int32_t eweID) {
 }
 
 void showSomeLeftUnmated(Ui& ui) {
-    ui.message(joinLines({"Not all sheep could be mated because some the current ram has reached",
-                          "the maximum of 40 mates allowed."}),
-               Icon::Warning);
+    ui.message(
+        joinLines({QT_TRANSLATE_NOOP("Core", "Not all sheep could be mated because some the current ram has reached"),
+                   QT_TRANSLATE_NOOP("Core", "the maximum of 40 mates allowed.")}),
+        Icon::Warning);
 }
 
 void showRamAlreadyFull(Ui& ui) {
-    ui.message(joinLines({"This ram already has the maximum number of mates allowed (40)",
-                          "and cannot have any more.  You can reduce this number by",
-                          "clearing matings from the list on the right."}),
+    ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "This ram already has the maximum number of mates allowed (40)"),
+                          QT_TRANSLATE_NOOP("Core", "and cannot have any more.  You can reduce this number by"),
+                          QT_TRANSLATE_NOOP("Core", "clearing matings from the list on the right.")}),
                Icon::Warning);
 }
 

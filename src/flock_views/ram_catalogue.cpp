@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/translatable.h"
 #include "base/numbers.h"
 #include "evaluation/evaluation.h"
 #include "genetics/flock_rules.h"
@@ -21,7 +22,8 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 std::string bandOf(const Drop& drop, int measure, double value) {
     for (std::size_t b = 0; b < kBandPercents.size(); ++b)
-        if (value >= drop.bands[at(measure)][b]) return "Top " + std::to_string(kBandPercents[b]) + " %";
+        if (value >= drop.bands[at(measure)][b])
+            return coreMessage(QT_TRANSLATE_NOOP("Core", "Top %1 %"), {std::to_string(kBandPercents[b])});
     return {};
 }
 
@@ -62,22 +64,32 @@ std::string valueText(int measure, double value, const Units& units) {
 std::string card(const CatalogueEntry& entry, const Units& units) {
     std::string html = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
                        "style=\"border-collapse: collapse; margin-bottom: 10px\">";
-    html += "<tr><th colspan=\"4\" align=\"left\" bgcolor=\"#e8e8e8\">Ram " + entry.number + " &nbsp; " +
-            escaped(entry.breed) + " &nbsp; " + fixedText(entry.ageYears, 1) + " years</th></tr>";
-    html += "<tr><th align=\"left\">Breeding value</th><th align=\"right\">EBV</th><th align=\"right\">Acc.</th>"
-            "<th align=\"left\">Band in his drop</th></tr>";
+    html += "<tr><th colspan=\"4\" align=\"left\" bgcolor=\"#e8e8e8\">" +
+            escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Ram %1"), {entry.number})) + " &nbsp; " +
+            escaped(translatedText(kCoreTextContext, entry.breed.c_str())) + " &nbsp; " +
+            escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "%1 years"), {fixedText(entry.ageYears, 1)})) + "</th></tr>";
+    html += "<tr><th align=\"left\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Breeding value"))) +
+            "</th><th align=\"right\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "EBV"))) +
+            "</th><th align=\"right\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Acc."))) +
+            "</th><th align=\"left\">" + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Band in his drop"))) +
+            "</th></tr>";
     for (int measure = 0; measure < kRankedMeasureCount; ++measure) {
         const CatalogueValue& value = entry.values[at(measure)];
         if (!value.shown) continue;
         const bool index = measure == kRankedIndex;
         html += std::string("<tr>") + (index ? "<td><b>" : "<td>") + catalogueHeading(measure, units) +
                 (index ? "</b>" : "") + "</td><td align=\"right\">" + valueText(measure, value.value, units) +
-                "</td><td align=\"right\">" + fixedText(value.accuracy, 2) + "</td><td>" + value.band + "</td></tr>";
+                "</td><td align=\"right\">" + fixedText(value.accuracy, 2) + "</td><td>" + escaped(value.band) +
+                "</td></tr>";
     }
     const std::string related = entry.relationshipToEwes ? fixedText(*entry.relationshipToEwes, 3) : "-";
-    html += "<tr><td colspan=\"4\">Inbreeding " + fixedText(100 * entry.inbreeding, 2) +
-            " % &nbsp; Mean relationship to your ewes " + related + " &nbsp; Lambs recorded " +
-            std::to_string(entry.lambsRecorded) + "</td></tr></table>";
+    html +=
+        "<tr><td colspan=\"4\">" +
+        escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Inbreeding %1 %"), {fixedText(100 * entry.inbreeding, 2)})) +
+        " &nbsp; " + escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Mean relationship to your ewes %1"), {related})) +
+        " &nbsp; " +
+        escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Lambs recorded %1"), {std::to_string(entry.lambsRecorded)})) +
+        "</td></tr></table>";
     return html;
 }
 
@@ -85,11 +97,11 @@ std::string card(const CatalogueEntry& entry, const Units& units) {
 
 std::string catalogueHeading(int measure, const Units& units) {
     static constexpr std::array<const char*, kRankedMeasureCount> kNames = {
-        "Birth wt", "Weaning wt", "Yearling wt", "Mature wt", "Fleece wt", "Litter size", "Index"};
-    const std::string unit = measure == kRankedIndex        ? "$"
-                             : measure == kRankedLitterSize ? "lambs"
-                                                            : units.weightUnit();
-    return std::string(kNames[at(measure)]) + " (" + unit + ")";
+        QT_TRANSLATE_NOOP("Core", "Birth wt (%1)"),    QT_TRANSLATE_NOOP("Core", "Weaning wt (%1)"),
+        QT_TRANSLATE_NOOP("Core", "Yearling wt (%1)"), QT_TRANSLATE_NOOP("Core", "Mature wt (%1)"),
+        QT_TRANSLATE_NOOP("Core", "Fleece wt (%1)"),   QT_TRANSLATE_NOOP("Core", "Litter size (lambs)"),
+        QT_TRANSLATE_NOOP("Core", "Index ($)")};
+    return coreMessage(kNames[at(measure)], {units.weightUnit()});
 }
 
 std::vector<std::int32_t> catalogueRams(const Evaluation& evaluation) {
@@ -142,10 +154,16 @@ std::vector<CatalogueEntry> ramCatalogue(const Evaluation& evaluation, const std
 }
 
 std::string catalogueHtml(const std::vector<CatalogueEntry>& entries, const std::string& date, const Units& units) {
-    std::string html = "<html><body style=\"font-family: sans-serif; font-size: 9pt\"><h2>Ram catalogue</h2><p>" +
-                       escaped(date) + ". EBVs are estimated breeding values: half of each is passed to his lambs. "
-                       "Acc. is the accuracy (0 to 1); the band places the ram among the sheep born in his year. "
-                       "The index is in dollars a year per ewe.</p>";
+    std::string html =
+        "<html><body style=\"font-family: sans-serif; font-size: 9pt\"><h2>" +
+        escaped(coreMessage(QT_TRANSLATE_NOOP("Core", "Ram catalogue"))) + "</h2><p>" +
+        escaped(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                              "%1. EBVs are estimated breeding values: half of each is passed to "
+                                              "his lambs. Acc. is the accuracy (0 to 1); the band places "
+                                              "the ram among the sheep born in his year. The index is in "
+                                              "dollars a year per ewe."),
+                            {date})) +
+        "</p>";
     for (std::size_t c = 0; c < entries.size(); ++c) {
         if (c >= kCardsOnFirstPage && (c - kCardsOnFirstPage) % kCardsPerPage == 0)
             html += "<div style=\"page-break-before: always\"></div>";

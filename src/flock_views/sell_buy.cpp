@@ -32,9 +32,13 @@ EntryList readSaleEntries(Session& session, std::string_view sql, Params params,
 }
 
 void showUnexpectedStatus(Ui& ui, int sex) {
-    ui.message("Critical Error, a " + std::string(sheepKindOf(sex).sexWord) + " sheep being sold has a status\r" +
-                   "  other then L for lamb or A for adult.",
-               Icon::Error);
+    const char* pattern = sex == kSexRam ? QT_TRANSLATE_NOOP("Core",
+                                                             "Critical Error, a male sheep being sold has a status\r"
+                                                             "  other then L for lamb or A for adult.")
+                                         : QT_TRANSLATE_NOOP("Core",
+                                                             "Critical Error, a female sheep being sold has a status\r"
+                                                             "  other then L for lamb or A for adult.");
+    ui.message(coreMessage(pattern), Icon::Error);
 }
 
 void warnQuantity(Ui& ui, const std::string& text) { ui.message(text, Icon::Warning); }
@@ -49,7 +53,9 @@ bool buyOneSheep(Session& session, const BuyChoice& kind) {
     const Recordset bought = db.OpenRecordset(
         "SELECT currentWeight FROM " + std::string(sheepKindOf(kind.sex).table) + " WHERE SheepID = ?", {sheep.newID});
     if (bought.RecordCount() == 0) {
-        session.ui.message("ERROR: Can't find bought sheep's new ID: " + std::to_string(sheep.newID), Icon::Error);
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: Can't find bought sheep's new ID: %1"),
+                                       {std::to_string(sheep.newID)}),
+                           Icon::Error);
         return false;
     }
     db.Execute("INSERT INTO SheepPurchases(SheepID, PurchaseDate, PurchaseWeight, PurchaseSex) VALUES (?, ?, ?, ?)",
@@ -174,7 +180,7 @@ bool buySheep(Session& session, std::string_view quantityText, std::optional<int
         showViewDatabaseError(session.ui, error);
         complete = false;
     }
-    if (complete) session.ui.message(std::string(quantityText) + " sheep purchased.");
+    if (complete) session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "%1 sheep purchased."), {quantityText}));
     return true;
 }
 

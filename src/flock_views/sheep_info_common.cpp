@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/translatable.h"
 #include "genetics/flock_rules.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
@@ -15,8 +16,8 @@ namespace {
 
 // The warning for a selection that is not whole rows, when selling.
 std::string sellWholeRowWarning() {
-    return joinLines(
-        {"To sell sheep you must click their SheepID (the leftmost", "column) to select the entire record."});
+    return joinLines({QT_TRANSLATE_NOOP("Core", "To sell sheep you must click their SheepID (the leftmost"),
+                      QT_TRANSLATE_NOOP("Core", "column) to select the entire record.")});
 }
 
 // The weight once the sheep is minAge days old, else "-Unknown".
@@ -75,19 +76,15 @@ std::string sheepGridQuery(std::string select, std::span<const int> flockBoxes, 
     return sql;
 }
 
-std::string rowsText(RowRange rows, std::string_view between) {
-    return std::to_string(rows.first) + std::string(between) + std::to_string(rows.last);
-}
-
 std::string sheepInfoTips(std::string_view selectLine) {
-    return joinLines({"Clicking on a column heading will make the grid sort by that column,",
-                      "clicking again will sort in reverse order.", "",
-                      "Resizing the form can be helpful if you want to look at this",
-                      "information while running the project.", "", selectLine,
-                      "dragging vertically on the SheepID column (the leftmost column).", "",
-                      "This means that you can implement a genetic selection program by",
-                      "sorting the sheep, and then performing actions on groups of sheep",
-                      "that have traits that you are interested in."});
+    return joinLines({QT_TRANSLATE_NOOP("Core", "Clicking on a column heading will make the grid sort by that column,"),
+                      QT_TRANSLATE_NOOP("Core", "clicking again will sort in reverse order."), "",
+                      QT_TRANSLATE_NOOP("Core", "Resizing the form can be helpful if you want to look at this"),
+                      QT_TRANSLATE_NOOP("Core", "information while running the project."), "", selectLine,
+                      QT_TRANSLATE_NOOP("Core", "dragging vertically on the SheepID column (the leftmost column)."), "",
+                      QT_TRANSLATE_NOOP("Core", "This means that you can implement a genetic selection program by"),
+                      QT_TRANSLATE_NOOP("Core", "sorting the sheep, and then performing actions on groups of sheep"),
+                      QT_TRANSLATE_NOOP("Core", "that have traits that you are interested in.")});
 }
 
 bool isOnFarm(const Recordset& sheep) {
@@ -114,9 +111,10 @@ std::optional<SheepGrid> loadSheepGrid(Session& session, const SheepKind& kind, 
         });
     } catch (const DbError& error) {
         const std::string table(kind.table);
-        session.ui.message(joinLines({"ERROR There has been an error opening the " + table + " table.", "",
-                                      error.description()}),
-                           Icon::Error);
+        session.ui.message(
+            coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR There has been an error opening the %1 table.\n\n%2"),
+                        {table, error.description()}),
+            Icon::Error);
         return std::nullopt;
     }
     if (grid.rowCount() == 0) {
@@ -159,7 +157,7 @@ char statusLetterOfRow(const SheepGrid& grid, int dataRow) {
 std::optional<RowRange> checkedRowRange(Ui& ui, const SheepKind& kind, const SheepGrid& grid, const GridState& state,
                                         std::optional<RowRange> selection, const std::string& wholeRowWarning) {
     if (grid.cell(1, kSheepIDColumn) == kind.emptyGrid) {
-        ui.message("There are currently no " + std::string(kind.plural) + " in the table above available to select.");
+        ui.message(coreMessage(kind.noneToSelect));
         return std::nullopt;
     }
     if (!state.rowDown || !selection) {
@@ -195,8 +193,8 @@ std::optional<SaleCount> sellGridRows(Session& session, const SheepKind& kind, c
     const std::optional<RowRange> rows =
         checkedRowRange(session.ui, kind, grid, state, selection, sellWholeRowWarning());
     if (!rows) return std::nullopt;
-    const std::string question = "Are you sure you would like to sell all sheep that are\rin rows " +
-                                 rowsText(*rows, " through ") + std::string(kind.saleQuestionEnd);
+    const std::string question =
+        coreMessage(kind.saleQuestion, {std::to_string(rows->first), std::to_string(rows->last)});
     if (session.ui.message(question, Icon::None, Buttons::YesNo) != Answer::Yes) return std::nullopt;
 
     const int today = session.state.curDate;
@@ -209,19 +207,16 @@ std::optional<SaleCount> sellGridRows(Session& session, const SheepKind& kind, c
 }
 
 void showSaleSummary(Ui& ui, const SheepKind& kind, const SaleCount& sale) {
-    const std::string plural(kind.plural);
     if (sale.skipped > 0)
-        ui.message(joinLines({"WARNING: " + std::to_string(sale.skipped) + " ineligible " + plural + " were selected.",
-                              std::string(kind.ineligibleLine), std::string(kind.skippedLine)}),
-                   Icon::Warning);
-    ui.message(joinLines({std::to_string(sale.sold()) + " out of " + std::to_string(sale.selected) + " " + plural +
-                              " were",
-                          "sold successfully."}));
+        ui.message(coreMessage(kind.ineligibleWarning, {std::to_string(sale.skipped)}), Icon::Warning);
+    ui.message(coreMessage(kind.saleSummary, {std::to_string(sale.sold()), std::to_string(sale.selected)}));
 }
 
 void showFlockChangeError(Ui& ui, const DbError& error) {
-    ui.message(joinLines({"There has been an error saving information to the database.", "", error.description()}),
-               Icon::Error);
+    ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "There has been an error saving information to the database.\n\n%1"),
+                    {error.description()}),
+        Icon::Error);
 }
 
 }  // namespace tarnwick

@@ -56,9 +56,6 @@ std::string sheepGridQuery(std::string select, std::span<const int> flockBoxes, 
 // The condition of a query that keeps only the sheep on the farm.
 inline constexpr std::string_view kOnFarmCondition = R"(((Status = "A") OR (Status = "L")))";
 
-// "first" + between + "last".
-std::string rowsText(RowRange rows, std::string_view between);
-
 // The window's tips; selectLine tells what a range of rows can be selected for.
 std::string sheepInfoTips(std::string_view selectLine);
 

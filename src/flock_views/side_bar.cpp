@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/translatable.h"
 #include "base/day_number.h"
 #include "db/database.h"
 #include "report/feed_budget.h"
@@ -35,17 +36,24 @@ SideBarFigures sideBarFigures(Database& db, int curDate, int startDate, const Co
 }
 
 std::string SideBarFigures::feedText() const {
-    const auto adults = [](int count) { return std::to_string(count) + (count == 1 ? " adult" : " adults"); };
     if (!adultsFed) return {};
-    if (outgrewFeed()) return adults(rams + ewes - *adultsFed) + " more than the feed";
-    return "Feed for " + adults(*adultsFed);
+    if (outgrewFeed()) {
+        const int over = rams + ewes - *adultsFed;
+        return coreMessage(over == 1 ? QT_TRANSLATE_NOOP("Core", "%1 adult more than the feed")
+                                     : QT_TRANSLATE_NOOP("Core", "%1 adults more than the feed"),
+                           {std::to_string(over)});
+    }
+    return coreMessage(*adultsFed == 1 ? QT_TRANSLATE_NOOP("Core", "Feed for %1 adult") : QT_TRANSLATE_NOOP("Core", "Feed for %1 adults"),
+                       {std::to_string(*adultsFed)});
 }
 
 std::string SideBarFigures::outgrewFeedWarning() const {
-    return "The flock has grown past what the farm can feed: " + std::to_string(rams + ewes) +
-           " adult sheep, and the pastures with the hay bought feed " + std::to_string(adultsFed.value_or(0)) +
-           ".\n\nThe feed the pastures lack is bought as hay, and the net farm income falls every year the "
-           "flock stays this large. See \"Culling: keeping the flock to the farm\" in the guide (Help, F1).";
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "The flock has grown past what the farm can feed: %1 adult sheep, and the "
+                                          "pastures with the hay bought feed %2.\n\nThe feed the pastures lack is "
+                                          "bought as hay, and the net farm income falls every year the flock stays "
+                                          "this large. See \"Culling: keeping the flock to the farm\" in the guide "
+                                          "(Help, F1)."),
+                       {std::to_string(rams + ewes), std::to_string(adultsFed.value_or(0))});
 }
 
 }  // namespace tarnwick

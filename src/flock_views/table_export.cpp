@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/translatable.h"
 #include "base/file_places.h"
 #include "report/text_file.h"
 #include "session/session.h"
@@ -22,15 +23,17 @@ std::string askExportFileName(Session& session, const std::string& title, const 
 }
 
 std::string exportFailedMessage(const std::string& what, const std::string& path, const std::string& description) {
-    return joinLines({"The " + what + " could not be written to the file", pathLine(path), "", description});
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "The %1 could not be written to the file\n%2\n\n%3"),
+                       {translatedText(kCoreTextContext, what.c_str()), pathLine(path), description});
 }
 
 std::string exportTableToCsv(Session& session, const CsvTable& table, const std::string& suggestedName) {
-    const std::string path = askExportFileName(session, "Export to CSV", kCsvFileFilter, suggestedName);
+    const std::string path =
+        askExportFileName(session, QT_TRANSLATE_NOOP("Core", "Export to CSV"), kCsvFileFilter, suggestedName);
     if (path.empty()) return {};
     std::string description;
     if (writeTextFile(path, csvText(table), description)) return path;
-    session.ui.message(exportFailedMessage("table", path, description), Icon::Error);
+    session.ui.message(exportFailedMessage(QT_TRANSLATE_NOOP("Core", "table"), path, description), Icon::Error);
     return {};
 }
 

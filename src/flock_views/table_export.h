@@ -16,7 +16,7 @@ inline constexpr const char* kCsvFileFilter = "CSV Files (*.csv)|*.csv|All Files
 std::string askExportFileName(Session& session, const std::string& title, const std::string& filter,
                               const std::string& suggestedName);
 
-// The message for an export that could not be written.
+// The message for an export that could not be written; what (a marked text) names what was exported.
 std::string exportFailedMessage(const std::string& what, const std::string& path, const std::string& description);
 
 // "Export to CSV...": asks for the file and writes the table whole (a failed write leaves

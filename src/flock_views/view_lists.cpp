@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/translatable.h"
 #include "base/ui.h"
 #include "db/value.h"
 #include "session/session.h"
@@ -50,7 +51,8 @@ int focusAfterRemoval(int focus, int removedAbove, int count) {
 }
 
 void showViewDatabaseError(Ui& ui, const DbError& error) {
-    ui.message(joinLines({"The project database could not carry out this operation.", "", error.description()}),
+    ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The project database could not carry out this operation."), "",
+                          error.description()}),
                Icon::Error);
 }
 

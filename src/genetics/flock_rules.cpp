@@ -28,7 +28,8 @@ bool isDetectablyPregnant(Session& session, std::int32_t sheepID, int day) {
     const Recordset ewe =
         session.projectDb.OpenRecordset("SELECT NextLambing, MatingStatus FROM Ewes WHERE (SheepID = ?)", {sheepID});
     if (ewe.RecordCount() == 0) {
-        session.ui.message("Critical Error: SheepID not found to check pregnancy condition", Icon::Error);
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "Critical Error: SheepID not found to check pregnancy condition"),
+                           Icon::Error);
         return false;
     }
     return detectablyPregnant(ewe["MatingStatus"], ewe["NextLambing"], day);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ui.h"
+#include "base/translatable.h"
 #include "genetic_model/genetic_parameters.h"
 #include "genetics/genetic_parameters_loader.h"
 #include "genetics/traits.h"
@@ -44,7 +45,7 @@ private:
         const Recordset rs = db_.OpenRecordset("SELECT NumTraits FROM ProjectVariables");
         if (rs.RecordCount() != 1)
             return fail(kIncomplete,
-                        {"There has been an error in the ProjectVariables table", "trying to read in numTraits."});
+                        {QT_TRANSLATE_NOOP("Core", "There has been an error in the ProjectVariables table"), QT_TRANSLATE_NOOP("Core", "trying to read in numTraits.")});
         const int numTraits = rs["numTraits"].toInt();
         if (numTraits < 0 || numTraits > 255) throw DbError("Overflow");  // the column is a byte
         session_.state.numTraits = numTraits;
@@ -79,7 +80,7 @@ private:
     bool readGeneticMatrix() {
         Recordset rs = db_.OpenRecordset("SELECT * FROM Genetics WHERE ((GeneticID > 0) AND (GeneticID <= 20))");
         if (rs.RecordCount() != model_.numTraits)
-            return fail(kIncomplete, {"There has been an error in the genetics table", "trying to read the GV matrix"});
+            return fail(kIncomplete, {QT_TRANSLATE_NOOP("Core", "There has been an error in the genetics table"), QT_TRANSLATE_NOOP("Core", "trying to read the GV matrix")});
         session_.debug.write({std::string("GV 0")});
         for (; !rs.eof(); rs.MoveNext()) {
             const TraitVector row = traitRow(rs);
@@ -103,14 +104,14 @@ private:
     }
 
     bool failEnvironmentalRows() {
-        return fail(kIncomplete, {"There has been an error in the genetics table", "trying to read the EV matrix"});
+        return fail(kIncomplete, {QT_TRANSLATE_NOOP("Core", "There has been an error in the genetics table"), QT_TRANSLATE_NOOP("Core", "trying to read the EV matrix")});
     }
 
     bool readSexEffect() {
         const Recordset rs = db_.OpenRecordset("SELECT BirthWeight FROM Genetics WHERE GeneticID = 50");
         if (rs.RecordCount() != 1)
-            return fail(kIncomplete, {"There has been an error in the Genetics table",
-                                      "trying to read in the sex effect multiplier."});
+            return fail(kIncomplete, {QT_TRANSLATE_NOOP("Core", "There has been an error in the Genetics table"),
+                                      QT_TRANSLATE_NOOP("Core", "trying to read in the sex effect multiplier.")});
         model_.sexEffectMultiplier[kSexRam] = rs["BirthWeight"].toDouble();
         model_.sexEffectMultiplier[kSexEwe] = 1;
         return true;
@@ -121,7 +122,7 @@ private:
             const Recordset rs =
                 db_.OpenRecordset("SELECT * FROM Genetics WHERE GeneticID = " + std::to_string(flock * 100 + 1));
             if (rs.RecordCount() != 1)
-                return fail(kIncomplete, {"There has been an error in the Genetics table", "trying to read in means."});
+                return fail(kIncomplete, {QT_TRANSLATE_NOOP("Core", "There has been an error in the Genetics table"), QT_TRANSLATE_NOOP("Core", "trying to read in means.")});
             for (int trait = 0; trait < GeneticParameters::kMeanTraits; ++trait)
                 model_.breedMeans[trait][flock] = rs[kTraitNames[trait]].toDouble();
         }
@@ -137,7 +138,7 @@ private:
             session_.debug.write({"Litter Size " + std::to_string(flock)});
             if (rs.RecordCount() != GeneticParameters::kThresholdRows)
                 return fail(kIncomplete,
-                            {"There has been an error in the genetics table", "trying to read the Fertility matrixes."});
+                            {QT_TRANSLATE_NOOP("Core", "There has been an error in the genetics table"), QT_TRANSLATE_NOOP("Core", "trying to read the Fertility matrixes.")});
             for (; !rs.eof(); rs.MoveNext()) readThresholdRow(rs, flock, rs["GeneticID"].toInt() - base - 11);
         }
         session_.debug.emptyLine();
@@ -156,11 +157,11 @@ private:
     // The environmental matrix is tested first.
     void factorMatrices() {
         if (CholeskyFactor(model_.numTraits, model_.evMatrix)) {
-            fail(kInvalid, {"ERROR: the EV matrix in the database is not a", "variance co-variance matrix."});
+            fail(kInvalid, {QT_TRANSLATE_NOOP("Core", "ERROR: the EV matrix in the database is not a"), QT_TRANSLATE_NOOP("Core", "variance co-variance matrix.")});
             return;
         }
         if (CholeskyFactor(model_.numTraits, model_.gvMatrix))
-            fail(kInvalid, {"ERROR: the GV matrix in the database is not a", "variance co-variance matrix."});
+            fail(kInvalid, {QT_TRANSLATE_NOOP("Core", "ERROR: the GV matrix in the database is not a"), QT_TRANSLATE_NOOP("Core", "variance co-variance matrix.")});
     }
 
     Session& session_;
@@ -175,9 +176,9 @@ int LoadGeneticParameters(Session& session) {
     try {
         return GeneticParameterLoad(session).run();
     } catch (const std::exception& error) {
-        session.ui.message(joinLines({"There has been a critical error reading in genetic",
-                                      "information in either the Genetics table or the", "ProjectVariables table.", "",
-                                      error.what()}),
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "There has been a critical error reading in genetic"),
+                                      QT_TRANSLATE_NOOP("Core", "information in either the Genetics table or the"),
+                                      QT_TRANSLATE_NOOP("Core", "ProjectVariables table."), "", error.what()}),
                            Icon::Error);
         return kInvalid;
     }

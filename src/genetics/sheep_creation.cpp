@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
 #include "base/numbers.h"
 #include "genetics/growth.h"
 #include "genetics/traits.h"
@@ -112,7 +113,7 @@ std::int32_t NextSheepID(Session& session) {
 void warnOfSheepIDOverflow(Session& session, std::int32_t counterBefore) {
     const std::int32_t counter = session.state.curSheepID;
     if (counter > counterBefore && counter > kMaxSheepID)
-        session.ui.message("ERROR: SheepID has overflowed.", Icon::Error);
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "ERROR: SheepID has overflowed."), Icon::Error);
 }
 
 int OffspringFlock(int flockA, int flockB) {
@@ -172,7 +173,7 @@ NewSheep createSheep(Session& session, std::int32_t damID, int damFlock, std::in
         // Drawn as any other, but there is no table to store it in.
         const NewSheep sheep =
             drawGenes(session, lambOf, damID, damFlock, sireID, sireFlock, sex, status, birthdate, litterSize).sheep;
-        session.ui.message("error createSheep");
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "error createSheep"));
         return sheep;
     }
     const NewSheepRecord record =

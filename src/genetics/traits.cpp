@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/translatable.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -33,7 +34,7 @@ void readTraitsIntoVector(Session& session, std::int32_t sheepID, int sex, Trait
     static const std::string ramSelect = traitSelectStatement("Rams");
     static const std::string eweSelect = traitSelectStatement("Ewes");
     if (sex != kSexRam && sex != kSexEwe) {
-        session.ui.message("error in readTraitsIntoVector");
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "error in readTraitsIntoVector"));
         return;
     }
     const Recordset rs = session.projectDb.OpenRecordset(sex == kSexRam ? ramSelect : eweSelect, {sheepID});
@@ -54,7 +55,7 @@ std::array<Value, 12> traitFields(const Recordset& row, std::size_t first) {
 void writeTraitsFromVector(Session& session, std::int32_t sheepID, int sex, const TraitVector& bv,
                            const TraitVector& phe) {
     if (sex != kSexRam && sex != kSexEwe) {
-        session.ui.message("error in writeTraitsFromVector");
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "error in writeTraitsFromVector"));
         return;
     }
     std::vector<Value> values;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable.h"
 #include "base/file_places.h"
 #include "db/database.h"
 #include "project/startup.h"
@@ -16,11 +17,11 @@
 
 namespace tarnwick {
 void deleteBackupFiles(Session& session) {
-    const Answer answer = session.ui.message(
-        joinLines({"Are you sure you want to delete all files in the",
-                   "Tarnwick application directory which are marked as:",
-                   "backupXX.mdb - where XX is a two character number?"}),
-        Icon::Warning, Buttons::YesNo);
+    const Answer answer =
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "Are you sure you want to delete all files in the"),
+                                      QT_TRANSLATE_NOOP("Core", "Tarnwick application directory which are marked as:"),
+                                      QT_TRANSLATE_NOOP("Core", "backupXX.mdb - where XX is a two character number?")}),
+                           Icon::Warning, Buttons::YesNo);
     if (answer != Answer::Yes) return;
 
     std::vector<std::string> kept;
@@ -38,7 +39,8 @@ void deleteBackupFiles(Session& session) {
         std::filesystem::remove(backup + "-journal", ec);
     }
     if (kept.empty()) {
-        session.ui.message("All Tarnwick backup files in the application directory have been deleted.");
+        session.ui.message(
+            QT_TRANSLATE_NOOP("Core", "All Tarnwick backup files in the application directory have been deleted."));
         return;
     }
     std::string text = "The following backup files could not be deleted:";

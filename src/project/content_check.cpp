@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/day_number.h"
+#include "base/translatable.h"
 #include "db/database.h"
 #include "db/sheep_values.h"
 #include "session/project_state.h"
@@ -86,10 +87,11 @@ std::string wholeNumberProblem(Database& db) {
 std::string sheepIDProblem(Database& db) {
     const std::string living = "SELECT SheepID FROM Ewes UNION ALL SELECT SheepID FROM Rams";
     if (db.scalar("SELECT Count(*) FROM (" + living + ") WHERE SheepID IS NULL").toInt64() > 0)
-        return "Ewes or Rams, column SheepID: a sheep has no SheepID.";
+        return coreMessage(QT_TRANSLATE_NOOP("Core", "Ewes or Rams, column SheepID: a sheep has no SheepID."));
     const Value twice = db.scalar("SELECT SheepID FROM (" + living + ") GROUP BY SheepID HAVING Count(*) > 1 LIMIT 1");
     if (twice.isNull()) return {};
-    return "Ewes and Rams, column SheepID: SheepID " + twice.toText() + " belongs to more than one sheep.";
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "Ewes and Rams, column SheepID: SheepID %1 belongs to more than one sheep."),
+                       {twice.toText()});
 }
 
 // Every period starts on 1 January or a whole number of 73-day steps after it.

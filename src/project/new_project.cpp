@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "base/translatable.h"
 #include "project/project_messages.h"
 #include "project/startup.h"
 #include "project/startup_options.h"
@@ -110,10 +111,11 @@ bool newProject(Session& session) {
             return true;
         }
         if (genetics == 1)
-            session.ui.message(joinLines({"After the project is finished loading, try clicking",
-                                          "on the 'Reset Options...' menu item under the 'Tools' menu",
-                                          "bar to see if that will fix the problem."}),
-                               Icon::Error);
+            session.ui.message(
+                joinLines({QT_TRANSLATE_NOOP("Core", "After the project is finished loading, try clicking"),
+                           QT_TRANSLATE_NOOP("Core", "on the 'Reset Options...' menu item under the 'Tools' menu"),
+                           QT_TRANSLATE_NOOP("Core", "bar to see if that will fix the problem.")}),
+                Icon::Error);
         chooseStartupOptions(session);
         createFounders(session);
     } catch (const std::exception& error) {

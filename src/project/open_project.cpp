@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/file_places.h"
+#include "base/translatable.h"
 #include "db/failure_cause.h"
 #include "project/content_check.h"
 #include "project/project_check.h"
@@ -136,11 +137,16 @@ int loadWorkingCopy(Session& session, bool repairWanted) {
 // a file that may hold one.
 std::string unopenableFileProblem(const std::string& path) {
     std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return "Cannot open a file which does not exist.";
+    if (path.empty() || !std::filesystem::exists(path, ec))
+        return coreMessage(QT_TRANSLATE_NOOP("Core", "Cannot open a file which does not exist."));
     if (const std::string kind = nonRegularKind(path); !kind.empty())
-        return joinLines({"Cannot open the following as a project: it is " + kind + ", not a file.", pathLine(path)});
+        return coreMessage(
+            QT_TRANSLATE_NOOP("Core", "Cannot open the following as a project: it is %1, not a file.\n%2"),
+            {kind, pathLine(path)});
     if (!FileExists(path))
-        return joinLines({"Cannot open the following file as a project: it is empty (0 bytes).", pathLine(path)});
+        return coreMessage(
+            QT_TRANSLATE_NOOP("Core", "Cannot open the following file as a project: it is empty (0 bytes).\n%1"),
+            {pathLine(path)});
     return {};
 }
 
@@ -148,22 +154,29 @@ std::string unopenableFileProblem(const std::string& path) {
 // line refuses. Whether to open it read-only.
 bool openInUseReadOnly(Session& session, const std::string& path, const LockHolder& holder) {
     if (session.commandLine) {
-        session.ui.message(projectInUseMessage(path, holder, "Nothing was done: try again once it has closed the project."),
-                           Icon::Error);
+        session.ui.message(
+            projectInUseMessage(
+                path, holder,
+                coreMessage(QT_TRANSLATE_NOOP("Core", "Nothing was done: try again once it has closed the project."))),
+            Icon::Error);
         return false;
     }
     const Answer answer = session.ui.message(
         projectInUseMessage(path, holder,
-                            joinLines({"Would you like to open it read-only? You can look at it and save it",
-                                       "under another name, but not save over it."})),
+                            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                          "Would you like to open it read-only? You can look "
+                                                          "at it and save it\nunder another name, but not "
+                                                          "save over it."))),
         Icon::Question, Buttons::YesNo);
     return answer == Answer::Yes;
 }
 
-constexpr const char* kHeldElsewhere = "another program holds it";
+std::string heldElsewhere() { return coreMessage(QT_TRANSLATE_NOOP("Core", "another program holds it")); }
 
 std::string unguardedBecause(const std::string& cause) {
-    return "its lock file could not be written (" + cause + "), so other programs are not kept from it";
+    return coreMessage(
+        QT_TRANSLATE_NOOP("Core", "its lock file could not be written (%1), so other programs are not kept from it"),
+        {cause});
 }
 
 // Without its lock the project is not guarded against a second program, so it opens read-only:
@@ -171,8 +184,10 @@ std::string unguardedBecause(const std::string& cause) {
 // would save.
 void tellUnguarded(Session& session, const std::string& path, const std::string& because) {
     if (session.commandLine) return;
-    session.ui.message(joinLines({"The following project opens read-only, because " + because + ":",
-                                  pathLine(path), "", "Save it under another name to keep your work."}),
+    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                     "The following project opens read-only, because %1:\n"
+                                                     "%2\n\nSave it under another name to keep your work."),
+                                   {because, pathLine(path)}),
                        Icon::Warning);
 }
 
@@ -193,8 +208,10 @@ int openProject(Session& session, const std::string& path) {
         return kNotOpened;
     }
     if (isWorkingCopy(session, path)) {
-        ui.message(joinLines({"WARNING: This file is used by Tarnwick and cannot be opened normally.", "",
-                              pathLine(workingCopy)}),
+        ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                 "WARNING: This file is used by Tarnwick and cannot be "
+                                                 "opened normally.\n\n%1"),
+                               {pathLine(workingCopy)}),
                    Icon::Error);
         return kNotOpened;
     }
@@ -204,7 +221,7 @@ int openProject(Session& session, const std::string& path) {
     if (!alreadyHeld) {
         if (const std::optional<LockHolder> holder = lock.acquire(path)) {
             if (!openInUseReadOnly(session, path, *holder)) return kNotOpened;
-            readOnlyBecause = kHeldElsewhere;
+            readOnlyBecause = heldElsewhere();
         } else if (!lock.writeFailure().empty()) {
             readOnlyBecause = unguardedBecause(lock.writeFailure());
             tellUnguarded(session, path, readOnlyBecause);

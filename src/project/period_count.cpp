@@ -9,9 +9,10 @@
 namespace tarnwick {
 
 std::optional<int> askPeriodCount(Ui& ui) {
-    const std::string typed = ui.inputBox(
-        joinLines({"How many periods would you like to simulate?", "(1 to 100; five periods make one year)"}),
-        kAppTitle, "5");
+    const std::string typed =
+        ui.inputBox(joinLines({QT_TRANSLATE_NOOP("Core", "How many periods would you like to simulate?"),
+                               QT_TRANSLATE_NOOP("Core", "(1 to 100; five periods make one year)")}),
+                    kAppTitle, "5");
     if (typed.empty()) return std::nullopt;
     const std::optional<double> count = parseNumber(typed);
     if (!isPlainWholeNumber(typed) || !count || *count < 1 || *count > kMaxPeriodsAtOnce) {

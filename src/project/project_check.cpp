@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "base/translatable.h"
 #include "db/failure_cause.h"
 #include "project/project_messages.h"
 #include "base/day_number.h"
@@ -128,13 +129,13 @@ bool checkProjectNumbers(Database& db, const ProjectState& state, Ui& ui, const 
     std::string problem;
     const std::string sheepDate = sheepDateOutOfRange(db);
     if (!inWorkingYears(state.curDate))
-        problem = "The current date (curDate) lies outside the years 1900 to 9999.";
+        problem = coreMessage(QT_TRANSLATE_NOOP("Core", "The current date (curDate) lies outside the years 1900 to 9999."));
     else if (!inWorkingYears(state.startDate))
-        problem = "The start date (StartDate) lies outside the years 1900 to 9999.";
+        problem = coreMessage(QT_TRANSLATE_NOOP("Core", "The start date (StartDate) lies outside the years 1900 to 9999."));
     else if (state.curSheepID > kLargestSheepCounter)
-        problem = "The sheep counter (curSheepID) is too near the largest number Tarnwick can hold.";
+        problem = coreMessage(QT_TRANSLATE_NOOP("Core", "The sheep counter (curSheepID) is too near the largest number Tarnwick can hold."));
     else if (!sheepDate.empty())
-        problem = "A date in " + sheepDate + " lies outside the years 1800 to 9999.";
+        problem = coreMessage(QT_TRANSLATE_NOOP("Core", "A date in %1 lies outside the years 1800 to 9999."), {sheepDate});
     if (problem.empty()) return true;
     ui.message(numberOutOfRangeMessage(source, problem), Icon::Error);
     return false;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/translatable.h"
 #include "base/file_places.h"
 #include "db/database.h"
 #include "session/working_copy_lock.h"
@@ -172,7 +173,11 @@ void ProjectFileWriter::writeFrom(const std::string& source) {
     // Whoever runs the program, root included, a device, pipe, socket or folder is never
     // replaced by a project.
     if (const std::string kind = nonRegularKind(replaced_); !kind.empty())
-        throw std::runtime_error("The file is " + kind + ", not a regular file: a project can only be saved to a file.");
+        throw std::runtime_error(
+            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                          "The file is %1, not a regular file: a project can only be "
+                                          "saved to a file."),
+                        {kind}));
     removeStaleTemporaries(replaced_);
     createTemporary();
     Database::OpenReadOnly(source).backupTo(temporary_);

@@ -10,8 +10,9 @@ namespace tarnwick {
 
 ResetOffer offerReset(Session& session) {
     const Answer answer = session.ui.message(
-        joinLines({"Tarnwick has detected an error in the project's", "non-sheep related information.", "",
-                   "Would you like to reset all non-sheep related information?"}),
+        joinLines({QT_TRANSLATE_NOOP("Core", "Tarnwick has detected an error in the project's"),
+                   QT_TRANSLATE_NOOP("Core", "non-sheep related information."), "",
+                   QT_TRANSLATE_NOOP("Core", "Would you like to reset all non-sheep related information?")}),
         Icon::Error, Buttons::YesNo);
     if (answer != Answer::Yes) return {false, 1};
 

@@ -1,5 +1,6 @@
 #include "project/reset_options.h"
 
+#include "base/translatable.h"
 #include "classroom/option_locks.h"
 #include "db/default_data.h"
 #include "db/failure_cause.h"
@@ -20,8 +21,9 @@ bool restoreDefaultData(Session& session) {
         return true;
     } catch (const DbError& error) {
         session.state.numTraits = traitsBefore;
-        session.ui.message(joinLines({"Resetting the farm options was not successful.",
-                                      "The farm options have been left as they were.", "", describeFailure(error)}),
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "Resetting the farm options was not successful."),
+                                      QT_TRANSLATE_NOOP("Core", "The farm options have been left as they were."), "",
+                                      describeFailure(error)}),
                            Icon::Error);
         return false;
     }
@@ -33,16 +35,22 @@ bool scenarioForbidsReset(Session& session) {
     try {
         locked = lockedOptionsOf(session.projectDb);
     } catch (const DbError& error) {
-        session.ui.message("The options were not reset: the project's scenario could not be read.\n\n" +
-                               error.description(),
-                           Icon::Error);
+        session.ui.message(
+            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                          "The options were not reset: the project's scenario could not be "
+                                          "read.\n\n%1"),
+                        {error.description()}),
+            Icon::Error);
         return true;
     }
     if (locked.empty()) return false;
     std::string names;
     for (const std::string& name : locked) names += (names.empty() ? "" : ", ") + name;
-    session.ui.message("The scenario this project was started from fixes some of the options (" + names +
-                           "):\nyour teacher set them for the whole class, so the options cannot be reset.",
+    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                     "The scenario this project was started from fixes some of the "
+                                                     "options (%1):\nyour teacher set them for the whole class, "
+                                                     "so the options cannot be reset."),
+                                   {names}),
                        Icon::Warning);
     return true;
 }
@@ -51,19 +59,20 @@ bool scenarioForbidsReset(Session& session) {
 
 void resetOptionsCommand(Session& session) {
     if (scenarioForbidsReset(session)) return;
-    const Answer answer = session.ui.message(
-        joinLines({"Are you sure you want to lose all changes to", "any farm options you may have altered?"}),
-        Icon::Warning, Buttons::YesNo);
+    const Answer answer =
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "Are you sure you want to lose all changes to"),
+                                      QT_TRANSLATE_NOOP("Core", "any farm options you may have altered?")}),
+                           Icon::Warning, Buttons::YesNo);
     if (answer != Answer::Yes) return;
 
     BusyPointer busy(session.ui);
     if (!restoreDefaultData(session)) return;
     if (LoadGeneticParameters(session) != 0)
-        session.ui.message(joinLines({"Resetting project information was not successful.", "",
-                                      "You may have to start a new project."}),
+        session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "Resetting project information was not successful."),
+                                      "", QT_TRANSLATE_NOOP("Core", "You may have to start a new project.")}),
                            Icon::Error);
     session.ui.notifyChanged(ProjectChange::Options);
-    session.ui.message("Farm options have been reset.");
+    session.ui.message(QT_TRANSLATE_NOOP("Core", "Farm options have been reset."));
 }
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/translatable.h"
 #include "project/file_dialogs.h"
 #include "project/open_project.h"
 #include "project/project_file_writer.h"
@@ -54,17 +55,25 @@ BeforeReplacing checkUnchanged(Session& session, const std::string& target) {
     if (!state.projectFileFingerprint || !sameFile(target, state.projectFileName)) return BeforeReplacing::Proceed;
     const std::optional<FileFingerprint> now = FileFingerprint::of(target);
     if (!now || *now == *state.projectFileFingerprint) return BeforeReplacing::Proceed;
-    const std::string changed = joinLines({"The following project file has been changed by another program",
-                                           "since Tarnwick opened or last saved it:", pathLine(target), ""});
+    const std::string changed = coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                              "The following project file has been changed by another "
+                                                              "program\nsince Tarnwick opened or last saved it:\n%1\n"),
+                                            {pathLine(target)});
     if (session.commandLine) {
-        session.ui.message(changed + "\nNothing was saved over it, so that the other program's work is not lost.",
-                           Icon::Error);
+        session.ui.message(
+            changed + "\n" +
+                coreMessage(QT_TRANSLATE_NOOP("Core",
+                                              "Nothing was saved over it, so that the other program's work "
+                                              "is not lost.")),
+            Icon::Error);
         return BeforeReplacing::Cancel;
     }
     const Answer answer = session.ui.message(
-        changed + "\n" + joinLines({"Yes: save this project under another name.",
-                                    "No: save over the file, losing the other program's changes.",
-                                    "Cancel: save nothing now."}),
+        changed + "\n" +
+            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                          "Yes: save this project under another name.\n"
+                                          "No: save over the file, losing the other program's changes.\n"
+                                          "Cancel: save nothing now.")),
         Icon::Warning, Buttons::YesNoCancel);
     if (answer == Answer::Yes) return BeforeReplacing::SaveElsewhere;
     return answer == Answer::No ? BeforeReplacing::Proceed : BeforeReplacing::Cancel;
@@ -76,8 +85,9 @@ bool saveProject(Session& session, bool saveAs) {
     ProjectState& state = session.state;
     const std::string& workingCopy = session.paths.workingCopyPath;
     if (!state.modelComplete) {
-        session.ui.message(joinLines({"This project's genetic parameters are incomplete, so it cannot be simulated",
-                                      "and is not saved: the project file stays as it was."}),
+        session.ui.message(QT_TRANSLATE_NOOP("Core",
+                                             "This project's genetic parameters are incomplete, so it cannot be "
+                                             "simulated\nand is not saved: the project file stays as it was."),
                            Icon::Error);
         return true;
     }
@@ -98,8 +108,11 @@ bool saveProject(Session& session, bool saveAs) {
     const std::string target = askName ? askSaveFileName(session) : state.projectFileName;
     if (target.empty()) return true;
     if (isWorkingCopy(session, target)) {
-        session.ui.message(joinLines({"WARNING: The following file is used by Tarnwick and cannot be overwritten.",
-                                      "", pathLine(workingCopy)}));
+        session.ui.message(
+            coreMessage(QT_TRANSLATE_NOOP("Core",
+                                          "WARNING: The following file is used by Tarnwick and cannot be "
+                                          "overwritten.\n\n%1"),
+                        {pathLine(workingCopy)}));
         return true;
     }
     if (state.readOnly && sameFile(target, state.projectFileName)) {
@@ -109,7 +122,10 @@ bool saveProject(Session& session, bool saveAs) {
     ProjectLock targetLock(session.projectLock.program());
     if (!session.projectLock.holds(target)) {
         if (const std::optional<LockHolder> holder = targetLock.acquire(target)) {
-            session.ui.message(projectInUseMessage(target, *holder, "Nothing was saved over it."), Icon::Error);
+            session.ui.message(
+                projectInUseMessage(target, *holder,
+                                    coreMessage(QT_TRANSLATE_NOOP("Core", "Nothing was saved over it."))),
+                Icon::Error);
             return true;
         }
     }
@@ -133,7 +149,8 @@ bool saveProject(Session& session, bool saveAs) {
     state.readOnlyBecause.clear();
     if (!session.projectLock.holds(target)) session.projectLock = std::move(targetLock);
     if (reopenFailed(session)) return true;
-    session.ui.message(joinLines({"Simulation saved to:", shownPath(state.projectFileName)}));
+    session.ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "Simulation saved to:\n%1"), {shownPath(state.projectFileName)}));
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "project/startup.h"
+#include "base/translatable.h"
 #include "base/file_places.h"
 
 #include <filesystem>
@@ -15,10 +16,10 @@ namespace fs = std::filesystem;
 namespace {
 
 void showBackupError(Session& session, const std::string& backupPath, const std::string& description) {
-    session.ui.message(joinLines({"There has been an error backing up a temporary file.", "",
-                                  "If you have either of the following files open in a",
-                                  "different application please exit Tarnwick, close the",
-                                  "other application, and restart Tarnwick.", "",
+    session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "There has been an error backing up a temporary file."), "",
+                                  QT_TRANSLATE_NOOP("Core", "If you have either of the following files open in a"),
+                                  QT_TRANSLATE_NOOP("Core", "different application please exit Tarnwick, close the"),
+                                  QT_TRANSLATE_NOOP("Core", "other application, and restart Tarnwick."), "",
                                   pathLine(session.paths.workingCopyPath), pathLine(backupPath), "", description}),
                        Icon::Error);
 }
@@ -34,7 +35,9 @@ std::string rescueText(const std::vector<std::string>& kept, bool askToOpen) {
                                "tech support if Tarnwick is malfunctioning.  Also if you",
                                "get an error try to write down how you got the error,", "and what the error message was."});
     const std::string told = joinLineList(lines);
-    return askToOpen ? joinLines({told, "", "Would you like to try to open the backed up file now?"}) : told;
+    return askToOpen ? joinLines({told, "",
+                                  QT_TRANSLATE_NOOP("Core", "Would you like to try to open the backed up file now?")})
+                     : told;
 }
 
 // Moves the left-over working copy into the first free numbered backup; the files kept, the
@@ -44,11 +47,12 @@ std::vector<std::string> backUpLeftOverWorkingCopy(Session& session, bool quietO
     const std::string& workingCopy = session.paths.workingCopyPath;
     const std::string backupPath = firstFreeBackup(session.paths.appDir);
     if (backupPath.empty()) {
-        session.ui.message(joinLines({"There was a temporary file located in your application",
-                                      "directory but Tarnwick was not able to back it up because",
-                                      "You already have 99 backups.  Please exit the program and",
-                                      "rename or delete these backup files (ex. backup01.mdb)"}),
-                           Icon::Error);
+        session.ui.message(
+            joinLines({QT_TRANSLATE_NOOP("Core", "There was a temporary file located in your application"),
+                       QT_TRANSLATE_NOOP("Core", "directory but Tarnwick was not able to back it up because"),
+                       QT_TRANSLATE_NOOP("Core", "You already have 99 backups.  Please exit the program and"),
+                       QT_TRANSLATE_NOOP("Core", "rename or delete these backup files (ex. backup01.mdb)")}),
+            Icon::Error);
         return {};
     }
 
@@ -75,10 +79,10 @@ std::vector<std::string> backUpLeftOverWorkingCopy(Session& session, bool quietO
 bool checkResourceFile(Session& session) {
     const std::string marker = session.paths.resourceMarker();
     if (FileExists(marker)) return true;
-    session.ui.message(joinLines({"The following file could not be found:", pathLine(marker), "",
-                                  "This file must be in your application directory.",
-                                  "Reinstall Tarnwick or call tech support if you",
-                                  "need another copy of this file."}),
+    session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The following file could not be found:"), pathLine(marker),
+                                  "", QT_TRANSLATE_NOOP("Core", "This file must be in your application directory."),
+                                  QT_TRANSLATE_NOOP("Core", "Reinstall Tarnwick or call tech support if you"),
+                                  QT_TRANSLATE_NOOP("Core", "need another copy of this file.")}),
                        Icon::Error);
     return false;
 }

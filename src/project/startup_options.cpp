@@ -6,6 +6,7 @@
 
 #include "base/day_number.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 #include "base/ui.h"
 #include "session/project_state.h"
 
@@ -72,16 +73,17 @@ std::string StartupOptions::typedCellText(int row, int column, const std::string
 
 std::optional<std::string> StartupOptions::problemWith(const Entry& entry) {
     const std::optional<double> year = parseTypedNumber(entry.yearText);
-    if (!year) return "The start year must be a valid number";
-    if (*year < kFirstYear || *year > kLastYear) return "The start year must be between 1900 and 2100";
+    if (!year) return coreMessage(QT_TRANSLATE_NOOP("Core", "The start year must be a valid number"));
+    if (*year < kFirstYear || *year > kLastYear) return coreMessage(QT_TRANSLATE_NOOP("Core", "The start year must be between 1900 and 2100"));
 
     std::optional<std::string> problem;
     forEachTestedCell([&](int row, int column) {
         const std::optional<double> count = parseTypedNumber(entry.cell(row, column));
         if (!count)
-            problem = "You have a non-numeric answer in row " + std::to_string(row) + ", col " + std::to_string(column);
+            problem = coreMessage(QT_TRANSLATE_NOOP("Core", "You have a non-numeric answer in row %1, col %2"),
+                                  {std::to_string(row), std::to_string(column)});
         else if (*count < 0 || *count > kLargestFlock)
-            problem = "The size of each flock must start between 0 and 1000 sheeps.";
+            problem = coreMessage(QT_TRANSLATE_NOOP("Core", "The size of each flock must start between 0 and 1000 sheeps."));
         return !problem;
     });
     return problem;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/translatable.h"
 #include "base/numbers.h"
 #include "report/feed_budget.h"
 #include "report/layout.h"
@@ -26,8 +27,8 @@ struct HayTrade {
     std::int64_t tonsSoldShown = 0;
 };
 
-void reportMissingOptions(Session& session, std::string_view firstLine) {
-    session.ui.message(std::string(firstLine) + "\rtable.\r\r", Icon::Error);
+void reportMissingOptions(Session& session, const char* message) {
+    session.ui.message(coreMessage(message), Icon::Error);
 }
 
 // Settles the DDM balance (pounds) by selling the surplus as hay or buying the shortage.
@@ -94,11 +95,14 @@ FeedResult WriteFeed(Session& session, ReportLines& out, const SheepCensus& cens
     Recordset pastures = db.OpenRecordset("SELECT * FROM FarmOptionsPasture");
     FeedResult result;
     if (options.eof()) {
-        reportMissingOptions(session, "ERROR: there is no record in the FarmOptionsGeneral");
+        reportMissingOptions(
+            session, QT_TRANSLATE_NOOP("Core", "ERROR: there is no record in the FarmOptionsGeneral\rtable.\r\r"));
         return result;
     }
     if (pastures.eof()) {
-        reportMissingOptions(session, "ERROR: There are no pasture records in the FarmOptionPasture");
+        reportMissingOptions(
+            session,
+            QT_TRANSLATE_NOOP("Core", "ERROR: There are no pasture records in the FarmOptionPasture\rtable.\r\r"));
         return result;
     }
 

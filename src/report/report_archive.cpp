@@ -14,17 +14,21 @@ namespace {
 constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
 
 void showArchiveReadError(Session& session, const std::string& description) {
-    session.ui.message("ERROR: There has been an error reading from the ReportArchive\n"
-                       "table.  This error could occur if you manually delete records\n"
-                       "from the ReportArchive table.  Please use the 'Erase Report Archive'\n"
-                       "menu option to clear the ReportArchive table.\n\n" + description,
+    session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                     "ERROR: There has been an error reading from the ReportArchive\n"
+                                                     "table.  This error could occur if you manually delete "
+                                                     "records\nfrom the ReportArchive table.  Please use the "
+                                                     "'Erase Report Archive'\nmenu option to clear the "
+                                                     "ReportArchive table.\n\n%1"),
+                                   {description}),
                        Icon::Error);
 }
 
 void showExportWriteError(Session& session, const std::string& path, const std::string& description) {
-    session.ui.message(joinLines({"ERROR: The report archive could not be written to the file", pathLine(path), "",
-                                  description}),
-                       Icon::Error);
+    session.ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core", "ERROR: The report archive could not be written to the file\n%1\n\n%2"),
+                    {pathLine(path), description}),
+        Icon::Error);
 }
 
 // The stored reports 1 to count, each followed by a line end; false with the reason when one
@@ -79,8 +83,10 @@ int reportsToExport(Session& session, ExportOutcome& outcome) {
         return 0;
     }
     if (count == 0) {
-        session.ui.message("You do not have any reports in the archive.\nThe export function has been canceled.",
-                           Icon::Warning);
+        session.ui.message(
+            QT_TRANSLATE_NOOP("Core",
+                              "You do not have any reports in the archive.\nThe export function has been canceled."),
+            Icon::Warning);
         outcome = ExportOutcome::NothingToExport;
     }
     return count;
@@ -93,7 +99,7 @@ bool executeErase(Session& session, std::initializer_list<std::string_view> stat
         transaction.commit();
         return true;
     } catch (const DbError& error) {
-        session.ui.message(std::string(failureText) + "\n\n" + error.description(), Icon::Error);
+        session.ui.message(translatedText(kCoreTextContext, failureText) + "\n\n" + error.description(), Icon::Error);
         return false;
     }
 }
@@ -106,8 +112,11 @@ int NextReportID(Session& session, bool& failed) {
         const Recordset ids = session.projectDb.OpenRecordset("SELECT ReportID FROM ReportArchive");
         return ids.RecordCount() + 1;
     } catch (const DbError& error) {
-        session.ui.message("There has been an error reading from the ReportArchive table.\r\r" + error.description(),
-                           Icon::Error);
+        session.ui.message(
+            coreMessage(
+                QT_TRANSLATE_NOOP("Core", "There has been an error reading from the ReportArchive table.\r\r%1"),
+                {error.description()}),
+            Icon::Error);
         failed = true;
         return 0;
     }
@@ -117,8 +126,10 @@ bool ArchiveReport(Session& session, const HeldSheepTables* held) {
     const int reportDate = session.state.curDate;
     const ReportRun run = WriteAnnualReport(session, held);
     if (!run.written) {
-        session.ui.message("ERROR: The annual report could not be made, so it was not stored in the\r"
-                           "ReportArchive table.\r\r" + run.errorDescription,
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "ERROR: The annual report could not be made, so it was not "
+                                                         "stored in the\rReportArchive table.\r\r%1"),
+                                       {run.errorDescription}),
                            Icon::Error);
         return false;
     }
@@ -130,9 +141,11 @@ bool ArchiveReport(Session& session, const HeldSheepTables* held) {
                                   {id, reportDate, run.storedText});
         return true;
     } catch (const DbError& error) {
-        session.ui.message("ERROR: There has been an error writing to the ReportArchive table.\r\r" +
-                               error.description(),
-                           Icon::Error);
+        session.ui.message(
+            coreMessage(
+                QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error writing to the ReportArchive table.\r\r%1"),
+                {error.description()}),
+            Icon::Error);
         return false;
     }
 }
@@ -142,7 +155,7 @@ ExportResult ExportReportArchive(Session& session) {
     const int count = reportsToExport(session, outcome);
     if (count == 0) return {outcome, {}};
     FileDialogRequest request;
-    request.title = "Export Report Archive";
+    request.title = QT_TRANSLATE_NOOP("Core", "Export Report Archive");
     request.filter = kTextFileFilter;
     request.startPath = (session.paths.userFilesDir / "Report_Archive.txt").string();
     request.confirmOverwrite = true;
@@ -163,32 +176,37 @@ ExportOutcome ReportArchiveText(Session& session, std::string& text) {
 
 bool EraseReportArchive(Session& session) {
     return executeErase(session, {"DELETE * FROM ReportArchive"},
-                        "ERROR: There has been an error trying to delete records\nfrom the ReportArchive table.");
+                        QT_TRANSLATE_NOOP("Core",
+                                          "ERROR: There has been an error trying to delete records\nfrom the "
+                                          "ReportArchive table."));
 }
 
 bool EraseSheepArchive(Session& session) {
     return executeErase(session, {"DELETE * FROM EweArchive", "DELETE * FROM RamArchive"},
-                        "ERROR: There has been an error trying to delete records\n"
-                        "from the EweArchive or RamArchive tables.");
+                        QT_TRANSLATE_NOOP("Core",
+                                          "ERROR: There has been an error trying to delete records\n"
+                                          "from the EweArchive or RamArchive tables."));
 }
 
 void runEraseReportArchive(Session& session) {
-    const Answer answer = session.ui.message(
-        "The report archive stores all reports for your farm.\r"
-        "If you want to see past reports then it is recommended\r"
-        "that you keep this archive.\r\r"
-        "Are you sure that you want to erase the report archive?",
-        Icon::Warning, Buttons::YesNo);
+    const Answer answer =
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
+                                                         "The report archive stores all reports for your farm.\r"
+                                                         "If you want to see past reports then it is recommended\r"
+                                                         "that you keep this archive.\r\r"
+                                                         "Are you sure that you want to erase the report archive?")),
+                           Icon::Warning, Buttons::YesNo);
     if (answer == Answer::Yes && EraseReportArchive(session))
         session.ui.message(QT_TRANSLATE_NOOP("Core", "Report archive has been erased."));
 }
 
 void runEraseSheepArchive(Session& session) {
     const Answer answer = session.ui.message(
-        "The sheep archive stores all non-recent dead/sold/culled sheep.\r"
-        "If you want to analyze your database file with another program\r"
-        "it is recommended that you keep this archive.\r\r"
-        "Are you sure that you want to erase the sheep archive?",
+        coreMessage(QT_TRANSLATE_NOOP("Core",
+                                      "The sheep archive stores all non-recent dead/sold/culled sheep.\r"
+                                      "If you want to analyze your database file with another program\r"
+                                      "it is recommended that you keep this archive.\r\r"
+                                      "Are you sure that you want to erase the sheep archive?")),
         Icon::Warning, Buttons::YesNo);
     if (answer == Answer::Yes && EraseSheepArchive(session))
         session.ui.message(QT_TRANSLATE_NOOP("Core", "Sheep archive has been erased."));

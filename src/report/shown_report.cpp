@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "base/day_number.h"
+#include "base/translatable.h"
 #include "report/layout.h"
+#include "report/report_texts.h"
 
 namespace tarnwick {
 namespace {
@@ -114,6 +116,108 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
+// The report's fixed texts in the person's language, each in the columns of its English text,
+// so that the column marks and the figures stay where they are:
+// - a text alone in its cell between column marks (!) fills the cell, at its left edge when the
+//   English one starts there, else centred;
+// - a title before a run of stars may take the stars but the last two;
+// - a text at the end of its line may run on; any other text ends a space before what follows.
+// A longer translation is cut to its room, a shorter one filled with spaces.
+class LabelTranslator {
+public:
+    explicit LabelTranslator(std::string_view line) : chars_(characters(line)) {}
+
+    std::string translated(int from) {
+        for (int start = from; start < size();) {
+            const int end = segmentEnd(start);
+            if (end > start) {
+                translateSegment(start, end);
+                start = end;
+            } else {
+                ++start;
+            }
+        }
+        std::string text;
+        for (const auto& c : chars_) text += c;
+        return text;
+    }
+
+private:
+    int size() const { return static_cast<int>(chars_.size()); }
+    bool isSpace(int at) const { return at < size() && chars_[at] == " "; }
+    bool isMark(int at) const { return at < size() && (chars_[at] == "!" || chars_[at] == "*"); }
+
+    // A segment starts at a character that is neither a space nor a mark and runs to a mark or
+    // two spaces; the empty segment when start is not its beginning.
+    int segmentEnd(int start) const {
+        if (isSpace(start) || isMark(start) || (start > 0 && !isSpace(start - 1) && !isMark(start - 1))) return start;
+        int end = start;
+        while (end < size() && !isMark(end) && !(isSpace(end) && (end + 1 == size() || isSpace(end + 1)))) ++end;
+        while (isSpace(end - 1)) --end;
+        return end;
+    }
+
+    std::string text(int start, int end) const {
+        std::string text;
+        for (int i = start; i < end; ++i) text += chars_[i];
+        return text;
+    }
+
+    void translateSegment(int start, int end) {
+        const std::string english = text(start, end);
+        if (!isReportText(english)) return;
+        const std::string shown = translatedText(kReportTextContext, english.c_str());
+        if (shown == english) return;
+        int next = end;
+        while (isSpace(next)) ++next;
+        const int cellStart = cellEdgeBefore(start);
+        if (next < size() && chars_[next] == "!" && onlySpaces(cellStart, start)) {
+            place(cellStart, next, shown, start == cellStart ? Align::Left : Align::Centre);
+        } else if (next < size() && chars_[next] == "*") {
+            int starsEnd = next;
+            while (starsEnd < size() && chars_[starsEnd] == "*") ++starsEnd;
+            const int room = std::max(end - start, starsEnd - start - 3);
+            int at = start + place(start, start + room, shown, Align::Left);
+            chars_[at++] = " ";
+            while (at < starsEnd) chars_[at++] = "*";
+        } else if (next == size()) {
+            place(start, std::max(size(), start + static_cast<int>(characters(shown).size())), shown, Align::Left);
+        } else {
+            place(start, std::max(end, next - 1), shown, Align::Left);
+        }
+    }
+
+    int cellEdgeBefore(int at) const {
+        while (at > 0 && chars_[at - 1] != "!") --at;
+        return at;
+    }
+
+    bool onlySpaces(int start, int end) const {
+        for (int i = start; i < end; ++i)
+            if (!isSpace(i)) return false;
+        return true;
+    }
+
+    enum class Align { Left, Centre };
+
+    // Puts the text in columns [start, end), cut to them; the rest of them become spaces. The
+    // width the text takes.
+    int place(int start, int end, const std::string& shown, Align align) {
+        std::vector<std::string> shownChars = characters(shown);
+        const int room = end - start;
+        if (static_cast<int>(shownChars.size()) > room) shownChars.resize(room);
+        const int width = static_cast<int>(shownChars.size());
+        const int before = align == Align::Centre ? (room - width) / 2 : 0;
+        if (end > size()) chars_.resize(end, " ");
+        for (int i = 0; i < room; ++i) {
+            const int from = i - before;
+            chars_[start + i] = from >= 0 && from < width ? shownChars[from] : " ";
+        }
+        return width;
+    }
+
+    std::vector<std::string> chars_;
+};
 enum class Section { Header, SheepValues, Farm, Equipment, Feed, Miscellaneous, Other };
 
 Section sectionOfTitle(std::string_view line) {
@@ -146,7 +250,7 @@ public:
         ReportLine line(headingsIn(stored));
         for (const auto& figure : line.figures(protectedWidth)) line.replace(figure, shownFigure(stored, figure));
         noteBlockStart(stored);
-        return line.text();
+        return LabelTranslator(line.text()).translated(protectedWidth);
     }
 
 private:

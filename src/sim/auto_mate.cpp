@@ -1,5 +1,6 @@
 #include "sim/auto_mate.h"
 
+#include "base/translatable.h"
 #include "base/ui.h"
 #include "genetics/flock_rules.h"
 #include "genetics/sheep_creation.h"
@@ -10,9 +11,9 @@ namespace tarnwick {
 namespace {
 
 void showTooFewRams(Ui& ui) {
-    ui.message(joinLines({"You don't have enough rams to successfully mate with",
-                          "with the number of ewes you have.  The maximum ratio for",
-                          "each flock is 40 ewes to 1 ram."}),
+    ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "You don't have enough rams to successfully mate with"),
+                          QT_TRANSLATE_NOOP("Core", "with the number of ewes you have.  The maximum ratio for"),
+                          QT_TRANSLATE_NOOP("Core", "each flock is 40 ewes to 1 ram.")}),
                Icon::Warning);
 }
 
@@ -59,7 +60,8 @@ int assignOnePass(Ui& ui, FlockForMating& flock, std::vector<int>& mates, double
     for (std::size_t ram = 0; ram < flock.rams.size() && next < flock.ewes.size(); ++ram) {
         if (mates[ram] >= kMaxMates || mates[ram] >= target) continue;
         flock.assignments.push_back({flock.ewes[next], ram});
-        if (flock.rams[ram].sheepID.isNull()) ui.message("ERROR assigning null matedRamID's");
+        if (flock.rams[ram].sheepID.isNull())
+            ui.message(QT_TRANSLATE_NOOP("Core", "ERROR assigning null matedRamID's"));
         ++next;
         ++mates[ram];
         ++assigned;

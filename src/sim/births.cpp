@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/translatable.h"
 #include "base/numbers.h"
 #include "calendar/lambing_calendar.h"
 #include "genetics/reproduction.h"
@@ -79,7 +80,7 @@ void lamb(Session& session, HeldFlock& flock, std::size_t row, Sires& sires, New
     const Sire sire = sires.find(sireID);
     const int lambingDay = ewes.value(row, c.nextLambing).toInt();
     if (lambingDay <= session.state.curDate - kLatestLambingDelay)
-        session.ui.message("ERROR: a lamb was born to early.", Icon::Error);
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "ERROR: a lamb was born to early."), Icon::Error);
 
     const int period = OrbaPeriod(session, session.state.curDate - kMatingBeforeLambingRun);
     const int litterSize = LitterSizeDraw(session, ewes.value(row, c.bvLitterSize).toDouble(), damFlock, period);

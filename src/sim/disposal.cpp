@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/translatable.h"
 #include "db/row_key.h"
 #include "genetics/traits.h"
 #include "session/session.h"
@@ -84,7 +85,8 @@ bool DisposeSheep(Session& session, std::int32_t sheepID, int sex, int exitDate,
     const std::string rowKey = rowKeyName(db, table);
     Recordset sheep = openSheepForDisposal(db, sheepID, sex, rowKey);
     if (sheep.RecordCount() == 0) {
-        session.ui.message("Error culling sheep, no sheep with ID " + std::to_string(sheepID) + ".");
+        session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core", "Error culling sheep, no sheep with ID %1."),
+                                       {std::to_string(sheepID)}));
         return false;
     }
     RowWriter(db, table, rowKey, {"Status", "ExitDate"}).write(sheep["RowKey"].toInt64(), {status, exitDate});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/translatable.h"
 #include "base/numbers.h"
 #include "calendar/lambing_calendar.h"
 #include "db/sheep_values.h"
@@ -212,7 +213,8 @@ private:
 
 void ProcessLambs(Session& session, int sex) {
     if (sex != kSexRam && sex != kSexEwe) {
-        session.ui.message("ERROR: an invalid sex was given to the ProcessLambs procedure.", Icon::Error);
+        session.ui.message(QT_TRANSLATE_NOOP("Core", "ERROR: an invalid sex was given to the ProcessLambs procedure."),
+                           Icon::Error);
         return;
     }
     std::vector<NewSheepRecord> none;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/translatable.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
 #include "calendar/period_date.h"
@@ -204,10 +205,12 @@ void PeriodRun::finish(RunOutcome outcome) {
 void PeriodRun::reportStageFailure(const std::string& description) {
     undoPeriod();
     finish(RunOutcome::Stopped);
-    session_.ui.message(joinLines({"ERROR: There has been an error while simulating this period.",
-                                   "The period has not been simulated: the project is just as it was before it.",
-                                   "", description}),
-                        Icon::Error);
+    session_.ui.message(
+        joinLines(
+            {QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error while simulating this period."),
+             QT_TRANSLATE_NOOP("Core", "The period has not been simulated: the project is just as it was before it."),
+             "", description}),
+        Icon::Error);
 }
 
 RunOutcome simulateOnePeriod(Session& session, RunOfPeriods* run) {

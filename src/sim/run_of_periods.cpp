@@ -1,5 +1,6 @@
 #include "sim/run_of_periods.h"
 
+#include "base/translatable.h"
 #include "base/ui.h"
 #include "session/project_variables.h"
 #include "session/session.h"
@@ -85,12 +86,13 @@ void RunOfPeriods::forgetUnwritten(const std::string& description) {
     } catch (const DbError&) {
         // The message below already tells what happened; the project state stays as it was.
     }
-    session_.ui.message(joinLines({"ERROR: The periods simulated could not be written to the project.",
-                                   "The project is as it was after period " + std::to_string(written_) +
-                                       " of this run; the " + std::to_string(lost) +
-                                       " periods after it have not been kept.",
-                                   "", description}),
-                        Icon::Error);
+    session_.ui.message(
+        coreMessage(QT_TRANSLATE_NOOP("Core",
+                                      "ERROR: The periods simulated could not be written to the project.\n"
+                                      "The project is as it was after period %1 of this run; the "
+                                      "%2 periods after it have not been kept.\n\n%3"),
+                    {std::to_string(written_), std::to_string(lost), description}),
+        Icon::Error);
 }
 
 }  // namespace tarnwick

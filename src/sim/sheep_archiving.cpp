@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/translatable.h"
 #include "session/session.h"
 #include "sim/held_flock.h"
 
@@ -38,16 +39,19 @@ void checkArchive(Database& db, const std::string& archive, const std::string& s
 }
 
 void showArchiveFailure(Session& session, const DbError& error) {
-    session.ui.message(joinLines({"ERROR: There has been an error moving dead/culled/sold",
-                                  "ewe or ram records that are more then 1 year old to",
-                                  "either the EweArchive table or the RamArchive table", "", error.description()}),
+    session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error moving dead/culled/sold"),
+                                  QT_TRANSLATE_NOOP("Core", "ewe or ram records that are more then 1 year old to"),
+                                  QT_TRANSLATE_NOOP("Core", "either the EweArchive table or the RamArchive table"), "",
+                                  error.description()}),
                        Icon::Error);
 }
 
 void showDeletionFailure(Session& session, const DbError& error) {
-    session.ui.message(joinLines({"ERROR: There has been an error deleting the records of dead/culled/sold",
-                                  "ewes or rams that left the farm 730 days or more ago.", "", error.description()}),
-                       Icon::Error);
+    session.ui.message(
+        joinLines({QT_TRANSLATE_NOOP("Core", "ERROR: There has been an error deleting the records of dead/culled/sold"),
+                   QT_TRANSLATE_NOOP("Core", "ewes or rams that left the farm 730 days or more ago."), "",
+                   error.description()}),
+        Icon::Error);
 }
 
 // On its own the step writes its statements one by one, as the tables take them: a failure

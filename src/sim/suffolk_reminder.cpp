@@ -1,5 +1,6 @@
 #include "sim/suffolk_reminder.h"
 
+#include "base/translatable.h"
 #include "genetics/sheep_creation.h"
 #include "session/session.h"
 #include "sim/held_flock.h"
@@ -17,10 +18,11 @@ bool anyAdultSuffolkOffspring(const HeldTable& sheep) {
 
 void remind(Session& session, bool anyAdults) {
     if (anyAdults)
-        session.ui.message(joinLines({"REMINDER: You have adult Suffolk offspring (FlockID 7)", "",
-                                      "In this simulation suffolk offspring can't be mated",
-                                      "so it is strongly suggested that you sell them as lambs."}),
-                           Icon::Warning);
+        session.ui.message(
+            joinLines({QT_TRANSLATE_NOOP("Core", "REMINDER: You have adult Suffolk offspring (FlockID 7)"), "",
+                       QT_TRANSLATE_NOOP("Core", "In this simulation suffolk offspring can't be mated"),
+                       QT_TRANSLATE_NOOP("Core", "so it is strongly suggested that you sell them as lambs.")}),
+            Icon::Warning);
 }
 
 }  // namespace
@@ -32,9 +34,10 @@ void SuffolkOffspringReminder(Session& session) {
         anyAdults = anyAdultSuffolkOffspring(HeldTable::load(session.projectDb, "Rams", columns)) ||
                     anyAdultSuffolkOffspring(HeldTable::load(session.projectDb, "Ewes", columns));
     } catch (const DbError& error) {
-        session.ui.message(joinLines({"ERROR: Tarnwick could not count the adult Suffolk offspring.", "",
-                                      error.description()}),
-                           Icon::Error);
+        session.ui.message(
+            joinLines({QT_TRANSLATE_NOOP("Core", "ERROR: Tarnwick could not count the adult Suffolk offspring."), "",
+                       error.description()}),
+            Icon::Error);
         return;
     }
     remind(session, anyAdults);

@@ -220,7 +220,8 @@ std::string FrmTrends::exportPicture(bool svg) {
         announceExport(*this, tr("Chart"), path);
         return path;
     }
-    session_.ui.message(exportFailedMessage("chart", path, problem.toStdString()), Icon::Error);
+    session_.ui.message(exportFailedMessage(QT_TRANSLATE_NOOP("Core", "chart"), path, problem.toStdString()),
+                        Icon::Error);
     return {};
 }
 

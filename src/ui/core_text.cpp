@@ -23,6 +23,13 @@ QString coreText(const QString& whole) {
     return lines.join('\n');
 }
 
+void translateCoreTexts() {
+    setTextTranslator([](const char* context, const char* text) {
+        const QString translation = QCoreApplication::translate(context, text);
+        return translation == QString::fromUtf8(text) ? std::string() : translation.toStdString();
+    });
+}
+
 QString coreText(std::string_view text) {
     return coreText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -11,4 +11,8 @@ namespace tarnwick {
 QString coreText(const QString& text);
 QString coreText(std::string_view text);
 
+// Lets the core's marked texts (its messages, the report as shown, the command line's texts)
+// pass through the program's translation where the core composes them.
+void translateCoreTexts();
+
 }  // namespace tarnwick

@@ -5,9 +5,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "core_text.h"
+
 namespace tarnwick {
 
 void installTranslations(QCoreApplication& app) {
+    translateCoreTexts();
     auto* own = new QTranslator(&app);
     if (!own->load(QLocale(), "tarnwick", "_", ":/translations")) {
         delete own;

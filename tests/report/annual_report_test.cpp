@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "project/startup.h"
 #include "base/file_places.h"
+#include "base/translatable.h"
 #include "report/annual_report.h"
 #include "report/report_archive.h"
 #include "report/shown_report.h"
@@ -526,6 +528,55 @@ TEST_F(AnnualReportTest, TheReportFollowsThePersonsConventions) {
          }) {
         EXPECT_EQ(lineStartingWith(shown, prefix), line) << prefix;
     }
+    for (std::size_t i = 0; i < imperial.size(); ++i)
+        EXPECT_EQ(columnEdges(shown[i]), columnEdges(imperial[i])) << "line " << i + 1 << ": " << shown[i];
+}
+
+// A few of the report's texts in French, some longer than their room.
+std::string frenchReportText(const char* context, const char* text) {
+    static const std::map<std::string, std::string> french{
+        {"Tarnwick Annual Report", "Rapport annuel de Tarnwick"},
+        {"Sheep Inventory", "Inventaire des moutons"},
+        {"Category", "Cat\u00e9gorie d'animaux"},
+        {"Value", "Valeur"},
+        {"Rams", "B\u00e9liers"},
+        {"Amount", "Montant total des ventes"},
+        {"--Net Farm Income", "--Revenu agricole net"},
+        {"Tons of Hay Sold:", "Foin vendu (t) :"},
+    };
+    if (std::string(context) != kReportTextContext) return {};
+    const auto found = french.find(text);
+    return found == french.end() ? std::string() : found->second;
+}
+
+// Where the report is shown its fixed texts are translated, each in its English text's columns
+// (cut when longer), so every column mark and figure keeps its place; the stored form, the
+// names people typed and texts that only look like the report's stay as they are.
+TEST_F(AnnualReportTest, TheShownReportHasItsFixedTextsTranslatedInTheirColumns) {
+    buildFarm();
+    execute("UPDATE FarmOptionsEquipment SET EquipmentItem = 'Rams' WHERE EquipmentItem = 'Rake'");
+    setTextTranslator(frenchReportText);
+    const std::string stored = composeAnnualReport(session).text;
+    const auto shown = linesOf(shownReport(stored, Units{}, Conventions{}));
+    setTextTranslator(nullptr);
+    for (const char* english : {"Tarnwick Annual Report ", "Sheep Inventory ***", "Category    ! Number", "Rams    "})
+        EXPECT_NE(stored.find(english), std::string::npos) << english;
+    const auto imperial = linesOf(stored);
+    ASSERT_EQ(shown.size(), imperial.size());
+    EXPECT_EQ(shown[1], "Rapport annuel de Tarnwick   03/15/2002");
+    EXPECT_EQ(shown[4], kFarmName);
+    for (const auto& [prefix, line] : std::vector<std::pair<std::string, std::string>>{
+             {"Inventaire des moutons", "Inventaire des moutons *********************"},
+             {"Cat\u00e9gorie d'", "Cat\u00e9gorie d'! Number ! Final  ! Valeur  ! Valeur  !  Total  !"},
+             {"B\u00e9liers  ",
+              row("B\u00e9liers", 14, {{"1", 8}, {"250", 9}, {"$2.00", 10}, {"$500", 10}, {"$500", 10}})},
+             {"Rams ", row("Rams", 21) + row("International", 19, {{"1", 10}, {"$1500", 10}})},
+             {"Foin vendu", row("Foin vendu (t) :", 40, {{"45", 10}, {"$3122", 10}})},
+         }) {
+        EXPECT_EQ(lineStartingWith(shown, prefix), line) << prefix;
+    }
+    // A label before figures has the room up to a space before the first of them.
+    EXPECT_EQ(lineStartingWith(shown, "--Revenu").substr(0, 22), "--Revenu agricole net ");
     for (std::size_t i = 0; i < imperial.size(); ++i)
         EXPECT_EQ(columnEdges(shown[i]), columnEdges(imperial[i])) << "line " << i + 1 << ": " << shown[i];
 }

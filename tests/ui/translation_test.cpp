@@ -19,8 +19,15 @@
 #include <string>
 #include <vector>
 
+#include <sstream>
+
+#include "base/translatable.h"
+#include "cli/cli_commands.h"
+#include "project/open_project.h"
+#include "report/shown_report.h"
 #include "shell_fixture.h"
 #include "ui/FrmSettings.h"
+#include "ui/core_text.h"
 #include "ui/qt_ui.h"
 
 namespace tarnwick {
@@ -112,6 +119,13 @@ TEST(ExtractedTexts, HoldTheTextsOfTheWindowsAndTheMarkedTextsOfTheCore) {
         {"Core", "Suff. offspring"},
         {"Core", "Pasture Types"},
         {"Core", "That is not the teacher's password."},
+        {"Core", "Cannot open the following as a project: it is %1, not a file.\n%2"},
+        {"Core", "%1 out of %2 rams were\nsold successfully."},
+        {"Core", "Ram catalogue"},
+        {"Report", "Sheep Inventory"},
+        {"Report", "--Net Farm Income"},
+        {"Cli", "unknown command %1"},
+        {"Cli", "prints this text"},
     };
     for (const auto& [context, text] : expected) {
         const auto texts = extractedTexts().find(context);
@@ -123,7 +137,8 @@ TEST(ExtractedTexts, HoldTheTextsOfTheWindowsAndTheMarkedTextsOfTheCore) {
 // A text reaches its translation only under the name the program looks it up by: a window
 // class's qualified name, or one of the named contexts of free functions and the core.
 TEST(ExtractedTexts, ComeUnderTheNamesTheProgramLooksThemUpBy) {
-    const std::set<QString> free{"Core", "About", "MainMenuBar", "TrendChart", "WebsiteTexts", "ChangeListeners"};
+    const std::set<QString> free{"Core",        "Report",     "Cli",          "About",
+                                 "MainMenuBar", "TrendChart", "WebsiteTexts", "ChangeListeners"};
     for (const auto& [context, texts] : extractedTexts())
         EXPECT_TRUE(context.startsWith("tarnwick::") || free.contains(context)) << context.toStdString();
 }
@@ -170,6 +185,44 @@ TEST_F(TranslatedWindowTest, AMessageOfTheCoreHasItsMarkedLinesTranslated) {
     EXPECT_EQ(messageBoxText("Resetting project information was not successful.\r\rdisk full"),
               "[[Resetting project information was not successful.]]\n\ndisk full");
     EXPECT_EQ(messageBoxText("Not a marked text"), "Not a marked text");
+}
+
+// The core's texts pass through the same translation where the core composes them: a message
+// with a name or figure in it, the report as shown (each text cut to its cell) and the command
+// line, each with its arguments in place.
+class TranslatedCoreTest : public TranslatedWindowTest {
+protected:
+    TranslatedCoreTest() { translateCoreTexts(); }
+    ~TranslatedCoreTest() override { setTextTranslator(nullptr); }
+};
+
+TEST_F(TranslatedCoreTest, AComposedMessageIsItsTranslatedPatternWithTheArgumentsInPlace) {
+    const std::string folder = (dir.path() / "a folder").string();
+    fs::create_directories(folder);
+    EXPECT_EQ(openProject(session, folder), 2);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text,
+              "[[Cannot open the following as a project: it is [[a folder]], not a file.\n" + pathLine(folder) + "]]");
+}
+
+TEST_F(TranslatedCoreTest, TheShownReportHasItsHeadingsTranslatedInTheirColumns) {
+    const std::string stored =
+        "Sheep Inventory ****************************\r\n"
+        "Category    ! Number ! Final  !  Value  !  Value  !  Total  !\r\n"
+        "Rams                2      156     $2.00      $311      $622\r\n";
+    EXPECT_EQ(shownReport(stored, Units{}, Conventions{}),
+              "[[Sheep Inventory]] ************************\r\n"
+              "[[Category]]![[Number![[Final]![[Value]]![[Value]]![[Total]]!\r\n"
+              "[[Rams]]            2      156     $2.00      $311      $622\r\n");
+}
+
+TEST_F(TranslatedCoreTest, TheCommandLineSpeaksThroughTheTranslation) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_NE(runCli({"frobnicate"}, out, errors), 0);
+    EXPECT_EQ(errors.str().substr(0, errors.str().find('\n')), "tarnwick-cli: [[unknown command frobnicate]]");
+    EXPECT_NE(errors.str().find("  --help                        [[prints this text]]\n"), std::string::npos)
+        << errors.str();
 }
 
 // --- No text of the windows bypasses the translation ---
@@ -316,13 +369,31 @@ TEST(UntranslatedTexts, AreFoundInEveryCallThatShowsText) {
     for (const auto& [source, count] : cases) EXPECT_EQ(untranslatedTexts(source).size(), count) << source;
 }
 
-TEST(UntranslatedTexts, AreNoneInTheWindows) {
+// The texts of the files of a folder that reach a person without a translation, by file and line.
+std::vector<std::string> untranslatedTextsIn(const fs::path& folder) {
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(TARNWICK_UI_SOURCE_DIR)) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".cpp" && extension != ".h") continue;
         for (const std::string& text : untranslatedTexts(testing::readFile(entry.path().string())))
             found.push_back(entry.path().filename().string() + " " + text);
+    }
+    return found;
+}
+
+TEST(UntranslatedTexts, AreNoneInTheWindows) {
+    const std::vector<std::string> found = untranslatedTextsIn(TARNWICK_UI_SOURCE_DIR);
+    EXPECT_TRUE(found.empty()) << testing::joined(found);
+}
+
+// The core's messages to a person (Ui::message and its input boxes) are marked, or composed
+// through coreMessage, in every room.
+TEST(UntranslatedTexts, AreNoneInTheMessagesOfTheCore) {
+    std::vector<std::string> found;
+    for (const auto& room : fs::directory_iterator(fs::path(TARNWICK_UI_SOURCE_DIR).parent_path())) {
+        if (!room.is_directory() || room.path().filename() == "ui") continue;
+        for (const std::string& text : untranslatedTextsIn(room.path()))
+            found.push_back(room.path().filename().string() + "/" + text);
     }
     EXPECT_TRUE(found.empty()) << testing::joined(found);
 }
