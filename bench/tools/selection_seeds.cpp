@@ -96,6 +96,7 @@ struct Band {
 struct Regression {
     double products = 0, squares = 0;
     Spread perSeed;
+    std::vector<double> seedProducts, seedSquares;
     void add(const std::vector<Estimate>& cohort) {
         if (cohort.size() < 3) return;
         double ebv = 0, truth = 0;
@@ -107,7 +108,25 @@ struct Regression {
         if (q <= 0) return;
         products += p;
         squares += q;
+        seedProducts.push_back(p);
+        seedSquares.push_back(q);
         perSeed.add(p / q);
+    }
+    double pooled() const { return squares > 0 ? products / squares : 0.0; }
+    // The standard error of the pooled regression, by the jackknife over seeds: one cohort's
+    // regression rests on a few sires, so it varies far more from seed to seed than its sheep suggest.
+    double pooledStandardError() const {
+        const std::size_t n = seedProducts.size();
+        if (n < 2) return 0;
+        std::vector<double> leftOut;
+        double mean = 0;
+        for (std::size_t s = 0; s < n; ++s) {
+            leftOut.push_back((products - seedProducts[s]) / (squares - seedSquares[s]));
+            mean += leftOut.back() / static_cast<double>(n);
+        }
+        double squaresAbout = 0;
+        for (const double value : leftOut) squaresAbout += (value - mean) * (value - mean);
+        return std::sqrt(squaresAbout * static_cast<double>(n - 1) / static_cast<double>(n));
     }
 };
 
@@ -183,11 +202,11 @@ struct Checks {
             std::cout << "\n";
         }
         std::cout << farm << ": regression of true on estimated, birth years back from the last whole one: pooled"
-                  << " (mean +- SE over seeds)\n";
+                  << " +- its jackknife SE (mean +- SE over seeds)\n";
         for (int measure = 0; measure < kMeasures; ++measure) {
             std::cout << std::setw(9) << kMeasureNames[measure] << std::setprecision(3);
             for (const Regression& r : regressions[static_cast<std::size_t>(measure)])
-                std::cout << "   " << (r.squares > 0 ? r.products / r.squares : 0.0) << " (" << r.perSeed << ")";
+                std::cout << "   " << r.pooled() << " +- " << r.pooledStandardError() << " (" << r.perSeed << ")";
             std::cout << "\n";
         }
         std::cout << farm << ": litter size, ewes with three lambings or more: realised accuracy " << litterRealised

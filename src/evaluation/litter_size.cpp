@@ -1,10 +1,12 @@
 #include "evaluation/litter_size.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include <Eigen/IterativeLinearSolvers>
 #include <Eigen/SparseCore>
@@ -25,8 +27,13 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 constexpr int kLitterThresholds = 5;  // between 1 and 2 lambs ... 5 and 6
 // The births stage looks up the season of a mating this long before the run the ewe lambed in.
 constexpr int kMatingBeforeLambingRun = 219;
-// A lambing that hardly moves with the liability (a breed without thresholds) tells nothing.
+// A lambing that hardly moves with the liability (a breed without thresholds, a group whose
+// ewes all had singles) tells nothing.
 constexpr double kLeastLambsPerUnit = 1e-6;
+// A group's level is sought within the thresholds' own range ("never" lies at 10), to well below
+// the 0.001 of liability that changes its slope by a thousandth.
+constexpr double kLevelBound = 10;
+constexpr int kLevelSteps = 40;
 
 double normalDensity(double z) { return std::exp(-0.5 * z * z) / std::sqrt(2 * std::numbers::pi); }
 double normalDistribution(double z) { return 0.5 * std::erfc(-z / std::numbers::sqrt2); }
@@ -47,25 +54,51 @@ struct LiabilityRecord {
     double lambsPerUnit = 0;
 };
 
-std::vector<LiabilityRecord> liabilityRecords(std::span<const Lambing> lambings, std::span<const HeldSheep> sheep,
-                                              const GeneticParameters& model, int& groupCount) {
-    model.requireSevenTraits();
-    const double spread = model.evMatrix[kLitterSize][kLitterSize];  // as the draw uses it
-    std::map<std::pair<int, int>, int> groupOf;                      // by dam's flock and run
-    std::vector<LiabilityRecord> records;
+// The lambings of one contemporary group (a flock's lambing run): one season, so one set of
+// thresholds.
+struct LambingGroup {
+    std::array<double, kLitterThresholds> thresholds{};
+    std::vector<const Lambing*> lambings;
+    int lambs = 0;
+};
+
+std::map<std::pair<int, int>, LambingGroup> lambingGroups(std::span<const Lambing> lambings,
+                                                          std::span<const HeldSheep> sheep,
+                                                          const GeneticParameters& model) {
+    std::map<std::pair<int, int>, LambingGroup> groups;  // by dam's flock and run
     for (const Lambing& lambing : lambings) {
         const int flock = sheep[at(lambing.dam)].flockID;
         const int run = lambingRun(lambing.day);
-        const int period = orbaPeriodOf(run - kMatingBeforeLambingRun);
-        std::array<double, kLitterThresholds> thresholds{};
-        for (int k = 0; k < kLitterThresholds; ++k) thresholds[at(k)] = model.threshold(flock, k + 1, period);
-        const LitterScale scale = litterScale(thresholds, spread);
-        if (!(scale.lambsPerUnit > kLeastLambsPerUnit) || !(scale.variance > 0)) continue;
-        const int group = groupOf.try_emplace({flock, run}, static_cast<int>(groupOf.size())).first->second;
-        records.push_back({lambing.dam, group, lambing.lambs / scale.lambsPerUnit,
-                           scale.variance / (scale.lambsPerUnit * scale.lambsPerUnit), scale.lambsPerUnit});
+        const auto [found, added] = groups.try_emplace({flock, run});
+        LambingGroup& group = found->second;
+        if (added) {
+            const int period = orbaPeriodOf(run - kMatingBeforeLambingRun);
+            for (int k = 0; k < kLitterThresholds; ++k)
+                group.thresholds[at(k)] = model.threshold(flock, k + 1, period);
+        }
+        group.lambings.push_back(&lambing);
+        group.lambs += lambing.lambs;
     }
-    groupCount = static_cast<int>(groupOf.size());
+    return groups;
+}
+
+std::vector<LiabilityRecord> liabilityRecords(std::span<const Lambing> lambings, std::span<const HeldSheep> sheep,
+                                              const GeneticParameters& model, double geneticVariance,
+                                              int& groupCount) {
+    model.requireSevenTraits();
+    const double environmental = model.evMatrix[kLitterSize][kLitterSize];  // as the draw uses it
+    const double spread = std::sqrt(environmental * environmental + geneticVariance);
+    std::vector<LiabilityRecord> records;
+    groupCount = 0;
+    for (const auto& [key, group] : lambingGroups(lambings, sheep, model)) {
+        const double meanLambs = static_cast<double>(group.lambs) / static_cast<double>(group.lambings.size());
+        const LitterScale scale = litterScaleAt(group.thresholds, spread, geneticVariance, meanLambs);
+        if (!(scale.lambsPerUnit > kLeastLambsPerUnit) || !(scale.variance > 0)) continue;
+        for (const Lambing* lambing : group.lambings)
+            records.push_back({lambing->dam, groupCount, lambing->lambs / scale.lambsPerUnit,
+                               scale.variance / (scale.lambsPerUnit * scale.lambsPerUnit), scale.lambsPerUnit});
+        ++groupCount;
+    }
     return records;
 }
 
@@ -173,6 +206,30 @@ LitterScale litterScale(std::span<const double> thresholds, double spread) {
     return scale;
 }
 
+double liabilityLevel(std::span<const double> thresholds, double spread, double meanLambs) {
+    std::vector<double> shifted(thresholds.begin(), thresholds.end());
+    const auto meanAt = [&](double level) {
+        for (std::size_t k = 0; k < shifted.size(); ++k) shifted[k] = thresholds[k] - level;
+        return litterScale(shifted, spread).meanLambs;
+    };
+    double low = -kLevelBound, high = kLevelBound;
+    for (int step = 0; step < kLevelSteps; ++step) {
+        const double middle = (low + high) / 2;
+        (meanAt(middle) < meanLambs ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+LitterScale litterScaleAt(std::span<const double> thresholds, double spread, double geneticVariance,
+                          double meanLambs) {
+    const double level = liabilityLevel(thresholds, spread, meanLambs);
+    std::vector<double> shifted(thresholds.begin(), thresholds.end());
+    for (double& threshold : shifted) threshold -= level;
+    LitterScale scale = litterScale(shifted, spread);
+    scale.variance -= scale.lambsPerUnit * scale.lambsPerUnit * geneticVariance;
+    return scale;
+}
+
 LitterSizeEvaluation evaluateLitterSize(std::span<const HeldSheep> sheep, const Pedigree& pedigree,
                                         std::span<const double> mendelian, std::span<const double> varianceMultiple,
                                         const GeneticParameters& model, int today, double tolerance,
@@ -195,7 +252,8 @@ LitterSizeEvaluation evaluateLitterSize(std::span<const HeldSheep> sheep, const 
         evaluation.lambs[at(lambing.dam)] += lambing.lambs;
     }
     int groups = 0;
-    const std::vector<LiabilityRecord> records = liabilityRecords(lambings, sheep, model, groups);
+    const std::vector<LiabilityRecord> records =
+        liabilityRecords(lambings, sheep, model, evaluation.geneticVariance, groups);
     evaluation.records = static_cast<int>(records.size());
     if (records.empty() || !(evaluation.geneticVariance > 0)) {
         evaluation.converged = true;
