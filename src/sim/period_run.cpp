@@ -126,7 +126,9 @@ void PeriodRun::runStage(int stage) {
         // A failure that made SQLite give up the transaction must not let the report be
         // stored on its own.
         requirePeriodOpen();
-        const HeldSheepTables tables{flock.ewes, flock.rams, &flock.spentCensus};
+        // Only a run's next period reuses the census memory; a single period would carry it,
+        // megabytes on a large farm, through the lamb stages for nothing.
+        const HeldSheepTables tables{flock.ewes, flock.rams, run_ ? &flock.spentCensus : nullptr};
         if (state.reportsAvailable && state.archiveReports) ArchiveReport(session_, &tables);
         break;
     }
