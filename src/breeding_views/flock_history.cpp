@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "base/day_number.h"
 #include "db/database.h"
 
 namespace tarnwick {
@@ -63,7 +62,7 @@ void noteMissingReports(FlockHistory& history, int expected) {
 
 }  // namespace
 
-FlockHistory readFlockHistory(Database& db, const PedigreeAnalysis& analysis) {
+FlockHistory readFlockHistory(Database& db, const PedigreeAnalysis& analysis, const Conventions& conventions) {
     const ProjectCounters counters = readProjectCounters(db);
     const std::vector<int> periodEnds = periodDates(counters.startDate, analysis.today);
     FlockHistory history;
@@ -73,7 +72,7 @@ FlockHistory readFlockHistory(Database& db, const PedigreeAnalysis& analysis) {
         history.notes.push_back("Sheep archiving was off for part of the time, or the sheep archive was erased: " +
                                 std::to_string(missing) +
                                 " sheep that left the farm are no longer held, so the counts before " +
-                                formatDate(analysis.today - kArchiveAfterDays) + " are too low.");
+                                conventions.date(analysis.today - kArchiveAfterDays) + " are too low.");
     noteMissingReports(history, expectedReports(periodEnds, counters.startDate, analysis.today));
     return history;
 }

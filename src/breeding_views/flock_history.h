@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/conventions.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/flock_census.h"
 #include "report/archived_incomes.h"
@@ -21,7 +22,8 @@ struct FlockHistory {
 
 // Reads the project's start date, archiving switches, purchases and report archive, and
 // counts the flock of the analysed sheep. Database failures throw DbError. The connection
-// may be read-only and belong to a worker thread.
-FlockHistory readFlockHistory(Database& db, const PedigreeAnalysis& analysis);
+// may be read-only and belong to a worker thread. The notes write dates in the conventions.
+FlockHistory readFlockHistory(Database& db, const PedigreeAnalysis& analysis,
+                             const Conventions& conventions = {});
 
 }  // namespace tarnwick

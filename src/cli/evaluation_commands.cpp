@@ -362,7 +362,7 @@ int trendsCommand(Session& session, const EvaluationRequest& request, std::ostre
     if (!evaluation) return kFailed;
     FlockHistory history;
     try {
-        history = readFlockHistory(session.projectDb, evaluation->analysis);
+        history = readFlockHistory(session.projectDb, evaluation->analysis, session.conventions);
     } catch (const DbError& error) {
         session.ui.message(
             cliText(QT_TRANSLATE_NOOP("Cli", "The farm's history could not be read from the project.\n\n%1"),

@@ -117,13 +117,14 @@ void EvaluationService::start() {
     if (!weightsFromPrices_) settings.indexWeights = weights_;
     const GeneticParameters model = session_.genetics;
     const std::string path = session_.paths.workingCopyPath;
+    const Conventions conventions = session_.conventions;
     const int id = ++lastJob_;
     running_.emplace();
     running_->id = id;
     running_->mark = currentMark();
     restartWanted_ = false;
     emit started();
-    running_->thread = std::jthread([this, id, model, settings, path](std::stop_token stop) {
+    running_->thread = std::jthread([this, id, model, settings, path, conventions](std::stop_token stop) {
         auto result = std::make_shared<JobResult>();
         auto lastReport = std::chrono::steady_clock::now() - kProgressInterval;
         EvaluationHooks hooks;
@@ -142,7 +143,7 @@ void EvaluationService::start() {
             if (outcome.result) {
                 auto flock = std::make_unique<EvaluatedFlock>();
                 flock->evaluation = std::move(*outcome.result);
-                flock->history = readFlockHistory(db, flock->evaluation.analysis);
+                flock->history = readFlockHistory(db, flock->evaluation.analysis, conventions);
                 flock->relationships.emplace(flock->evaluation.analysis.relationships());
                 flock->flocks = flocksOf(flock->evaluation);
                 flock->birthYears = birthYearsOf(flock->evaluation);

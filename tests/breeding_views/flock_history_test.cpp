@@ -97,6 +97,16 @@ TEST(FlockHistory, SaysWhatTheProjectNoLongerHolds) {
     history = readFlockHistory(farm.session.projectDb, analysisOf(farm));
     EXPECT_TRUE(hasNote(history, "the sheep archive was erased: " + std::to_string(archived) +
                                      " sheep that left the farm are no longer held"));
+
+    // The date the counts are too low before, in the person's date order.
+    const PedigreeAnalysis analysis = analysisOf(farm);
+    const int lowBefore = analysis.today - 730;
+    Conventions dayFirst;
+    dayFirst.dateOrder = DateOrder::DayFirst;
+    ASSERT_NE(dayFirst.date(lowBefore), formatDate(lowBefore));
+    EXPECT_TRUE(hasNote(history, "the counts before " + formatDate(lowBefore) + " are too low"));
+    const FlockHistory dayFirstHistory = readFlockHistory(farm.session.projectDb, analysis, dayFirst);
+    EXPECT_TRUE(hasNote(dayFirstHistory, "the counts before " + dayFirst.date(lowBefore) + " are too low"));
 }
 
 }  // namespace
