@@ -195,23 +195,34 @@ std::string budgetSummary(const EconomicBudget& economics) {
     return text;
 }
 
-std::string indexMeaning(IndexPreset preset) {
+std::string indexMeaning(IndexPreset preset, const Conventions& conventions) {
+    const std::string dollar = conventions.money(1, 0);
     switch (preset) {
     case IndexPreset::FarmEconomics:
-        return coreMessage(QT_TRANSLATE_NOOP("Core", "$1 of index is $1 a year per ewe: a flock whose sheep carry $1 more earns about $1 more a year "
-               "for each ewe, as the annual report counts it; the lambs of a ram $1 better earn $0.50 more."));
+        return coreMessage(
+            QT_TRANSLATE_NOOP("Core", "%1 of index is %1 a year per ewe: a flock whose sheep carry %1 more earns about "
+                                      "%1 more a year for each ewe, as the annual report counts it; the lambs of a ram "
+                                      "%1 better earn %2 more."),
+            {dollar, conventions.money(0.5, 2)});
     case IndexPreset::Terminal:
-        return coreMessage(QT_TRANSLATE_NOOP("Core", "Terminal (growth): $1 of index is $1 more for a lamb's weaning weight at the price of "
-               "intermediate lambs and its fleece at the fleece price, whether or not this farm sells by the pound."));
+        return coreMessage(
+            QT_TRANSLATE_NOOP("Core", "Terminal (growth): %1 of index is %1 more for a lamb's weaning weight at the "
+                                      "price of intermediate lambs and its fleece at the fleece price, whether or not "
+                                      "this farm sells by the pound."),
+            {dollar});
     case IndexPreset::Maternal:
-        return coreMessage(QT_TRANSLATE_NOOP("Core", "Maternal: $1 of index is $1 a year per ewe from more lambs per lambing and more wool; size "
-               "costs nothing in this farm's feed budget, so mature weight weighs 0."));
+        return coreMessage(
+            QT_TRANSLATE_NOOP("Core", "Maternal: %1 of index is %1 a year per ewe from more lambs per lambing and more "
+                                      "wool; size costs nothing in this farm's feed budget, so mature weight weighs 0."),
+            {dollar});
     case IndexPreset::DualPurpose:
-        return coreMessage(QT_TRANSLATE_NOOP("Core", "Dual-purpose: $1 of index is $1 more from growth and wool at their prices and from lambs per "
-               "lambing at this farm's worth of a lamb."));
+        return coreMessage(
+            QT_TRANSLATE_NOOP("Core", "Dual-purpose: %1 of index is %1 more from growth and wool at their prices and "
+                                      "from lambs per lambing at this farm's worth of a lamb."),
+            {dollar});
     case IndexPreset::Custom: break;
     }
-    return coreMessage(QT_TRANSLATE_NOOP("Core", "Custom weights: $1 of index is what these weights make it."));
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "Custom weights: %1 of index is what these weights make it."), {dollar});
 }
 
 }  // namespace tarnwick

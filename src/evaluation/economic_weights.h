@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 
+#include "base/conventions.h"
 #include "evaluation/flock_records.h"
 
 // Economic weights from this farm's own economics: a partial budget over the money the annual
@@ -58,8 +59,8 @@ IndexWeights presetWeights(IndexPreset preset, const EconomicBudget& economics, 
 // The preset these weights are, or Custom.
 IndexPreset presetOf(const IndexWeights& weights, const EconomicBudget& economics, const IndexWeights& salePrices);
 
-// What $1 of the index means, for a person; and the budget's figures.
-std::string indexMeaning(IndexPreset preset);
+// What $1 of the index means, for a person, with amounts in the conventions; and the budget's figures.
+std::string indexMeaning(IndexPreset preset, const Conventions& conventions = {});
 std::string budgetSummary(const EconomicBudget& economics);
 
 // The pounds one pound more of the birth, weaning, yearling and mature weight adds to a

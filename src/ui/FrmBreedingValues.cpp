@@ -424,7 +424,7 @@ void FrmBreedingValues::showWeights() {
     QString source = service_.weightsFromPrices()
                          ? tr("The weights follow this farm's economics (View > Farm Options and its last year).")
                          : tr("The weights are set for this project and saved with it.");
-    source += " " + coreText(indexMeaning(preset));
+    source += " " + QString::fromStdString(indexMeaning(preset, session_.conventions));
     if (!service_.weightsProblem().isEmpty()) source = service_.weightsProblem() + " " + source;
     weightsSource_->setText(source);
     weightsSource_->setToolTip(flock ? QString::fromStdString(budgetSummary(flock->evaluation.economics)) : QString());

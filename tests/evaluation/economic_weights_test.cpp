@@ -99,6 +99,27 @@ TEST(EconomicWeightsTest, WeightOnTheFarmCostsInterestOnItsValue) {
     EXPECT_EQ(economicBudget(sheep, prices, today).weights.dollarsPerPound[kMatureWeight], 0);
 }
 
+TEST(EconomicWeightsTest, TheMeaningOfTheIndexIsInThePersonsCurrency) {
+    Conventions euro;
+    euro.currency = "€";
+    euro.decimalPoint = ',';
+    euro.thousandsSeparator = ' ';
+    const struct {
+        Conventions conventions;
+        std::string text;
+    } cases[] = {
+        {{},
+         "$1 of index is $1 a year per ewe: a flock whose sheep carry $1 more earns about $1 more a year for each ewe, "
+         "as the annual report counts it; the lambs of a ram $1 better earn $0.50 more."},
+        {euro,
+         "€1 of index is €1 a year per ewe: a flock whose sheep carry €1 more earns about €1 more a year for each ewe, "
+         "as the annual report counts it; the lambs of a ram €1 better earn €0,50 more."},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(indexMeaning(IndexPreset::FarmEconomics, each.conventions), each.text) << each.text;
+    EXPECT_EQ(indexMeaning(IndexPreset::Custom, euro), "Custom weights: €1 of index is what these weights make it.");
+}
+
 TEST(EconomicWeightsTest, PresetsAndTheirMeaning) {
     EconomicBudget economics;
     economics.adultEwes = 100;
