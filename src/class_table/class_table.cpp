@@ -20,34 +20,43 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 ClassCell textCell(const std::string& text) { return {text, text, std::nullopt}; }
 ClassCell emptyCell() { return {}; }
 
-ClassCell numberCell(const std::optional<double>& value, int decimals) {
+// Shown in the person's conventions, plain in the CSV.
+ClassCell numberCell(const std::optional<double>& value, int decimals, const Conventions& conventions) {
     if (!value) return emptyCell();
-    const std::string text = fixedText(*value, decimals);
-    return {text, text, *value};
+    return {conventions.number(*value, decimals), fixedText(*value, decimals), *value};
 }
 
-// "$1,234.56" shown, "1234.56" in the CSV: the same cents, rounded once.
-ClassCell moneyCell(const std::optional<double>& value) {
+// "$1,234.56" (or "€1 234,56") shown, "1234.56" in the CSV: the same cents.
+ClassCell moneyCell(const std::optional<double>& value, const Conventions& conventions) {
     if (!value) return emptyCell();
-    const std::string shown = centsText(*value);
-    std::string plain;
-    for (const char c : shown)
-        if (c != '$' && c != ',') plain += c;
-    return {shown, plain, *value};
+    return {conventions.money(*value, 2), fixedText(*value, 2), *value};
 }
 
 ClassCell lockedCell() { return {"locked", "locked", std::nullopt}; }
 
+// How a target's amount is written: a number of decimals, as money or not.
+struct TargetAmount {
+    int decimals;
+    bool money;
+    std::string in(double value, const Conventions& conventions) const {
+        return money ? conventions.money(value, decimals) : conventions.number(value, decimals);
+    }
+};
+
+constexpr TargetAmount kYears{1, false};
+constexpr TargetAmount kDollars{2, true};
+constexpr TargetAmount kPercent{3, false};
+
 // A target's cell: "met", or how far the project is from it, sorted by the margin.
-ClassCell targetCell(const std::optional<double>& value, double target, bool atMost,
-                     const std::function<std::string(double)>& amount) {
+ClassCell targetCell(const std::optional<double>& value, double target, bool atMost, TargetAmount amount,
+                     const Conventions& conventions) {
     if (!value) return emptyCell();
     const double margin = atMost ? target - *value : *value - target;
-    const std::string text = margin >= 0 ? "met" : (atMost ? "over by " : "short by ") + amount(-margin);
-    return {text, text, margin};
+    const auto text = [&](const Conventions& in) {
+        return margin >= 0 ? std::string("met") : (atMost ? "over by " : "short by ") + amount.in(-margin, in);
+    };
+    return {text(conventions), text(Conventions{}), margin};
 }
-
-std::string threeDecimals(double value) { return fixedText(value, 3); }
 
 // The scenario most projects come from, the first of those when several are as common.
 std::optional<ScenarioRecord> commonScenario(const std::vector<ComparedProject>& projects) {
@@ -147,7 +156,7 @@ std::string projectLabel(const ComparedProject& project) {
     return std::filesystem::path(project.path).filename().string();
 }
 
-std::vector<std::string> classHeadings(const ClassTable& table) {
+std::vector<std::string> classHeadings(const ClassTable& table, const Conventions& conventions) {
     std::vector<std::string> headings{"Student", "File", "Note", "Date reached", "Years run", "Sheep on the farm",
                                       "Index trend, EBVs ($ a year)"};
     if (table.trueValuesWanted) headings.push_back("Index trend, true values ($ a year)");
@@ -158,17 +167,20 @@ std::vector<std::string> classHeadings(const ClassTable& table) {
         const ScenarioTargets& targets = table.scenario->targets;
         if (targets.years) headings.push_back("Target: " + std::to_string(*targets.years) + " years run");
         if (targets.indexTrendPerYear)
-            headings.push_back("Target: index trend " + centsText(*targets.indexTrendPerYear) + " a year");
+            headings.push_back("Target: index trend " + kDollars.in(*targets.indexTrendPerYear, conventions) +
+                               " a year");
         if (targets.inbreedingPercentPerGeneration)
-            headings.push_back("Target: inbreeding at most " + threeDecimals(*targets.inbreedingPercentPerGeneration) +
+            headings.push_back("Target: inbreeding at most " +
+                               kPercent.in(*targets.inbreedingPercentPerGeneration, conventions) +
                                " % per generation");
         if (targets.netFarmIncome)
-            headings.push_back("Target: mean net farm income " + centsText(*targets.netFarmIncome));
+            headings.push_back("Target: mean net farm income " + kDollars.in(*targets.netFarmIncome, conventions));
     }
     return headings;
 }
 
-std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& project) {
+std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& project,
+                                const Conventions& conventions) {
     const std::size_t columns = classHeadings(table).size();
     const std::string file = std::filesystem::path(project.path).filename().string();
     const std::string student = project.origin ? project.origin->studentName : "";
@@ -178,29 +190,30 @@ std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& 
         return row;
     }
     const FarmFigures& figures = project.figures;
-    row.push_back({formatDate(project.dateReached), formatDate(project.dateReached), double(project.dateReached)});
-    row.push_back(numberCell(project.yearsRun(), 1));
-    row.push_back(numberCell(double(figures.sheepOnFarm), 0));
-    row.push_back(moneyCell(figures.indexTrend));
+    row.push_back(
+        {conventions.date(project.dateReached), formatDate(project.dateReached), double(project.dateReached)});
+    row.push_back(numberCell(project.yearsRun(), 1, conventions));
+    row.push_back(numberCell(double(figures.sheepOnFarm), 0, conventions));
+    row.push_back(moneyCell(figures.indexTrend, conventions));
     if (table.trueValuesWanted)
-        row.push_back(project.trueValuesShown ? moneyCell(figures.trueIndexTrend) : lockedCell());
-    row.push_back(numberCell(figures.inbreedingRate, 3));
-    row.push_back(numberCell(figures.effectivePopulationSize, 0));
+        row.push_back(project.trueValuesShown ? moneyCell(figures.trueIndexTrend, conventions) : lockedCell());
+    row.push_back(numberCell(figures.inbreedingRate, 3, conventions));
+    row.push_back(numberCell(figures.effectivePopulationSize, 0, conventions));
     if (table.trueValuesWanted)
-        row.push_back(project.trueValuesShown ? numberCell(figures.realisedAccuracy, 3) : lockedCell());
-    row.push_back(moneyCell(figures.income.last));
-    row.push_back(moneyCell(figures.income.mean));
+        row.push_back(project.trueValuesShown ? numberCell(figures.realisedAccuracy, 3, conventions) : lockedCell());
+    row.push_back(moneyCell(figures.income.last, conventions));
+    row.push_back(moneyCell(figures.income.mean, conventions));
     if (table.scenario) {
         const ScenarioTargets& targets = table.scenario->targets;
-        const auto oneDecimal = [](double value) { return fixedText(value, 1); };
-        if (targets.years) row.push_back(targetCell(project.yearsRun(), *targets.years, false, oneDecimal));
+        if (targets.years)
+            row.push_back(targetCell(project.yearsRun(), *targets.years, false, kYears, conventions));
         if (targets.indexTrendPerYear)
-            row.push_back(targetCell(figures.indexTrend, *targets.indexTrendPerYear, false, centsText));
+            row.push_back(targetCell(figures.indexTrend, *targets.indexTrendPerYear, false, kDollars, conventions));
         if (targets.inbreedingPercentPerGeneration)
-            row.push_back(targetCell(figures.inbreedingRate, *targets.inbreedingPercentPerGeneration, true,
-                                     threeDecimals));
+            row.push_back(targetCell(figures.inbreedingRate, *targets.inbreedingPercentPerGeneration, true, kPercent,
+                                     conventions));
         if (targets.netFarmIncome)
-            row.push_back(targetCell(figures.income.mean, *targets.netFarmIncome, false, centsText));
+            row.push_back(targetCell(figures.income.mean, *targets.netFarmIncome, false, kDollars, conventions));
     }
     return row;
 }

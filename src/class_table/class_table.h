@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/conventions.h"
 #include "base/csv.h"
 #include "breeding_views/trend_charts.h"
 #include "class_table/compared_project.h"
@@ -44,9 +45,11 @@ struct ClassCell {
 };
 
 // The columns: the student, the file and the note of what is amiss first, the true values'
-// only when they were asked for, a target's only when the scenario sets it.
-std::vector<std::string> classHeadings(const ClassTable& table);
-std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& project);
+// only when they were asked for, a target's only when the scenario sets it. A target's amount
+// and the shown cells follow the conventions; the CSV keeps the plain machine form.
+std::vector<std::string> classHeadings(const ClassTable& table, const Conventions& conventions = {});
+std::vector<ClassCell> classRow(const ClassTable& table, const ComparedProject& project,
+                                const Conventions& conventions = {});
 CsvTable classTableCsv(const ClassTable& table);
 
 // Every project's genetic trend of the index on one chart, by birth year (the true values'

@@ -186,19 +186,25 @@ void FrmCompare::readAll() {
 }
 
 void FrmCompare::showTable() {
-    const std::vector<std::string> headings = classHeadings(table_);
+    const std::vector<std::string> headings = classHeadings(table_, session_.conventions);
     grid_->setSortingEnabled(false);
     grid_->clear();
     grid_->setColumnCount(static_cast<int>(headings.size()));
     grid_->setRowCount(static_cast<int>(table_.projects.size()));
-    // Long headings on two lines, so that the columns stay as narrow as their numbers.
+    // Long headings on two lines, so that the columns stay as narrow as their numbers; "($" in
+    // the person's currency.
+    const QString currency = "(" + QString::fromStdString(session_.conventions.currency);
     QStringList captions;
     for (const std::string& heading : headings)
-        captions.push_back(
-            coreText(heading).replace(", ", ",\n").replace(" (", "\n(").replace(": ", ":\n"));
+        captions.push_back(coreText(heading)
+                               .replace("($", currency)
+                               .replace(", ", ",\n")
+                               .replace(" (", "\n(")
+                               .replace(": ", ":\n"));
     grid_->setHorizontalHeaderLabels(captions);
     for (int row = 0; row < grid_->rowCount(); ++row) {
-        const std::vector<ClassCell> cells = classRow(table_, table_.projects[static_cast<std::size_t>(row)]);
+        const std::vector<ClassCell> cells =
+            classRow(table_, table_.projects[static_cast<std::size_t>(row)], session_.conventions);
         for (int column = 0; column < static_cast<int>(cells.size()); ++column)
             grid_->setItem(row, column, new ClassItem(cells[static_cast<std::size_t>(column)]));
         grid_->item(row, 0)->setData(kProjectRole, row);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/conventions.h"
+#include "base/day_number.h"
 #include "base/numbers.h"
 #include "class_table/class_table.h"
 #include "class_table/message_log.h"
@@ -236,6 +238,68 @@ TEST(ClassTable, ScenarioLocksAndTargets) {
     EXPECT_FALSE(ben.figures.trueIndexTrend || ben.figures.realisedAccuracy);
     EXPECT_EQ(ben.indexTrend.series.size(), 2u);  // the EBVs and the count of sheep
     for (const ChartSeries& series : classTrendChart(table).series) EXPECT_NE(series.name, "Ben true breeding value");
+}
+
+// The window shows the person's currency, separators and date order; the CSV keeps the plain
+// machine form whatever they are.
+TEST(ClassTable, ShownCellsFollowThePersonsConventionsAndTheCsvStaysPlain) {
+    TestDir dir;
+    TestDir scratch;
+    ScenarioRecord spring{newScenarioId(), "Spring term", "", {}, {}, false};
+    spring.targets.indexTrendPerYear = 1000.0;
+    spring.targets.netFarmIncome = 250000.5;
+    const std::vector<std::string> files{scenarioProject(dir, "ann.mdb", spring, "Ann", ""),
+                                         scenarioProject(dir, "ben1.mdb", spring, "Ben", "")};
+    const ClassTable table = compareProjects(files, scratch.path(), {});
+    Conventions euro;
+    euro.dateOrder = DateOrder::DayFirst;
+    euro.currency = "€";
+    euro.decimalPoint = ',';
+    euro.thousandsSeparator = ' ';
+
+    const std::vector<std::string> plain = classHeadings(table);
+    const std::vector<std::string> shown = classHeadings(table, euro);
+    ASSERT_EQ(shown.size(), plain.size());
+    const int trend = column(table, "Target: index trend $1,000.00 a year");
+    const int target = column(table, "Target: mean net farm income $250,000.50");
+    ASSERT_TRUE(trend > 0 && target > 0) << csvLine(plain);
+    EXPECT_EQ(shown[static_cast<std::size_t>(trend)], "Target: index trend €1 000,00 a year");
+    EXPECT_EQ(shown[static_cast<std::size_t>(target)], "Target: mean net farm income €250 000,50");
+    EXPECT_EQ(classTableCsv(table).headings, plain);
+
+    const int date = column(table, "Date reached");
+    const int sheep = column(table, "Sheep on the farm");
+    const int income = column(table, "Mean net farm income ($)");
+    const int inbreeding = column(table, "Rate of inbreeding (% per generation)");
+    const CsvTable csv = classTableCsv(table);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i]);
+        const ComparedProject& project = table.projects[i];
+        ASSERT_TRUE(project.hasFigures()) << project.problem;
+        const std::vector<ClassCell> row = classRow(table, project, euro);
+        const auto at = [&](int index) { return row[static_cast<std::size_t>(index)]; };
+        const auto inCsv = [&](int index) { return csv.rows[i][static_cast<std::size_t>(index)]; };
+        const double mean = *project.figures.income.mean;
+        const double shortOfTrend = 1000.0 - *project.figures.indexTrend;
+        const double shortOfIncome = 250000.5 - mean;
+        ASSERT_GT(shortOfIncome, 1000);  // a shortfall with its thousands grouped
+        const struct {
+            int column;
+            std::string shown, plain;
+        } cells[] = {
+            {date, euro.date(project.dateReached), formatDate(project.dateReached)},
+            {sheep, euro.number(project.figures.sheepOnFarm, 0), fixedText(project.figures.sheepOnFarm, 0)},
+            {income, euro.money(mean, 2), fixedText(mean, 2)},
+            {inbreeding, euro.number(*project.figures.inbreedingRate, 3), fixedText(*project.figures.inbreedingRate, 3)},
+            {trend, "short by " + euro.money(shortOfTrend, 2), "short by " + centsText(shortOfTrend)},
+            {target, "short by " + euro.money(shortOfIncome, 2), "short by " + centsText(shortOfIncome)},
+        };
+        for (const auto& cell : cells) {
+            EXPECT_EQ(at(cell.column).text, cell.shown) << plain[static_cast<std::size_t>(cell.column)];
+            EXPECT_EQ(at(cell.column).csv, cell.plain) << plain[static_cast<std::size_t>(cell.column)];
+            EXPECT_EQ(inCsv(cell.column), cell.plain) << plain[static_cast<std::size_t>(cell.column)];
+        }
+    }
 }
 
 TEST(MessageLog, JoinsMessagesOnOneLineAndRefusesQuestions) {
