@@ -84,6 +84,15 @@ std::optional<double> Conventions::readNumber(std::string_view text) const {
     return parseNumber(trimmed);
 }
 
+std::string Conventions::withoutGrouping(std::string_view text) const {
+    std::string bare;
+    for (const char c : text)
+        if (c != thousandsSeparator) bare += c;
+    const std::optional<double> value = readNumber(text);
+    if (thousandsSeparator == '\0' || !value || readNumber(bare) != value) return std::string(text);
+    return bare;
+}
+
 bool Conventions::usable() const {
     const auto punctuation = [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0; };
     return punctuation(decimalPoint) && decimalPoint != thousandsSeparator && decimalPoint != '-' &&

@@ -30,6 +30,10 @@ struct Conventions {
     // ("1.500" with a thousands point is 1500). Nothing for any other text ("1,5" with a
     // thousands comma, which could be either).
     std::optional<double> readNumber(std::string_view text) const;
+    // A typed number without its thousands separators when readNumber reads it the same
+    // without them ("1 000" is "1000" with a thousands space), for a field that takes whole
+    // numbers in the plain form; any other text as it is, for that field's own checks.
+    std::string withoutGrouping(std::string_view text) const;
 
     bool operator==(const Conventions&) const = default;
 

@@ -121,7 +121,7 @@ void assignMate(Session& session, const SheepGrid& grid, const GridState& state,
                    QT_TRANSLATE_NOOP("Core", "leftmost column) to select the entire record.")}));
     if (!rows) return;
     const std::string answer = session.ui.inputBox(mateInputPrompt(*rows));
-    const std::optional<std::int32_t> ramID = parseWholeNumber(answer);
+    const std::optional<std::int32_t> ramID = parseWholeNumber(session.conventions.withoutGrouping(answer));
     if (!ramID) {
         session.ui.message(joinLines({QT_TRANSLATE_NOOP("Core", "The SheepID you entered is not a valid number,"),
                                       QT_TRANSLATE_NOOP("Core", "please enter a valid number for the SheepID.")}),

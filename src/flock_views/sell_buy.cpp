@@ -169,7 +169,8 @@ std::optional<int> checkPurchaseQuantity(Ui& ui, std::string_view quantityText) 
 }
 
 bool buySheep(Session& session, std::string_view quantityText, std::optional<int> choice) {
-    const std::optional<int> quantity = checkPurchaseQuantity(session.ui, quantityText);
+    const std::optional<int> quantity =
+        checkPurchaseQuantity(session.ui, session.conventions.withoutGrouping(quantityText));
     if (!quantity) return false;
     if (!choice || *choice < 0 || *choice >= static_cast<int>(kBuyChoices.size())) {
         session.ui.message(QT_TRANSLATE_NOOP("Core", "Please select a type of sheep to buy."));

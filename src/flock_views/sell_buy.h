@@ -67,7 +67,8 @@ std::optional<int> checkPurchaseQuantity(Ui& ui, std::string_view quantityText);
 // Buys adult sheep of the chosen kind (an index of kBuyChoices; none asks the person to choose
 // one), about four years old, records each purchase, saves the project variables and says how
 // many were bought. True when the flock may have changed and the views need reloading; false
-// when the purchase was refused before anything was written.
+// when the purchase was refused before anything was written. The quantity may be typed with
+// the thousands separators of the session's conventions.
 bool buySheep(Session& session, std::string_view quantityText, std::optional<int> choice);
 
 }  // namespace tarnwick

@@ -56,7 +56,7 @@ std::array<std::string, StartupOptions::kFlockRows> flockNames(Database& db) {
 
 // The modal dialog runs with the normal pointer.
 void chooseStartupOptions(Session& session) {
-    StartupOptions dialog(session.ui, session.state, flockNames(session.projectDb));
+    StartupOptions dialog(session.ui, session.state, flockNames(session.projectDb), session.conventions);
     session.ui.setBusy(false);
     if (auto* front = dynamic_cast<StartupOptionsDialog*>(&session.ui)) front->showStartupOptions(dialog);
     session.ui.setBusy(true);

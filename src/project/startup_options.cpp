@@ -50,8 +50,9 @@ std::optional<double> parseTypedNumber(const std::string& text) {
     return value;
 }
 
-StartupOptions::StartupOptions(Ui& ui, ProjectState& state, std::array<std::string, kFlockRows> flockNames)
-    : ui_(ui), state_(state), flockNames_(std::move(flockNames)) {}
+StartupOptions::StartupOptions(Ui& ui, ProjectState& state, std::array<std::string, kFlockRows> flockNames,
+                               Conventions conventions)
+    : ui_(ui), state_(state), flockNames_(std::move(flockNames)), conventions_(std::move(conventions)) {}
 
 StartupOptions::Entry StartupOptions::initialEntry() const {
     Entry entry;
@@ -89,7 +90,11 @@ std::optional<std::string> StartupOptions::problemWith(const Entry& entry) {
     return problem;
 }
 
-bool StartupOptions::pressOk(const Entry& entry) {
+bool StartupOptions::pressOk(const Entry& typed) {
+    Entry entry = typed;
+    entry.yearText = conventions_.withoutGrouping(entry.yearText);
+    for (auto& row : entry.cells)
+        for (std::string& cell : row) cell = conventions_.withoutGrouping(cell);
     if (const auto problem = problemWith(entry)) {
         ui_.message(*problem, Icon::Warning);
         return false;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/conventions.h"
+
 namespace tarnwick {
 
 class Ui;
@@ -27,7 +29,9 @@ public:
         const std::string& cell(int row, int column) const { return cells[row - 1][column - 1]; }
     };
 
-    StartupOptions(Ui& ui, ProjectState& state, std::array<std::string, kFlockRows> flockNames);
+    // The year and the counts may be typed with the person's thousands separators.
+    StartupOptions(Ui& ui, ProjectState& state, std::array<std::string, kFlockRows> flockNames,
+                   Conventions conventions = {});
 
     // The entry the window shows when it opens, taken from the project state.
     Entry initialEntry() const;
@@ -54,6 +58,7 @@ private:
     Ui& ui_;
     ProjectState& state_;
     std::array<std::string, kFlockRows> flockNames_;
+    Conventions conventions_;
     bool closed_ = false;
 };
 

@@ -146,5 +146,40 @@ TEST(Conventions, TypedNumbersReadBackInTheirOwnConventionsOrInTheMachineForm) {
     EXPECT_FALSE(letter.usable());
 }
 
+// Whole-number fields read the plain form; a person's thousands separators come out first, and
+// only where the person's reading of the number stays the same without them.
+TEST(Conventions, ThousandsSeparatorsComeOutOfATypedWholeNumber) {
+    const Conventions us;
+    Conventions european;
+    european.decimalPoint = ',';
+    european.thousandsSeparator = '.';
+    Conventions french;
+    french.decimalPoint = ',';
+    french.thousandsSeparator = ' ';
+    Conventions ungrouped;
+    ungrouped.thousandsSeparator = '\0';
+    struct Case {
+        const char* typed;
+        const char *us, *european, *french, *ungrouped;
+    };
+    for (const Case c : {
+             Case{"1,000", "1000", "1,000", "1,000", "1,000"},
+             Case{"1.000", "1.000", "1000", "1.000", "1.000"},
+             Case{" 1 000 ", " 1 000 ", " 1 000 ", "1000", " 1 000 "},
+             Case{"-12 345 678", "-12 345 678", "-12 345 678", "-12345678", "-12 345 678"},
+             Case{"1.5", "1.5", "1.5", "1.5", "1.5"},          // the machine form: a fraction, left for the check
+             Case{"12,34", "12,34", "12,34", "12,34", "12,34"},  // no groups of three
+             Case{"1 000,5", "1 000,5", "1 000,5", "1000,5", "1 000,5"},
+             Case{"2004", "2004", "2004", "2004", "2004"},
+             Case{"abc", "abc", "abc", "abc", "abc"},
+             Case{"", "", "", "", ""},
+         }) {
+        EXPECT_EQ(us.withoutGrouping(c.typed), c.us) << c.typed;
+        EXPECT_EQ(european.withoutGrouping(c.typed), c.european) << c.typed;
+        EXPECT_EQ(french.withoutGrouping(c.typed), c.french) << c.typed;
+        EXPECT_EQ(ungrouped.withoutGrouping(c.typed), c.ungrouped) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -355,6 +355,19 @@ TEST_F(AssignMateTest, OnlyAWholeNumberReachesTheDatabase) {
     EXPECT_TRUE(ui.notices.empty());
 }
 
+TEST_F(AssignMateTest, TheRamsIDTakesThePersonsThousandsSeparator) {
+    addRam(1500, 1000, "A", 6, 0);
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = ' ';
+    ui.inputs = {"1,500", "1 500"};
+    assignMate(session, grid, wholeRows(), RowRange{1, 2});
+    EXPECT_EQ(ui.last().text, "The SheepID you entered is not a valid number,\n"
+                              "please enter a valid number for the SheepID.");
+    assignMate(session, grid, wholeRows(), RowRange{1, 2});
+    EXPECT_EQ(ewesOf(1500), 2);
+    EXPECT_EQ(mates(1500), 2);
+}
+
 TEST_F(AssignMateTest, RefusesRamsThatAreMissingOffTheFarmOrFull) {
     addRam(700, 1000, "D");
     addRam(800, 1000, "A", 6, 40);

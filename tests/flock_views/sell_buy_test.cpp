@@ -162,6 +162,19 @@ TEST_F(SellBuyTest, RefusedPurchaseWritesNothing) {
     EXPECT_EQ(count("SELECT curSheepID FROM ProjectVariables"), 1);
 }
 
+TEST_F(SellBuyTest, TheQuantityTakesThePersonsThousandsSeparator) {
+    session.conventions.decimalPoint = ',';
+    session.conventions.thousandsSeparator = ' ';
+    EXPECT_FALSE(buySheep(session, "1 001", 3));
+    EXPECT_EQ(ui.last().text, "You can only buy between 0 and 1000 sheep.");
+    EXPECT_FALSE(buySheep(session, "1,000", 3));
+    EXPECT_EQ(ui.last().text, "Please enter a valid number for the number of sheep\nyou want to purchase.");
+    EXPECT_EQ(purchases(), 0);
+    EXPECT_TRUE(buySheep(session, "1 000", 3));
+    EXPECT_EQ(purchases(), 1000);
+    EXPECT_EQ(ui.last().text, "1000 sheep purchased.");
+}
+
 TEST_F(SellBuyTest, ThreeSuffolkRamsBought) {
     const std::int32_t firstID = session.state.curSheepID;
     EXPECT_TRUE(buySheep(session, "3", 2));

@@ -17,8 +17,8 @@ protected:
         state.startDate = dayNumber(2024, 1, 1);
         setDefaultFlockSizes(state);
     }
-    StartupOptions dialog() {
-        return StartupOptions(ui, state, {"Dorset", "Finnsheep", "F1", "F2", "F3", "Suffolk"});
+    StartupOptions dialog(const Conventions& conventions = {}) {
+        return StartupOptions(ui, state, {"Dorset", "Finnsheep", "F1", "F2", "F3", "Suffolk"}, conventions);
     }
 
     ScriptedUi ui;
@@ -99,6 +99,43 @@ TEST_F(StartupOptionsTest, OkStoresWholeNumbersAndTheYear) {
     EXPECT_EQ(state.startFlockSizes[kEwes][0], 10);
     EXPECT_EQ(state.startFlockSizes[kRams][6], 0) << "Suffolk offspring has no founders";
     EXPECT_TRUE(state.openTutorial);
+}
+
+TEST_F(StartupOptionsTest, TheYearAndTheCountsTakeThePersonsThousandsSeparator) {
+    Conventions spaced;
+    spaced.decimalPoint = ',';
+    spaced.thousandsSeparator = ' ';
+    const struct {
+        Conventions conventions;
+        const char* year;
+        const char* count;
+        const char* message;  // none: stored
+    } cases[] = {
+        {spaced, "2 004", "1 000", nullptr},
+        {{}, "2,004", "1,000", nullptr},
+        {{}, "2004", "1 000", "You have a non-numeric answer in row 4, col 4"},
+        {spaced, "2004", "1,000", "You have a non-numeric answer in row 4, col 4"},
+        {spaced, "2004", "1 001", "The size of each flock must start between 0 and 1000 sheeps."},
+        {spaced, "20 04", "7", "The start year must be a valid number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + " " + c.count);
+        state.startFlockSizes[kEweLambs][3] = 0;
+        ui.messages.clear();
+        StartupOptions options = dialog(c.conventions);
+        StartupOptions::Entry entry = options.initialEntry();
+        entry.yearText = c.year;
+        entry.cell(4, 4) = c.count;
+        EXPECT_EQ(options.pressOk(entry), c.message == nullptr);
+        if (c.message) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.last().text, c.message);
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(state.startDate, dayNumber(2004, 1, 1));
+            EXPECT_EQ(state.startFlockSizes[kEweLambs][3], 1000);
+        }
+    }
 }
 
 TEST_F(StartupOptionsTest, DefaultsKeepsTheStateWhateverWasTyped) {
