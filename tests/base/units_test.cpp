@@ -93,14 +93,17 @@ TEST(Conventions, DatesAndAmounts) {
     EXPECT_EQ(european.money(-12345, 0), "-\xE2\x82\xAC" "12.345");
 }
 
+Conventions separators(char decimalPoint, char thousandsSeparator) {
+    Conventions conventions;
+    conventions.decimalPoint = decimalPoint;
+    conventions.thousandsSeparator = thousandsSeparator;
+    return conventions;
+}
+
 TEST(Conventions, TypedNumbersReadBackInTheirOwnConventionsOrInTheMachineForm) {
     const Conventions us;
-    Conventions european;
-    european.decimalPoint = ',';
-    european.thousandsSeparator = '.';
-    Conventions french;
-    french.decimalPoint = ',';
-    french.thousandsSeparator = ' ';
+    const Conventions european = separators(',', '.');
+    const Conventions french = separators(',', ' ');
     struct Case {
         const char* typed;
         std::optional<double> us, european, french;
@@ -150,14 +153,9 @@ TEST(Conventions, TypedNumbersReadBackInTheirOwnConventionsOrInTheMachineForm) {
 // only where the person's reading of the number stays the same without them.
 TEST(Conventions, ThousandsSeparatorsComeOutOfATypedWholeNumber) {
     const Conventions us;
-    Conventions european;
-    european.decimalPoint = ',';
-    european.thousandsSeparator = '.';
-    Conventions french;
-    french.decimalPoint = ',';
-    french.thousandsSeparator = ' ';
-    Conventions ungrouped;
-    ungrouped.thousandsSeparator = '\0';
+    const Conventions european = separators(',', '.');
+    const Conventions french = separators(',', ' ');
+    const Conventions ungrouped = separators('.', '\0');
     struct Case {
         const char* typed;
         const char *us, *european, *french, *ungrouped;

@@ -98,8 +98,11 @@ TEST(FlockHistory, SaysWhatTheProjectNoLongerHolds) {
     EXPECT_TRUE(hasNote(history, "the sheep archive was erased: " + std::to_string(archived) +
                                      " sheep that left the farm are no longer held"));
 
-    // The date the counts are too low before, in the person's date order.
+    // The date the counts are too low before, in the person's date order: a period later, on a
+    // day that is not the first of January.
+    ASSERT_TRUE(farm.run(1, kSmallFlocks));
     const PedigreeAnalysis analysis = analysisOf(farm);
+    history = readFlockHistory(farm.session.projectDb, analysis);
     const int lowBefore = analysis.today - 730;
     Conventions dayFirst;
     dayFirst.dateOrder = DateOrder::DayFirst;

@@ -172,7 +172,7 @@ TEST_F(SellBuyTest, TheQuantityTakesThePersonsThousandsSeparator) {
     EXPECT_EQ(purchases(), 0);
     EXPECT_TRUE(buySheep(session, "1 000", 3));
     EXPECT_EQ(purchases(), 1000);
-    EXPECT_EQ(ui.last().text, "1000 sheep purchased.");
+    EXPECT_EQ(ui.last().text, "1 000 sheep purchased.");
 }
 
 TEST_F(SellBuyTest, ThreeSuffolkRamsBought) {
