@@ -213,7 +213,8 @@ std::string indexMeaning(IndexPreset preset, const Conventions& conventions) {
     case IndexPreset::Maternal:
         return coreMessage(
             QT_TRANSLATE_NOOP("Core", "Maternal: %1 of index is %1 a year per ewe from more lambs per lambing and more "
-                                      "wool; size costs nothing in this farm's feed budget, so mature weight weighs 0."),
+                                      "wool; size costs nothing in this farm's feed budget, so mature weight "
+                                      "weighs 0."),
             {dollar});
     case IndexPreset::DualPurpose:
         return coreMessage(
@@ -222,7 +223,8 @@ std::string indexMeaning(IndexPreset preset, const Conventions& conventions) {
             {dollar});
     case IndexPreset::Custom: break;
     }
-    return coreMessage(QT_TRANSLATE_NOOP("Core", "Custom weights: %1 of index is what these weights make it."), {dollar});
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "Custom weights: %1 of index is what these weights make it."),
+                       {dollar});
 }
 
 }  // namespace tarnwick

@@ -290,7 +290,8 @@ TEST(ClassTable, ShownCellsFollowThePersonsConventionsAndTheCsvStaysPlain) {
             {date, euro.date(project.dateReached), formatDate(project.dateReached)},
             {sheep, euro.number(project.figures.sheepOnFarm, 0), fixedText(project.figures.sheepOnFarm, 0)},
             {income, euro.money(mean, 2), fixedText(mean, 2)},
-            {inbreeding, euro.number(*project.figures.inbreedingRate, 3), fixedText(*project.figures.inbreedingRate, 3)},
+            {inbreeding, euro.number(*project.figures.inbreedingRate, 3),
+             fixedText(*project.figures.inbreedingRate, 3)},
             {trend, "short by " + euro.money(shortOfTrend, 2), "short by " + centsText(shortOfTrend)},
             {target, "short by " + euro.money(shortOfIncome, 2), "short by " + centsText(shortOfIncome)},
         };
