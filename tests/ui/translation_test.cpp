@@ -23,7 +23,9 @@
 
 #include "base/translatable.h"
 #include "cli/cli_commands.h"
+#include "farm_options/fencing_advice.h"
 #include "project/open_project.h"
+#include "report/report_texts.h"
 #include "report/shown_report.h"
 #include "shell_fixture.h"
 #include "ui/FrmSettings.h"
@@ -126,6 +128,13 @@ TEST(ExtractedTexts, HoldTheTextsOfTheWindowsAndTheMarkedTextsOfTheCore) {
         {"Report", "--Net Farm Income"},
         {"Cli", "unknown command %1"},
         {"Cli", "prints this text"},
+        {"Cli", "Date: %1"},
+        {"Cli", "Applied and saved."},
+        {"Core", "MSAccess Database Files (*.mdb)"},
+        {"Core", "All Files (*.*)"},
+        {"Core", "You have a total of %1 %2 of land, which means you need between %3 and %4 %5 of total "
+                 "(temporary + permanent) fencing."},
+        {"Report", "(FlockID %1)"},
     };
     for (const auto& [context, text] : expected) {
         const auto texts = extractedTexts().find(context);
@@ -223,6 +232,36 @@ TEST_F(TranslatedCoreTest, TheCommandLineSpeaksThroughTheTranslation) {
     EXPECT_EQ(errors.str().substr(0, errors.str().find('\n')), "tarnwick-cli: [[unknown command frobnicate]]");
     EXPECT_NE(errors.str().find("  --help                        [[prints this text]]\n"), std::string::npos)
         << errors.str();
+}
+
+TEST_F(TranslatedCoreTest, TheCommandLinesStatusLinesAreTranslatedPatternsWithTheFiguresInPlace) {
+    const std::string project = (dir.path() / "farm.mdb").string();
+    std::ostringstream made;
+    std::ostringstream madeErrors;
+    ASSERT_EQ(runCli({"new", project, "--seed", "1"}, made, madeErrors), 0) << madeErrors.str();
+    std::ostringstream out;
+    std::ostringstream errors;
+    ASSERT_EQ(runCli({"status", project}, out, errors), 0) << errors.str();
+    const std::string shown = out.str();
+    EXPECT_EQ(shown.rfind("[[Date: ", 0), 0u) << shown;
+    EXPECT_NE(shown.find("]]\n[[Rams: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\n[[Ewes that haven't lambed in past year: "), std::string::npos) << shown;
+}
+
+TEST_F(TranslatedCoreTest, TheFencingAdviceIsATranslatedPatternWithItsFiguresAndUnitWords) {
+    const FencingAdvice advice{50, 5911, 1450, 8866};
+    EXPECT_EQ(pastureAdviceText(advice),
+              "[[You have a total of 50 [[acres]] of land, which means you need between 1450 and 8866 [[feet]] of "
+              "total (temporary + permanent) fencing.]]");
+    EXPECT_EQ(fenceLengthToolTip(advice, {Units{UnitSystem::Metric}, {}}),
+              "[[range: 442 and 2702 of total fencing [[metres]] (based on the total size of your pastures)]]");
+    EXPECT_EQ(suggestedTemporaryText(advice), "[[(suggested: 1450)]]");
+}
+
+TEST_F(TranslatedCoreTest, TheReportsFlockRowsAreTranslatedWithTheirFlockID) {
+    EXPECT_EQ(shownReportText("(FlockID 3)"), "[[(FlockID 3)]]");
+    for (const char* other : {"(FlockID )", "(FlockID 3", "(FlockID x)", "Dorset"})
+        EXPECT_EQ(shownReportText(other), other);
 }
 
 // --- No text of the windows bypasses the translation ---
