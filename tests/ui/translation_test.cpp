@@ -437,5 +437,45 @@ TEST(UntranslatedTexts, AreNoneInTheMessagesOfTheCore) {
     EXPECT_TRUE(found.empty()) << testing::joined(found);
 }
 
+// The string literals streamed straight to an output of the command line, other than the
+// program's name before a message, with their lines.
+std::vector<std::string> streamedTexts(const std::string& source) {
+    static const std::regex streamed(R"re(<<\s*"((?:[^"\\]|\\.)*)")re");
+    const std::string code = withoutComments(source);
+    std::vector<std::string> found;
+    for (auto literal = std::sregex_iterator(code.begin(), code.end(), streamed); literal != std::sregex_iterator();
+         ++literal) {
+        const std::string text = (*literal)[1].str();
+        if (!saysSomething(text) || text.starts_with("tarnwick-cli")) continue;
+        const auto line = std::count(code.begin(), code.begin() + literal->position(), '\n') + 1;
+        found.push_back("line " + std::to_string(line) + ": " + text);
+    }
+    return found;
+}
+
+TEST(UntranslatedTexts, AreFoundWhereTheCommandLineStreamsThem) {
+    const std::vector<std::pair<const char*, std::size_t>> cases{
+        {R"(out << "Date: " << date << '\n';)", 1},
+        {R"(out << cliText(QT_TRANSLATE_NOOP("Cli", "Date: %1"), {date}) << '\n';)", 0},
+        {R"(errors << "tarnwick-cli: " << problem << '\n';)", 0},
+        {R"(text << ", " << "%";)", 0},
+        {R"(// out << "in a comment";)", 0},
+    };
+    for (const auto& [source, count] : cases) EXPECT_EQ(streamedTexts(source).size(), count) << source;
+}
+
+// The command line's output (its status lines and summaries) is marked: CSV headings, which
+// stay English on purpose, are not streamed as literals.
+TEST(UntranslatedTexts, AreNoneInTheCommandLinesOutput) {
+    std::vector<std::string> found;
+    const fs::path cli = fs::path(TARNWICK_UI_SOURCE_DIR).parent_path() / "cli";
+    for (const auto& entry : fs::directory_iterator(cli)) {
+        if (entry.path().extension() != ".cpp") continue;
+        for (const std::string& text : streamedTexts(testing::readFile(entry.path().string())))
+            found.push_back(entry.path().filename().string() + " " + text);
+    }
+    EXPECT_TRUE(found.empty()) << testing::joined(found);
+}
+
 }  // namespace
 }  // namespace tarnwick
