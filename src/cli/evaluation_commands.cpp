@@ -251,7 +251,8 @@ void writeRealisedAccuracy(const Evaluation& evaluation, std::ostream& text) {
         for (int i = 0; i < evaluation.size(); ++i) all[static_cast<std::size_t>(i)] = i;
         text << padded(cliText(QT_TRANSLATE_NOOP("Cli", "Index")), 16)
              << padded(accuracyCell(indexRealisedAccuracy(evaluation, lambs)), 34)
-             << cliText(QT_TRANSLATE_NOOP("Cli", "%1 (all sheep)"), {accuracyCell(indexRealisedAccuracy(evaluation, all))})
+             << cliText(QT_TRANSLATE_NOOP("Cli", "%1 (all sheep)"),
+                        {accuracyCell(indexRealisedAccuracy(evaluation, all))})
              << '\n';
     }
 }

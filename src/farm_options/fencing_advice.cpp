@@ -104,7 +104,8 @@ std::string fenceLengthToolTip(const FencingAdvice& advice, const Wording& words
 
 CheckResult checkFenceLengthsAreNumbers(Ui& ui, const FarmOptionsForm& form) {
     const FencingAdvice advice = computeFencingAdvice(form.pastures);
-    if (checkLengthIsNumber(ui, form, kPermanentFencingColumn, QT_TRANSLATE_NOOP("Core", "permanent"), advice) == CheckResult::Failed)
+    const char* permanent = QT_TRANSLATE_NOOP("Core", "permanent");
+    if (checkLengthIsNumber(ui, form, kPermanentFencingColumn, permanent, advice) == CheckResult::Failed)
         return CheckResult::Failed;
     return checkLengthIsNumber(ui, form, kTemporaryFencingColumn, QT_TRANSLATE_NOOP("Core", "temporary"), advice);
 }

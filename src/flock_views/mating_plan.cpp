@@ -146,9 +146,10 @@ std::string ramsCounted(int count) {
 }
 
 std::string outlookLine(const char* name, const PlanOutlook& outlook) {
-    return coreMessage(QT_TRANSLATE_NOOP("Core", "%1: lambs' index %2, inbreeding %3 a generation, lambs' inbreeding %4, %5"),
-                       {translatedText(kCoreTextContext, name), dollarsText(outlook.lambsIndex),
-                        percent(outlook.ratePerGeneration), percent(outlook.lambsInbreeding), ramsCounted(outlook.ramsUsed)});
+    return coreMessage(
+        QT_TRANSLATE_NOOP("Core", "%1: lambs' index %2, inbreeding %3 a generation, lambs' inbreeding %4, %5"),
+        {translatedText(kCoreTextContext, name), dollarsText(outlook.lambsIndex), percent(outlook.ratePerGeneration),
+         percent(outlook.lambsInbreeding), ramsCounted(outlook.ramsUsed)});
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ std::string shownReportText(const std::string& text) {
     const bool flockLabel = text.starts_with(kFlockStart) && flock.size() >= 2 && flock.ends_with(')') &&
                             std::all_of(flock.begin(), flock.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
     if (!flockLabel) return text;
-    return filledText(kReportTextContext, QT_TRANSLATE_NOOP("Report", "(FlockID %1)"), {flock.substr(0, flock.size() - 1)});
+    return filledText(kReportTextContext, QT_TRANSLATE_NOOP("Report", "(FlockID %1)"),
+                      {flock.substr(0, flock.size() - 1)});
 }
 
 }  // namespace tarnwick

@@ -207,9 +207,10 @@ QString FrmTrends::exportStamp() const {
 std::string FrmTrends::exportPicture(bool svg) {
     TrendPage& page = currentPage();
     if (!page.chartShown()) return {};
+    const std::string filter = svg ? fileFilter(kSvgLabel, "*.svg") : fileFilter(kPngLabel, "*.png");
     const std::string path =
         askExportFileName(session_, (svg ? tr("Export Chart as SVG") : tr("Export Chart as PNG")).toStdString(),
-                          svg ? fileFilter(kSvgLabel, "*.svg") : fileFilter(kPngLabel, "*.png"), page.fileStem() + (svg ? ".svg" : ".png"));
+                          filter, page.fileStem() + (svg ? ".svg" : ".png"));
     if (path.empty()) return {};
     QString problem;
     const QString file = QString::fromStdString(path);
