@@ -613,6 +613,134 @@ exists already. Give --force to replace it with the new project.</source>
         <source>--units needs metric or imperial</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the true breeding values are left out: the project has a teacher&apos;s password (give --teacher to be asked for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projects compared: %1 (%2 with figures)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realised accuracy: correlation of EBV and true breeding value / regression of true value on EBV (sheep)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambs born since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheep with own record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (ewes with lambings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (all sheep)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheep evaluated: %1 (%2 on the farm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own records used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LitterSize %1 lambings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterations: %1 (relative residual %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds: %1 (reading %2, pedigree %3, breeding values %4, accuracies %5, litter size %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth year  Sheep born  Mean inbreeding  Rate per generation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheep on the farm: %1, mean inbreeding %2 %, mean relationship %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate of inbreeding per generation on the farm: %1 (effective population size %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheep evaluated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth years: %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period ends counted: %1, archived reports: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied and saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rams: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ewes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ram Lambs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ewe Lambs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ewes that haven&apos;t lambed in past year: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seed %1: the simulation stopped after %2 of %3 periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seed %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -2013,6 +2141,242 @@ The feed the pastures lack is bought as hay, and the net farm income falls every
         <source>ERROR: No records found in FarmOptionsGeneral table.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Drawings (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSAccess Database Files (*.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnwick Scenarios (*.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hectares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have between %1 and %2 %3 of<byte value="xd"/>of %4 fencing for the total amount of pasture<byte value="xd"/>you have selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have a total of %1 %2 of land, which means you need between %3 and %4 %5 of total (temporary + permanent) fencing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have a total of %1 %2 of land, which means you need between %3 and %4 %5 of temporary and permanent fencing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(suggested: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>range: %1 and %2 of total fencing %3 (based on the total size of your pastures)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permanent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have a valid number for the length of permanent fencing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have a valid number for the length of temporary fencing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have between %1 and %2 %3 of total fencing
+for the amount of pasture you have selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough total fencing for the total size of your pasture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have too much total fencing for the total size of your pasture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value of farm (total area):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$ per ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taxes per hectare of land:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$ per square metre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$ per kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg per nursing lamb per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grain mix per kg of gain
+for growing lambs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$ per tonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonnes of purchased hay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tonnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metres of fencing
+permanent fencing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value per metre of fencing:
+permanent fencing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$ per metre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ewe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ewes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: lambs&apos; index %2, inbreeding %3 a generation, lambs&apos; inbreeding %4, %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mating plan: inbreeding at most %1 a generation; generation interval %2 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flock %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few rams: at most 40 ewes a ram. Nothing planned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No use of these rams holds the rate: the plan is the least related one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top rams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheep on the farm: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genetic trend of the selection index%1: %2 (EBVs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genetic trend of the selection index%1: %2 (true breeding values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate of inbreeding per generation on the farm: %1 (effective population size %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realised accuracy of the selection index, sheep on the farm: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenuBar</name>
@@ -2663,6 +3027,10 @@ The feed the pastures lack is bought as hay, and the net farm income falls every
         <source>Tonnes of Hay Sold:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(FlockID %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrendChart</name>
@@ -2990,10 +3358,6 @@ mean EBV %2, mean true value %3</source>
 <context>
     <name>tarnwick::FrmCompare</name>
     <message>
-        <source>Tarnwick projects (*.mdb);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Compare Projects</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3068,6 +3432,14 @@ mean EBV %2, mean true value %3</source>
     </message>
     <message>
         <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnwick projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3469,10 +3841,6 @@ mean EBV %2, mean true value %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*|</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Catalogue saved to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3498,10 +3866,6 @@ mean EBV %2, mean true value %3</source>
 </context>
 <context>
     <name>tarnwick::FrmReport</name>
-    <message>
-        <source>Text Files (*.txt)|*.txt|All Files (*.*)|*.*|</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>NOTE: Look under View to find the FarmOptions window, and under &quot;Tools&quot; to export your archived reports to a text file.</source>
         <translation type="unfinished"></translation>
@@ -3915,14 +4279,6 @@ Hay DDM - DDM in hay</source>
 </context>
 <context>
     <name>tarnwick::FrmTrends</name>
-    <message>
-        <source>PNG Pictures (*.png)|*.png|All Files (*.*)|*.*|</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVG Drawings (*.svg)|*.svg|All Files (*.*)|*.*|</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>&amp;Genetic trend</source>
         <translation type="unfinished"></translation>

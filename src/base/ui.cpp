@@ -1,6 +1,12 @@
 #include "base/ui.h"
 
+#include "base/translatable.h"
+
 namespace tarnwick {
+
+std::string fileFilter(const char* label, const char* pattern) {
+    return std::string(label) + "|" + pattern + "|" + QT_TRANSLATE_NOOP("Core", "All Files (*.*)") + "|*.*|";
+}
 
 std::string joinLines(std::initializer_list<std::string_view> lines) {
     std::string text;

@@ -60,6 +60,10 @@ public:
     virtual ~ChangeSender() = default;
 };
 
+// A filter in the pipe form for one kind of file and then all files. The label is marked
+// QT_TRANSLATE_NOOP("Core", ...) and translated where a window shows it; the patterns never are.
+std::string fileFilter(const char* label, const char* pattern);
+
 class Ui {
 public:
     virtual ~Ui() = default;

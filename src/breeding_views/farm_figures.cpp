@@ -112,21 +112,29 @@ std::vector<std::string> farmFigureLines(const FarmFigures& figures, bool trueVa
         return value ? text(*value) : std::string("-");
     };
     const auto three = [](double value) { return fixedText(value, 3); };
-    const auto dollars = [](double value) { return centsText(value) + " a year"; };
-    std::vector<std::string> lines{"Sheep on the farm: " + std::to_string(figures.sheepOnFarm)};
-    const std::string since = figures.trendFromYear ? " since " + std::to_string(*figures.trendFromYear) : "";
-    lines.push_back("Genetic trend of the selection index" + since + ": " + shown(figures.indexTrend, dollars) +
-                    " (EBVs)");
+    const auto dollars = [](double value) {
+        return coreMessage(QT_TRANSLATE_NOOP("Core", "%1 a year"), {centsText(value)});
+    };
+    std::vector<std::string> lines{
+        coreMessage(QT_TRANSLATE_NOOP("Core", "Sheep on the farm: %1"), {std::to_string(figures.sheepOnFarm)})};
+    const std::string since =
+        figures.trendFromYear
+            ? coreMessage(QT_TRANSLATE_NOOP("Core", " since %1"), {std::to_string(*figures.trendFromYear)})
+            : "";
+    lines.push_back(coreMessage(QT_TRANSLATE_NOOP("Core", "Genetic trend of the selection index%1: %2 (EBVs)"),
+                                {since, shown(figures.indexTrend, dollars)}));
     if (trueValues)
-        lines.push_back("Genetic trend of the selection index" + since + ": " +
-                        shown(figures.trueIndexTrend, dollars) + " (true breeding values)");
-    lines.push_back("Rate of inbreeding per generation on the farm: " +
-                    shown(figures.inbreedingRate, [](double rate) { return fixedText(rate, 3) + " %"; }) +
-                    " (effective population size " +
-                    shown(figures.effectivePopulationSize, [](double size) { return fixedText(size, 0); }) + ")");
+        lines.push_back(coreMessage(QT_TRANSLATE_NOOP("Core", "Genetic trend of the selection index%1: %2 "
+                                                              "(true breeding values)"),
+                                    {since, shown(figures.trueIndexTrend, dollars)}));
+    lines.push_back(coreMessage(
+        QT_TRANSLATE_NOOP("Core", "Rate of inbreeding per generation on the farm: %1 (effective population size %2)"),
+        {shown(figures.inbreedingRate, [](double rate) { return fixedText(rate, 3) + " %"; }),
+         shown(figures.effectivePopulationSize, [](double size) { return fixedText(size, 0); })}));
     if (trueValues)
-        lines.push_back("Realised accuracy of the selection index, sheep on the farm: " +
-                        shown(figures.realisedAccuracy, three));
+        lines.push_back(coreMessage(QT_TRANSLATE_NOOP("Core", "Realised accuracy of the selection index, sheep on the "
+                                                              "farm: %1"),
+                                    {shown(figures.realisedAccuracy, three)}));
     lines.push_back(incomeNote(figures.income));
     return lines;
 }

@@ -175,8 +175,10 @@ TrueValueAccess trueValueAccess(Database& db, bool teacherAsked, std::ostream& e
         return TrueValueAccess::Refused;
     }
     if (!teacherAsked) {
-        errors << "tarnwick-cli: the true breeding values are left out: the project has a teacher's password "
-                  "(give --teacher to be asked for it)\n";
+        errors << "tarnwick-cli: "
+               << cliText(QT_TRANSLATE_NOOP("Cli", "the true breeding values are left out: the project has a "
+                                                   "teacher's password (give --teacher to be asked for it)"))
+               << '\n';
         return TrueValueAccess::Hidden;
     }
     return teacherConfirms(db, errors) ? TrueValueAccess::Shown : TrueValueAccess::Refused;

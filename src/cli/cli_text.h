@@ -13,4 +13,7 @@ inline std::string cliText(const char* pattern, std::initializer_list<std::strin
     return filledText(kCliTextContext, pattern, arguments);
 }
 
+// "Date: " and the simulation's date, the first line of the commands that show the farm.
+inline std::string dateLine(std::string_view date) { return cliText(QT_TRANSLATE_NOOP("Cli", "Date: %1"), {date}); }
+
 }  // namespace tarnwick

@@ -42,7 +42,9 @@ int runCompareCommand(const CliArguments& arguments, std::ostream& out, std::ost
     const auto withFigures = std::count_if(table.projects.begin(), table.projects.end(),
                                            [](const ComparedProject& project) { return project.hasFigures(); });
     (output.toStandardOutput() ? errors : out)
-        << "Projects compared: " << table.projects.size() << " (" << withFigures << " with figures)\n"
+        << cliText(QT_TRANSLATE_NOOP("Cli", "Projects compared: %1 (%2 with figures)"),
+                   {std::to_string(table.projects.size()), std::to_string(withFigures)})
+        << '\n'
         << std::flush;
     return kSucceeded;
 }

@@ -223,11 +223,13 @@ RealisedAccuracy litterRealisedAccuracy(const Evaluation& evaluation, std::span<
 // Realised accuracy of each trait and the index, from the true breeding values.
 void writeRealisedAccuracy(const Evaluation& evaluation, std::ostream& text) {
     const PedigreeAnalysis& flock = evaluation.analysis;
-    text << "Realised accuracy: correlation of EBV and true breeding value / regression of true value on EBV "
-            "(sheep)\n";
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Realised accuracy: correlation of EBV and true breeding value / "
+                                             "regression of true value on EBV (sheep)"))
+         << '\n';
     const std::vector<int> lambs = lambsOfLastYear(flock);
-    text << padded("", 16) << padded("Lambs born since " + formatDate(flock.today - 364), 34)
-         << "Sheep with own record\n";
+    text << padded("", 16)
+         << padded(cliText(QT_TRANSLATE_NOOP("Cli", "Lambs born since %1"), {formatDate(flock.today - 364)}), 34)
+         << cliText(QT_TRANSLATE_NOOP("Cli", "Sheep with own record")) << '\n';
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait) {
         if (!evaluation.evaluates(trait)) continue;
         const std::vector<int> recorded = sheepWithOwnRecord(flock, trait);
@@ -240,13 +242,18 @@ void writeRealisedAccuracy(const Evaluation& evaluation, std::ostream& text) {
         for (int i = 0; i < evaluation.size(); ++i)
             if (evaluation.litterSize.lambings[static_cast<std::size_t>(i)] > 0) lambedEwes.push_back(i);
         text << padded("LitterSize", 16) << padded(accuracyCell(litterRealisedAccuracy(evaluation, lambs)), 34)
-             << accuracyCell(litterRealisedAccuracy(evaluation, lambedEwes)) << " (ewes with lambings)\n";
+             << cliText(QT_TRANSLATE_NOOP("Cli", "%1 (ewes with lambings)"),
+                        {accuracyCell(litterRealisedAccuracy(evaluation, lambedEwes))})
+             << '\n';
     }
     if (evaluation.hasIndex()) {
         std::vector<int> all(static_cast<std::size_t>(evaluation.size()));
         for (int i = 0; i < evaluation.size(); ++i) all[static_cast<std::size_t>(i)] = i;
-        text << padded("Index", 16) << padded(accuracyCell(indexRealisedAccuracy(evaluation, lambs)), 34)
-             << accuracyCell(indexRealisedAccuracy(evaluation, all)) << " (all sheep)\n";
+        text << padded(cliText(QT_TRANSLATE_NOOP("Cli", "Index")), 16)
+             << padded(accuracyCell(indexRealisedAccuracy(evaluation, lambs)), 34)
+             << cliText(QT_TRANSLATE_NOOP("Cli", "%1 (all sheep)"),
+                        {accuracyCell(indexRealisedAccuracy(evaluation, all))})
+             << '\n';
     }
 }
 
@@ -254,21 +261,30 @@ void writeRealisedAccuracy(const Evaluation& evaluation, std::ostream& text) {
 std::string evaluationSummary(const Evaluation& evaluation, bool trueValues) {
     const PedigreeAnalysis& flock = evaluation.analysis;
     std::ostringstream text;
-    text << "Sheep evaluated: " << evaluation.size() << " (" << sheepOnFarm(flock).size() << " on the farm)\n";
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Sheep evaluated: %1 (%2 on the farm)"),
+                    {std::to_string(evaluation.size()), std::to_string(sheepOnFarm(flock).size())})
+         << '\n';
     if (const std::string warning = partialEvaluationWarning(evaluation); !warning.empty())
-        text << "Warning: " << warning << '\n';
-    text << "Own records used:";
+        text << cliText(QT_TRANSLATE_NOOP("Cli", "Warning: %1"), {warning}) << '\n';
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Own records used:"));
     for (int trait = 0; trait < kEvaluatedTraitCount; ++trait)
         if (evaluation.evaluates(trait))
             text << ' ' << kTraitNames[static_cast<std::size_t>(trait)] << ' '
                  << sheepWithOwnRecord(flock, trait).size();
-    if (evaluation.evaluatesLitterSize) text << " LitterSize " << evaluation.litterSize.records << " lambings";
-    text << "\nIterations: " << evaluation.solver.iterations << " (relative residual "
-         << scientific(evaluation.solver.relativeResidual) << ")\n";
+    if (evaluation.evaluatesLitterSize)
+        text << ' '
+             << cliText(QT_TRANSLATE_NOOP("Cli", "LitterSize %1 lambings"),
+                        {std::to_string(evaluation.litterSize.records)});
+    text << '\n'
+         << cliText(QT_TRANSLATE_NOOP("Cli", "Iterations: %1 (relative residual %2)"),
+                    {std::to_string(evaluation.solver.iterations), scientific(evaluation.solver.relativeResidual)})
+         << '\n';
     const EvaluationSeconds& seconds = evaluation.seconds;
-    text << "Seconds: " << fixed(seconds.total(), 3) << " (reading " << fixed(seconds.reading, 3) << ", pedigree "
-         << fixed(seconds.pedigree, 3) << ", breeding values " << fixed(seconds.breedingValues, 3) << ", accuracies "
-         << fixed(seconds.accuracies, 3) << ", litter size " << fixed(seconds.reproduction, 3) << ")\n";
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Seconds: %1 (reading %2, pedigree %3, breeding values %4, "
+                                             "accuracies %5, litter size %6)"),
+                    {fixed(seconds.total(), 3), fixed(seconds.reading, 3), fixed(seconds.pedigree, 3),
+                     fixed(seconds.breedingValues, 3), fixed(seconds.accuracies, 3), fixed(seconds.reproduction, 3)})
+         << '\n';
     if (trueValues) writeRealisedAccuracy(evaluation, text);
     return text.str();
 }
@@ -316,16 +332,19 @@ std::string inbreedingSummaryText(const InbreedingSummary& summary) {
         return value ? inbreedingPercent(*value) + " %" : std::string("-");
     };
     std::ostringstream text;
-    text << "Birth year  Sheep born  Mean inbreeding  Rate per generation\n";
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Birth year  Sheep born  Mean inbreeding  Rate per generation")) << '\n';
     for (const BirthYearInbreeding& year : summary.byBirthYear)
         text << padded(std::to_string(year.birthYear), 12) << padded(std::to_string(year.born), 12)
              << padded(inbreedingPercent(year.meanInbreeding) + " %", 17) << optionalPercent(year.meanRatePerGeneration)
              << '\n';
-    text << "Sheep on the farm: " << summary.sheepOnFarm << ", mean inbreeding "
-         << inbreedingPercent(summary.meanInbreedingOnFarm) << " %, mean relationship "
-         << optionalFixed(summary.meanRelationshipOnFarm, 4) << '\n';
-    text << "Rate of inbreeding per generation on the farm: " << optionalPercent(summary.ratePerGeneration)
-         << " (effective population size " << optionalFixed(summary.effectivePopulationSize, 0) << ")\n";
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Sheep on the farm: %1, mean inbreeding %2 %, mean relationship %3"),
+                    {std::to_string(summary.sheepOnFarm), inbreedingPercent(summary.meanInbreedingOnFarm),
+                     optionalFixed(summary.meanRelationshipOnFarm, 4)})
+         << '\n';
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Rate of inbreeding per generation on the farm: %1 "
+                                             "(effective population size %2)"),
+                    {optionalPercent(summary.ratePerGeneration), optionalFixed(summary.effectivePopulationSize, 0)})
+         << '\n';
     return text.str();
 }
 
@@ -346,9 +365,13 @@ int inbreedingCommand(Session& session, const EvaluationRequest& request, std::o
 std::string trendsSummary(const Evaluation& evaluation, const FlockHistory& history, bool trueValues) {
     std::ostringstream text;
     const std::vector<int> years = birthYearsOf(evaluation);
-    text << "Sheep evaluated: " << evaluation.size() << '\n';
-    if (!years.empty()) text << "Birth years: " << years.front() << " to " << years.back() << '\n';
-    text << "Period ends counted: " << history.census.size() << ", archived reports: " << history.incomes.size()
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Sheep evaluated: %1"), {std::to_string(evaluation.size())}) << '\n';
+    if (!years.empty())
+        text << cliText(QT_TRANSLATE_NOOP("Cli", "Birth years: %1 to %2"),
+                        {std::to_string(years.front()), std::to_string(years.back())})
+             << '\n';
+    text << cliText(QT_TRANSLATE_NOOP("Cli", "Period ends counted: %1, archived reports: %2"),
+                    {std::to_string(history.census.size()), std::to_string(history.incomes.size())})
          << '\n';
     for (const std::string& note : history.notes) text << note << '\n';
     for (const std::string& line : farmFigureLines(farmFigures(evaluation, history), trueValues)) text << line << '\n';

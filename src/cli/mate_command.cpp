@@ -69,7 +69,7 @@ int mateProject(const MateRequest& request, ConsoleUi& ui, const PrivateDirector
             std::ostream& text = request.pairs.outPath && request.pairs.toStandardOutput() ? errors : out;
             for (const std::string& line : matingPlanLines(*plan)) text << line << '\n';
             const bool applied = !request.apply || (applyMatingPlan(session, *plan) && !saveProject(session, false));
-            if (request.apply && applied) text << "Applied and saved.\n";
+            if (request.apply && applied) text << cliText(QT_TRANSLATE_NOOP("Cli", "Applied and saved.")) << '\n';
             result = pairsWritten && applied ? kSucceeded : kFailed;
         }
     shutDown(session);

@@ -127,21 +127,25 @@ int newProjectFile(const NewRequest& request, ConsoleUi& ui, const PrivateDirect
 }
 
 void printFigures(const SideBarFigures& figures, std::ostream& out) {
-    out << "Date: " << figures.date << '\n'
-        << "Rams: " << figures.rams << '\n'
-        << "Ewes: " << figures.ewes << '\n'
-        << "Ram Lambs: " << figures.ramLambs << '\n'
-        << "Ewe Lambs: " << figures.eweLambs << '\n'
-        << "Ewes that haven't lambed in past year: " << figures.ewesNotLambedInPastYear << '\n';
+    out << dateLine(figures.date) << '\n'
+        << cliText(QT_TRANSLATE_NOOP("Cli", "Rams: %1"), {std::to_string(figures.rams)}) << '\n'
+        << cliText(QT_TRANSLATE_NOOP("Cli", "Ewes: %1"), {std::to_string(figures.ewes)}) << '\n'
+        << cliText(QT_TRANSLATE_NOOP("Cli", "Ram Lambs: %1"), {std::to_string(figures.ramLambs)}) << '\n'
+        << cliText(QT_TRANSLATE_NOOP("Cli", "Ewe Lambs: %1"), {std::to_string(figures.eweLambs)}) << '\n'
+        << cliText(QT_TRANSLATE_NOOP("Cli", "Ewes that haven't lambed in past year: %1"),
+                   {std::to_string(figures.ewesNotLambedInPastYear)})
+        << '\n';
 }
 
 // Whose farm this is, or which scenario, for a teacher going through a class's files.
 void printClassroomRecord(const std::optional<ScenarioRecord>& record, std::ostream& out) {
     if (!record) return;
     if (record->isScenario)
-        out << "Scenario: " << (record->title.empty() ? "(no title)" : record->title) << '\n';
+        out << cliText(QT_TRANSLATE_NOOP("Cli", "Scenario: %1"),
+                       {record->title.empty() ? cliText(QT_TRANSLATE_NOOP("Cli", "(no title)")) : record->title})
+            << '\n';
     else if (!record->studentName.empty())
-        out << "Student: " << record->studentName << '\n';
+        out << cliText(QT_TRANSLATE_NOOP("Cli", "Student: %1"), {record->studentName}) << '\n';
 }
 
 }  // namespace

@@ -88,9 +88,12 @@ ReplicateResult runReplicate(const ReplicateRequest& request, const PrivateDirec
     if (tally.completed == request.plan.periods && !tally.writeFailed)
         result.figures = replicateFigures(session, problem);
     if (tally.completed < request.plan.periods)
-        messages << "seed " << seed << ": the simulation stopped after " << tally.completed << " of "
-                 << request.plan.periods << " periods\n";
-    if (!problem.empty()) messages << "seed " << seed << ": " << problem << '\n';
+        messages << cliText(QT_TRANSLATE_NOOP("Cli", "seed %1: the simulation stopped after %2 of %3 periods"),
+                            {std::to_string(seed), std::to_string(tally.completed),
+                             std::to_string(request.plan.periods)})
+                 << '\n';
+    if (!problem.empty())
+        messages << cliText(QT_TRANSLATE_NOOP("Cli", "seed %1: %2"), {std::to_string(seed), problem}) << '\n';
     if (result.figures && request.keepRuns) {
         const std::string name = "seed-" + std::to_string(seed) + ".mdb";
         const std::filesystem::path kept = std::filesystem::path(*request.keepRuns) / name;

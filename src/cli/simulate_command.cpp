@@ -94,7 +94,7 @@ int simulateProject(const SimulateRequest& request, ConsoleUi& ui, const Private
     }
     applySwitches(request.plan, session);
     const RunTally tally = runPeriodPlan(session, request.plan, seed, [&] { return saveProject(session, false); });
-    if (!tally.writeFailed) out << "Date: " << formatDate(session.state.curDate) << '\n';
+    if (!tally.writeFailed) out << dateLine(formatDate(session.state.curDate)) << '\n';
     if (tally.completed < request.plan.periods) reportShortRun(errors, tally.completed, request.plan.periods);
     shutDown(session);
     return tally.writeFailed || tally.completed < request.plan.periods ? kFailed : kSucceeded;

@@ -8,6 +8,7 @@
 #include "farm_options/farm_options_form.h"
 #include "base/number_text.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 #include "base/ui.h"
 
 namespace tarnwick {
@@ -33,8 +34,10 @@ AdviceFigures figuresOf(const FencingAdvice& advice, const Wording& words) {
     figures.area = conventions.asTyped(fixedText(units.area(advice.totalAcres), units.areaDecimals(0)));
     figures.minimum = wholeFigure(std::ceil(units.length(advice.minimum) - 1e-9), conventions);
     figures.maximum = wholeFigure(std::floor(units.length(advice.maximum) + 1e-9), conventions);
-    figures.areaWord = units.metric() ? "hectares" : "acres";
-    figures.lengthWord = units.metric() ? "metres" : "feet";
+    figures.areaWord = translatedText(kCoreTextContext, units.metric() ? QT_TRANSLATE_NOOP("Core", "hectares")
+                                                                       : QT_TRANSLATE_NOOP("Core", "acres"));
+    figures.lengthWord = translatedText(kCoreTextContext, units.metric() ? QT_TRANSLATE_NOOP("Core", "metres")
+                                                                         : QT_TRANSLATE_NOOP("Core", "feet"));
     return figures;
 }
 
@@ -45,19 +48,19 @@ CheckResult warn(Ui& ui, const std::string& text) {
 
 Wording wordsOf(const FarmOptionsForm& form) { return {form.units, form.conventions}; }
 
-CheckResult checkLengthIsNumber(Ui& ui, const FarmOptionsForm& form, std::string_view column, std::string_view kind,
+CheckResult checkLengthIsNumber(Ui& ui, const FarmOptionsForm& form, std::string_view column, const char* kind,
                                 const FencingAdvice& advice) {
     if (parseNumber(form.text(column))) return CheckResult::Passed;
     const AdviceFigures figures = figuresOf(advice, wordsOf(form));
-    return warn(ui, "You must have between " + figures.minimum + " and " + figures.maximum + " " +
-                        figures.lengthWord + " of\r" + "of " + std::string(kind) +
-                        " fencing for the total amount of pasture\r" + "you have selected.");
+    return warn(ui, coreMessage(QT_TRANSLATE_NOOP("Core", "You must have between %1 and %2 %3 of\rof %4 fencing "
+                                                          "for the total amount of pasture\ryou have selected."),
+                                {figures.minimum, figures.maximum, figures.lengthWord,
+                                 translatedText(kCoreTextContext, kind)}));
 }
 
-std::string adviceStart(const AdviceFigures& figures) {
-    return "You have a total of " + figures.area + " " + figures.areaWord +
-           " of land, which means you need between " + figures.minimum + " and " + figures.maximum + " " +
-           figures.lengthWord;
+// The advice on the pastures' fencing, the pattern's %1 to %5 filled from the figures.
+std::string pastureAdvice(const char* pattern, const AdviceFigures& figures) {
+    return coreMessage(pattern, {figures.area, figures.areaWord, figures.minimum, figures.maximum, figures.lengthWord});
 }
 
 }  // namespace
@@ -73,49 +76,63 @@ FencingAdvice computeFencingAdvice(const GridRows& pastures) {
 }
 
 std::string pastureAdviceText(const FencingAdvice& advice, const Wording& words) {
-    return adviceStart(figuresOf(advice, words)) + " of total (temporary + permanent) fencing.";
+    return pastureAdvice(QT_TRANSLATE_NOOP("Core", "You have a total of %1 %2 of land, which means you need between "
+                                                   "%3 and %4 %5 of total (temporary + permanent) fencing."),
+                         figuresOf(advice, words));
 }
 
 std::string pastureAdviceWhileEditingText(const FencingAdvice& advice, const Wording& words) {
-    return adviceStart(figuresOf(advice, words)) + " of temporary and permanent fencing.";
+    return pastureAdvice(QT_TRANSLATE_NOOP("Core", "You have a total of %1 %2 of land, which means you need between "
+                                                   "%3 and %4 %5 of temporary and permanent fencing."),
+                         figuresOf(advice, words));
 }
 
 std::string suggestedPermanentText(const FencingAdvice& advice, const Wording& words) {
-    return "(suggested: " + figuresOf(advice, words).maximum + ")";
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "(suggested: %1)"), {figuresOf(advice, words).maximum});
 }
 
 std::string suggestedTemporaryText(const FencingAdvice& advice, const Wording& words) {
-    return "(suggested: " + figuresOf(advice, words).minimum + ")";
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "(suggested: %1)"), {figuresOf(advice, words).minimum});
 }
 
 std::string fenceLengthToolTip(const FencingAdvice& advice, const Wording& words) {
     const AdviceFigures figures = figuresOf(advice, words);
-    return "range: " + figures.minimum + " and " + figures.maximum + " of total fencing " + figures.lengthWord +
-           " (based on the total size of your pastures)";
+    return coreMessage(QT_TRANSLATE_NOOP("Core", "range: %1 and %2 of total fencing %3 "
+                                                 "(based on the total size of your pastures)"),
+                       {figures.minimum, figures.maximum, figures.lengthWord});
 }
 
 CheckResult checkFenceLengthsAreNumbers(Ui& ui, const FarmOptionsForm& form) {
     const FencingAdvice advice = computeFencingAdvice(form.pastures);
-    if (checkLengthIsNumber(ui, form, kPermanentFencingColumn, "permanent", advice) == CheckResult::Failed)
+    const char* permanent = QT_TRANSLATE_NOOP("Core", "permanent");
+    if (checkLengthIsNumber(ui, form, kPermanentFencingColumn, permanent, advice) == CheckResult::Failed)
         return CheckResult::Failed;
-    return checkLengthIsNumber(ui, form, kTemporaryFencingColumn, "temporary", advice);
+    return checkLengthIsNumber(ui, form, kTemporaryFencingColumn, QT_TRANSLATE_NOOP("Core", "temporary"), advice);
 }
 
 CheckResult checkFencing(Ui& ui, const FarmOptionsForm& form) {
     const FencingAdvice advice = computeFencingAdvice(form.pastures);
     const std::optional<double> permanent = parseNumber(form.text(kPermanentFencingColumn));
-    if (!permanent) return warn(ui, "You must have a valid number for the length of permanent fencing.");
+    if (!permanent)
+        return warn(ui, QT_TRANSLATE_NOOP("Core", "You must have a valid number for the length of permanent fencing."));
     const std::optional<double> temporary = parseNumber(form.text(kTemporaryFencingColumn));
-    if (!temporary) return warn(ui, "You must have a valid number for the length of temporary fencing.");
+    if (!temporary)
+        return warn(ui, QT_TRANSLATE_NOOP("Core", "You must have a valid number for the length of temporary fencing."));
 
     const double total = std::nearbyint(*permanent) + std::nearbyint(*temporary);
     const AdviceFigures figures = figuresOf(advice, wordsOf(form));
-    const std::string allowed = "You must have between " + figures.minimum + " and " + figures.maximum + " " +
-                                figures.lengthWord + " of total fencing\nfor the amount of pasture you have selected.";
+    const std::string allowed =
+        coreMessage(QT_TRANSLATE_NOOP("Core", "You must have between %1 and %2 %3 of total fencing\nfor the amount of "
+                                              "pasture you have selected."),
+                    {figures.minimum, figures.maximum, figures.lengthWord});
     if (total < advice.minimum)
-        return warn(ui, "You don't have enough total fencing for the total size of your pasture.\n" + allowed);
+        return warn(ui, joinLines({QT_TRANSLATE_NOOP("Core", "You don't have enough total fencing for the total size "
+                                                             "of your pasture."),
+                                   allowed}));
     if (total > advice.maximum)
-        return warn(ui, "You have too much total fencing for the total size of your pasture.\n" + allowed);
+        return warn(ui, joinLines({QT_TRANSLATE_NOOP("Core", "You have too much total fencing for the total size of "
+                                                             "your pasture."),
+                                   allowed}));
     return CheckResult::Passed;
 }
 

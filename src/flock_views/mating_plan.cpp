@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "base/numbers.h"
+#include "base/translatable.h"
 #include "base/ui.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/mate_allocation.h"
@@ -134,14 +135,21 @@ FlockMatingPlan planFlock(int flockID, const FlockCandidates& flock, const Evalu
 
 std::string percent(double fraction) { return fixedText(100 * fraction, 2) + " %"; }
 
-std::string counted(int count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+std::string ewesCounted(int count) {
+    return coreMessage(count == 1 ? QT_TRANSLATE_NOOP("Core", "%1 ewe") : QT_TRANSLATE_NOOP("Core", "%1 ewes"),
+                       {std::to_string(count)});
+}
+
+std::string ramsCounted(int count) {
+    return coreMessage(count == 1 ? QT_TRANSLATE_NOOP("Core", "%1 ram") : QT_TRANSLATE_NOOP("Core", "%1 rams"),
+                       {std::to_string(count)});
 }
 
 std::string outlookLine(const char* name, const PlanOutlook& outlook) {
-    return std::string(name) + ": lambs' index " + dollarsText(outlook.lambsIndex) + ", inbreeding " +
-           percent(outlook.ratePerGeneration) + " a generation, lambs' inbreeding " + percent(outlook.lambsInbreeding) +
-           ", " + counted(outlook.ramsUsed, "ram", "rams");
+    return coreMessage(
+        QT_TRANSLATE_NOOP("Core", "%1: lambs' index %2, inbreeding %3 a generation, lambs' inbreeding %4, %5"),
+        {translatedText(kCoreTextContext, name), dollarsText(outlook.lambsIndex), percent(outlook.ratePerGeneration),
+         percent(outlook.lambsInbreeding), ramsCounted(outlook.ramsUsed)});
 }
 
 }  // namespace
@@ -181,22 +189,26 @@ bool applyMatingPlan(Session& session, const MatingPlan& plan) {
 }
 
 std::vector<std::string> matingPlanLines(const MatingPlan& plan) {
-    std::vector<std::string> lines = {"Mating plan: inbreeding at most " + percent(plan.deltaF) +
-                                      " a generation; generation interval " + fixedText(plan.generationInterval, 1) +
-                                      " years"};
+    std::vector<std::string> lines = {
+        coreMessage(QT_TRANSLATE_NOOP("Core", "Mating plan: inbreeding at most %1 a generation; generation interval "
+                                              "%2 years"),
+                    {percent(plan.deltaF), fixedText(plan.generationInterval, 1)})};
     for (const FlockMatingPlan& flock : plan.flocks) {
-        lines.push_back("Flock " + std::to_string(flock.flockID) + ": " + counted(flock.ewes, "ewe", "ewes"));
+        lines.push_back(coreMessage(QT_TRANSLATE_NOOP("Core", "Flock %1: %2"),
+                                    {std::to_string(flock.flockID), ewesCounted(flock.ewes)}));
         if (flock.tooFewRams) {
-            lines.push_back("  Too few rams: at most 40 ewes a ram. Nothing planned.");
+            lines.push_back("  " + coreMessage(QT_TRANSLATE_NOOP("Core", "Too few rams: at most 40 ewes a ram. "
+                                                                         "Nothing planned.")));
             continue;
         }
-        lines.push_back("  " + outlookLine("Plan", flock.plan));
+        lines.push_back("  " + outlookLine(QT_TRANSLATE_NOOP("Core", "Plan"), flock.plan));
         if (!flock.limitMet)
-            lines.push_back("  No use of these rams holds the rate: the plan is the least related one.");
-        lines.push_back("  " + outlookLine("Top rams", flock.topRams));
+            lines.push_back("  " + coreMessage(QT_TRANSLATE_NOOP("Core", "No use of these rams holds the rate: the "
+                                                                         "plan is the least related one.")));
+        lines.push_back("  " + outlookLine(QT_TRANSLATE_NOOP("Core", "Top rams"), flock.topRams));
         for (const PlannedRam& ram : flock.rams)
             lines.push_back("  " + matingRamEntry(flock.flockID, ram.id) + "  " + dollarsText(ram.index) + "  " +
-                            counted(ram.matings, "ewe", "ewes"));
+                            ewesCounted(ram.matings));
     }
     return lines;
 }

@@ -4,10 +4,13 @@
 
 #include "base/translatable.h"
 #include "base/file_places.h"
+#include "base/ui.h"
 #include "report/text_file.h"
 #include "session/session.h"
 
 namespace tarnwick {
+
+std::string csvFileFilter() { return fileFilter(QT_TRANSLATE_NOOP("Core", "CSV Files (*.csv)"), "*.csv"); }
 
 std::string askExportFileName(Session& session, const std::string& title, const std::string& filter,
                               const std::string& suggestedName) {
@@ -29,7 +32,7 @@ std::string exportFailedMessage(const std::string& what, const std::string& path
 
 std::string exportTableToCsv(Session& session, const CsvTable& table, const std::string& suggestedName) {
     const std::string path =
-        askExportFileName(session, QT_TRANSLATE_NOOP("Core", "Export to CSV"), kCsvFileFilter, suggestedName);
+        askExportFileName(session, QT_TRANSLATE_NOOP("Core", "Export to CSV"), csvFileFilter(), suggestedName);
     if (path.empty()) return {};
     std::string description;
     if (writeTextFile(path, csvText(table), description)) return path;

@@ -8,7 +8,8 @@ namespace tarnwick {
 
 class Session;
 
-inline constexpr const char* kCsvFileFilter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*|";
+// The save dialogs' filter for CSV exports.
+std::string csvFileFilter();
 
 // The save dialog for an export: it starts beside the project file (where the file dialogs
 // start while the project has none) with suggestedName offered, and asks before an existing

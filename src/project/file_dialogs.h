@@ -5,7 +5,8 @@ namespace tarnwick {
 
 class Session;
 
-inline constexpr const char* kProjectFileFilter = "MSAccess Database Files (*.mdb)|*.mdb|All Files (*.*)|*.*|";
+// The file dialogs' filter for project files.
+std::string projectFileFilter();
 
 // The open dialog, starting in the application directory; the chosen file must exist. The
 // empty text when cancelled.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/translatable.h"
+#include "base/ui.h"
 #include "classroom/option_locks.h"
 #include "project/scenario_file.h"
 #include "project/file_dialogs.h"
@@ -18,7 +19,7 @@ namespace {
 FileDialogRequest scenarioFileRequest(Session& session, const char* title) {
     FileDialogRequest request;
     request.title = title;
-    request.filter = "Tarnwick Scenarios (*.mdb)|*.mdb|All Files (*.*)|*.*|";
+    request.filter = fileFilter(QT_TRANSLATE_NOOP("Core", "Tarnwick Scenarios (*.mdb)"), "*.mdb");
     request.startPath = session.paths.userFilesDir.string();
     return request;
 }

@@ -11,8 +11,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr const char* kTextFileFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
-
 void showArchiveReadError(Session& session, const std::string& description) {
     session.ui.message(coreMessage(QT_TRANSLATE_NOOP("Core",
                                                      "ERROR: There has been an error reading from the ReportArchive\n"
@@ -156,7 +154,7 @@ ExportResult ExportReportArchive(Session& session) {
     if (count == 0) return {outcome, {}};
     FileDialogRequest request;
     request.title = QT_TRANSLATE_NOOP("Core", "Export Report Archive");
-    request.filter = kTextFileFilter;
+    request.filter = textFileFilter();
     request.startPath = (session.paths.userFilesDir / "Report_Archive.txt").string();
     request.confirmOverwrite = true;
     const std::string path = session.ui.saveFileName(request);

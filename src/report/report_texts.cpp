@@ -140,4 +140,15 @@ bool isReportText(std::string_view text) {
     return std::find(kReportTexts.begin(), kReportTexts.end(), text) != kReportTexts.end();
 }
 
+std::string shownReportText(const std::string& text) {
+    if (isReportText(text)) return translatedText(kReportTextContext, text.c_str());
+    constexpr std::string_view kFlockStart = "(FlockID ";
+    const std::string_view flock = std::string_view(text).substr(std::min(text.size(), kFlockStart.size()));
+    const bool flockLabel = text.starts_with(kFlockStart) && flock.size() >= 2 && flock.ends_with(')') &&
+                            std::all_of(flock.begin(), flock.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+    if (!flockLabel) return text;
+    return filledText(kReportTextContext, QT_TRANSLATE_NOOP("Report", "(FlockID %1)"),
+                      {flock.substr(0, flock.size() - 1)});
+}
+
 }  // namespace tarnwick

@@ -165,8 +165,7 @@ private:
 
     void translateSegment(int start, int end) {
         const std::string english = text(start, end);
-        if (!isReportText(english)) return;
-        const std::string shown = translatedText(kReportTextContext, english.c_str());
+        const std::string shown = shownReportText(english);
         if (shown == english) return;
         int next = end;
         while (isSpace(next)) ++next;

@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "base/file_places.h"
+#include "base/translatable.h"
+#include "base/ui.h"
 
 namespace tarnwick {
 namespace fs = std::filesystem;
@@ -152,5 +154,7 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
         return false;
     }
 }
+
+std::string textFileFilter() { return fileFilter(QT_TRANSLATE_NOOP("Core", "Text Files (*.txt)"), "*.txt"); }
 
 }  // namespace tarnwick

@@ -11,4 +11,7 @@ namespace tarnwick {
 // replaced; a pipe or a device is written as it stands.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& errorDescription);
 
+// The save dialogs' filter for text files (a report, the report archive).
+std::string textFileFilter();
+
 }  // namespace tarnwick

@@ -51,9 +51,6 @@ constexpr int kNoteCharacters = 40;
 // The project's place in the table, kept in the first cell of its row.
 constexpr int kProjectRole = Qt::UserRole + 1;
 
-constexpr const char* kProjectFilter =
-    QT_TRANSLATE_NOOP("tarnwick::FrmCompare", "Tarnwick projects (*.mdb);;All files (*)");
-
 }  // namespace
 
 FrmCompare::FrmCompare(Session& session)
@@ -130,7 +127,9 @@ void FrmCompare::sortByCurrentColumn() {
 }
 
 void FrmCompare::chooseProjects() {
-    const QStringList chosen = QFileDialog::getOpenFileNames(this, tr("Add Projects"), QString(), tr(kProjectFilter));
+    // The labels are translated, the patterns never.
+    const QString filter = tr("Tarnwick projects") + " (*.mdb);;" + tr("All files") + " (*)";
+    const QStringList chosen = QFileDialog::getOpenFileNames(this, tr("Add Projects"), QString(), filter);
     if (!chosen.isEmpty()) addProjects(chosen);
 }
 

@@ -18,6 +18,7 @@
 
 #include "EvaluationWait.h"
 #include "base/day_number.h"
+#include "base/ui.h"
 #include "base/numbers.h"
 #include "flock_views/matings.h"
 #include "flock_views/ram_catalogue.h"
@@ -180,7 +181,7 @@ bool FrmRamCatalogue::saveTo(const QString& path) {
 void FrmRamCatalogue::savePdf() {
     FileDialogRequest request;
     request.title = tr("Save Ram Catalogue").toStdString();
-    request.filter = tr("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*|").toStdString();
+    request.filter = fileFilter(QT_TRANSLATE_NOOP("Core", "PDF Files (*.pdf)"), "*.pdf");
     request.startPath = (session_.paths.userFilesDir / "ram_catalogue.pdf").string();
     request.confirmOverwrite = true;
     const QString path = QString::fromStdString(session_.ui.saveFileName(request));

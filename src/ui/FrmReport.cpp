@@ -17,14 +17,13 @@
 #include "session/session.h"
 #include "fonts.h"
 #include "report/annual_report.h"
+#include "report/text_file.h"
 #include "twips.h"
 #include "window_layout.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr const char* kTextFileFilter =
-    QT_TRANSLATE_NOOP("tarnwick::FrmReport", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
 
 // The class is named in full: lupdate would file the text under "FrmReport" otherwise, a name the
 // program never looks it up by.
@@ -131,7 +130,7 @@ bool FrmReport::saveTo(const QString& path) {
 void FrmReport::saveReport() {
     FileDialogRequest request;
     request.title = tr("Save Report").toStdString();
-    request.filter = tr(kTextFileFilter).toStdString();
+    request.filter = textFileFilter();
     request.startPath = (session_.paths.userFilesDir / defaultSaveName(session_.state.curDate).toStdString()).string();
     request.confirmOverwrite = true;
     const QString path = QString::fromStdString(session_.ui.saveFileName(request));

@@ -21,6 +21,7 @@
 #include "flock_views/table_export.h"
 #include "project/file_dialogs.h"
 #include "base/day_number.h"
+#include "base/ui.h"
 #include "session/session.h"
 
 namespace tarnwick {
@@ -28,10 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPngFilter =
-    QT_TRANSLATE_NOOP("tarnwick::FrmTrends", "PNG Pictures (*.png)|*.png|All Files (*.*)|*.*|");
-constexpr const char* kSvgFilter =
-    QT_TRANSLATE_NOOP("tarnwick::FrmTrends", "SVG Drawings (*.svg)|*.svg|All Files (*.*)|*.*|");
+// Labels in the context the file dialogs translate them in (core_text.h).
+constexpr const char* kPngLabel = QT_TRANSLATE_NOOP("Core", "PNG Pictures (*.png)");
+constexpr const char* kSvgLabel = QT_TRANSLATE_NOOP("Core", "SVG Drawings (*.svg)");
 
 }  // namespace
 
@@ -207,9 +207,10 @@ QString FrmTrends::exportStamp() const {
 std::string FrmTrends::exportPicture(bool svg) {
     TrendPage& page = currentPage();
     if (!page.chartShown()) return {};
+    const std::string filter = svg ? fileFilter(kSvgLabel, "*.svg") : fileFilter(kPngLabel, "*.png");
     const std::string path =
         askExportFileName(session_, (svg ? tr("Export Chart as SVG") : tr("Export Chart as PNG")).toStdString(),
-                          tr(svg ? kSvgFilter : kPngFilter).toStdString(), page.fileStem() + (svg ? ".svg" : ".png"));
+                          filter, page.fileStem() + (svg ? ".svg" : ".png"));
     if (path.empty()) return {};
     QString problem;
     const QString file = QString::fromStdString(path);

@@ -23,7 +23,9 @@
 
 #include "base/translatable.h"
 #include "cli/cli_commands.h"
+#include "farm_options/fencing_advice.h"
 #include "project/open_project.h"
+#include "report/report_texts.h"
 #include "report/shown_report.h"
 #include "shell_fixture.h"
 #include "ui/FrmSettings.h"
@@ -126,6 +128,13 @@ TEST(ExtractedTexts, HoldTheTextsOfTheWindowsAndTheMarkedTextsOfTheCore) {
         {"Report", "--Net Farm Income"},
         {"Cli", "unknown command %1"},
         {"Cli", "prints this text"},
+        {"Cli", "Date: %1"},
+        {"Cli", "Applied and saved."},
+        {"Core", "MSAccess Database Files (*.mdb)"},
+        {"Core", "All Files (*.*)"},
+        {"Core", "You have a total of %1 %2 of land, which means you need between %3 and %4 %5 of total "
+                 "(temporary + permanent) fencing."},
+        {"Report", "(FlockID %1)"},
     };
     for (const auto& [context, text] : expected) {
         const auto texts = extractedTexts().find(context);
@@ -223,6 +232,36 @@ TEST_F(TranslatedCoreTest, TheCommandLineSpeaksThroughTheTranslation) {
     EXPECT_EQ(errors.str().substr(0, errors.str().find('\n')), "tarnwick-cli: [[unknown command frobnicate]]");
     EXPECT_NE(errors.str().find("  --help                        [[prints this text]]\n"), std::string::npos)
         << errors.str();
+}
+
+TEST_F(TranslatedCoreTest, TheCommandLinesStatusLinesAreTranslatedPatternsWithTheFiguresInPlace) {
+    const std::string project = (dir.path() / "farm.mdb").string();
+    std::ostringstream made;
+    std::ostringstream madeErrors;
+    ASSERT_EQ(runCli({"new", project, "--seed", "1"}, made, madeErrors), 0) << madeErrors.str();
+    std::ostringstream out;
+    std::ostringstream errors;
+    ASSERT_EQ(runCli({"status", project}, out, errors), 0) << errors.str();
+    const std::string shown = out.str();
+    EXPECT_EQ(shown.rfind("[[Date: ", 0), 0u) << shown;
+    EXPECT_NE(shown.find("]]\n[[Rams: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\n[[Ewes that haven't lambed in past year: "), std::string::npos) << shown;
+}
+
+TEST_F(TranslatedCoreTest, TheFencingAdviceIsATranslatedPatternWithItsFiguresAndUnitWords) {
+    const FencingAdvice advice{50, 5911, 1450, 8866};
+    EXPECT_EQ(pastureAdviceText(advice),
+              "[[You have a total of 50 [[acres]] of land, which means you need between 1450 and 8866 [[feet]] of "
+              "total (temporary + permanent) fencing.]]");
+    EXPECT_EQ(fenceLengthToolTip(advice, {Units{UnitSystem::Metric}, {}}),
+              "[[range: 442 and 2702 of total fencing [[metres]] (based on the total size of your pastures)]]");
+    EXPECT_EQ(suggestedTemporaryText(advice), "[[(suggested: 1450)]]");
+}
+
+TEST_F(TranslatedCoreTest, TheReportsFlockRowsAreTranslatedWithTheirFlockID) {
+    EXPECT_EQ(shownReportText("(FlockID 3)"), "[[(FlockID 3)]]");
+    for (const char* other : {"(FlockID )", "(FlockID 3", "(FlockID x)", "Dorset"})
+        EXPECT_EQ(shownReportText(other), other);
 }
 
 // --- No text of the windows bypasses the translation ---
@@ -394,6 +433,46 @@ TEST(UntranslatedTexts, AreNoneInTheMessagesOfTheCore) {
         if (!room.is_directory() || room.path().filename() == "ui") continue;
         for (const std::string& text : untranslatedTextsIn(room.path()))
             found.push_back(room.path().filename().string() + "/" + text);
+    }
+    EXPECT_TRUE(found.empty()) << testing::joined(found);
+}
+
+// The string literals streamed straight to an output of the command line, other than the
+// program's name before a message, with their lines.
+std::vector<std::string> streamedTexts(const std::string& source) {
+    static const std::regex streamed(R"re(<<\s*"((?:[^"\\]|\\.)*)")re");
+    const std::string code = withoutComments(source);
+    std::vector<std::string> found;
+    for (auto literal = std::sregex_iterator(code.begin(), code.end(), streamed); literal != std::sregex_iterator();
+         ++literal) {
+        const std::string text = (*literal)[1].str();
+        if (!saysSomething(text) || text.starts_with("tarnwick-cli")) continue;
+        const auto line = std::count(code.begin(), code.begin() + literal->position(), '\n') + 1;
+        found.push_back("line " + std::to_string(line) + ": " + text);
+    }
+    return found;
+}
+
+TEST(UntranslatedTexts, AreFoundWhereTheCommandLineStreamsThem) {
+    const std::vector<std::pair<const char*, std::size_t>> cases{
+        {R"(out << "Date: " << date << '\n';)", 1},
+        {R"(out << cliText(QT_TRANSLATE_NOOP("Cli", "Date: %1"), {date}) << '\n';)", 0},
+        {R"(errors << "tarnwick-cli: " << problem << '\n';)", 0},
+        {R"(text << ", " << "%";)", 0},
+        {R"(// out << "in a comment";)", 0},
+    };
+    for (const auto& [source, count] : cases) EXPECT_EQ(streamedTexts(source).size(), count) << source;
+}
+
+// The command line's output (its status lines and summaries) is marked: CSV headings, which
+// stay English on purpose, are not streamed as literals.
+TEST(UntranslatedTexts, AreNoneInTheCommandLinesOutput) {
+    std::vector<std::string> found;
+    const fs::path cli = fs::path(TARNWICK_UI_SOURCE_DIR).parent_path() / "cli";
+    for (const auto& entry : fs::directory_iterator(cli)) {
+        if (entry.path().extension() != ".cpp") continue;
+        for (const std::string& text : streamedTexts(testing::readFile(entry.path().string())))
+            found.push_back(entry.path().filename().string() + " " + text);
     }
     EXPECT_TRUE(found.empty()) << testing::joined(found);
 }
