@@ -34,6 +34,14 @@ inline CliRun cliWithInput(const std::vector<std::string>& args, const std::stri
     return run;
 }
 
+// A new farm run three years with auto-mating (reports archived, breeding values with spread):
+// the start several suites share. The failing run when either step fails.
+inline CliRun makeThreeYearFarm(const std::string& file) {
+    const CliRun made = cli({"new", file, "--year", "2001", "--seed", "8"});
+    if (made.status != 0) return made;
+    return cli({"simulate", file, "--periods", "15", "--auto-mate", "on", "--seed", "9"});
+}
+
 // The whole content of a file, as bytes.
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
-#include <sstream>
 
 #include "base/csv.h"
 #include "breeding_views/trend_charts.h"
@@ -31,15 +29,6 @@ std::string cell(const std::vector<std::vector<std::string>>& csv, std::size_t r
 }
 
 std::string cents(const std::string& plain) { return centsText(std::stod(plain)); }
-
-// Runs the tool with typed as its standard input, as a pipe gives the teacher's password.
-CliRun cliWithInput(const std::vector<std::string>& args, const std::string& typed) {
-    std::istringstream input(typed);
-    std::streambuf* const keyboard = std::cin.rdbuf(input.rdbuf());
-    CliRun run = cli(args);
-    std::cin.rdbuf(keyboard);
-    return run;
-}
 
 TEST(CompareCommand, EveryFigureIsWhatTrendsShowsForThatProject) {
     std::vector<std::string> files = classProjectFiles();

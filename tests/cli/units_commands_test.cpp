@@ -29,8 +29,7 @@ protected:
     static void SetUpTestSuite() {
         made = std::make_unique<testing::TestDir>();
         const std::string file = made->file("farm.mdb");
-        ASSERT_EQ(cli({"new", file, "--year", "2001", "--seed", "8"}).status, 0);
-        const CliRun run = cli({"simulate", file, "--periods", "15", "--auto-mate", "on", "--seed", "9"});
+        const CliRun run = testing::makeThreeYearFarm(file);
         ASSERT_EQ(run.status, 0) << run.errors;
     }
     static void TearDownTestSuite() { made.reset(); }
