@@ -133,7 +133,7 @@ TEST_F(UnitsWindowsTest, GridsWriteDatesAndDecimalsAsConventionsSayAndExportTheP
 
 struct OptionCase {
     const char* control;
-    const char* column;  // of FarmOptionsGeneral, stored as Part of the default project
+    const char* column;  // of FarmOptionsGeneral, stored in the default project
     double toShown;      // stored display figure to metric
     int metricDecimals;
 };
